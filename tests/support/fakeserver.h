@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Scripted HTTP server on 127.0.0.1 for tests and the sample-data mode.
+// Routes are matched on the exact request path, "/api" included ("/api/Cari/CariListesi").
+class FakeApiServer {
+public:
+    struct Istek {
+        std::string method;
+        std::string path;
+        std::multimap<std::string, std::string> headers; // names lower-cased
+        std::vector<std::pair<std::string, std::string>> form; // form fields in the order sent
+        std::string body;                                      // raw body bytes
+        std::string header(const std::string& name) const;     // "" when absent
+        std::string field(const std::string& name) const;      // "" when absent
+        bool hasField(const std::string& name) const;
+        std::vector<std::string> fieldNames() const;
+    };
+    struct Cevap {
+        int status = 200;
+        std::string contentType = "application/json; charset=utf-8";
+        std::string body;
+        int delayMs = 0;
+    };
+    using Handler = std::function<Cevap(const Istek&)>;
+
+    FakeApiServer();
+    ~FakeApiServer();
+    FakeApiServer(const FakeApiServer&) = delete;
+    FakeApiServer& operator=(const FakeApiServer&) = delete;
+
+    // Port 0 takes a free port. Returns false when the server could not listen.
+    bool start(int port = 0, const std::string& host = "127.0.0.1");
+    void stop();
+    int port() const { return port_; }
+    QString url() const; // "http://127.0.0.1:PORT"
+
+    void setReply(const std::string& path, Cevap reply);
+    // Replies given one after the other; the last one repeats.
+    void setReplies(const std::string& path, std::vector<Cevap> replies);
+    void setHandler(const std::string& path, Handler handler);
+    void removeRoute(const std::string& path);
+    void clearRoutes();
+
+    std::vector<Istek> requests() const;
+    std::vector<Istek> requests(const std::string& path) const;
+    int count(const std::string& path) const;
+    void clearRequests();
+
+    // Envelope texts: {"sonucDurum":d,"sonuc":payload,"sonucHata":hata}; payload and hata are JSON texts.
+    static std::string zarf(const std::string& payloadJson, int durum = 1, const std::string& hataJson = "null");
+    static Cevap ok(const std::string& payloadJson) { return Cevap{200, "application/json; charset=utf-8", zarf(payloadJson)}; }
+    static Cevap fail(int durum, const std::string& mesaj);
+    static Cevap http(int status, std::string body = {}, std::string contentType = "application/json; charset=utf-8");
+    static std::string jsonText(const std::string& text); // quoted and escaped JSON string
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+    int port_ = 0;
+};

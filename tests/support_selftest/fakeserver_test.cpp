@@ -1,0 +1,51 @@
+#include "fakeserver.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+QByteArray post(const QString& url, const QByteArray& body, int* status)
+{
+    QNetworkAccessManager nam;
+    QNetworkRequest req{QUrl(url)};
+    req.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    req.setRawHeader("Authorization", "Bearer abc");
+    QNetworkReply* reply = nam.post(req, body);
+    QEventLoop loop; // test helper only: the app never spins a nested loop
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    *status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    QByteArray out = reply->readAll();
+    reply->deleteLater();
+    return out;
+}
+} // namespace
+
+TEST(FakeApiServer, RecordsFormFieldsInOrderAndRepliesInSequence)
+{
+    FakeApiServer server;
+    ASSERT_TRUE(server.start());
+    server.setReplies("/api/X", {FakeApiServer::http(401), FakeApiServer::ok("[1,2]")});
+    int status = 0;
+    post(server.url() + "/api/X", "b=2&a=%2B1+x&c=", &status);
+    EXPECT_EQ(status, 401);
+    QByteArray body = post(server.url() + "/api/X", "", &status);
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(body.toStdString(), R"({"sonucDurum":1,"sonuc":[1,2],"sonucHata":null})");
+    post(server.url() + "/api/X", "", &status);
+    EXPECT_EQ(status, 200) << "the last reply repeats";
+
+    auto log = server.requests("/api/X");
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0].fieldNames(), (std::vector<std::string>{"b", "a", "c"}));
+    EXPECT_EQ(log[0].field("a"), "+1 x");
+    EXPECT_EQ(log[0].header("authorization"), "Bearer abc");
+    post(server.url() + "/api/none", "", &status);
+    EXPECT_EQ(status, 404);
+}
