@@ -1,16 +1,60 @@
 #include "main.h"
 
+#include "library/classes/const.h"
+#include "library/classes/localstorage.h"
+#include "myapp.h"
+
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <clocale>
+
+QWidget* girisSayfasiOlustur()
+{
+    auto* sayfa = new QWidget;
+    sayfa->setObjectName(QStringLiteral("girisSayfasi"));
+    sayfa->setWindowTitle(QStringLiteral("Velor Dervo"));
+    auto* l = new QVBoxLayout(sayfa);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QWidget(sayfa);
+    bar->setProperty("rol", QStringLiteral("appBar"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setFixedHeight(56);
+    auto* bl = new QVBoxLayout(bar);
+    bl->setContentsMargins(16, 0, 16, 0);
+    auto* baslik = new QLabel(QStringLiteral("Velor Dervo"), bar);
+    baslik->setProperty("rol", QStringLiteral("appBarBaslik"));
+    bl->addWidget(baslik);
+    l->addWidget(bar);
+    l->addStretch(1);
+    return sayfa;
+}
+
+namespace {
+
+QCoro::Task<void> baslat(QPointer<QWidget> view, QPointer<QWidget> bekleme)
+{
+    co_await LocalStorage::instance().ready();
+    if (!view) co_return;
+    auto* root = new MyApp(view);
+    view->layout()->addWidget(root);
+    if (bekleme) bekleme->deleteLater();
+    view->window()->setWindowTitle(QStringLiteral("Velor Dervo"));
+}
+
+}  // namespace
 
 extern "C" void velorAppMain(QWidget* view, int, const char* const*)
 {
     // C libraries that print numbers (the spreadsheet writer) need the C numeric locale.
     std::setlocale(LC_NUMERIC, "C");
-    view->window()->setWindowTitle(QStringLiteral("Velor Dervo"));
-    auto* layout = new QVBoxLayout(view);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(QStringLiteral("Velor Dervo"), view));
+    auto* layout = view->layout();
+    if (!layout) {
+        layout = new QVBoxLayout(view);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    auto* bekleme = new BeklemeEkrani(view);
+    layout->addWidget(bekleme);
+    baslat(view, bekleme);
 }

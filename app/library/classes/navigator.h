@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QColor>
+#include <QMargins>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <memory>
+
+class NavigatorRoute;
+
+// The root navigator: a stack of routes laid over the window it fills. Page routes cover it;
+// dialog routes sit over a dimming barrier. Everything stays inside this widget: no extra OS
+// windows and no nested event loops, so a route's result is awaited with co_await.
+class Navigator : public QWidget {
+    Q_OBJECT
+public:
+    struct DialogOptions {
+        bool barrierDismissible = true;
+        // Space kept free around the dialog, recomputed from the navigator's size at every layout.
+        // Empty: the default inset of 40 at the sides and 24 above and below.
+        std::function<QMargins(const QSize&)> margins;
+        // true: the content fills the area inside the margins (dialog pages); false: it is centred
+        // at its preferred size, at least minWidth wide.
+        bool fill = false;
+        int minWidth = 280;
+        int maxWidth = 560;
+        int radius = 28;
+        // false: no card behind the content (the loading overlay shows a bare indicator).
+        bool surface = true;
+        QColor barrier = QColor(0, 0, 0, 138);
+    };
+
+    explicit Navigator(QWidget* parent = nullptr);
+    ~Navigator() override;
+
+    // The navigator attached to navigatorKey(); a newly created one attaches itself.
+    static Navigator* current();
+
+    // Page route filling the navigator. The result is the value it was closed with, or a null
+    // QVariant when it was removed otherwise.
+    QCoro::Task<QVariant> push(QWidget* page);
+    QCoro::Task<QVariant> pushDialog(QWidget* content, DialogOptions opts);
+    // Same as above without waiting: the route widget is returned at once (await it with result()).
+    QWidget* pushRoute(QWidget* page);
+    QWidget* pushDialogRoute(QWidget* content, DialogOptions opts);
+    // The value a route shown by this navigator is closed with.
+    QCoro::Task<QVariant> result(QWidget* route);
+
+    void pop(const QVariant& result = {});
+    // Closes the route holding routeOrChildOfIt, wherever it sits in the stack.
+    bool closeRoute(QWidget* routeOrChildOfIt, const QVariant& result = {});
+    void pushReplacement(QWidget* page);
+    void pushAndRemoveAll(QWidget* page);
+
+    [[nodiscard]] bool canPop() const;
+    [[nodiscard]] QWidget* top() const;
+    [[nodiscard]] int depth() const;
+    [[nodiscard]] QList<QWidget*> routes() const;
+    // The route that holds w, or null.
+    [[nodiscard]] QWidget* routeOf(const QWidget* w) const;
+    // The content widget the caller pushed for a route (the page or the dialog content).
+    [[nodiscard]] static QWidget* contentOf(QWidget* route);
+    [[nodiscard]] static bool isDialogRoute(const QWidget* route);
+
+    // Widgets kept above the top page route but below dialogs (snack bars).
+    void addOverlay(QWidget* w);
+
+Q_SIGNALS:
+    void routesChanged();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    friend class NavigatorRoute;
+    NavigatorRoute* adopt(NavigatorRoute* route);
+    void removeRoute(NavigatorRoute* route, const QVariant& result);
+    void relayout();
+    void restack();
+
+    QList<NavigatorRoute*> routes_;
+    QList<QPointer<QWidget>> overlays_;
+};

@@ -1,0 +1,249 @@
+#include "library/classes/showdialogs.h"
+
+#include "library/classes/const.h"
+#include "library/classes/dairesel.gosterge.h"
+#include "library/classes/navigator.h"
+#include "library/classes/snackbar.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPainter>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+ShowDialogs& ShowDialogs::instance()
+{
+    static ShowDialogs s;
+    return s;
+}
+
+namespace {
+
+QPushButton* metinButonu(const QString& text, const QString& name, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setProperty("rol", QStringLiteral("text"));
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+QLabel* baslikEtiketi(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QStringLiteral("baslik"));
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    QFont f = l->font();
+    f.setPixelSize(22);
+    l->setFont(f);
+    return l;
+}
+
+// Radio rows for the single-choice picker; the row whose code equals the selection is on.
+class RadyoDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+        opt.state &= ~QStyle::State_HasFocus;
+        const QString text = opt.text;
+        opt.text.clear();
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, p, opt.widget);
+        QStyleOptionButton radio;
+        radio.rect = QRect(opt.rect.left() + 16, opt.rect.center().y() - 10, 20, 20);
+        radio.state = QStyle::State_Enabled | (index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
+        radio.palette = opt.palette;
+        style->drawPrimitive(QStyle::PE_IndicatorRadioButton, &radio, p, opt.widget);
+        p->setPen(opt.palette.color(QPalette::Text));
+        p->drawText(opt.rect.adjusted(16 + 20 + 16, 0, -16, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                    opt.fontMetrics.elidedText(text, Qt::ElideRight, opt.rect.width() - 68));
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {300, 48};
+    }
+};
+
+}  // namespace
+
+QCoro::Task<std::optional<bool>> ShowDialogs::showAlert(const QString& mesaj, const QString& baslik, bool onay)
+{
+    auto* nav = Navigator::current();
+    if (!nav) co_return std::nullopt;
+    auto* kart = new QWidget;
+    kart->setObjectName(QStringLiteral("alert"));
+    auto* l = new QVBoxLayout(kart);
+    l->setContentsMargins(24, 24, 24, 20);
+    l->setSpacing(16);
+    l->addWidget(baslikEtiketi(baslik, kart));
+    auto* icerik = new QLabel(mesaj, kart);
+    icerik->setObjectName(QStringLiteral("mesaj"));
+    icerik->setTextFormat(Qt::PlainText);
+    icerik->setWordWrap(true);
+    icerik->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    icerik->setForegroundRole(QPalette::WindowText);
+    l->addWidget(icerik);
+    auto* butonlar = new QHBoxLayout;
+    butonlar->setSpacing(8);
+    butonlar->addStretch(1);
+    l->addLayout(butonlar);
+
+    Navigator::DialogOptions opts;
+    opts.barrierDismissible = false;
+    QWidget* route = nav->pushDialogRoute(kart, opts);
+    QPointer<Navigator> navp(nav);
+    auto kapat = [navp, kart](bool v) {
+        if (navp) navp->closeRoute(kart, v);
+    };
+    if (onay) {
+        auto* evet = metinButonu(QStringLiteral("Evet"), QStringLiteral("evet"), kart);
+        auto* hayir = metinButonu(QStringLiteral("Hayır"), QStringLiteral("hayir"), kart);
+        butonlar->addWidget(evet);
+        butonlar->addWidget(hayir);
+        QObject::connect(evet, &QPushButton::clicked, kart, [kapat] { kapat(true); });
+        QObject::connect(hayir, &QPushButton::clicked, kart, [kapat] { kapat(false); });
+        evet->setFocus();
+    } else {
+        auto* tamam = metinButonu(QStringLiteral("Tamam"), QStringLiteral("tamam"), kart);
+        butonlar->addWidget(tamam);
+        QObject::connect(tamam, &QPushButton::clicked, kart, [kapat] { kapat(true); });
+        tamam->setFocus();
+    }
+    const QVariant v = co_await nav->result(route);
+    if (v.typeId() == QMetaType::Bool) co_return v.toBool();
+    co_return std::nullopt;
+}
+
+QPointer<QWidget> ShowDialogs::showLoading()
+{
+    auto* nav = Navigator::current();
+    if (!nav) return {};
+    auto* gosterge = new QWidget;
+    gosterge->setObjectName(QStringLiteral("yukleniyor"));
+    auto* l = new QVBoxLayout(gosterge);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(new DaireselGosterge(gosterge), 0, Qt::AlignCenter);
+    Navigator::DialogOptions opts;
+    opts.barrierDismissible = false;
+    opts.surface = false;
+    opts.minWidth = 36;
+    return nav->pushDialogRoute(gosterge, opts);
+}
+
+void ShowDialogs::showSnackBar(const QColor& renk, const QString& mesaj)
+{
+    auto* nav = Navigator::current();
+    if (!nav) return;
+    if (snackBar_) snackBar_->ayril();
+    auto* bar = new SnackBar(renk, mesaj, nav);
+    nav->addOverlay(bar);
+    bar->goster(snackBarSuresiMs);
+    snackBar_ = bar;
+}
+
+SnackBar* ShowDialogs::currentSnackBar() const
+{
+    return snackBar_ && !snackBar_->ayriliyor() ? snackBar_.data() : nullptr;
+}
+
+QMargins ShowDialogs::dialogPageMargins(const QSize& ekran, bool full, double height, double width)
+{
+    if (full || !platformDesktopGenislik(ekran.width())) return {};
+    const auto bol = [](int boy, double oran) {
+        if (!(oran > 0) || !std::isfinite(oran)) return 0;
+        return int(std::lround(boy / oran));
+    };
+    const int yan = bol(ekran.width(), width);
+    const int ust = bol(ekran.height(), height);
+    return {yan, ust, yan, ust};
+}
+
+QCoro::Task<QVariant> ShowDialogs::showDialogPage(QWidget* sayfa, bool full, double height, double width)
+{
+    auto* nav = Navigator::current();
+    if (!nav) {
+        delete sayfa;
+        co_return QVariant();
+    }
+    Navigator::DialogOptions opts;
+    opts.barrierDismissible = true;
+    opts.fill = true;
+    opts.radius = 20;
+    opts.margins = [full, height, width](const QSize& s) { return dialogPageMargins(s, full, height, width); };
+    QWidget* route = nav->pushDialogRoute(sayfa, opts);
+    co_return co_await nav->result(route);
+}
+
+QCoro::Task<std::optional<QString>> ShowDialogs::showSingleSelectDialog(const QList<SecenekModel>& secenekler)
+{
+    auto* nav = Navigator::current();
+    if (!nav) co_return std::nullopt;
+    const QString seciniz = QStringLiteral("Seçiniz");
+    auto* kart = new QWidget;
+    kart->setObjectName(QStringLiteral("tekSecim"));
+    auto* l = new QVBoxLayout(kart);
+    l->setContentsMargins(24, 24, 24, 20);
+    l->setSpacing(16);
+    l->addWidget(baslikEtiketi(QStringLiteral("Kategori Seç"), kart));
+
+    auto* model = new QStandardItemModel(kart);
+    for (const auto& s : secenekler) {
+        auto* item = new QStandardItem(s.ad);
+        item->setData(s.kod, Qt::UserRole);
+        item->setData(s.kod == seciniz ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+        item->setEditable(false);
+        model->appendRow(item);
+    }
+    auto* liste = new QListView(kart);
+    liste->setObjectName(QStringLiteral("secenekler"));
+    liste->setModel(model);
+    liste->setItemDelegate(new RadyoDelegate(liste));
+    liste->setFrameShape(QFrame::NoFrame);
+    liste->setSelectionMode(QAbstractItemView::NoSelection);
+    liste->setUniformItemSizes(true);
+    liste->setFixedWidth(300);
+    // As tall as its rows; the dialog's bounds cut it down (and it scrolls) on a short window.
+    const int satirlar = 48 * int(secenekler.size());
+    liste->setMinimumHeight(std::min(satirlar, 48 * 3));
+    liste->setMaximumHeight(satirlar);
+    liste->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    liste->setProperty("tercihEdilenYukseklik", satirlar);
+    l->addWidget(liste, 1);
+
+    auto secim = std::make_shared<QString>(seciniz);
+    QObject::connect(liste, &QListView::clicked, kart, [model, secim](const QModelIndex& index) {
+        *secim = index.data(Qt::UserRole).toString();
+        for (int r = 0; r < model->rowCount(); ++r) {
+            auto* it = model->item(r);
+            it->setData(it->data(Qt::UserRole).toString() == *secim && r == index.row() ? Qt::Checked : Qt::Unchecked,
+                        Qt::CheckStateRole);
+        }
+    });
+
+    auto* butonlar = new QHBoxLayout;
+    butonlar->addStretch(1);
+    auto* tamam = metinButonu(QStringLiteral("Tamam"), QStringLiteral("tamam"), kart);
+    butonlar->addWidget(tamam);
+    l->addLayout(butonlar);
+
+    Navigator::DialogOptions opts;
+    opts.barrierDismissible = true;
+    QPointer<Navigator> navp(nav);
+    QObject::connect(tamam, &QPushButton::clicked, kart, [navp, kart, secim] {
+        if (navp) navp->closeRoute(kart, *secim);
+    });
+    QWidget* route = nav->pushDialogRoute(kart, opts);
+    const QVariant v = co_await nav->result(route);
+    if (v.typeId() == QMetaType::QString) co_return v.toString();
+    co_return std::nullopt;
+}

@@ -1,0 +1,113 @@
+#include "library/theme/corporate.theme.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyleFactory>
+
+namespace {
+
+QString hex(const QColor& c)
+{
+    return c.name(QColor::HexRgb);
+}
+
+QString rgba(const QColor& c, double alpha)
+{
+    return QStringLiteral("rgba(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(int(alpha * 255));
+}
+
+}  // namespace
+
+CorporateTheme::Tema CorporateTheme::lightTheme()
+{
+    Tema t;
+    QPalette& p = t.palette;
+    const QColor onSurface(0x1B, 0x1B, 0x21);
+    p.setColor(QPalette::Window, background);
+    p.setColor(QPalette::WindowText, onSurface);
+    p.setColor(QPalette::Base, card);
+    p.setColor(QPalette::AlternateBase, QColor(0xFA, 0xFA, 0xFC));
+    p.setColor(QPalette::Text, tableText);
+    p.setColor(QPalette::PlaceholderText, label);
+    p.setColor(QPalette::Button, card);
+    p.setColor(QPalette::ButtonText, primary);
+    p.setColor(QPalette::Highlight, primary);
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Link, secondary);
+    p.setColor(QPalette::ToolTipBase, QColor(0x61, 0x61, 0x61));
+    p.setColor(QPalette::ToolTipText, Qt::white);
+    p.setColor(QPalette::Light, Qt::white);
+    p.setColor(QPalette::Midlight, border);
+    p.setColor(QPalette::Mid, QColor(0xBD, 0xBD, 0xBD));
+    p.setColor(QPalette::Dark, label);
+    p.setColor(QPalette::Shadow, QColor(0, 0, 0, 60));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        p.setColor(QPalette::Disabled, role, QColor(0x9E, 0x9E, 0x9E));
+    }
+
+    const QString P = hex(primary);
+    t.styleSheet = QStringLiteral(R"(
+QWidget[rol="appBar"] { background: %1; color: white; }
+QWidget[rol="appBar"] QLabel { color: white; background: transparent; }
+QLabel[rol="appBarBaslik"] { color: white; font-size: 18px; font-weight: 600; letter-spacing: 0.5px; }
+QFrame[rol="kart"] { background: white; border: 1px solid %2; border-radius: 4px; margin: 0px; }
+QFrame[rol="ayirici"] { background: %2; border: none; min-height: 1px; max-height: 1px; }
+QLineEdit, QPlainTextEdit, QTextEdit, QAbstractSpinBox, QComboBox, QDateEdit {
+  background: white; border: 1px solid %2; border-radius: 4px; padding: 13px 15px; color: %4;
+  selection-background-color: %1; selection-color: white; }
+QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QAbstractSpinBox:focus, QComboBox:focus {
+  border: 2px solid %1; padding: 12px 14px; }
+QLineEdit:disabled, QComboBox:disabled { color: #9e9e9e; }
+QLabel[rol="etiket"] { color: %3; }
+QPushButton { background: %1; color: white; border: none; border-radius: 4px; padding: 12px 24px; font-weight: 500; }
+QPushButton:hover { background: #283593; }
+QPushButton:pressed { background: #121858; }
+QPushButton:disabled { background: #e0e0e0; color: #9e9e9e; }
+QPushButton[rol="outlined"] { background: transparent; color: %1; border: 1px solid %1; }
+QPushButton[rol="outlined"]:hover { background: %5; }
+QPushButton[rol="text"] { background: transparent; color: %1; padding: 10px 12px; border-radius: 20px; }
+QPushButton[rol="text"]:hover { background: %5; }
+QPushButton[rol="text"]:focus { background: %6; }
+QPushButton[rol="fab"] { background: %1; color: white; border-radius: 4px; padding: 16px; }
+QTabBar::tab { background: transparent; color: %3; font-size: 14px; font-weight: 400; padding: 12px 16px;
+  border: none; border-bottom: 3px solid transparent; }
+QTabBar::tab:selected { color: %1; font-weight: 600; border-bottom: 3px solid %1; }
+QTableView, QTableWidget { background: white; color: %4; font-size: 13px; gridline-color: %2; border: none; }
+QHeaderView::section { background: %7; color: %4; font-size: 13px; font-weight: 600; border: none;
+  border-bottom: 1px solid %2; padding: 8px 12px; }
+QListView, QTreeView { background: white; color: %4; border: none; }
+QListView::item { padding: 4px 16px; }
+QToolTip { color: white; background: #616161; border: none; padding: 4px 8px; }
+)")
+                       .arg(P, hex(border), hex(label), hex(tableText), rgba(primary, 0.08), rgba(primary, 0.12),
+                            rgba(primary, 0.05));
+    return t;
+}
+
+void CorporateTheme::apply(QApplication& app)
+{
+    if (auto* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
+    const Tema t = lightTheme();
+    app.setPalette(t.palette);
+    app.setStyleSheet(t.styleSheet);
+}
+
+QString CorporateTheme::statusBadge()
+{
+    return QStringLiteral("background: %1; border: 1px solid %2; border-radius: 4px;")
+        .arg(rgba(grey, 0.10), rgba(grey, 0.30));
+}
+
+void CorporateTheme::paintStatusBadge(QPainter& painter, const QRectF& rect)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor fill(grey);
+    fill.setAlphaF(0.10);
+    QColor line(grey);
+    line.setAlphaF(0.30);
+    painter.setPen(QPen(line, 1));
+    painter.setBrush(fill);
+    painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    painter.restore();
+}

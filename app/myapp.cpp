@@ -1,0 +1,62 @@
+#include "myapp.h"
+
+#include "library/classes/const.h"
+#include "library/classes/dairesel.gosterge.h"
+#include "library/classes/navigator.h"
+#include "library/theme/corporate.theme.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <QVBoxLayout>
+
+BeklemeEkrani::BeklemeEkrani(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("beklemeEkrani"));
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(new DaireselGosterge(this), 0, Qt::AlignCenter);
+}
+
+QString MyApp::dilleriKur()
+{
+    // The first supported language among the user's preferences wins; Turkish when none is.
+    QString secilen = QStringLiteral("tr_TR");
+    for (const QString& dil : QLocale::system().uiLanguages()) {
+        const QString kod = dil.left(2).toLower();
+        if (kod == QLatin1String("tr")) break;
+        if (kod == QLatin1String("en")) {
+            secilen = QStringLiteral("en_US");
+            break;
+        }
+    }
+    static QTranslator* ceviri = nullptr;
+    if (ceviri) {
+        QCoreApplication::removeTranslator(ceviri);
+        delete ceviri;
+        ceviri = nullptr;
+    }
+    if (secilen == QLatin1String("tr_TR")) {
+        auto* t = new QTranslator(qApp);
+        if (t->load(QStringLiteral("qtbase_tr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(t);
+            ceviri = t;
+        } else {
+            delete t;
+        }
+    }
+    return secilen;
+}
+
+MyApp::MyApp(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("MyApp"));
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) CorporateTheme::apply(*app);
+    dilleriKur();
+    enableDragScrollEverywhere();
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    navigator_ = new Navigator(this);
+    l->addWidget(navigator_);
+    navigator_->pushRoute(girisSayfasiOlustur());
+}
