@@ -1,0 +1,312 @@
+#include "library/classes/httpislemler.h"
+
+#include "library/classes/const.h"
+#include "library/classes/navigator.h"
+#include "library/classes/oturum.h"
+#include "library/classes/showdialogs.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QStringDecoder>
+#include <QCoro/QCoroNetworkReply>
+#include <QCoro/QCoroTimer>
+
+#include <chrono>
+
+// What callers get back from httpMtd, with the alert already shown and closed:
+//
+//   sonucDurum  origin                                    alert                 sonucHata
+//   1           server                                    none                  as sent
+//   400         server envelope / HTTP 400 with message   "Uyarı"               as sent
+//   401         server envelope (HTTP 200)                none                  as sent
+//   401         renewal impossible / repeat refused       "Oturum sona erdi"    "Oturum süresi doldu."
+//   403         server envelope                           "Yetkiniz yok"        as sent
+//   500         server envelope                           "Sunucu hatası"       as sent
+//   99          other HTTP status                         "Sunucu hatası"       "HTTP <status>"
+//   99          transport, URL, decoding, JSON failure    "Uyarı"               the failure's text
+//   other       server envelope                           none                  as sent
+
+namespace {
+
+const QString kUyari = QStringLiteral("Uyarı");
+const QString kSunucuHatasi = QStringLiteral("Sunucu hatası");
+const QString kOturumDoldu = QStringLiteral("Oturum süresi doldu.");
+
+// Closes a route when it goes out of scope, so each call removes its own overlay only.
+struct OverlayKapat {
+    QPointer<QWidget> route;
+    ~OverlayKapat()
+    {
+        if (!route) return;
+        if (Navigator* nav = Navigator::current()) nav->closeRoute(route);
+    }
+};
+
+enum class Karakter { Utf8, Latin1, Ascii };
+
+Karakter karakterKumesi(const QString& contentType)
+{
+    const QStringList parcalar = contentType.split(QLatin1Char(';'));
+    const QString tur = parcalar.value(0).trimmed().toLower();
+    QString charset;
+    for (qsizetype i = 1; i < parcalar.size(); ++i) {
+        const QString p = parcalar[i].trimmed();
+        const qsizetype esit = p.indexOf(QLatin1Char('='));
+        if (esit < 0 || p.left(esit).trimmed().compare(QLatin1String("charset"), Qt::CaseInsensitive) != 0) continue;
+        charset = p.mid(esit + 1).trimmed();
+        if (charset.size() >= 2 && charset.startsWith(QLatin1Char('"')) && charset.endsWith(QLatin1Char('"'))) {
+            charset = charset.mid(1, charset.size() - 2);
+        }
+        charset = charset.trimmed().toLower();
+        break;
+    }
+    if (charset.isEmpty()) return tur == QLatin1String("application/json") ? Karakter::Utf8 : Karakter::Latin1;
+    static const QStringList utf8{QStringLiteral("utf-8"), QStringLiteral("utf8")};
+    static const QStringList ascii{QStringLiteral("us-ascii"), QStringLiteral("ascii"), QStringLiteral("iso646-us"),
+                                   QStringLiteral("us"), QStringLiteral("ansi_x3.4-1968"), QStringLiteral("ansi_x3.4-1986"),
+                                   QStringLiteral("iso_646.irv:1991"), QStringLiteral("iso-ir-6"), QStringLiteral("cp367"),
+                                   QStringLiteral("ibm367"), QStringLiteral("csascii")};
+    if (utf8.contains(charset)) return Karakter::Utf8;
+    if (ascii.contains(charset)) return Karakter::Ascii;
+    // Latin-1 by name, and every charset the client does not know.
+    return Karakter::Latin1;
+}
+
+// The body as UTF-8 for the JSON parser, decoded strictly in the reply's charset: an invalid
+// byte is a failure, never replaced.
+std::optional<QByteArray> govdeCoz(const QByteArray& ham, const QString& contentType, QString* hata)
+{
+    switch (karakterKumesi(contentType)) {
+    case Karakter::Utf8: {
+        // Checked in slices so a large reply is not held twice as UTF-16.
+        QStringDecoder dec(QStringDecoder::Utf8);
+        constexpr qsizetype dilim = 1 << 20;
+        for (qsizetype i = 0; i < ham.size(); i += dilim) {
+            const QString parca = dec.decode(QByteArrayView(ham).sliced(i, std::min(dilim, ham.size() - i)));
+            Q_UNUSED(parca);
+            if (dec.hasError()) break;
+        }
+        (void)dec.decode(QByteArrayView());  // an unfinished sequence at the end is an error too
+        if (dec.hasError()) {
+            *hata = QStringLiteral("Sunucu yanıtı okunamadı: UTF-8 olarak çözülemeyen baytlar var.");
+            return std::nullopt;
+        }
+        return ham;
+    }
+    case Karakter::Ascii:
+        for (const char c : ham) {
+            if (static_cast<unsigned char>(c) > 0x7F) {
+                *hata = QStringLiteral("Sunucu yanıtı okunamadı: US-ASCII dışında baytlar var.");
+                return std::nullopt;
+            }
+        }
+        return ham;
+    case Karakter::Latin1:
+        return QString::fromLatin1(ham).toUtf8();
+    }
+    return ham;
+}
+
+struct Cevap {
+    int status = 0;           // 0: no HTTP answer
+    QString hataMetni;        // transport failure
+    QByteArray govde;
+    QString contentType;
+};
+
+bool tasimaHatasi(QNetworkReply::NetworkError e)
+{
+    // Connection, proxy and protocol failures; HTTP statuses arrive as content or server errors.
+    const int k = static_cast<int>(e);
+    return k != QNetworkReply::NoError && (k < 200 || (k >= 300 && k < 400));
+}
+
+}  // namespace
+
+QByteArray FormAlanlari::kodla() const
+{
+    QByteArray out;
+    for (const auto& [anahtar, deger] : *this) {
+        if (!out.isEmpty()) out += '&';
+        out += QUrl::toPercentEncoding(anahtar);
+        out += '=';
+        out += QUrl::toPercentEncoding(deger);
+    }
+    return out;
+}
+
+HttpIslemler& HttpIslemler::instance()
+{
+    static auto* s = new HttpIslemler;  // lives for the whole run
+    return *s;
+}
+
+HttpIslemler::HttpIslemler() : ag_(new QNetworkAccessManager(this)) {}
+
+HttpIslemler::~HttpIslemler() = default;
+
+QNetworkAccessManager& HttpIslemler::ag()
+{
+    return *ag_;
+}
+
+QList<std::pair<QByteArray, QByteArray>> HttpIslemler::getHeaders()
+{
+    QList<std::pair<QByteArray, QByteArray>> h;
+    h.append({QByteArrayLiteral("Authorization"), QByteArrayLiteral("Bearer ") + Oturum::token().value_or(QString()).toUtf8()});
+    h.append({QByteArrayLiteral("Access-Control-Allow-Origin"), QByteArrayLiteral("*")});
+    h.append({QByteArrayLiteral("Accept"), QByteArrayLiteral("*/*")});
+    return h;
+}
+
+void HttpIslemler::basliklariUygula(QNetworkRequest& istek)
+{
+    for (const auto& [ad, deger] : getHeaders()) istek.setRawHeader(ad, deger);
+}
+
+QCoro::Task<HttpSonuc> HttpIslemler::httpMtd(QString path, std::optional<FormAlanlari> body, bool showLoading,
+                                             bool tekrar, bool yenilemeIstegi)
+{
+    HttpSonuc sonuc;
+    OverlayKapat overlay;  // closed last: after the alerts and after the repeated request
+    if (showLoading && !tekrar) {
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+        overlay.route = ShowDialogs::instance().showLoading();
+    }
+
+    auto uyar = [](QString mesaj, QString baslik) -> QCoro::Task<void> {
+        co_await ShowDialogs::instance().showAlert(mesaj, baslik);
+    };
+
+    // 1. The request.
+    Cevap cevap;
+    const UrlSonucu url = getUrl(path);
+    if (!url.ok()) {
+        cevap.hataMetni = url.hata;
+    } else {
+        QNetworkRequest istek(url.url);
+        basliklariUygula(istek);
+        QByteArray veri;
+        if (body) {
+            istek.setHeader(QNetworkRequest::ContentTypeHeader,
+                            QByteArrayLiteral("application/x-www-form-urlencoded; charset=utf-8"));
+            veri = body->kodla();
+        }
+        std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(ag_->post(istek, veri),
+                                                                      [](QNetworkReply* r) { r->deleteLater(); });
+        co_await reply.get();
+        const QVariant durum = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (!durum.isValid() || tasimaHatasi(reply->error())) {
+            cevap.hataMetni = reply->errorString();
+            if (cevap.hataMetni.isEmpty()) cevap.hataMetni = QStringLiteral("Sunucuya bağlanılamadı.");
+        } else {
+            cevap.status = durum.toInt();
+            cevap.govde = reply->readAll();
+            cevap.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
+            if (cevap.contentType.isEmpty()) cevap.contentType = QString::fromLatin1(reply->rawHeader("Content-Type"));
+        }
+    }
+
+    // 2. Its meaning.
+    std::optional<QString> hataUyarisi;  // step-5 failures: shown under "Uyarı"
+    if (!cevap.hataMetni.isEmpty()) {
+        hataUyarisi = cevap.hataMetni;
+    } else if (cevap.status == 401 && yenilemeIstegi) {
+        sonuc.sonucDurum = 401;
+        sonuc.sonucHata = kOturumDoldu;
+    } else if (cevap.status == 401 && !tekrar) {
+        if (co_await Oturum::yenile()) {
+            sonuc = co_await httpMtd(path, body, showLoading, true);
+        } else {
+            sonuc.sonucDurum = 401;
+            sonuc.sonucHata = kOturumDoldu;
+            co_await _oturumBitti();
+        }
+    } else if (cevap.status == 401) {
+        sonuc.sonucDurum = 401;
+        sonuc.sonucHata = kOturumDoldu;
+        co_await _oturumBitti();
+    } else if (cevap.status == 200) {
+        QString hata;
+        std::optional<JsonEl> kok;
+        if (const std::optional<QByteArray> utf8 = govdeCoz(cevap.govde, cevap.contentType, &hata)) {
+            kok = JsonBelge::parse(*utf8, &hata);
+            if (!kok) hata = QStringLiteral("Sunucu yanıtı okunamadı: ") + hata;
+        }
+        std::optional<HttpSonuc> zarf;
+        if (kok) {
+            zarf = HttpSonuc::fromJson(*kok, &hata);
+            if (!zarf) hata = QStringLiteral("Sunucu yanıtı okunamadı: ") + hata;
+        }
+        if (!zarf) {
+            hataUyarisi = hata;
+        } else {
+            sonuc = std::move(*zarf);
+            switch (sonuc.sonucDurum) {
+            case 500:
+                co_await uyar(sonuc.sonucHata.value_or(QStringLiteral("Bilinmeyen hata")) + QStringLiteral("\n\n(İşlem: ")
+                                  + path + QLatin1Char(')'),
+                              kSunucuHatasi);
+                break;
+            case 400:
+                co_await uyar(sonuc.sonucHata.value_or(QStringLiteral("Geçersiz istek.")), kUyari);
+                break;
+            case 403:
+                co_await uyar(sonuc.sonucHata.value_or(QStringLiteral("Bu işlem için yetkiniz bulunmuyor.")),
+                              QStringLiteral("Yetkiniz yok"));
+                break;
+            default:
+                break;
+            }
+        }
+    } else {
+        // HTTP 400 with a server message is the server's refusal; without one it is like any
+        // other unexpected status.
+        std::optional<QString> mesaj;
+        if (cevap.status == 400) {
+            QString yoksay;
+            if (const auto utf8 = govdeCoz(cevap.govde, cevap.contentType, &yoksay)) {
+                if (const auto kok = JsonBelge::parse(*utf8, &yoksay); kok && kok->isObject()) {
+                    if (const auto m = kok->bul("sonucHata"); m && !m->isNull()) {
+                        const QString metin = m->metinBicimi();
+                        if (!metin.isEmpty()) mesaj = metin;
+                    }
+                }
+            }
+        }
+        if (mesaj) {
+            sonuc.sonucDurum = 400;
+            sonuc.sonucHata = *mesaj;
+            co_await uyar(*mesaj, kUyari);
+        } else {
+            sonuc.sonucDurum = 99;
+            sonuc.sonucHata = QStringLiteral("HTTP ") + QString::number(cevap.status);
+            const QString metin = cevap.status == 503
+                ? QStringLiteral("Sunucu şu an güncelleniyor olabilir. Birkaç saniye sonra tekrar deneyin.")
+                : QStringLiteral("Sunucu HTTP ") + QString::number(cevap.status) + QStringLiteral(" döndü.\n(İşlem: ")
+                    + path + QLatin1Char(')');
+            co_await uyar(metin, kSunucuHatasi);
+        }
+    }
+
+    if (hataUyarisi) {
+        sonuc.sonucDurum = 99;
+        sonuc.sonucHata = *hataUyarisi;
+        co_await uyar(*hataUyarisi, kUyari);
+    }
+    co_return sonuc;
+}
+
+QCoro::Task<void> HttpIslemler::_oturumBitti()
+{
+    if (_oturumBittiAcik) co_return;
+    _oturumBittiAcik = true;
+    struct BayrakIndir {
+        bool& b;
+        ~BayrakIndir() { b = false; }
+    } indir{_oturumBittiAcik};
+    co_await ShowDialogs::instance().showAlert(
+        QStringLiteral("Güvenliğiniz için oturumunuz kapandı. Lütfen tekrar giriş yapın."), QStringLiteral("Oturum sona erdi"));
+    if (Navigator* nav = Navigator::current()) nav->pushAndRemoveAll(girisSayfasiOlustur());
+}

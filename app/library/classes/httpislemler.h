@@ -1,0 +1,119 @@
+#pragma once
+
+#include "library/models/httpsonuc.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QCoro/QCoroTask>
+
+#include <optional>
+#include <utility>
+
+class QNetworkAccessManager;
+class QNetworkRequest;
+
+// Form fields of a request, sent in the order given. Build the list in a local before a
+// co_await (g++ 12 refuses a braced list inside the co_await operand):
+//
+//   FormAlanlari form{{"aranan", aranan}, {"x", "1"}};
+//   HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Cari/CariListesi", form, true);
+//
+// or chain without braces:
+//   co_await http.httpMtd("/Cari/CariSil", FormAlanlari().ekle("id", QString::number(id)));
+//
+// std::nullopt (the default) sends a POST without a body; an empty FormAlanlari sends an empty form.
+class FormAlanlari : public QList<std::pair<QString, QString>> {
+public:
+    using QList<std::pair<QString, QString>>::QList;
+    FormAlanlari& ekle(const QString& anahtar, const QString& deger)
+    {
+        append({anahtar, deger});
+        return *this;
+    }
+    // key=value&... with both sides percent-encoded ('+' included, so the server never reads a space).
+    [[nodiscard]] QByteArray kodla() const;
+};
+
+// Deployment addresses of the service; filled from the build's settings, replaceable in tests.
+struct SunucuAyarlari {
+    // The default demonstration server (an https address, no trailing "/").
+    static QString demoSunucu();
+    // The domain under which each company has its own address ("https://<kod>.<alan adı>").
+    static QString alanAdi();
+    // Addresses of retired servers, compared after trimming, dropping trailing "/" and lower-casing.
+    static QStringList eskiSunucular();
+
+    static void setDemoSunucu(const QString& adres);
+    static void setAlanAdi(const QString& alanAdi);
+    static void setEskiSunucular(const QStringList& adresler);
+    // Back to the build's values.
+    static void varsayilanaDon();
+
+    [[nodiscard]] static bool eskiMi(const QString& adres);
+};
+
+// URL built from the server-address list, or the reason it could not be built.
+struct UrlSonucu {
+    QUrl url;
+    QString hata;  // empty on success
+    [[nodiscard]] bool ok() const { return hata.isEmpty(); }
+};
+
+// The one API client: every server call goes through httpMtd. Lives for the whole run.
+class HttpIslemler : public QObject {
+    Q_OBJECT
+public:
+    static HttpIslemler& instance();
+
+    // POST <active address>/api<path> with the bearer token and the form fields. Never fails:
+    // every outcome is an envelope; the alerts a failure calls for have been shown and closed by
+    // the time it completes (see the status table in httpislemler.cpp). On HTTP 401 the session
+    // is renewed once and the call repeated.
+    //   showLoading     cover the screen with the loading overlay while the call runs
+    //   tekrar          internal: the repeat after a renewal
+    //   yenilemeIstegi  only for the renewal's own requests: a 401 gives 401 at once, no
+    //                   renewal and no session end
+    QCoro::Task<HttpSonuc> httpMtd(QString path, std::optional<FormAlanlari> body = std::nullopt,
+                                   bool showLoading = false, bool tekrar = false, bool yenilemeIstegi = false);
+
+    // "Authorization" ("Bearer " + access token), "Access-Control-Allow-Origin" "*", "Accept" "*/*".
+    [[nodiscard]] static QList<std::pair<QByteArray, QByteArray>> getHeaders();
+    // Sets getHeaders() on a request (the record-photo and template requests use it too).
+    static void basliklariUygula(QNetworkRequest& istek);
+
+    // The shared network access manager, for the few requests made outside httpMtd.
+    [[nodiscard]] QNetworkAccessManager& ag();
+
+    // Server addresses. getUrl: <active address>/api<path>, or the address alone with sadeceLink.
+    // Seeds an empty or inactive list with the demonstration server and moves retired addresses
+    // to it (both written to the store without waiting). tekrarEtme is the second pass, never
+    // given by callers.
+    [[nodiscard]] static UrlSonucu getUrl(const QString& path, bool sadeceLink = false, bool tekrarEtme = false);
+    // "SERVIS_ADRESI" of the first active entry, "" when none; reads only.
+    [[nodiscard]] static QString etkinAdres();
+    // "https://" + code trimmed and lower-cased + "." + the service's domain.
+    [[nodiscard]] static QString firmaAdresi(const QString& kod);
+    // Makes the company address the only active entry (first in the list) and stores the code
+    // under "firmaKodu". The store's in-memory view has both when this returns.
+    static void firmaKoduAyarla(const QString& kod);
+    // The company code of a company address ("https://<kod>.<alan adı>" with at most one "/").
+    [[nodiscard]] static std::optional<QString> adrestenFirmaKodu(const QString& adres);
+
+    // The session-ended alert is on screen.
+    [[nodiscard]] bool oturumBittiAcik() const { return _oturumBittiAcik; }
+
+    // Tests and the sample mode: make `adres` the one active server address.
+    static void tekAdresAyarla(const QString& adres);
+
+private:
+    HttpIslemler();
+    ~HttpIslemler() override;
+    QCoro::Task<void> _oturumBitti();
+
+    QNetworkAccessManager* ag_ = nullptr;
+    bool _oturumBittiAcik = false;
+};
