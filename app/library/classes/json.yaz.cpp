@@ -9,7 +9,8 @@ namespace {
 // Shortest round-trip digits of |d| and the decimal exponent of the first digit.
 int rakamlar(double d, char* rakam, int& us) {
     char buf[40];
-    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(d), std::chars_format::scientific);
+    const auto r = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(d), std::chars_format::scientific);
+    *r.ptr = '\0';
     const char* p = buf;
     int n = 0;
     for (; p < r.ptr && *p != 'e'; ++p)
