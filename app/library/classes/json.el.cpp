@@ -1,14 +1,39 @@
 #include "library/classes/json.ic.h"
 
+#include <mutex>
+
 namespace {
 
-struct Belge {
-    dom::document doc;
-};
+// Allocating a document for a large reply costs far more than parsing into one already touched,
+// so released documents are kept for the next reply (a couple, up to a size).
+constexpr size_t tutulanKapasite = 32u << 20;
+constexpr size_t havuzBoyu = 2;
 
-// One parser per thread keeps its scratch buffers between replies; after an unusually large
-// reply they are dropped rather than held for the rest of the run.
-constexpr size_t tutulanKapasite = 16u << 20;
+struct Havuz {
+    std::mutex kilit;
+    std::vector<std::unique_ptr<dom::document>> belgeler;
+};
+Havuz& havuz() {
+    static Havuz* h = new Havuz;  // never destroyed: documents may be released during exit
+    return *h;
+}
+
+std::unique_ptr<dom::document> belgeAl() {
+    Havuz& h = havuz();
+    std::lock_guard l(h.kilit);
+    if (h.belgeler.empty()) return std::make_unique<dom::document>();
+    auto d = std::move(h.belgeler.back());
+    h.belgeler.pop_back();
+    return d;
+}
+
+void belgeBirak(dom::document* d) {
+    std::unique_ptr<dom::document> sahip(d);
+    if (d->capacity() > tutulanKapasite) return;
+    Havuz& h = havuz();
+    std::lock_guard l(h.kilit);
+    if (h.belgeler.size() < havuzBoyu) h.belgeler.push_back(std::move(sahip));
+}
 
 QString hataMetni(simdjson::error_code e) {
     switch (e) {
@@ -26,18 +51,19 @@ using JE = JsonElErisim;
 }  // namespace
 
 std::optional<JsonEl> JsonBelge::parse(QByteArrayView bytes, QString* hata) {
+    // One parser per thread keeps its scratch buffers between replies, unless one was huge.
     thread_local std::unique_ptr<dom::parser> parser;
     if (!parser) parser = std::make_unique<dom::parser>();
-    auto belge = std::make_shared<Belge>();
+    std::shared_ptr<dom::document> belge(belgeAl().release(), belgeBirak);
     dom::element kok;
     const simdjson::error_code e =
-        parser->parse_into_document(belge->doc, bytes.data(), static_cast<size_t>(bytes.size())).get(kok);
+        parser->parse_into_document(*belge, bytes.data(), static_cast<size_t>(bytes.size())).get(kok);
     if (parser->capacity() > tutulanKapasite) parser.reset();
     if (e) {
         if (hata) *hata = hataMetni(e);
         return std::nullopt;
     }
-    return JE::yap(std::shared_ptr<const void>(belge, &belge->doc), kok);
+    return JE::yap(std::shared_ptr<const void>(std::move(belge)), kok);
 }
 
 JsonEl::Tur JsonEl::tur() const {
