@@ -1,0 +1,26 @@
+#include "library/servisler/birim/servis.birim.h"
+
+#include "library/classes/httpislemler.h"
+#include "library/servisler/kasa/servis.yanit.h"
+
+QCoro::Task<QList<EntBirim>> BirimServis::listele()
+{
+    const FormAlanlari bos;
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Birim/Listele", bos);
+    if (!s.basarili()) co_return {};
+    co_return listeOku<EntBirim>(s.veri()).value_or(QList<EntBirim>());
+}
+
+QCoro::Task<std::pair<bool, QString>> BirimServis::ekleGuncelle(EntBirim birim)
+{
+    FormAlanlari form{{"data", QString::fromUtf8(birim.toJson().yaz())}};
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Birim/EkleGuncelle", form, true);
+    co_return okVeMesaj(s);
+}
+
+QCoro::Task<std::pair<bool, QString>> BirimServis::sil(qint64 id)
+{
+    FormAlanlari form{{"id", QString::number(id)}};
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Birim/Sil", form, true);
+    co_return okVeMesaj(s);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "library/models/ent.birim.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <utility>
+
+// Units of measure. Saving and removing answer (success, message); the message comes from any
+// payload object, also a refusal.
+class BirimServis {
+public:
+    QCoro::Task<QList<EntBirim>> listele();
+    // Adds (id 0) or updates the unit.
+    QCoro::Task<std::pair<bool, QString>> ekleGuncelle(EntBirim birim);
+    QCoro::Task<std::pair<bool, QString>> sil(qint64 id);
+};

@@ -1,0 +1,35 @@
+#include "library/servisler/cari/servis.cari.h"
+
+#include "library/classes/httpislemler.h"
+
+QCoro::Task<std::optional<QString>> CariServis::siradakiKod()
+{
+    FormAlanlari form{{"x", "1"}};
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Cari/SiradakiKod", form);
+    if (!s.veriVar()) co_return std::nullopt;
+    co_return s.sonuc->metinBicimi();
+}
+
+QCoro::Task<QList<EntCari>> CariServis::veriListesi(QString aranan)
+{
+    FormAlanlari form{{"aranan", aranan}};
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Cari/CariListesi", form, true);
+    if (!s.basarili()) co_return {};
+    co_return listeOku<EntCari>(s.veri()).value_or(QList<EntCari>());
+}
+
+QCoro::Task<EntCari> CariServis::cariGetirID(qint64 id)
+{
+    FormAlanlari form{{"id", QString::number(id)}};
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Cari/CariGetirID", form, true);
+    if (!s.sonuc || !s.sonuc->isObject()) co_return EntCari::bos();
+    co_return EntCari::fromJson(*s.sonuc).value_or(EntCari::bos());
+}
+
+QCoro::Task<std::optional<EntCari>> CariServis::kaydet(EntCari cari)
+{
+    FormAlanlari form{{"data", QString::fromUtf8(cari.toJson().yaz())}};
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Cari/CariEkleGuncelle", form, true);
+    if (!s.basarili() || !s.sonuc || !s.sonuc->isObject()) co_return std::nullopt;
+    co_return EntCari::fromJson(*s.sonuc);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "library/models/ent.cari.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <optional>
+
+// Current accounts.
+class CariServis {
+public:
+    // The next free account code; none on failure or an empty payload.
+    QCoro::Task<std::optional<QString>> siradakiKod();
+    // Every account matching the search text ("" for all); empty list on failure.
+    QCoro::Task<QList<EntCari>> veriListesi(QString aranan);
+    // Reads whatever payload comes back, whatever the status: a failed call gives an account
+    // with every field empty (id included), never none.
+    QCoro::Task<EntCari> cariGetirID(qint64 id);
+    // Adds (id 0) or updates the account; the saved account as the server returns it.
+    QCoro::Task<std::optional<EntCari>> kaydet(EntCari cari);
+};

@@ -1,0 +1,69 @@
+#include "library/servisler/stok/servis.stok.h"
+
+#include "library/classes/httpislemler.h"
+
+#include <QSet>
+
+QCoro::Task<QList<EntStok>> StokServis::veriListesi(QString aranan)
+{
+    FormAlanlari form{{"aranan", aranan}};
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Stok/StokListesi", form, true);
+    if (!s.basarili()) co_return {};
+    co_return listeOku<EntStok>(s.veri()).value_or(QList<EntStok>());
+}
+
+QCoro::Task<std::optional<QString>> StokServis::siradakiKod()
+{
+    FormAlanlari form{{"x", "1"}};
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Stok/SiradakiKod", form);
+    if (!s.veriVar()) co_return std::nullopt;
+    co_return s.sonuc->metinBicimi();
+}
+
+QCoro::Task<QStringList> StokServis::stokKategoriListesi()
+{
+    FormAlanlari form{{"x", "1"}};
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/StokKategori/Listele", form);
+    const JsonEl veri = s.veri();
+    if (s.basarili() && veri.isArray()) {
+        QStringList adlar;
+        for (const JsonEl e : veri.elemanlar()) {
+            const JsonEl adi = e["adi"];
+            if (adi.isNull()) continue;
+            QString ad = adi.metinBicimi();
+            if (!ad.isEmpty()) adlar.push_back(std::move(ad));
+        }
+        co_return adlar;
+    }
+
+    const QList<EntStok> stoklar = co_await veriListesi(QString());
+    QStringList adlar;
+    QSet<QString> gorulen;
+    for (const EntStok& st : stoklar) {
+        const QString ad = st.kategoriAdi.value_or(QString());
+        if (ad.isEmpty() || gorulen.contains(ad)) continue;
+        gorulen.insert(ad);
+        adlar.push_back(ad);
+    }
+    co_return adlar;
+}
+
+QCoro::Task<bool> StokServis::ekleGuncelle(EntStok stok)
+{
+    FormAlanlari form{{"data", QString::fromUtf8(stok.toJson().yaz())}};
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Stok/StokEkleGuncelle", form, true);
+    co_return s.basarili();
+}
+
+QCoro::Task<std::optional<qint64>> StokServis::dovizToplu(qint64 dovizId, bool sadeceBelirtilmemis)
+{
+    FormAlanlari form{{"dovizId", QString::number(dovizId)},
+                      {"sadeceBelirtilmemis", sadeceBelirtilmemis ? "true" : "false"}};
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Stok/StokDovizToplu", form, true);
+    const JsonEl veri = s.veri();
+    if (!s.basarili() || !okMu(veri)) co_return std::nullopt;
+    JsonOkuyucu r(veri);
+    const qint64 adet = r.tamsayiKirp("adet", 0);
+    if (!r.ok()) co_return std::nullopt;
+    co_return adet;
+}
