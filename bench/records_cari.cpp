@@ -1,0 +1,151 @@
+// Reading a large account list: the records straight from the parsed reply, against Qt's own
+// parser doing nothing but parse the same bytes. Also the memory the records take.
+#include "library/classes/json.h"
+#include "library/models/ent.cari.h"
+
+#include <QJsonDocument>
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <malloc.h>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kCariSayisi = 20000;
+
+// A reply as the server sends it for every account of a big company: Turkish titles, addresses,
+// about half the optional fields filled.
+const QByteArray& cariListesiYaniti()
+{
+    static const QByteArray yanit = [] {
+        const char* unvanlar[] = {"Yıldız Gıda Sanayi ve Ticaret Ltd. Şti.", "Öztürk İnşaat Taahhüt A.Ş.",
+                                  "Çağlar Tekstil Konfeksiyon San. Tic. Ltd. Şti.", "Boğaziçi Lojistik Hizmetleri A.Ş.",
+                                  "Ege Mermer Granit İthalat İhracat", "Şahin Otomotiv Yedek Parça",
+                                  "Güneş Elektrik Malzemeleri Tic. Ltd. Şti.", "Ayşe Kılıç"};
+        const char* iller[][2] = {{"İstanbul", "Kadıköy"}, {"Ankara", "Çankaya"}, {"İzmir", "Karşıyaka"},
+                                  {"Bursa", "Nilüfer"},    {"Antalya", "Muratpaşa"}, {"Konya", "Selçuklu"}};
+        std::string s = R"({"sonucDurum":1,"sonuc":[)";
+        s.reserve(11'000'000);
+        for (int i = 1; i <= kCariSayisi; ++i) {
+            const auto& il = iller[i % 6];
+            const bool dolu = i % 2 == 0;
+            const std::string n = std::to_string(i);
+            if (i > 1) s += ',';
+            s += R"({"id":)" + n + R"(,"cariKodu":"C-)" + std::string(6 - std::min<size_t>(6, n.size()), '0') + n +
+                 R"(","unvan":")" + unvanlar[i % 8] + " " + n + R"(","cariTipi":)" + std::to_string(1 + i % 3) +
+                 R"(,"vergiDairesi":")" + il[1] + R"(","vergiNo":")" + std::to_string(1000000000 + i * 7) +
+                 R"(","tckn":)" + (i % 8 == 7 ? "\"1" + std::to_string(1000000000 + i) + "\"" : "null") +
+                 R"(,"telefon":"0)" + std::to_string(212 + i % 300) + " 555 " + std::to_string(10 + i % 90) + " " +
+                 std::to_string(10 + i % 89) + R"(","telefon2":)" + (dolu ? "\"0532 111 22 " + std::to_string(10 + i % 90) + "\"" : "null") +
+                 R"(,"email":"muhasebe)" + n + R"(@ornekfirma.com.tr","webAdres":)" +
+                 (dolu ? "\"https://www.ornekfirma" + n + ".com.tr\"" : "null") + R"(,"adres":"Atatürk Mah. Cumhuriyet Cad. No:)" +
+                 std::to_string(1 + i % 200) + R"( Kat:2 Daire:5","il":")" + il[0] + R"(","ilce":")" + il[1] +
+                 R"(","aciklama":)" + (dolu ? "\"30 gün vadeli çalışır, sevkiyat öncesi arayınız\"" : "null") +
+                 R"(,"eFaturaMukellef":)" + (dolu ? "true" : "false") + R"(,"eFaturaAlias":)" +
+                 (dolu ? "\"urn:mail:defaultpk@ornekfirma" + n + ".com.tr\"" : "null") +
+                 R"(,"eklemeTarihi":"2024-0)" + std::to_string(1 + i % 9) + "-1" + std::to_string(i % 10) +
+                 R"(T10:20:30.123456","ekleyenKullaniciId":1,"fiyatListeId":)" + (i % 3 ? std::to_string(1 + i % 4) : "null") +
+                 R"(,"dovizTuru":)" + (i % 5 == 0 ? "2" : "1") + "}";
+        }
+        s += R"(],"sonucHata":null})";
+        return QByteArray::fromStdString(s);
+    }();
+    return yanit;
+}
+
+QList<EntCari> oku(const QByteArray& yanit)
+{
+    const std::optional<JsonEl> kok = JsonBelge::parse(yanit);
+    if (!kok) return {};
+    return listeOku<EntCari>((*kok)["sonuc"]).value_or(QList<EntCari>());
+}
+
+// Heap bytes of one text: glibc rounds a request plus its 8-byte header up to 16.
+size_t metinBaytlari(const std::optional<QString>& s)
+{
+    if (!s || s->isNull() || s->capacity() == 0) return 0;
+    const size_t istek = 16 /* QArrayData */ + (static_cast<size_t>(s->capacity()) + 1) * sizeof(char16_t);
+    return (istek + 8 + 15) / 16 * 16;
+}
+
+size_t kayitBaytlari(const QList<EntCari>& liste)
+{
+    size_t toplam = static_cast<size_t>(liste.capacity()) * sizeof(EntCari) + 32;
+    for (const EntCari& c : liste) {
+        for (const auto* m : {&c.cariKodu, &c.unvan, &c.vergiDairesi, &c.vergiNo, &c.tckn, &c.telefon, &c.telefon2,
+                              &c.email, &c.webAdres, &c.adres, &c.il, &c.ilce, &c.aciklama, &c.eFaturaAlias})
+            toplam += metinBaytlari(*m);
+    }
+    return toplam;
+}
+
+// Heap bytes in use, small blocks and mmapped ones.
+long heapBaytlari()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<long>(m.uordblks + m.hblkhd);
+}
+
+long rssBaytlari()
+{
+    std::ifstream f("/proc/self/statm");
+    long boyut = 0, yerlesik = 0;
+    f >> boyut >> yerlesik;
+    return yerlesik * sysconf(_SC_PAGESIZE);
+}
+
+// One pass; the counters carry the memory figures (the time is not the point here).
+void BM_CariKayitBellegi(benchmark::State& state)
+{
+    const QByteArray& yanit = cariListesiYaniti();
+    for (auto _ : state) {
+        const long once = rssBaytlari();
+        const long heapOnce = heapBaytlari();
+        QList<EntCari> liste = oku(yanit);
+        const long heapSonra = heapBaytlari();
+        const long sonra = rssBaytlari();
+        const double tahmin = static_cast<double>(kayitBaytlari(liste));
+        state.counters["kayit"] = static_cast<double>(liste.size());
+        state.counters["alan_toplami_MB"] = tahmin / 1e6;
+        state.counters["alan_orani"] = tahmin / static_cast<double>(yanit.size());
+        state.counters["rss_farki_MB"] = static_cast<double>(sonra - once) / 1e6;
+        state.counters["heap_farki_MB"] = static_cast<double>(heapSonra - heapOnce) / 1e6;
+        state.counters["heap_orani"] = static_cast<double>(heapSonra - heapOnce) / static_cast<double>(yanit.size());
+        state.counters["rss_orani"] = static_cast<double>(sonra - once) / static_cast<double>(yanit.size());
+        benchmark::DoNotOptimize(liste);
+    }
+}
+BENCHMARK(BM_CariKayitBellegi)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_QtBosAyristirma(benchmark::State& state)
+{
+    const QByteArray& yanit = cariListesiYaniti();
+    for (auto _ : state) {
+        QJsonDocument d = QJsonDocument::fromJson(yanit);
+        benchmark::DoNotOptimize(d);
+    }
+    state.SetBytesProcessed(state.iterations() * yanit.size());
+    state.counters["yanit_MB"] = yanit.size() / 1e6;
+}
+BENCHMARK(BM_QtBosAyristirma)->Unit(benchmark::kMillisecond);
+
+void BM_CariKayitlariniOku(benchmark::State& state)
+{
+    const QByteArray& yanit = cariListesiYaniti();
+    qsizetype adet = 0;
+    for (auto _ : state) {
+        QList<EntCari> liste = oku(yanit);
+        adet = liste.size();
+        benchmark::DoNotOptimize(liste);
+    }
+    state.SetBytesProcessed(state.iterations() * yanit.size());
+    state.counters["kayit"] = static_cast<double>(adet);
+}
+BENCHMARK(BM_CariKayitlariniOku)->Unit(benchmark::kMillisecond);
+
+
+}  // namespace
+
+BENCHMARK_MAIN();
