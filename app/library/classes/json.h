@@ -67,8 +67,8 @@ public:
 
     JsonNesne() = default;
 
-    [[nodiscard]] qsizetype size() const { return static_cast<qsizetype>(uyeler_.size()); }
-    [[nodiscard]] bool isEmpty() const { return uyeler_.empty(); }
+    [[nodiscard]] qsizetype size() const;
+    [[nodiscard]] bool isEmpty() const;
     [[nodiscard]] bool contains(QAnyStringView anahtar) const { return find(anahtar) != nullptr; }
     [[nodiscard]] const JsonDeger* find(QAnyStringView anahtar) const;
     [[nodiscard]] JsonDeger* find(QAnyStringView anahtar);
@@ -77,15 +77,17 @@ public:
     JsonDeger& operator[](QAnyStringView anahtar);                // inserts null when absent
     void insert(QAnyStringView anahtar, JsonDeger deger);         // insert or replace, order kept
     bool remove(QAnyStringView anahtar);
-    void clear() { uyeler_.clear(); }
+    void clear();
 
     // Builder for record writers: insert-or-replace, chainable.
     JsonNesne& ekle(QAnyStringView anahtar, JsonDeger deger);
 
-    [[nodiscard]] auto begin() const { return uyeler_.cbegin(); }
-    [[nodiscard]] auto end() const { return uyeler_.cend(); }
-    [[nodiscard]] auto begin() { return uyeler_.begin(); }
-    [[nodiscard]] auto end() { return uyeler_.end(); }
+    using const_iterator = std::vector<Uye>::const_iterator;
+    using iterator = std::vector<Uye>::iterator;
+    [[nodiscard]] const_iterator begin() const;
+    [[nodiscard]] const_iterator end() const;
+    [[nodiscard]] iterator begin();
+    [[nodiscard]] iterator end();
 
     [[nodiscard]] QByteArray yaz() const;  // compact UTF-8
     // Objects only: any other JSON, or malformed input, gives nullopt (and the reason in *hata).
@@ -166,6 +168,15 @@ public:
 private:
     std::variant<std::monostate, bool, qint64, quint64, double, QString, JsonDizi, JsonNesne> v_;
 };
+
+// JsonNesne members that need JsonDeger complete.
+inline qsizetype JsonNesne::size() const { return static_cast<qsizetype>(uyeler_.size()); }
+inline bool JsonNesne::isEmpty() const { return uyeler_.empty(); }
+inline void JsonNesne::clear() { uyeler_.clear(); }
+inline JsonNesne::const_iterator JsonNesne::begin() const { return uyeler_.cbegin(); }
+inline JsonNesne::const_iterator JsonNesne::end() const { return uyeler_.cend(); }
+inline JsonNesne::iterator JsonNesne::begin() { return uyeler_.begin(); }
+inline JsonNesne::iterator JsonNesne::end() { return uyeler_.end(); }
 
 // Lists of records or values: elements turned into JsonDeger through fn (default: toJson() of a
 // record, or the element itself).
@@ -354,7 +365,7 @@ private:
     alignas(8) unsigned char imlec_[16] = {};  // where the last key was found
     bool imlecVar_ = false;
     bool ok_ = true;
-    std::string_view hataAnahtar_;
+    QByteArray hataAnahtar_;  // copied: the key may not outlive the reader
     const char* hataNeden_ = nullptr;
 };
 

@@ -25,16 +25,15 @@ JsonOkuyucu::JsonOkuyucu(const JsonEl& nesne) : nesne_(nesne) {
 void JsonOkuyucu::basarisiz(std::string_view anahtar, const char* neden) {
     if (!ok_) return;
     ok_ = false;
-    hataAnahtar_ = anahtar;
+    hataAnahtar_ = QByteArray(anahtar.data(), static_cast<qsizetype>(anahtar.size()));
     hataNeden_ = neden;
 }
 
 QString JsonOkuyucu::hata() const {
     if (ok_) return {};
     const QString neden = QString::fromUtf8(hataNeden_);
-    if (hataAnahtar_.empty()) return neden;
-    return QStringLiteral("\"%1\": %2")
-        .arg(QString::fromUtf8(hataAnahtar_.data(), static_cast<qsizetype>(hataAnahtar_.size())), neden);
+    if (hataAnahtar_.isEmpty()) return neden;
+    return QStringLiteral("\"%1\": %2").arg(QString::fromUtf8(hataAnahtar_), neden);
 }
 
 // Readers ask for keys mostly in the server's order, so the search starts where the last key was
