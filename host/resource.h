@@ -1,0 +1,3 @@
+#pragma once
+// Resources of the program file.
+#define IDI_APP_ICON 101

@@ -1,0 +1,23 @@
+#pragma once
+#include "velor/engine.h"
+
+#if defined(_WIN32) && defined(VELOR_PLUGIN_BUILD)
+#define VELOR_PLUGIN_EXPORT __declspec(dllexport)
+#elif defined(_WIN32)
+#define VELOR_PLUGIN_EXPORT __declspec(dllimport)
+#else
+#define VELOR_PLUGIN_EXPORT __attribute__((visibility("default")))
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// Name under which the plug-in asks the engine for its registrar.
+#define VELOR_FILE_SELECTION_PLUGIN_NAME "FileSelectionPlugin"
+
+VELOR_PLUGIN_EXPORT void VelorFileSelectionPluginRegisterWithRegistrar(VelorPluginRegistrarRef registrar);
+
+#ifdef __cplusplus
+}
+#endif
