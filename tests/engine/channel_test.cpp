@@ -4,6 +4,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
