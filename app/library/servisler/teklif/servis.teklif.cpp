@@ -1,0 +1,104 @@
+#include "library/servisler/teklif/servis.teklif.h"
+
+#include "library/classes/httpislemler.h"
+#include "library/classes/showdialogs.h"
+#include "library/servisler/cari/servis.cari.h"
+
+namespace {
+
+FormAlanlari idAlani(qint64 id)
+{
+    return FormAlanlari().ekle(QStringLiteral("id"), QString::number(id));
+}
+
+// A payload of another kind than a list, or one unreadable element, gives the empty list.
+template<class R>
+QList<R> listeVeyaBos(const JsonEl& veri)
+{
+    return listeOku<R>(veri).value_or(QList<R>());
+}
+
+}  // namespace
+
+TeklifServis::Yazdirici& TeklifServis::yazdirici()
+{
+    static Yazdirici y;
+    return y;
+}
+
+TeklifServis::ExcelAktarici& TeklifServis::excelAktarici()
+{
+    static ExcelAktarici e;
+    return e;
+}
+
+QCoro::Task<QList<EntTeklif>> TeklifServis::veriListesi(QString aranan)
+{
+    const FormAlanlari form = FormAlanlari().ekle(QStringLiteral("aranan"), aranan);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Teklif/TeklifListesi"), form, true);
+    if (!s.veriVar()) co_return {};
+    co_return listeVeyaBos<EntTeklif>(*s.sonuc);
+}
+
+QCoro::Task<EntTeklif> TeklifServis::getirID(qint64 id)
+{
+    const HttpSonuc s =
+        co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Teklif/TeklifGetirId"), idAlani(id), true);
+    if (!s.sonuc || !s.sonuc->isObject()) co_return EntTeklif::bos();
+    co_return EntTeklif::fromJson(*s.sonuc).value_or(EntTeklif::bos());
+}
+
+QCoro::Task<QList<EntTeklifDetay>> TeklifServis::detaylariGetir(qint64 id)
+{
+    const HttpSonuc s =
+        co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Teklif/TeklifDetaylari"), idAlani(id), true);
+    if (!s.sonuc) co_return {};
+    co_return listeVeyaBos<EntTeklifDetay>(*s.sonuc);
+}
+
+QCoro::Task<QList<EntTeklifLog>> TeklifServis::loglariGetir(qint64 id)
+{
+    const HttpSonuc s =
+        co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Teklif/TeklifLoglari"), idAlani(id), true);
+    if (!s.veriVar()) co_return {};
+    co_return listeVeyaBos<EntTeklifLog>(*s.sonuc);
+}
+
+QCoro::Task<bool> TeklifServis::ekleGuncelle(EntTeklif teklif, QList<EntTeklifDetay> detaylar, EntCari musteri)
+{
+    FormAlanlari form;
+    form.ekle(QStringLiteral("teklif"), QString::fromUtf8(teklif.toJson().yaz()))
+        .ekle(QStringLiteral("detaylar"), QString::fromUtf8(diziYaz(detaylar).yaz()))
+        .ekle(QStringLiteral("musteri"), QString::fromUtf8(musteri.toJson().yaz()));
+    const HttpSonuc s =
+        co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Teklif/TeklifEkleGuncelle"), form, true);
+    if (s.basarili()) co_return true;
+
+    QString mesaj = QStringLiteral("İşlem sırasında bir hata oluştu!");
+    if (s.sonucHata) mesaj += QLatin1Char(' ') + *s.sonucHata;
+    co_await ShowDialogs::instance().showAlert(mesaj, QStringLiteral("Uyarı"));
+    co_return false;
+}
+
+QCoro::Task<TeklifServis::Yuklenen> TeklifServis::yukle(qint64 id)
+{
+    Yuklenen y;
+    y.teklif = co_await getirID(id);
+    y.detaylar = co_await detaylariGetir(y.teklif.id.value_or(0));
+    y.cari = co_await CariServis().cariGetirID(y.teklif.musteriId.value_or(0));
+    co_return y;
+}
+
+QCoro::Task<void> TeklifServis::yazdir(EntTeklif teklif, bool onizleme, bool pdfKaydet)
+{
+    Yuklenen y = co_await yukle(teklif.id.value_or(0));
+    if (const Yazdirici yaz = yazdirici())
+        co_await yaz(std::move(y.teklif), std::move(y.detaylar), std::move(y.cari), false, onizleme, pdfKaydet);
+}
+
+QCoro::Task<void> TeklifServis::excelAktar(EntTeklif teklif)
+{
+    Yuklenen y = co_await yukle(teklif.id.value_or(0));
+    if (const ExcelAktarici aktar = excelAktarici())
+        co_await aktar(std::move(y.teklif), std::move(y.detaylar), std::move(y.cari));
+}
