@@ -1,0 +1,394 @@
+// Sample invoices: sales and purchase invoices with their lines, built from the invoice entries
+// of the account books, plus sending them as e-invoices and their official PDFs.
+#include "sampledata.h"
+#include "ticari.durum.h"
+
+#include <QUuid>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using namespace ornek;
+using Istek = FakeApiServer::Istek;
+
+struct Fatura {
+    QJsonObject fis;
+    QJsonArray detaylar;
+};
+
+struct FaturaDefteri {
+    std::map<int, Fatura> faturalar;
+    int sonId = 0;
+};
+
+double yuvarla(double d) { return std::round(d * 100) / 100; }
+
+QString yeniGuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
+QJsonObject satir(const Defter& d, int fisId, int no, int stokId, double miktar, double birimFiyat, double iskonto)
+{
+    const QJsonObject st = d.stoklar.count(stokId) ? d.stoklar.at(stokId) : QJsonObject();
+    const int kdvOrani = st.contains("kdvOrani") ? st.value("kdvOrani").toInt() : 20;
+    const double matrah = miktar * birimFiyat - iskonto;
+    return QJsonObject{{"id", fisId * 10 + no},
+                       {"fisId", fisId},
+                       {"stokId", stokId},
+                       {"birimId", 1},
+                       {"miktar", miktar},
+                       {"birimFiyat", birimFiyat},
+                       {"satirAciklamasi", QJsonValue()},
+                       {"dovizId", QJsonValue()},
+                       {"dovizFiyat", QJsonValue()},
+                       {"kdvOrani", kdvOrani},
+                       {"kdvTutari", yuvarla(matrah * kdvOrani / 100)},
+                       {"iskontoOrani", iskonto > 0 ? yuvarla(iskonto * 100 / (miktar * birimFiyat)) : 0.0},
+                       {"iskontoTutari", iskonto},
+                       {"guid", yeniGuid()},
+                       {"stokKodu", st.value("stokKodu")},
+                       {"stokAdi", st.value("stokAdi")},
+                       {"birimAdi", st.value("birimAdi")}};
+}
+
+// The server's view of a saved invoice: totals from the lines, display names from the cards.
+void toplamlariHesapla(const Defter& d, Fatura& f)
+{
+    double tutar = 0, kdv = 0, iskonto = 0;
+    QJsonArray yeni;
+    for (const QJsonValue& v : f.detaylar) {
+        QJsonObject s = v.toObject();
+        const double miktar = s.value("miktar").toDouble();
+        const double fiyat = s.value("birimFiyat").toDouble();
+        const double isk = s.value("iskontoTutari").toDouble();
+        const double matrah = miktar * fiyat - isk;
+        const double k = matrah * s.value("kdvOrani").toInt() / 100;
+        s["kdvTutari"] = yuvarla(k);
+        s["iskontoOrani"] = miktar * fiyat > 0 ? yuvarla(isk * 100 / (miktar * fiyat)) : 0.0;
+        const auto st = d.stoklar.find(s.value("stokId").toInt());
+        if (st != d.stoklar.end()) {
+            s["stokKodu"] = st->second.value("stokKodu");
+            s["stokAdi"] = st->second.value("stokAdi");
+            s["birimAdi"] = st->second.value("birimAdi");
+        }
+        tutar += matrah + k;
+        kdv += k;
+        iskonto += isk;
+        yeni.append(s);
+    }
+    f.detaylar = yeni;
+    f.fis["toplamTutar"] = yuvarla(tutar);
+    f.fis["toplamKdv"] = yuvarla(kdv);
+    f.fis["toplamIskonto"] = yuvarla(iskonto);
+}
+
+QJsonObject baslik(int id, int cariId, int tur, const QString& tarih, int odemeTuru, int kasaId)
+{
+    return QJsonObject{{"id", id},
+                       {"fisNo", QStringLiteral("F-2026-%1").arg(id, 4, 10, QLatin1Char('0'))},
+                       {"cariId", cariId},
+                       {"guid", yeniGuid()},
+                       {"toplamTutar", 0.0},
+                       {"toplamKdv", 0.0},
+                       {"toplamIskonto", 0.0},
+                       {"girisCikisTur", tur},
+                       {"aciklama1", QJsonValue()},
+                       {"aciklama2", QJsonValue()},
+                       {"aciklama3", QJsonValue()},
+                       {"eklemeTarihi", tarih},
+                       {"ekleyenKullaniciId", 1},
+                       {"eFaturaUuid", QJsonValue()},
+                       {"eFaturaBelgeNo", QJsonValue()},
+                       {"eFaturaDurum", QJsonValue()},
+                       {"eFaturaProfil", QJsonValue()},
+                       {"eArsivMi", false},
+                       {"gonderimTarihi", QJsonValue()},
+                       {"odemeTuru", odemeTuru},
+                       {"kasaId", kasaId ? QJsonValue(kasaId) : QJsonValue()},
+                       {"teklifId", QJsonValue()},
+                       {"dovizKuru", QJsonValue()}};
+}
+
+// One invoice per invoice entry of the account books, its lines chosen so the total matches.
+FaturaDefteri& faturalar()
+{
+    static FaturaDefteri* fd = [] {
+        auto* yeni = new FaturaDefteri;
+        Defter& d = defter();
+        std::lock_guard k(d.kilit);
+        const int stokSayisi = std::max<int>(1, static_cast<int>(d.stoklar.size()));
+        for (const CariHareket& h : d.cariHareketler) {
+            if (h.belgeTur != 1 && h.belgeTur != 3) continue;
+            const int tur = h.belgeTur == 1 ? 3 : 1;
+            Fatura f;
+            f.fis = baslik(h.belgeId, h.cariId, tur, h.tarih, 0, 0);
+            if (h.kur) f.fis["dovizKuru"] = *h.kur;
+            // Two lines at 20 % VAT whose total is the entry's lira amount.
+            const double matrah = yuvarla(h.tlTutar / 1.2);
+            const int s1 = 1 + (h.belgeId * 7) % stokSayisi;
+            const int s2 = 1 + (h.belgeId * 13 + 5) % stokSayisi;
+            const double ilk = yuvarla(matrah * 0.6 / 2);
+            QJsonObject a = satir(d, h.belgeId, 1, s1, 2, ilk, 0);
+            QJsonObject b = satir(d, h.belgeId, 2, s2, 1, yuvarla(matrah - 2 * ilk), 0);
+            a["kdvOrani"] = 20;
+            b["kdvOrani"] = 20;
+            f.detaylar = QJsonArray{a, b};
+            toplamlariHesapla(d, f);
+            if (tur == 3 && h.belgeId % 3 == 0) {
+                const bool arsiv = h.belgeId % 2 == 0;
+                f.fis["eFaturaUuid"] = yeniGuid();
+                f.fis["eFaturaBelgeNo"] = QStringLiteral("%1%2").arg(arsiv ? QStringLiteral("VDA") : QStringLiteral("VDR")).arg(h.belgeId, 13, 10, QLatin1Char('0'));
+                f.fis["eFaturaDurum"] = h.belgeId % 9 == 0 ? 9 : 7;
+                f.fis["eFaturaProfil"] = arsiv ? QStringLiteral("EARSIVFATURA") : QStringLiteral("TICARIFATURA");
+                f.fis["eArsivMi"] = arsiv;
+                f.fis["gonderimTarihi"] = h.tarih;
+            }
+            yeni->faturalar[h.belgeId] = f;
+            yeni->sonId = std::max(yeni->sonId, h.belgeId);
+        }
+        return yeni;
+    }();
+    return *fd;
+}
+
+std::mutex& kilit()
+{
+    static std::mutex m;
+    return m;
+}
+
+bool donemde(const QString& tarih, int gun)
+{
+    if (gun <= 0) return true;
+    const QDate t = QDateTime::fromString(tarih.left(19), Qt::ISODate).date();
+    return t.isValid() && t.daysTo(QDate::currentDate()) < gun;
+}
+
+// A tiny one-page PDF with the given line, for the preview.
+QString pdfBase64(const QString& yazi)
+{
+    const QByteArray metin = yazi.toLatin1();
+    const QByteArray icerik = "BT /F1 14 Tf 72 760 Td (" + metin + ") Tj ET";
+    QList<QByteArray> nesneler = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>",
+        "<< /Length " + QByteArray::number(icerik.size()) + " >>\nstream\n" + icerik + "\nendstream",
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+    };
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> yerler;
+    for (int i = 0; i < nesneler.size(); ++i) {
+        yerler.append(pdf.size());
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + nesneler[i] + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(nesneler.size() + 1) + "\n0000000000 65535 f \n";
+    for (qsizetype y : yerler) pdf += QByteArray::number(y).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(nesneler.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+        + QByteArray::number(xref) + "\n%%EOF\n";
+    return QString::fromLatin1(pdf.toBase64());
+}
+
+void faturaRotalari(FakeApiServer& s)
+{
+    s.setHandler("/api/Fatura/FaturaListesi", [](const Istek& i) {
+        const int gun = tamsayi(i, "gun");
+        const int tur = tamsayi(i, "tur");
+        FaturaDefteri& fd = faturalar();
+        std::lock_guard k(kilit());
+        std::vector<QJsonObject> secilen;
+        for (const auto& [id, f] : fd.faturalar)
+            if (f.fis.value("girisCikisTur").toInt() == tur && donemde(f.fis.value("eklemeTarihi").toString(), gun))
+                secilen.push_back(f.fis);
+        std::stable_sort(secilen.begin(), secilen.end(), [](const QJsonObject& a, const QJsonObject& b) {
+            return a.value("eklemeTarihi").toString() > b.value("eklemeTarihi").toString();
+        });
+        QJsonArray liste;
+        for (const QJsonObject& f : secilen) liste.append(f);
+        return tamam(liste);
+    });
+    s.setHandler("/api/Fatura/FaturaGetirID", [](const Istek& i) {
+        FaturaDefteri& fd = faturalar();
+        std::lock_guard k(kilit());
+        const auto it = fd.faturalar.find(tamsayi(i, "id"));
+        if (it == fd.faturalar.end()) return red(QStringLiteral("Fatura bulunamadı."));
+        return tamam(QJsonObject{{"fis", it->second.fis}, {"detaylar", it->second.detaylar}});
+    });
+    s.setHandler("/api/Fatura/FaturaEkleGuncelle", [](const Istek& i) {
+        QJsonObject fis = veriNesnesi(i, "fis");
+        const QJsonArray detaylar = QJsonDocument::fromJson(QByteArray::fromStdString(i.field("detaylar"))).array();
+        if (fis.value("cariId").toInt() <= 0) return red(QStringLiteral("Cari seçilmedi."));
+        if (detaylar.isEmpty()) return red(QStringLiteral("Faturada satır yok."));
+        FaturaDefteri& fd = faturalar();
+        Defter& d = defter();
+        std::scoped_lock k(kilit(), d.kilit);
+        int id = fis.value("id").toInt();
+        const bool yeni = id <= 0;
+        if (yeni) {
+            id = ++fd.sonId;
+            const QJsonObject b = baslik(id, fis.value("cariId").toInt(), fis.value("girisCikisTur").toInt(3),
+                                         fis.value("eklemeTarihi").toString(bugun()), 0, 0);
+            fis["id"] = id;
+            fis["fisNo"] = b.value("fisNo");
+            if (fis.value("guid").toString().isEmpty()) fis["guid"] = b.value("guid");
+            if (fis.value("eklemeTarihi").isNull()) fis["eklemeTarihi"] = bugun();
+            fis["ekleyenKullaniciId"] = 1;
+        } else if (!fd.faturalar.count(id)) {
+            return red(QStringLiteral("Fatura bulunamadı."));
+        } else {
+            // Number and e-invoice state stay the server's.
+            const QJsonObject eski = fd.faturalar[id].fis;
+            for (const char* anahtar : {"fisNo", "eFaturaUuid", "eFaturaBelgeNo", "eFaturaDurum", "eFaturaProfil",
+                                        "eArsivMi", "gonderimTarihi"})
+                fis[anahtar] = eski.value(anahtar);
+        }
+        Fatura f{fis, QJsonArray()};
+        int no = 0;
+        for (const QJsonValue& v : detaylar) {
+            QJsonObject sat = v.toObject();
+            sat["fisId"] = id;
+            if (sat.value("id").toInt() <= 0) sat["id"] = id * 10 + 100 + ++no;
+            f.detaylar.append(sat);
+        }
+        toplamlariHesapla(d, f);
+        fd.faturalar[id] = f;
+
+        // The account's statement gets (or updates) the invoice entry.
+        const bool satis = fis.value("girisCikisTur").toInt() == 3;
+        const int belgeTur = satis ? 1 : 3;
+        const double toplam = f.fis.value("toplamTutar").toDouble();
+        auto h = std::find_if(d.cariHareketler.begin(), d.cariHareketler.end(),
+                              [&](const CariHareket& x) { return x.belgeTur == belgeTur && x.belgeId == id; });
+        if (h == d.cariHareketler.end()) {
+            CariHareket yeniH;
+            yeniH.id = d.yeniId();
+            yeniH.belgeTur = belgeTur;
+            yeniH.belgeId = id;
+            d.cariHareketler.push_back(yeniH);
+            h = d.cariHareketler.end() - 1;
+        }
+        h->cariId = fis.value("cariId").toInt();
+        h->tarih = f.fis.value("eklemeTarihi").toString().left(19);
+        h->aciklama = QStringLiteral("%1 %2").arg(satis ? QStringLiteral("Satış faturası") : QStringLiteral("Alış faturası"),
+                                                   f.fis.value("fisNo").toString());
+        h->borc = satis ? toplam : 0;
+        h->alacak = satis ? 0 : toplam;
+        h->tlTutar = toplam;
+        return tamam(f.fis);
+    });
+    s.setHandler("/api/Fatura/FaturaSil", [](const Istek& i) {
+        const int id = veriNesnesi(i).value("id").toInt();
+        FaturaDefteri& fd = faturalar();
+        Defter& d = defter();
+        std::scoped_lock k(kilit(), d.kilit);
+        const auto it = fd.faturalar.find(id);
+        if (it == fd.faturalar.end()) return red(QStringLiteral("Fatura bulunamadı."));
+        if (!it->second.fis.value("eFaturaUuid").toString().isEmpty())
+            return red(QStringLiteral("e-Fatura olarak gönderilmiş fatura silinemez."));
+        const int belgeTur = it->second.fis.value("girisCikisTur").toInt() == 3 ? 1 : 3;
+        fd.faturalar.erase(it);
+        std::erase_if(d.cariHareketler, [&](const CariHareket& h) { return h.belgeTur == belgeTur && h.belgeId == id; });
+        return tamam(QJsonValue(true));
+    });
+    s.setHandler("/api/Fatura/GelenFaturadanAlis", [](const Istek& i) {
+        const QString vkn = alan(i, "vkn");
+        const QString belgeNo = alan(i, "belgeNo");
+        const double matrah = sayi(i, "matrah");
+        const double kdv = sayi(i, "kdv");
+        FaturaDefteri& fd = faturalar();
+        Defter& d = defter();
+        std::scoped_lock k(kilit(), d.kilit);
+        for (const auto& [id, f] : fd.faturalar)
+            if (f.fis.value("aciklama1").toString() == belgeNo && !belgeNo.isEmpty())
+                return okMesaj(false, QStringLiteral("Bu e-fatura daha önce alış faturasına aktarılmış."));
+        int cariId = 0;
+        for (const auto& [id, c] : d.cariler)
+            if (c.value("vergiNo").toString() == vkn) cariId = id;
+        if (!cariId) {
+            cariId = d.cariler.empty() ? 1 : d.cariler.rbegin()->first + 1;
+            d.cariler[cariId] = QJsonObject{{"id", cariId},
+                                            {"cariKodu", QStringLiteral("C-%1").arg(cariId, 4, 10, QLatin1Char('0'))},
+                                            {"unvan", alan(i, "unvan")},
+                                            {"cariTipi", 2},
+                                            {"vergiNo", vkn},
+                                            {"eklemeTarihi", bugun()},
+                                            {"ekleyenKullaniciId", 1},
+                                            {"dovizTuru", 1}};
+        }
+        const int id = ++fd.sonId;
+        Fatura f{baslik(id, cariId, 1, bugun(), 0, 0), QJsonArray()};
+        f.fis["aciklama1"] = belgeNo;
+        QJsonObject s = satir(d, id, 1, 0, 1, matrah, 0);
+        s["stokId"] = QJsonValue();
+        s["satirAciklamasi"] = QStringLiteral("e-Fatura %1").arg(belgeNo);
+        s["kdvOrani"] = matrah > 0 ? static_cast<int>(std::lround(kdv * 100 / matrah)) : 0;
+        f.detaylar.append(s);
+        toplamlariHesapla(d, f);
+        fd.faturalar[id] = f;
+        CariHareket h;
+        h.id = d.yeniId();
+        h.cariId = cariId;
+        h.tarih = bugun();
+        h.belgeTur = 3;
+        h.belgeId = id;
+        h.aciklama = QStringLiteral("Alış faturası %1").arg(f.fis.value("fisNo").toString());
+        h.alacak = f.fis.value("toplamTutar").toDouble();
+        h.tlTutar = h.alacak;
+        d.cariHareketler.push_back(h);
+        return tamam(QJsonObject{{"ok", true}, {"fisId", id}, {"mesaj", QStringLiteral("Alış faturası oluşturuldu.")}});
+    });
+}
+
+void gonderimRotalari(FakeApiServer& s)
+{
+    s.setHandler("/api/EFatura/FaturaGonder", [](const Istek& i) {
+        FaturaDefteri& fd = faturalar();
+        Defter& d = defter();
+        std::scoped_lock k(kilit(), d.kilit);
+        const auto it = fd.faturalar.find(tamsayi(i, "fisId"));
+        if (it == fd.faturalar.end()) return red(QStringLiteral("Fatura bulunamadı."));
+        QJsonObject& fis = it->second.fis;
+        if (!fis.value("eFaturaUuid").toString().isEmpty())
+            return okMesaj(false, QStringLiteral("Fatura daha önce gönderilmiş."));
+        if (fis.value("girisCikisTur").toInt() != 3) return okMesaj(false, QStringLiteral("Yalnız satış faturaları gönderilir."));
+        const auto c = d.cariler.find(fis.value("cariId").toInt());
+        const bool arsiv = c == d.cariler.end() || !c->second.value("eFaturaMukellef").toBool();
+        const int id = fis.value("id").toInt();
+        const QString uuid = yeniGuid();
+        const QString numara = QStringLiteral("%1%2").arg(arsiv ? QStringLiteral("VDA") : QStringLiteral("VDR")).arg(id, 13, 10, QLatin1Char('0'));
+        fis["eFaturaUuid"] = uuid;
+        fis["eFaturaBelgeNo"] = numara;
+        fis["eFaturaDurum"] = 6;
+        fis["eFaturaProfil"] = arsiv ? QStringLiteral("EARSIVFATURA") : QStringLiteral("TICARIFATURA");
+        fis["eArsivMi"] = arsiv;
+        fis["gonderimTarihi"] = bugun();
+        return tamam(QJsonObject{{"ok", true},
+                                 {"uuid", uuid},
+                                 {"numara", numara},
+                                 {"eArsiv", arsiv},
+                                 {"mesaj", arsiv ? QStringLiteral("e-Arşiv fatura oluşturuldu.")
+                                                 : QStringLiteral("e-Fatura GİB'e iletildi.")}});
+    });
+    s.setHandler("/api/EFatura/GidenPdf", [](const Istek& i) {
+        const QString uuid = alan(i, "uuid");
+        FaturaDefteri& fd = faturalar();
+        std::lock_guard k(kilit());
+        for (const auto& [id, f] : fd.faturalar) {
+            if (f.fis.value("eFaturaUuid").toString() == uuid && !uuid.isEmpty())
+                return tamam(QJsonObject{{"ok", true},
+                                         {"pdfBase64", pdfBase64(QStringLiteral("e-Fatura ") + f.fis.value("eFaturaBelgeNo").toString())}});
+        }
+        return okMesaj(false, QStringLiteral("Belge bulunamadı."));
+    });
+}
+
+void faturaAlani(FakeApiServer& s)
+{
+    faturaRotalari(s);
+    gonderimRotalari(s);
+}
+
+}  // namespace
+
+VELOR_SAMPLE_AREA("fatura", faturaAlani);
