@@ -1,0 +1,47 @@
+#include "library/widgets/form.govde.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "library/classes/const.h"
+
+FormGovde::FormGovde(QWidget* child, QWidget* parent) : FormGovde(child, FormGovdeAyarlari{}, parent) {}
+
+FormGovde::FormGovde(QWidget* child, FormGovdeAyarlari ayarlar, QWidget* parent)
+    : QWidget(parent), a_(ayarlar), child_(child)
+{
+    alan_ = new QScrollArea(this);
+    alan_->setObjectName(QStringLiteral("formGovdeAlani"));
+    alan_->setFrameShape(QFrame::NoFrame);
+    alan_->setWidgetResizable(true);
+    alan_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    alan_->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget#formGovdeIcerik { background: transparent; }"));
+    alan_->viewport()->setAutoFillBackground(false);
+
+    auto* icerik = new QWidget;
+    icerik->setObjectName(QStringLiteral("formGovdeIcerik"));
+    icerik->setAutoFillBackground(false);
+    auto* duzen = new QVBoxLayout(icerik);
+    duzen->setContentsMargins(a_.bosluk);
+    duzen->setSpacing(0);
+    if (child_)
+        duzen->addWidget(child_);
+    duzen->addStretch(1);
+    alan_->setWidget(icerik);
+    enableDragScroll(alan_);
+    yerlestir();
+}
+
+void FormGovde::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    yerlestir();
+}
+
+void FormGovde::yerlestir()
+{
+    // At most maxGenislik wide, centred at the top; a narrower space is used in full.
+    const int w = qMin(width(), a_.maxGenislik);
+    alan_->setGeometry((width() - w) / 2, 0, w, height());
+}

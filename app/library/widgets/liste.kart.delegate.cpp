@@ -1,0 +1,294 @@
+#include "library/widgets/liste.kart.delegate.h"
+
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextLayout>
+#include <QToolTip>
+
+#include "library/theme/corporate.theme.h"
+#include "library/widgets/widget.ikonlari.h"
+
+namespace {
+
+QColor saydam(QColor c, qreal oran)
+{
+    c.setAlphaF(oran);
+    return c;
+}
+
+std::optional<QList<ListeKartSagOge>> sagOgeleri(const QModelIndex& index)
+{
+    const QVariant v = index.data(ListeKartRol::SagOgeler);
+    if (!v.isValid())
+        return std::nullopt;
+    return v.value<QList<ListeKartSagOge>>();
+}
+
+std::optional<QString> altYaziOku(const QModelIndex& index)
+{
+    const QVariant v = index.data(ListeKartRol::AltYazi);
+    if (!v.isValid() || v.isNull())
+        return std::nullopt;
+    return v.toString();
+}
+
+}  // namespace
+
+ListeKartDelegate::ListeKartDelegate(QObject* parent, ListeKartGorunum gorunum)
+    : QStyledItemDelegate(parent), g_(gorunum)
+{
+}
+
+bool ListeKartDelegate::ilkSatir(const QModelIndex& index) { return index.row() == 0; }
+
+bool ListeKartDelegate::sonSatir(const QModelIndex& index)
+{
+    return index.model() && index.row() == index.model()->rowCount(index.parent()) - 1;
+}
+
+QFont ListeKartDelegate::baslikFontu(const QWidget* w) const
+{
+    QFont f = w ? w->font() : QFont();
+    f.setPixelSize(g_.baslikPx);
+    f.setWeight(QFont::DemiBold);
+    return f;
+}
+
+QFont ListeKartDelegate::altYaziFontu(const QWidget* w) const
+{
+    QFont f = w ? w->font() : QFont();
+    f.setPointSizeF(g_.altYaziPx * 0.75);  // logical pixels at 96 dpi
+    return f;
+}
+
+QSizeF ListeKartDelegate::sagOgeBoyutu(const ListeKartSagOge& oge, const QWidget* w) const
+{
+    if (!oge.ikon.isNull()) {
+        const qreal kutu = oge.eylem.isEmpty() ? g_.sagIkonBoyutu : g_.sagButonKutusu;
+        return {kutu, kutu};
+    }
+    QFont f = w ? w->font() : QFont();
+    f.setPixelSize(12);
+    const QFontMetricsF fm(f);
+    return {fm.horizontalAdvance(oge.metin) + 16, fm.height() + 4};
+}
+
+QStringList ListeKartDelegate::altYaziSatirlari(const QString& metin, const QFont& font, qreal genislik) const
+{
+    QString m = metin;
+    m.replace(u'\n', QChar::LineSeparator);
+    QStringList satirlar;
+    QTextLayout duzen(m, font);
+    duzen.beginLayout();
+    int bas = 0;
+    while (satirlar.size() < g_.altYaziSatir - 1) {
+        QTextLine satir = duzen.createLine();
+        if (!satir.isValid())
+            break;
+        satir.setLineWidth(genislik);
+        QString parca = m.mid(satir.textStart(), satir.textLength());
+        while (parca.endsWith(QChar::LineSeparator))
+            parca.chop(1);
+        satirlar.append(parca);
+        bas = satir.textStart() + satir.textLength();
+    }
+    duzen.endLayout();
+    if (bas < m.size() || satirlar.isEmpty()) {
+        QString kalan = m.mid(bas);
+        const qsizetype kes = kalan.indexOf(QChar::LineSeparator);
+        if (kes >= 0)
+            kalan = kalan.left(kes) + QStringLiteral("…");
+        satirlar.append(QFontMetricsF(font).elidedText(kalan, Qt::ElideRight, genislik));
+    }
+    return satirlar;
+}
+
+ListeKartDelegate::Yerlesim ListeKartDelegate::yerlesim(const QRect& satir, const QModelIndex& index,
+                                                        const QWidget* widget) const
+{
+    Yerlesim y;
+    QRectF r(satir);
+    if (ilkSatir(index))
+        r.setTop(r.top() + g_.listeUstBosluk);
+    if (sonSatir(index))
+        r.setBottom(r.bottom() - g_.listeAltBosluk);
+    y.kart = r.adjusted(g_.disYatay, g_.disDikey, -g_.disYatay, -g_.disDikey);
+    const QRectF ic = y.kart.adjusted(g_.icYatay, g_.icDikey, -g_.icYatay, -g_.icDikey);
+
+    y.avatar = QRectF(ic.left(), ic.center().y() - g_.avatarCap / 2.0, g_.avatarCap, g_.avatarCap);
+
+    // Right elements from the right edge inwards.
+    qreal sag = ic.right();
+    const auto ogeler = sagOgeleri(index);
+    QList<QSizeF> boyutlar;
+    if (!ogeler)
+        boyutlar.append(QSizeF(g_.sagIkonBoyutu, g_.sagIkonBoyutu));
+    else
+        for (const auto& o : *ogeler)
+            boyutlar.append(sagOgeBoyutu(o, widget));
+    QList<QRectF> sagRect;
+    for (int i = int(boyutlar.size()) - 1; i >= 0; --i) {
+        const QSizeF b = boyutlar[i];
+        sagRect.prepend(QRectF(sag - b.width(), ic.center().y() - b.height() / 2, b.width(), b.height()));
+        sag -= b.width() + (i > 0 ? 4 : 0);
+    }
+    y.sagOgeler = sagRect;
+
+    const qreal metinSol = y.avatar.right() + g_.metinAraligi;
+    const qreal metinSag = boyutlar.isEmpty() ? ic.right() : sag - g_.metinAraligi;
+    const qreal genislik = qMax<qreal>(10, metinSag - metinSol);
+
+    const QFontMetricsF bfm(baslikFontu(widget));
+    const auto alt = altYaziOku(index);
+    qreal yukseklik = bfm.height();
+    if (alt && !alt->isEmpty()) {
+        const QFont af = altYaziFontu(widget);
+        y.altYaziSatirlari = altYaziSatirlari(*alt, af, genislik);
+        yukseklik += g_.altYaziAraligi + y.altYaziSatirlari.size() * QFontMetricsF(af).lineSpacing();
+    }
+    const qreal ust = ic.center().y() - yukseklik / 2;
+    y.baslik = QRectF(metinSol, ust, genislik, bfm.height());
+    if (!y.altYaziSatirlari.isEmpty())
+        y.altYazi = QRectF(metinSol, y.baslik.bottom() + g_.altYaziAraligi, genislik,
+                           yukseklik - bfm.height() - g_.altYaziAraligi);
+    return y;
+}
+
+QSize ListeKartDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    const int genislik = view ? view->viewport()->width() : qMax(option.rect.width(), 300);
+    // Lay the row out at a generous height, then measure its text.
+    const Yerlesim y = yerlesim(QRect(0, 0, genislik, 400), index, option.widget);
+    const qreal metin = y.altYazi.isEmpty() ? y.baslik.height() : y.altYazi.bottom() - y.baslik.top();
+    const qreal icerik = qMax<qreal>(g_.avatarCap, metin);
+    qreal satir = qMax<qreal>(y.altYazi.isEmpty() ? g_.tekSatirMin : g_.ikiSatirMin, icerik + 2 * g_.icDikey);
+    for (const QRectF& s : y.sagOgeler)
+        satir = qMax(satir, s.height() + 2 * g_.icDikey);
+    int h = qCeil(satir) + 2 * g_.disDikey;
+    if (ilkSatir(index))
+        h += g_.listeUstBosluk;
+    if (sonSatir(index))
+        h += g_.listeAltBosluk;
+    return QSize(genislik, h);
+}
+
+void ListeKartDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const Yerlesim y = yerlesim(option.rect, index, option.widget);
+    const bool secili = index.data(ListeKartRol::Secili).toBool();
+    const QColor koyu = CorporateTheme::primary;
+    const qreal dpr = option.widget ? option.widget->devicePixelRatioF() : 1.0;
+
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setRenderHint(QPainter::TextAntialiasing);
+
+    // The card.
+    const qreal kenar = secili ? 1.5 : 1.0;
+    const QRectF kart = y.kart.adjusted(kenar / 2, kenar / 2, -kenar / 2, -kenar / 2);
+    QPainterPath yol;
+    yol.addRoundedRect(kart, g_.radius, g_.radius);
+    p->fillPath(yol, secili ? saydam(koyu, 0.04) : CorporateTheme::card);
+    const bool uzerinde = option.state & QStyle::State_MouseOver;
+    const bool odakta = (option.state & QStyle::State_HasFocus) && option.widget && option.widget->hasFocus();
+    if (uzerinde || odakta)
+        p->fillPath(yol, QColor(0, 0, 0, odakta ? 14 : 8));
+    p->setPen(QPen(secili ? koyu : CorporateTheme::border, kenar));
+    p->drawPath(yol);
+
+    // The avatar.
+    p->setPen(Qt::NoPen);
+    p->setBrush(saydam(koyu, 0.12));
+    p->drawEllipse(y.avatar);
+    const QIcon ikon = index.data(ListeKartRol::Ikon).value<QIcon>();
+    if (!ikon.isNull()) {
+        const QSize boyut(g_.ikonBoyutu, g_.ikonBoyutu);
+        const QPixmap pm = WidgetIkonlari::boya(ikon, boyut, koyu, dpr);
+        const QPointF sol = y.avatar.center() - QPointF(boyut.width() / 2.0, boyut.height() / 2.0);
+        p->drawPixmap(sol, pm);
+    }
+
+    // Title and subtitle.
+    const QFont bf = baslikFontu(option.widget);
+    p->setFont(bf);
+    p->setPen(g_.baslikRenk);
+    const QString baslik = index.data(ListeKartRol::Baslik).toString().replace(u'\n', u' ');
+    p->drawText(y.baslik, Qt::AlignLeft | Qt::AlignVCenter,
+                QFontMetricsF(bf).elidedText(baslik, Qt::ElideRight, y.baslik.width()));
+    if (!y.altYaziSatirlari.isEmpty()) {
+        const QFont af = altYaziFontu(option.widget);
+        p->setFont(af);
+        p->setPen(g_.altYaziRenk);
+        const qreal satirY = QFontMetricsF(af).lineSpacing();
+        for (int i = 0; i < y.altYaziSatirlari.size(); ++i)
+            p->drawText(QRectF(y.altYazi.left(), y.altYazi.top() + i * satirY, y.altYazi.width(), satirY),
+                        Qt::AlignLeft | Qt::AlignVCenter, y.altYaziSatirlari[i]);
+    }
+
+    // Right elements.
+    const auto ogeler = sagOgeleri(index);
+    if (!ogeler) {
+        const QRectF r = y.sagOgeler.value(0);
+        p->drawPixmap(r.topLeft(), WidgetIkonlari::sagOk(g_.okRenk).pixmap(r.size().toSize(), dpr));
+    } else {
+        for (int i = 0; i < ogeler->size() && i < y.sagOgeler.size(); ++i) {
+            const ListeKartSagOge& o = ogeler->at(i);
+            const QRectF r = y.sagOgeler[i];
+            if (!o.ikon.isNull()) {
+                const QSize boyut(g_.sagIkonBoyutu, g_.sagIkonBoyutu);
+                const QPixmap pm = o.renk.isValid() ? WidgetIkonlari::boya(o.ikon, boyut, o.renk, dpr)
+                                                    : o.ikon.pixmap(boyut, dpr);
+                p->drawPixmap(r.center() - QPointF(boyut.width() / 2.0, boyut.height() / 2.0), pm);
+            } else {
+                const QColor renk = o.renk.isValid() ? o.renk : koyu;
+                QPainterPath rozet;
+                rozet.addRoundedRect(r, r.height() / 2, r.height() / 2);
+                p->fillPath(rozet, saydam(renk, 0.12));
+                QFont f = option.widget ? option.widget->font() : QFont();
+                f.setPixelSize(12);
+                f.setWeight(QFont::DemiBold);
+                p->setFont(f);
+                p->setPen(renk);
+                p->drawText(r, Qt::AlignCenter, o.metin);
+            }
+        }
+    }
+    p->restore();
+}
+
+QString ListeKartDelegate::eylemAt(const QRect& satir, const QModelIndex& index, const QWidget* widget,
+                                   const QPoint& pos) const
+{
+    const auto ogeler = sagOgeleri(index);
+    if (!ogeler)
+        return {};
+    const Yerlesim y = yerlesim(satir, index, widget);
+    for (int i = 0; i < ogeler->size() && i < y.sagOgeler.size(); ++i)
+        if (!ogeler->at(i).eylem.isEmpty() && y.sagOgeler[i].contains(pos))
+            return ogeler->at(i).eylem;
+    return {};
+}
+
+bool ListeKartDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                  const QModelIndex& index)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto ogeler = sagOgeleri(index);
+        if (ogeler) {
+            const Yerlesim y = yerlesim(option.rect, index, view);
+            for (int i = 0; i < ogeler->size() && i < y.sagOgeler.size(); ++i) {
+                if (y.sagOgeler[i].contains(event->pos()) && !ogeler->at(i).ipucu.isEmpty()) {
+                    QToolTip::showText(event->globalPos(), ogeler->at(i).ipucu, view);
+                    return true;
+                }
+            }
+        }
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+#include "library/widgets/liste.kart.h"
+
+// Paints one ListeKart per row of any model that answers ListeKartRol.
+class ListeKartDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit ListeKartDelegate(QObject* parent = nullptr, ListeKartGorunum gorunum = {});
+
+    [[nodiscard]] const ListeKartGorunum& gorunum() const { return g_; }
+    void setGorunum(const ListeKartGorunum& g) { g_ = g; }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+    // Where things are inside a row's rectangle (for hit tests and tests).
+    struct Yerlesim {
+        QRectF kart;
+        QRectF avatar;
+        QRectF baslik;
+        QRectF altYazi;       // empty without a subtitle line
+        QStringList altYaziSatirlari;
+        QList<QRectF> sagOgeler;  // one per element, or the chevron
+    };
+    [[nodiscard]] Yerlesim yerlesim(const QRect& satir, const QModelIndex& index, const QWidget* widget) const;
+    // The action of the element at `pos`, or empty when it is no button.
+    [[nodiscard]] QString eylemAt(const QRect& satir, const QModelIndex& index, const QWidget* widget,
+                                  const QPoint& pos) const;
+
+private:
+    [[nodiscard]] QFont baslikFontu(const QWidget* w) const;
+    [[nodiscard]] QFont altYaziFontu(const QWidget* w) const;
+    [[nodiscard]] QSizeF sagOgeBoyutu(const ListeKartSagOge& oge, const QWidget* w) const;
+    [[nodiscard]] QStringList altYaziSatirlari(const QString& metin, const QFont& font, qreal genislik) const;
+    [[nodiscard]] static bool ilkSatir(const QModelIndex& index);
+    [[nodiscard]] static bool sonSatir(const QModelIndex& index);
+
+    ListeKartGorunum g_;
+};

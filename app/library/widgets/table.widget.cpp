@@ -1,0 +1,200 @@
+#include "library/widgets/table.widget.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include "library/classes/const.h"
+#include "library/theme/corporate.theme.h"
+
+namespace {
+
+// Horizontal padding of a cell: the table's margin outside, half the column gap inside.
+QPair<int, int> hucreBoslugu(const TabloGorunum& g, int kolon, int kolonSayisi)
+{
+    const int ic = g.kolonAraligi / 2;
+    return {kolon == 0 ? g.kenarBosluk : ic, kolon == kolonSayisi - 1 ? g.kenarBosluk : ic};
+}
+
+QFont metinFontu(const QFont& taban, const TabloGorunum& g, bool kalin)
+{
+    QFont f = taban;
+    f.setPixelSize(g.metinPx);
+    if (kalin)
+        f.setWeight(QFont::DemiBold);
+    return f;
+}
+
+class HucreDelegate : public QStyledItemDelegate {
+public:
+    HucreDelegate(const TableWidget* tablo) : QStyledItemDelegate(const_cast<TableWidget*>(tablo)), tablo_(tablo) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const TabloGorunum& g = tablo_->gorunum();
+        p->save();
+        p->fillRect(option.rect, CorporateTheme::card);
+        if (index.row() == tablo_->uzerindekiSatir())
+            p->fillRect(option.rect, QColor(0, 0, 0, 10));
+        p->fillRect(QRect(option.rect.left(), option.rect.bottom(), option.rect.width(), 1), CorporateTheme::border);
+        const auto [sol, sag] = hucreBoslugu(g, index.column(), index.model()->columnCount());
+        const QRect r = option.rect.adjusted(sol, 0, -sag, -1);
+        const QFont f = metinFontu(option.font, g, false);
+        p->setFont(f);
+        p->setPen(CorporateTheme::tableText);
+        const QString metin = index.data().toString();
+        p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter, QFontMetrics(f).elidedText(metin, Qt::ElideRight, r.width()));
+        p->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const TabloGorunum& g = tablo_->gorunum();
+        const auto [sol, sag] = hucreBoslugu(g, index.column(), index.model()->columnCount());
+        const QFontMetrics fm(metinFontu(option.font, g, false));
+        return QSize(sol + fm.horizontalAdvance(index.data().toString()) + sag, g.satirYuksekligi);
+    }
+
+private:
+    const TableWidget* tablo_;
+};
+
+class BaslikSatiri : public QHeaderView {
+public:
+    BaslikSatiri(const TableWidget* tablo) : QHeaderView(Qt::Horizontal, const_cast<TableWidget*>(tablo)), tablo_(tablo) {}
+
+protected:
+    void paintSection(QPainter* p, const QRect& rect, int kolon) const override
+    {
+        const TabloGorunum& g = tablo_->gorunum();
+        p->save();
+        p->fillRect(rect, CorporateTheme::card);
+        QColor ton = CorporateTheme::primary;
+        ton.setAlphaF(0.05);
+        p->fillRect(rect, ton);
+        p->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), CorporateTheme::border);
+        const auto [sol, sag] = hucreBoslugu(g, kolon, count());
+        const QRect r = rect.adjusted(sol, 0, -sag, -1);
+        const QFont f = metinFontu(font(), g, true);
+        p->setFont(f);
+        p->setPen(CorporateTheme::tableText);
+        const QString metin = model()->headerData(kolon, Qt::Horizontal).toString();
+        p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter, QFontMetrics(f).elidedText(metin, Qt::ElideRight, r.width()));
+        p->restore();
+    }
+
+    QSize sectionSizeFromContents(int kolon) const override
+    {
+        const TabloGorunum& g = tablo_->gorunum();
+        const auto [sol, sag] = hucreBoslugu(g, kolon, count());
+        const QFontMetrics fm(metinFontu(font(), g, true));
+        return QSize(sol + fm.horizontalAdvance(model()->headerData(kolon, Qt::Horizontal).toString()) + sag,
+                     g.baslikYuksekligi);
+    }
+
+private:
+    const TableWidget* tablo_;
+};
+
+}  // namespace
+
+TabloModeli::TabloModeli(QList<EntCell> kolonlar, QList<QVariantMap> satirlar, QObject* parent)
+    : QAbstractTableModel(parent), kolonlar_(std::move(kolonlar)), satirlar_(std::move(satirlar))
+{
+}
+
+void TabloModeli::setSatirlar(QList<QVariantMap> satirlar)
+{
+    beginResetModel();
+    satirlar_ = std::move(satirlar);
+    endResetModel();
+}
+
+int TabloModeli::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(satirlar_.size()); }
+
+int TabloModeli::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(kolonlar_.size()); }
+
+QVariant TabloModeli::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= satirlar_.size() || index.column() >= kolonlar_.size())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+        return getValue(satirlar_[index.row()], kolonlar_[index.column()]);
+    return {};
+}
+
+QVariant TabloModeli::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < kolonlar_.size())
+        return kolonlar_[section].baslik;
+    return {};
+}
+
+TableWidget::TableWidget(QList<EntCell> kolonlar, QList<QVariantMap> satirlar,
+                         std::function<void(const QVariantMap&)> onTap, QWidget* parent, TabloGorunum gorunum)
+    : QTableView(parent), g_(gorunum), onTap_(std::move(onTap))
+{
+    model_ = new TabloModeli(std::move(kolonlar), std::move(satirlar), this);
+    setHorizontalHeader(new BaslikSatiri(this));
+    setModel(model_);
+    setItemDelegate(new HucreDelegate(this));
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setFocusPolicy(Qt::NoFocus);
+    setShowGrid(false);
+    setWordWrap(false);
+    setSortingEnabled(false);
+    setMouseTracking(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(g_.satirYuksekligi);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setFixedHeight(g_.baslikYuksekligi);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    setStyleSheet(QStringLiteral("TableWidget { background: white; border: none; }"));
+    kolonlariSigdir();
+    enableDragScroll(this);
+
+    connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) {
+        // Any cell of the row hands over the same row map.
+        if (i.isValid() && onTap_)
+            onTap_(model_->satirlar().at(i.row()));
+    });
+}
+
+void TableWidget::setSatirlar(QList<QVariantMap> satirlar)
+{
+    uzerinde_ = -1;
+    model_->setSatirlar(std::move(satirlar));
+    kolonlariSigdir();
+}
+
+void TableWidget::kolonlariSigdir()
+{
+    // Columns as wide as their widest cell, measured once per load rather than per paint.
+    horizontalHeader()->setResizeContentsPrecision(500);
+    resizeColumnsToContents();
+}
+
+void TableWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    const int satir = indexAt(event->position().toPoint()).row();
+    if (satir != uzerinde_) {
+        uzerinde_ = satir;
+        viewport()->update();
+    }
+    QTableView::mouseMoveEvent(event);
+}
+
+void TableWidget::leaveEvent(QEvent* event)
+{
+    uzerinde_ = -1;
+    viewport()->update();
+    QTableView::leaveEvent(event);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QTableView>
+#include <QVariantMap>
+
+#include <functional>
+
+#include "library/widgets/ent.cell.h"
+
+// Rows of a TableWidget: row maps shown through EntCell columns.
+class TabloModeli : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    TabloModeli(QList<EntCell> kolonlar, QList<QVariantMap> satirlar, QObject* parent = nullptr);
+
+    void setSatirlar(QList<QVariantMap> satirlar);
+    [[nodiscard]] const QList<QVariantMap>& satirlar() const { return satirlar_; }
+    [[nodiscard]] const QList<EntCell>& kolonlar() const { return kolonlar_; }
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QVariant headerData(int section, Qt::Orientation o, int role) const override;
+
+private:
+    QList<EntCell> kolonlar_;
+    QList<QVariantMap> satirlar_;
+};
+
+// Sizes of the table; the defaults are the system's.
+struct TabloGorunum {
+    int baslikYuksekligi = 56;
+    int satirYuksekligi = 48;
+    int kenarBosluk = 24;    // before the first and after the last column
+    int kolonAraligi = 56;
+    int metinPx = 13;
+};
+
+// A data table over row maps: one column per EntCell, no sorting, no selection; a click on any
+// cell of a row calls onTap with that row's map. Scrolls both ways.
+//
+//   auto* tablo = new TableWidget({{"Fiş No", "fisNo", EnumType::text}, {"Tutar", "tutar", EnumType::paraSutunu},
+//                                  {"Tarih", "tarih", EnumType::tarih}}, kayitMaplari,
+//                                 [this](const QVariantMap& satir) { ac(satir.value("id").toInt()); });
+class TableWidget : public QTableView {
+    Q_OBJECT
+public:
+    TableWidget(QList<EntCell> kolonlar, QList<QVariantMap> satirlar, std::function<void(const QVariantMap&)> onTap,
+                QWidget* parent = nullptr, TabloGorunum gorunum = {});
+
+    // New rows (a reload); the columns stay.
+    void setSatirlar(QList<QVariantMap> satirlar);
+    [[nodiscard]] TabloModeli* tabloModeli() const { return model_; }
+    [[nodiscard]] const TabloGorunum& gorunum() const { return g_; }
+    [[nodiscard]] int uzerindekiSatir() const { return uzerinde_; }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void kolonlariSigdir();
+
+    TabloGorunum g_;
+    TabloModeli* model_ = nullptr;
+    std::function<void(const QVariantMap&)> onTap_;
+    int uzerinde_ = -1;
+};
