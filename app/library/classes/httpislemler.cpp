@@ -79,16 +79,21 @@ std::optional<QByteArray> govdeCoz(const QByteArray& ham, const QString& content
 {
     switch (karakterKumesi(contentType)) {
     case Karakter::Utf8: {
-        // Checked in slices so a large reply is not held twice as UTF-16.
-        QStringDecoder dec(QStringDecoder::Utf8);
+        // Checked in slices cut before a lead byte, so a large reply is never held twice as
+        // UTF-16; a stateless decoder also refuses a sequence cut short at the end.
         constexpr qsizetype dilim = 1 << 20;
-        for (qsizetype i = 0; i < ham.size(); i += dilim) {
-            const QString parca = dec.decode(QByteArrayView(ham).sliced(i, std::min(dilim, ham.size() - i)));
+        bool gecersiz = false;
+        for (qsizetype i = 0; i < ham.size() && !gecersiz;) {
+            qsizetype son = std::min(i + dilim, ham.size());
+            while (son < ham.size() && son > i && (static_cast<unsigned char>(ham[son]) & 0xC0) == 0x80) --son;
+            if (son == i) son = std::min(i + dilim, ham.size());
+            QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            const QString parca = dec.decode(QByteArrayView(ham).sliced(i, son - i));
             Q_UNUSED(parca);
-            if (dec.hasError()) break;
+            gecersiz = dec.hasError();
+            i = son;
         }
-        (void)dec.decode(QByteArrayView());  // an unfinished sequence at the end is an error too
-        if (dec.hasError()) {
+        if (gecersiz) {
             *hata = QStringLiteral("Sunucu yanıtı okunamadı: UTF-8 olarak çözülemeyen baytlar var.");
             return std::nullopt;
         }

@@ -1,0 +1,72 @@
+#include "library/servisler/ayar/servis.ayar.h"
+
+#include "library/classes/httpislemler.h"
+#include "library/classes/json.h"
+#include "library/classes/localstorage.h"
+
+namespace {
+
+void yereleYaz(const AyarServis::Ayarlar& ayarlar)
+{
+    for (auto it = ayarlar.cbegin(); it != ayarlar.cend(); ++it) {
+        if (AyarServis::yerelAnahtar(it.key())) continue;
+        LocalStorage::instance().setString(it.key(), it.value());
+    }
+}
+
+}  // namespace
+
+bool AyarServis::yerelAnahtar(const QString& anahtar)
+{
+    static const QStringList anahtarlar{
+        Anahtar::ayarlar, Anahtar::firmaKodu,
+        Anahtar::kullanici, Anahtar::yetkiJson, Anahtar::sistemYoneticisi, Anahtar::kullaniciAdi, Anahtar::beniHatirla,
+        Anahtar::kullaniciSifre, Anahtar::token, Anahtar::yenileme,
+        Anahtar::servisKayitGorunum, Anahtar::sonUsdKur, Anahtar::sonStokDoviz, Anahtar::sonStokKdv,
+    };
+    return anahtarlar.contains(anahtar);
+}
+
+QCoro::Task<AyarServis::Ayarlar> AyarServis::sunucudanGetir()
+{
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Ayar/AyarlariGetir"));
+    Ayarlar sonuc;
+    if (!s.veriVar() || !s.sonuc->isArray()) co_return sonuc;
+    for (const JsonEl e : s.sonuc->elemanlar()) {
+        if (!e.isObject()) continue;
+        const JsonEl a = e["anahtar"];
+        const QString anahtar = a.isNull() ? QString() : a.metinBicimi();
+        if (anahtar.isEmpty()) continue;
+        const JsonEl d = e["deger"];
+        sonuc.insert(anahtar, d.isNull() ? QString() : d.metinBicimi());
+    }
+    co_return sonuc;
+}
+
+QCoro::Task<void> AyarServis::senkronize()
+{
+    const Ayarlar ayarlar = co_await sunucudanGetir();
+    yereleYaz(ayarlar);
+}
+
+QCoro::Task<bool> AyarServis::kaydet(Ayarlar ayarlar, bool showLoading)
+{
+    JsonNesne n;
+    for (auto it = ayarlar.cbegin(); it != ayarlar.cend(); ++it) n.insert(it.key(), it.value());
+    FormAlanlari form;
+    form.ekle(QStringLiteral("ayarlar"), QString::fromUtf8(n.yaz()));
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Ayar/AyarlariKaydet"), form, showLoading);
+    if (!s.basarili()) co_return false;
+    yereleYaz(ayarlar);
+    co_return true;
+}
+
+QString AyarServis::yerel(const QString& anahtar)
+{
+    return LocalStorage::instance().getString(anahtar).value_or(QString());
+}
+
+bool AyarServis::eFaturaAcik()
+{
+    return yerel(QString::fromLatin1(Anahtar::eFaturaKullanimi)) != QLatin1String("0");
+}
