@@ -82,6 +82,11 @@ public:
     {
         if (!area || area->viewport()->property("velorDragScroll").toBool()) return;
         area->viewport()->setProperty("velorDragScroll", true);
+        // The drag moves by pixels, so the view has to scroll by pixels too.
+        if (auto* view = qobject_cast<QAbstractItemView*>(area)) {
+            view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+            view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        }
         area->viewport()->installEventFilter(this);
     }
 

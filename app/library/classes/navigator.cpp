@@ -209,20 +209,20 @@ QCoro::Task<QVariant> Navigator::result(QWidget* route)
 {
     auto* r = dynamic_cast<NavigatorRoute*>(route);
     if (!r) co_return QVariant();
-    auto state = r->state();
-    co_return co_await RouteAwaiter{state};
+    RouteAwaiter bekleyen{r->state()};
+    co_return co_await bekleyen;
 }
 
 QCoro::Task<QVariant> Navigator::push(QWidget* page)
 {
-    auto state = static_cast<NavigatorRoute*>(pushRoute(page))->state();
-    co_return co_await RouteAwaiter{state};
+    RouteAwaiter bekleyen{static_cast<NavigatorRoute*>(pushRoute(page))->state()};
+    co_return co_await bekleyen;
 }
 
 QCoro::Task<QVariant> Navigator::pushDialog(QWidget* content, DialogOptions opts)
 {
-    auto state = static_cast<NavigatorRoute*>(pushDialogRoute(content, std::move(opts)))->state();
-    co_return co_await RouteAwaiter{state};
+    RouteAwaiter bekleyen{static_cast<NavigatorRoute*>(pushDialogRoute(content, std::move(opts)))->state()};
+    co_return co_await bekleyen;
 }
 
 void Navigator::removeRoute(NavigatorRoute* route, const QVariant& result)

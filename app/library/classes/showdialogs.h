@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QList>
+#include <QMargins>
+#include <QSize>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
