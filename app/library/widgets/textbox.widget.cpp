@@ -311,6 +311,7 @@ bool TextBoxWidget::eventFilter(QObject* watched, QEvent* event)
             gorunumuGuncelle();
             // Select-all belongs to the focus watcher, which needs both callbacks' holder.
             if (odakSayilir(reason) && a_.selectAll && a_.onFocusChange && kontrol_ && line_) {
+                line_->setProperty("secimBekliyor", true);  // a click's release would place the cursor over it
                 QTimer::singleShot(0, line_, [le = QPointer<QLineEdit>(line_)] {
                     if (le && le->hasFocus())
                         le->selectAll();
@@ -318,6 +319,12 @@ bool TextBoxWidget::eventFilter(QObject* watched, QEvent* event)
             }
             break;
         }
+        case QEvent::MouseButtonRelease:
+            if (line_ && line_->property("secimBekliyor").toBool()) {
+                line_->setProperty("secimBekliyor", false);
+                line_->selectAll();
+            }
+            break;
         case QEvent::FocusOut: {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             odakta_ = false;
