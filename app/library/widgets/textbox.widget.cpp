@@ -139,6 +139,8 @@ TextBoxWidget::TextBoxWidget(TextBoxAyarlari ayarlar, QWidget* parent)
     }
     if (multi_)
         satirYuksekliginiAyarla();
+    // As tall as its lines: a box never takes a layout's spare height.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setEnabled(a_.enabled);
     gorunumuGuncelle();
 }
