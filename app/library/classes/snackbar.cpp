@@ -54,8 +54,7 @@ int SnackBar::kalanMs() const
 void SnackBar::goster(int sureMs)
 {
     yerlestir();
-    show();
-    raise();
+    show();  // stacking is the navigator's: above the page, under any dialog
     opaklik_->setDuration(150);
     opaklik_->setStartValue(0.0);
     opaklik_->setEndValue(1.0);
