@@ -1,0 +1,159 @@
+// Report export of 100,000 rows × 8 columns through ExcelIslemleri::raporExcel (save dialog
+// answered in code) against the same cells written with bare spreadsheet-library calls.
+//
+//   bench_excel_export                     timings of both
+//   bench_excel_export --rss=app|bare      one export in this process, then its peak memory
+//                                          (run each in its own process to compare peaks)
+#include "library/classes/excel.islemleri.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QCoro/QCoroTask>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <xlsxwriter.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int satirSayisi = 100'000;
+constexpr int sutunSayisi = 8;
+
+QList<QVariantList> veri()
+{
+    QList<QVariantList> satirlar;
+    satirlar.reserve(satirSayisi + 1);
+    satirlar.append({QStringLiteral("Cari"), QStringLiteral("Tarih"), QStringLiteral("Belge No"), QStringLiteral("Miktar"),
+                     QStringLiteral("Tür"), QStringLiteral("Borç"), QStringLiteral("Alacak"), QStringLiteral("Açıklama")});
+    for (int i = 0; i < satirSayisi; ++i) {
+        satirlar.append({QStringLiteral("Cari %1 Ticaret Ltd. Şti.").arg(i % 5000),
+                         QStringLiteral("%1.%2.2024").arg(1 + i % 28, 2, 10, QLatin1Char('0')).arg(1 + i % 12, 2, 10, QLatin1Char('0')),
+                         i,
+                         (i % 97) * 0.5,
+                         i % 2 ? QStringLiteral("Satış") : QStringLiteral("Alış"),
+                         i * 1.25,
+                         (i % 1000) * 10.01,
+                         QStringLiteral("Fatura açıklaması %1").arg(i)});
+    }
+    return satirlar;
+}
+
+const QList<QVariantList>& ortakVeri()
+{
+    static const QList<QVariantList> v = veri();
+    return v;
+}
+
+bool sayiMi(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The same cells, styles and widths with nothing but library calls.
+void ciplakYaz(const QList<QVariantList>& satirlar, const QByteArray& yol)
+{
+    lxw_workbook* kitap = workbook_new(yol.constData());
+    lxw_worksheet* sayfa = workbook_add_worksheet(kitap, "Rapor");
+    lxw_format* baslik = workbook_add_format(kitap);
+    format_set_bold(baslik);
+    format_set_font_color(baslik, 0xFFFFFF);
+    format_set_pattern(baslik, LXW_PATTERN_SOLID);
+    format_set_bg_color(baslik, 0x1A237E);
+    format_set_align(baslik, LXW_ALIGN_CENTER);
+    for (qsizetype r = 0; r < satirlar.size(); ++r) {
+        lxw_format* f = r == 0 ? baslik : nullptr;
+        const QVariantList& satir = satirlar[r];
+        for (qsizetype c = 0; c < satir.size(); ++c) {
+            const QVariant& v = satir[c];
+            if (sayiMi(v))
+                worksheet_write_number(sayfa, lxw_row_t(r), lxw_col_t(c), v.toDouble(), f);
+            else
+                worksheet_write_string(sayfa, lxw_row_t(r), lxw_col_t(c), v.toString().toUtf8().constData(), f);
+        }
+    }
+    worksheet_set_column(sayfa, 0, 0, 28, nullptr);
+    worksheet_set_column(sayfa, 1, 1, 18, nullptr);
+    if (workbook_close(kitap) != LXW_NO_ERROR) std::fprintf(stderr, "workbook_close failed\n");
+}
+
+void uygulamaIleYaz(const QList<QVariantList>& satirlar, const QString& yol)
+{
+    ExcelIslemleri::kayitDiyaloguAyarla([yol](QString, QString, QString) -> QCoro::Task<ExcelIslemleri::KayitSecimi> {
+        ExcelIslemleri::KayitSecimi s;
+        s.yol = yol;
+        co_return s;
+    });
+    // Nothing in the save step waits once the dialog is answered, so the task ends here.
+    auto is = ExcelIslemleri::raporExcel(QStringLiteral("Rapor.xlsx"), satirlar);
+    if (!is.isReady()) std::fprintf(stderr, "export did not finish\n");
+}
+
+QTemporaryDir& dizin()
+{
+    static QTemporaryDir d;
+    return d;
+}
+
+void BM_RaporExcel(benchmark::State& state)
+{
+    const auto& v = ortakVeri();
+    const QString yol = dizin().filePath(QStringLiteral("uygulama.xlsx"));
+    for (auto _ : state) uygulamaIleYaz(v, yol);
+    state.counters["bayt"] = double(QFileInfo(yol).size());
+    state.SetItemsProcessed(state.iterations() * qint64(satirSayisi) * sutunSayisi);
+}
+
+void BM_CiplakKutuphane(benchmark::State& state)
+{
+    const auto& v = ortakVeri();
+    const QByteArray yol = QFile::encodeName(dizin().filePath(QStringLiteral("ciplak.xlsx")));
+    for (auto _ : state) ciplakYaz(v, yol);
+    state.counters["bayt"] = double(QFileInfo(QString::fromLocal8Bit(yol)).size());
+    state.SetItemsProcessed(state.iterations() * qint64(satirSayisi) * sutunSayisi);
+}
+
+BENCHMARK(BM_CiplakKutuphane)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(BM_RaporExcel)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+
+long tepeKb()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--rss=", 6) != 0) continue;
+        const bool ciplak = std::strcmp(argv[i] + 6, "bare") == 0;
+        const auto& v = ortakVeri();
+        const long veriKb = tepeKb();
+        if (ciplak)
+            ciplakYaz(v, QFile::encodeName(dizin().filePath(QStringLiteral("ciplak.xlsx"))));
+        else
+            uygulamaIleYaz(v, dizin().filePath(QStringLiteral("uygulama.xlsx")));
+        std::printf("%s: peak %ld KiB (input rows alone %ld KiB)\n", ciplak ? "bare" : "app", tepeKb(), veriKb);
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
