@@ -1,6 +1,10 @@
 // Standalone sample server: the fake API with sample data, for trying the program on this machine.
-// Usage: velor-sample-server [--port N] [--port-file PATH]
+// Usage: velor-sample-server [--port N] [--port-file PATH] [--settings INI]
+// --settings makes the server the only, active address of the program settings file INI.
 #include "sampledata.h"
+
+#include <QSettings>
+#include <QString>
 
 #include <csignal>
 #include <cstdio>
@@ -18,9 +22,11 @@ int main(int argc, char** argv)
 {
     int port = 0;
     std::string portFile;
+    std::string settingsFile;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--port") && i + 1 < argc) port = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--port-file") && i + 1 < argc) portFile = argv[++i];
+        else if (!std::strcmp(argv[i], "--settings") && i + 1 < argc) settingsFile = argv[++i];
     }
     FakeApiServer server;
     installSampleData(server);
@@ -30,6 +36,12 @@ int main(int argc, char** argv)
     }
     std::printf("%d\n", server.port());
     std::fflush(stdout);
+    if (!settingsFile.empty()) {
+        QSettings settings(QString::fromStdString(settingsFile), QSettings::IniFormat);
+        settings.setValue("ayarlar", QStringLiteral(R"({"SERVIS_ADRESLERI":[{"ADI":"Örnek","SERVIS_ADRESI":"%1","AKTIFLIK":true}]})")
+                                         .arg(server.url()));
+        settings.sync();
+    }
     if (!portFile.empty()) std::ofstream(portFile) << server.port() << "\n";
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);

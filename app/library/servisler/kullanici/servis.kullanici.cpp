@@ -1,0 +1,37 @@
+#include "library/servisler/kullanici/servis.kullanici.h"
+
+#include "library/classes/httpislemler.h"
+
+QCoro::Task<QList<EntKullanici>> KullaniciServis::kullaniciListesi()
+{
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Kullanici/KullaniciListesi", std::nullopt, true);
+    if (!s.basarili()) co_return {};
+    co_return listeOku<EntKullanici>(s.veri()).value_or(QList<EntKullanici>());
+}
+
+QCoro::Task<EntKullanici> KullaniciServis::kullaniciGetirID(qint64 id)
+{
+    FormAlanlari form{{"id", QString::number(id)}};
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Kullanici/KullaniciGetirID", form, true);
+    EntKullanici bos;
+    bos.id.reset();
+    if (!s.veri().isObject()) co_return bos;
+    co_return EntKullanici::fromJson(s.veri()).value_or(bos);
+}
+
+QCoro::Task<bool> KullaniciServis::kullaniciEkleGuncelle(EntKullanici kullanici)
+{
+    FormAlanlari form{{"data", QString::fromUtf8(kullanici.toJson().yaz())}};
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Kullanici/KullaniciEkleGuncelle", form, true);
+    co_return s.basarili();
+}
+
+QCoro::Task<std::optional<QString>> KullaniciServis::sifreDegistir(QString eskiSifre, QString yeniSifre)
+{
+    FormAlanlari form{{"eskiSifre", eskiSifre}, {"yeniSifre", yeniSifre}};
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Kullanici/SifreDegistir", form);
+    if (!s.basarili() || !s.veri().isObject()) co_return std::nullopt;
+    const auto yenileme = s.veri().bul("yenileme");
+    if (!yenileme || yenileme->isNull()) co_return std::nullopt;
+    co_return yenileme->metinBicimi();
+}
