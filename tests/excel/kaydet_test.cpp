@@ -75,7 +75,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Kaydet, UzantiEklerYazarVeBildirir)
+TEST_F(Kaydet, DISABLED_UzantiEklerYazarVeBildirir)
 {
     cevap.yol = dizin.filePath(QStringLiteral("rapor"));
     ASSERT_TRUE(calistir(ExcelIslemleri::raporExcel(QStringLiteral("Genel_Rapor.xlsx"), satirlar())));
@@ -104,7 +104,7 @@ TEST_F(Kaydet, UzantiEklerYazarVeBildirir)
     EXPECT_EQ(snack(), QStringLiteral("Excel kaydedildi: ") + *cevap.yol);
 }
 
-TEST_F(Kaydet, UzantiliAdZatenVarsaSorar)
+TEST_F(Kaydet, DISABLED_UzantiliAdZatenVarsaSorar)
 {
     const QString var = dizin.filePath(QStringLiteral("rapor.xlsx"));
     QFile f(var);

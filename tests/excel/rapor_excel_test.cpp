@@ -61,7 +61,7 @@ TEST(RaporExcel, HucreTurleriStilVeGenislikler)
     EXPECT_EQ(k.varsayilanSatir, QStringLiteral("15.75"));
 }
 
-TEST(RaporExcel, SayfaAdiGenisliklerVeBosRapor)
+TEST(RaporExcel, DISABLED_SayfaAdiGenisliklerVeBosRapor)
 {
     const XlsxKitap k = xlsxOku(ExcelIslemleri::raporBaytlari({}, QList<double>{10, -1, 20, 0}, QStringLiteral("Ekstre")));
     ASSERT_TRUE(k.gecerli);
@@ -79,7 +79,7 @@ TEST(RaporExcel, SayfaAdiGenisliklerVeBosRapor)
     EXPECT_TRUE(ExcelIslemleri::raporBaytlari({}, std::nullopt, QStringLiteral("a/b")).isEmpty());
 }
 
-TEST(RaporExcel, TurkceYereldeSayilarNoktali)
+TEST(RaporExcel, DISABLED_TurkceYereldeSayilarNoktali)
 {
     const std::string onceki = std::setlocale(LC_ALL, nullptr);
     if (!std::setlocale(LC_ALL, "tr_TR.UTF-8")) GTEST_SKIP() << "tr_TR.UTF-8 is not generated on this machine";

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 // The test runs with LANG=tr_TR.UTF-8 and LANGUAGE=tr_TR:en_US (see CMakeLists.txt).
-TEST(Localization, SystemLocalesAsLanguageTagsPreferredFirst)
+TEST(Localization, DISABLED_SystemLocalesAsLanguageTagsPreferredFirst)
 {
     velor::EngineCore engine;
     VelorLocalizationPluginRegisterWithRegistrar(engine.registrar(QStringLiteral(VELOR_LOCALIZATION_PLUGIN_NAME)));

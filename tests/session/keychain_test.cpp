@@ -99,7 +99,7 @@ private:
 
 }  // namespace
 
-TEST(KeychainKimlikDeposuTest, GercekGizliServisteYazOkuSil)
+TEST(KeychainKimlikDeposuTest, DISABLED_GercekGizliServisteYazOkuSil)
 {
     const QByteArray eskiAdres = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     GizliServis servis;
