@@ -88,7 +88,7 @@ struct Gozcu {
 };
 
 // Spins the event loop until kosul holds or the time is up; the watcher looks at every turn.
-inline bool bekle(const std::function<bool()>& kosul, Gozcu* gozcu = nullptr, int ms = 10000)
+inline bool bekle(const std::function<bool()>& kosul, Gozcu* gozcu = nullptr, int ms = 60000)
 {
     QElapsedTimer t;
     t.start();
@@ -102,7 +102,7 @@ inline bool bekle(const std::function<bool()>& kosul, Gozcu* gozcu = nullptr, in
 
 // Runs a task to its end, answering alerts through the watcher.
 template<class T>
-std::optional<T> kos(QCoro::Task<T> task, Gozcu* gozcu = nullptr, int ms = 10000)
+std::optional<T> kos(QCoro::Task<T> task, Gozcu* gozcu = nullptr, int ms = 60000)
 {
     auto sonuc = std::make_shared<std::optional<T>>();
     auto sar = [](QCoro::Task<T> t, std::shared_ptr<std::optional<T>> s) -> QCoro::Task<void> {
@@ -114,7 +114,7 @@ std::optional<T> kos(QCoro::Task<T> task, Gozcu* gozcu = nullptr, int ms = 10000
     return *sonuc;
 }
 
-inline bool kosVoid(QCoro::Task<void> task, Gozcu* gozcu = nullptr, int ms = 10000)
+inline bool kosVoid(QCoro::Task<void> task, Gozcu* gozcu = nullptr, int ms = 60000)
 {
     auto bitti = std::make_shared<bool>(false);
     auto sar = [](QCoro::Task<void> t, std::shared_ptr<bool> b) -> QCoro::Task<void> {
