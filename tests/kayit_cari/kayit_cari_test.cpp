@@ -1,4 +1,4 @@
-#include "oku.h"
+#include "kayit.oku.h"
 
 #include "library/models/ent.cari.h"
 #include "library/models/ent.kasa.h"
