@@ -10,27 +10,6 @@
 #include <QWidget>
 #include <clocale>
 
-QWidget* girisSayfasiOlustur()
-{
-    auto* sayfa = new QWidget;
-    sayfa->setObjectName(QStringLiteral("girisSayfasi"));
-    sayfa->setWindowTitle(QStringLiteral("Velor Dervo"));
-    auto* l = new QVBoxLayout(sayfa);
-    l->setContentsMargins(0, 0, 0, 0);
-    auto* bar = new QWidget(sayfa);
-    bar->setProperty("rol", QStringLiteral("appBar"));
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setFixedHeight(56);
-    auto* bl = new QVBoxLayout(bar);
-    bl->setContentsMargins(16, 0, 16, 0);
-    auto* baslik = new QLabel(QStringLiteral("Velor Dervo"), bar);
-    baslik->setProperty("rol", QStringLiteral("appBarBaslik"));
-    bl->addWidget(baslik);
-    l->addWidget(bar);
-    l->addStretch(1);
-    return sayfa;
-}
-
 namespace {
 
 QCoro::Task<void> baslat(QPointer<QWidget> view, QPointer<QWidget> bekleme)

@@ -49,5 +49,6 @@ bool platformDesktopGenislik(int width);
 void enableDragScroll(QAbstractScrollArea* area);
 void enableDragScrollEverywhere();
 
-// Builds the login page (defined with the app's entry).
+// Build a fresh login page and a fresh home shell (defined with the pages).
 QWidget* girisSayfasiOlustur();
+QWidget* anasayfaOlustur();
