@@ -1,18 +1,321 @@
 #include "anasayfa.h"
 
 #include "library/classes/const.h"
+#include "library/classes/navigator.h"
+#include "library/classes/static.h"
+#include "library/theme/corporate.theme.h"
+#include "library/theme/ikon.h"
+#include "pages/anasayfa/anasayfa.ortak.h"
+#include "pages/anasayfa/cekmece.katmani.h"
+#include "pages/anasayfa/drawer.menu.h"
+#include "pages/anasayfa/kullanici.menu.h"
 
+#include <QAbstractButton>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
+
+namespace {
+
+constexpr int kAppBarYuksekligi = 56;
+constexpr int kKaliciDrawerGenisligi = 280;
+
+// The app bar's background, painted so it does not depend on the style sheet being applied.
+class AppBar : public QWidget {
+public:
+    explicit AppBar(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("appBar"));
+        setProperty("rol", QStringLiteral("appBar"));
+        setFixedHeight(kAppBarYuksekligi);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), CorporateTheme::primary);
+    }
+};
+
+// Round icon button of the app bar.
+class AppBarIkonu : public QAbstractButton {
+public:
+    AppBarIkonu(const QString& ikon, QWidget* parent) : QAbstractButton(parent), ikon_(ikon)
+    {
+        setFixedSize(48, 48);
+        setCursor(Qt::PointingHandCursor);
+        setAttribute(Qt::WA_Hover);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (underMouse() || isDown() || hasFocus()) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 255, 255, isDown() ? 46 : 26));
+            p.drawEllipse(QRectF(rect()).adjusted(4, 4, -4, -4));
+        }
+        p.drawPixmap(QPointF(12, 12), Ikon::pixmap(ikon_, Qt::white, 24, devicePixelRatioF()));
+    }
+
+private:
+    QString ikon_;
+};
+
+}  // namespace
 
 Anasayfa::Anasayfa(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("anasayfa"));
     anasayfaKey().attach(this);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, CorporateTheme::background);
+    setPalette(pal);
+
     auto* l = new QVBoxLayout(this);
-    l->addWidget(new QLabel(QStringLiteral("Anasayfa"), this));
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+
+    appBar_ = new AppBar(this);
+    auto* bl = new QHBoxLayout(appBar_);
+    bl->setContentsMargins(4, 0, 8, 0);
+    bl->setSpacing(4);
+    menuButonu_ = new AppBarIkonu(QStringLiteral("menu"), appBar_);
+    menuButonu_->setObjectName(QStringLiteral("menuButonu"));
+    menuButonu_->setToolTip(QStringLiteral("Menü"));
+    connect(menuButonu_, &QAbstractButton::clicked, this, &Anasayfa::drawerAc);
+    bl->addWidget(menuButonu_);
+    baslik_ = new QLabel(appBar_);
+    baslik_->setObjectName(QStringLiteral("appBarBaslik"));
+    baslik_->setProperty("rol", QStringLiteral("appBarBaslik"));
+    baslik_->setTextFormat(Qt::PlainText);
+    QFont bf = baslik_->font();
+    bf.setPixelSize(18);
+    bf.setWeight(QFont::DemiBold);
+    bf.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
+    baslik_->setFont(bf);
+    QPalette bp = baslik_->palette();
+    bp.setColor(QPalette::WindowText, Qt::white);
+    baslik_->setPalette(bp);
+    baslik_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    bl->addSpacing(12);
+    bl->addWidget(baslik_, 1);
+    bl->addWidget(_kullaniciMenu());
+    l->addWidget(appBar_);
+
+    satir_ = new QHBoxLayout;
+    satir_->setContentsMargins(0, 0, 0, 0);
+    satir_->setSpacing(0);
+    govde_ = new QWidget(this);
+    govde_->setObjectName(QStringLiteral("govde"));
+    govdeDuzeni_ = new QVBoxLayout(govde_);
+    govdeDuzeni_->setContentsMargins(0, 0, 0, 0);
+    satir_->addWidget(govde_, 1);
+    l->addLayout(satir_, 1);
+
+    genis_ = platformDesktop(this);
+    duzeniKur();
+    govdeyiKur();
+    basligiYaz();
 }
 
-Anasayfa::~Anasayfa() { anasayfaKey().detach(this); }
+Anasayfa::~Anasayfa()
+{
+    anasayfaKey().detach(this);
+}
+
+QString Anasayfa::_kullaniciAdi() const
+{
+    return Static::getKullanici().adiSoyadi.value_or(QString());
+}
+
+QString Anasayfa::_basHarfler() const
+{
+    return AnasayfaOrtak::basHarfler(_kullaniciAdi());
+}
+
+QWidget* Anasayfa::_kullaniciMenu()
+{
+    kullaniciButonu_ = new KullaniciMenuButonu(appBar_);
+    connect(kullaniciButonu_, &QAbstractButton::clicked, this, [this] { _kullaniciMenuAc(); });
+    return kullaniciButonu_;
+}
+
+QCoro::Task<void> Anasayfa::_kullaniciMenuAc()
+{
+    Navigator* nav = AnasayfaOrtak::navigatorOf(this);
+    if (!nav || menuAcik_) co_return;
+    QPointer<Anasayfa> self(this);
+    QPointer<QWidget> buton(kullaniciButonu_);
+    auto* menu = new KullaniciMenu(_basHarfler(), _kullaniciAdi());
+    QPointer<QWidget> menuP(menu);
+    Navigator::DialogOptions o;
+    o.fill = true;
+    o.radius = 4;
+    o.barrier = Qt::transparent;
+    // 48 px below the button's top, right edges aligned, kept 8 px inside the window.
+    o.margins = [buton, menuP, navP = QPointer<Navigator>(nav)](const QSize& s) {
+        if (!buton || !menuP || !navP) return QMargins(8, 8, 8, 8);
+        const QSize hint = menuP->sizeHint();
+        const int w = std::clamp(hint.width(), 220, std::max(220, std::min(280, s.width() - 16)));
+        const int h = std::min(hint.height(), std::max(0, s.height() - 16));
+        const QPoint ust = buton->mapTo(navP.data(), QPoint(0, 0));
+        int sag = ust.x() + buton->width();
+        sag = std::clamp(sag, w + 8, std::max(w + 8, s.width() - 8));
+        int y = std::clamp(ust.y() + 48, 8, std::max(8, s.height() - 8 - h));
+        return QMargins(sag - w, y, s.width() - sag, s.height() - y - h);
+    };
+    menuAcik_ = true;
+    QWidget* route = nav->pushDialogRoute(menu, std::move(o));
+    // The menu floats over white pages too: give its card the raised look.
+    if (QWidget* kart = menu->parentWidget()) {
+        auto* golge = new QGraphicsDropShadowEffect(kart);
+        golge->setBlurRadius(24);
+        golge->setOffset(0, 4);
+        golge->setColor(QColor(0, 0, 0, 70));
+        kart->setGraphicsEffect(golge);
+    }
+    const QVariant secim = co_await nav->result(route);
+    if (!self) co_return;
+    menuAcik_ = false;
+    switch (secim.toInt()) {
+    case KullaniciMenu::sifre:
+        AnasayfaOrtak::sifreDegistirAc(this);
+        break;
+    case KullaniciMenu::oturumlar:
+        if (Navigator* n = AnasayfaOrtak::navigatorOf(this)) n->pushRoute(AnasayfaOrtak::aktifOturumlarSayfasi());
+        break;
+    case KullaniciMenu::cikis:
+        co_await AnasayfaOrtak::cikisYap(QPointer<QWidget>(this));
+        break;
+    default:
+        break;
+    }
+}
+
+void Anasayfa::sayfaSec(const std::optional<EntSayfa>& sayfa)
+{
+    const bool dashboardGosteriliyor = govdeAnahtari_ && !*govdeAnahtari_;
+    const bool sayfaVar = sayfa && sayfa->sayfa;
+    if (!sayfaVar && dashboardGosteriliyor) {
+        // A fresh dashboard loads by itself; the one already shown reloads.
+        if (auto* d = qobject_cast<Dashboard*>(govdeSayfasi_.data())) d->yenile();
+    }
+    seciliSayfa_ = sayfa;
+    govdeyiKur();
+    basligiYaz();
+    if (DrawerMenu* d = drawerKey().currentState()) d->yenile();
+}
+
+void Anasayfa::sayfaSecId(int id)
+{
+    for (const EntSayfa& s : Static().sayfalar()) {
+        if (s.id == id) {
+            sayfaSec(s);
+            return;
+        }
+    }
+}
+
+void Anasayfa::govdeyiKur()
+{
+    const bool sayfaVar = seciliSayfa_ && seciliSayfa_->sayfa;
+    const std::optional<int> anahtar = sayfaVar ? std::optional<int>(seciliSayfa_->id) : std::nullopt;
+    if (govdeAnahtari_ && *govdeAnahtari_ == anahtar && govdeSayfasi_) return;
+
+    QWidget* yeni = sayfaVar ? seciliSayfa_->sayfa() : nullptr;
+    if (!yeni) {
+        yeni = new Dashboard(
+            &dashboardDurumu_, [this](int id) { sayfaSecId(id); }, [this](const EntSayfa& s) { sayfaSec(s); });
+    }
+    // The old body may be the sender of the click that brought us here: let it finish first.
+    if (govdeSayfasi_) {
+        govdeDuzeni_->removeWidget(govdeSayfasi_);
+        govdeSayfasi_->hide();
+        govdeSayfasi_->deleteLater();
+    }
+    yeni->setParent(govde_);
+    govdeDuzeni_->addWidget(yeni);
+    yeni->show();
+    govdeSayfasi_ = yeni;
+    govdeAnahtari_ = anahtar;
+}
+
+void Anasayfa::basligiYaz()
+{
+    baslik_->setText(seciliSayfa_ ? seciliSayfa_->baslik : QStringLiteral("Anasayfa"));
+    kullaniciButonu_->ayarla(_basHarfler(), _kullaniciAdi(), genis_);
+}
+
+void Anasayfa::yenile()
+{
+    basligiYaz();
+    if (DrawerMenu* d = drawerKey().currentState()) d->yenile();
+}
+
+void Anasayfa::duzeniKur()
+{
+    menuButonu_->setVisible(!genis_);
+    if (genis_) {
+        if (cekmece_) cekmece_->kapat(false);
+        if (!kaliciDrawer_) {
+            auto* d = new DrawerMenu(this);
+            d->setFixedWidth(kKaliciDrawerGenisligi);
+            satir_->insertWidget(0, d);
+            kaliciDrawer_ = d;
+        }
+    } else if (kaliciDrawer_) {
+        satir_->removeWidget(kaliciDrawer_);
+        kaliciDrawer_->hide();
+        kaliciDrawer_->deleteLater();
+        kaliciDrawer_ = nullptr;
+    }
+    kullaniciButonu_->ayarla(_basHarfler(), _kullaniciAdi(), genis_);
+}
+
+void Anasayfa::drawerAc()
+{
+    if (genis_) return;
+    if (cekmece_ && !cekmece_->kapaniyor()) return;
+    cekmece_ = new CekmeceKatmani(this);
+    cekmece_->ac();
+}
+
+void Anasayfa::drawerKapat(bool animasyonlu)
+{
+    if (cekmece_) cekmece_->kapat(animasyonlu);
+}
+
+bool Anasayfa::drawerAcik() const
+{
+    return cekmece_ && !cekmece_->kapaniyor();
+}
+
+void Anasayfa::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const bool genis = platformDesktop(this);
+    if (genis != genis_) {
+        genis_ = genis;
+        duzeniKur();
+    }
+}
+
+void Anasayfa::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Built before it had its final size: settle the layout for the window it is shown in.
+    const bool genis = platformDesktop(this);
+    if (genis != genis_) {
+        genis_ = genis;
+        duzeniKur();
+    }
+}
 
 QWidget* anasayfaOlustur() { return new Anasayfa; }

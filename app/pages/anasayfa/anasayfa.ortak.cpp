@@ -1,0 +1,50 @@
+#include "pages/anasayfa/anasayfa.ortak.h"
+
+#include "library/classes/const.h"
+#include "library/classes/navigator.h"
+#include "library/classes/oturum.h"
+
+#include <QRegularExpression>
+#include <QWidget>
+
+namespace AnasayfaOrtak {
+
+Navigator* navigatorOf(const QWidget* w)
+{
+    for (const QWidget* p = w; p; p = p->parentWidget()) {
+        if (auto* nav = qobject_cast<Navigator*>(const_cast<QWidget*>(p))) return nav;
+    }
+    return Navigator::current();
+}
+
+QCoro::Task<void> cikisYap(QPointer<QWidget> baglam)
+{
+    co_await Oturum::cikis();
+    if (!baglam) co_return;
+    // Nothing of the signed-in session may stay below the login screen.
+    if (Navigator* nav = navigatorOf(baglam)) nav->pushAndRemoveAll(girisSayfasiOlustur());
+}
+
+namespace {
+
+// The first character of a word, a surrogate pair kept whole.
+QString ilkHarf(const QString& kelime)
+{
+    if (kelime.size() >= 2 && kelime.at(0).isHighSurrogate() && kelime.at(1).isLowSurrogate()) return kelime.left(2);
+    return kelime.left(1);
+}
+
+}  // namespace
+
+QString basHarfler(const QString& adSoyadi)
+{
+    static const QRegularExpression bosluk(QStringLiteral("\\s+"));
+    const QStringList kelimeler = adSoyadi.trimmed().split(bosluk, Qt::SkipEmptyParts);
+    if (kelimeler.isEmpty()) return QStringLiteral("?");
+    QString harfler = ilkHarf(kelimeler.first());
+    if (kelimeler.size() > 1) harfler += ilkHarf(kelimeler.last());
+    // QString::toUpper follows Unicode's default mapping, not the locale: "ı" and "i" give "I".
+    return harfler.toUpper();
+}
+
+}  // namespace AnasayfaOrtak

@@ -1,0 +1,38 @@
+// What the shell opens of the settings area: the own-password dialog and the active-sessions
+// screen as a page of its own.
+#include "pages/anasayfa/anasayfa.ortak.h"
+
+#if __has_include("pages/ayarlar/sifre.degistir.dialog.h") && __has_include("pages/ayarlar/aktif.oturumlar.h")
+#include "pages/ayarlar/aktif.oturumlar.h"
+#include "pages/ayarlar/sifre.degistir.dialog.h"
+
+namespace AnasayfaOrtak {
+
+void sifreDegistirAc(QWidget* baglam)
+{
+    // Not awaited: the dialog runs on its own over the shell.
+    SifreDegistirDialog::ac(baglam);
+}
+
+QWidget* aktifOturumlarSayfasi()
+{
+    return aktifOturumlarOlustur(true);
+}
+
+}  // namespace AnasayfaOrtak
+
+#else
+// The settings screens are not in this build yet.
+#include "pages/yer.tutucu.sayfa.h"
+
+namespace AnasayfaOrtak {
+
+void sifreDegistirAc(QWidget*) {}
+
+QWidget* aktifOturumlarSayfasi()
+{
+    return new YerTutucuSayfa(QStringLiteral("Aktif Oturumlar"));
+}
+
+}  // namespace AnasayfaOrtak
+#endif

@@ -1,0 +1,93 @@
+#include "pages/anasayfa/cekmece.katmani.h"
+
+#include "pages/anasayfa/drawer.menu.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVariantAnimation>
+
+CekmeceKatmani::CekmeceKatmani(QWidget* kabuk) : QWidget(kabuk), anim_(new QVariantAnimation(this))
+{
+    setObjectName(QStringLiteral("cekmeceKatmani"));
+    setFocusPolicy(Qt::StrongFocus);
+    drawer_ = new DrawerMenu(this);
+    connect(drawer_, &DrawerMenu::kapatIstendi, this, [this] { kapat(); });
+    anim_->setDuration(250);
+    anim_->setEasingCurve(QEasingCurve::OutCubic);
+    connect(anim_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        ilerleme_ = v.toReal();
+        yerlestir();
+        update();
+    });
+    connect(anim_, &QVariantAnimation::finished, this, [this] {
+        if (kapaniyor_) deleteLater();
+    });
+    kabuk->installEventFilter(this);
+    setGeometry(kabuk->rect());
+    yerlestir();
+}
+
+void CekmeceKatmani::ac()
+{
+    show();
+    raise();
+    setFocus(Qt::OtherFocusReason);
+    anim_->stop();
+    anim_->setStartValue(ilerleme_);
+    anim_->setEndValue(1.0);
+    anim_->start();
+}
+
+void CekmeceKatmani::kapat(bool animasyonlu)
+{
+    if (kapaniyor_ && animasyonlu) return;
+    kapaniyor_ = true;
+    anim_->stop();
+    if (!animasyonlu) {
+        hide();
+        deleteLater();
+        return;
+    }
+    anim_->setDuration(200);
+    anim_->setStartValue(ilerleme_);
+    anim_->setEndValue(0.0);
+    anim_->start();
+}
+
+void CekmeceKatmani::yerlestir()
+{
+    const int w = std::min(genislik, std::max(0, width() - 56));
+    drawer_->setGeometry(int(-w + w * ilerleme_), 0, w, height());
+}
+
+void CekmeceKatmani::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0, int(138 * ilerleme_)));
+}
+
+void CekmeceKatmani::mousePressEvent(QMouseEvent* e)
+{
+    e->accept();
+    if (!drawer_->geometry().contains(e->position().toPoint())) kapat();
+}
+
+void CekmeceKatmani::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        kapat();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+bool CekmeceKatmani::eventFilter(QObject* obj, QEvent* event)
+{
+    if (obj == parent() && event->type() == QEvent::Resize) {
+        setGeometry(parentWidget()->rect());
+        yerlestir();
+    }
+    return false;
+}

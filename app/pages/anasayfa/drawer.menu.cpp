@@ -1,0 +1,490 @@
+#include "pages/anasayfa/drawer.menu.h"
+
+#include "library/classes/const.h"
+#include "library/classes/localstorage.h"
+#include "library/classes/static.h"
+#include "library/servisler/ayar/servis.ayar.h"
+#include "library/theme/corporate.theme.h"
+#include "library/theme/ikon.h"
+#include "pages/anasayfa/anasayfa.h"
+#include "pages/anasayfa/anasayfa.ortak.h"
+
+#include <QEnterEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QVariantAnimation>
+#include <QVBoxLayout>
+
+using AnasayfaOrtak::koyuMetin;
+
+namespace {
+
+constexpr int kOgeYuksekligi = 44;
+
+QColor saydam(QColor c, qreal alfa)
+{
+    c.setAlphaF(alfa);
+    return c;
+}
+
+// The small tag under the product title: one line, scaled down when it does not fit.
+class SigdirilanEtiket : public QWidget {
+public:
+    SigdirilanEtiket(const QString& metin, QWidget* parent) : QWidget(parent), metin_(metin)
+    {
+        setObjectName(QStringLiteral("urunEtiketi"));
+        QFont f = font();
+        f.setPixelSize(11);
+        f.setWeight(QFont::Medium);
+        f.setLetterSpacing(QFont::AbsoluteSpacing, 0.3);
+        setFont(f);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+    QString metin() const { return metin_; }
+    QSize sizeHint() const override
+    {
+        const QFontMetrics fm(font());
+        return {fm.horizontalAdvance(metin_) + 2 * kPad, fm.height() + 6};
+    }
+    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QSize dogal = sizeHint();
+        const qreal olcek = std::min<qreal>(1.0, qreal(width()) / std::max(1, dogal.width()));
+        p.translate(0, (height() - dogal.height() * olcek) / 2);
+        p.scale(olcek, olcek);
+        const QRectF kutu(0, 0, dogal.width(), dogal.height());
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 38));
+        p.drawRoundedRect(kutu, 4, 4);
+        p.setPen(QColor(255, 255, 255, 217));
+        p.setFont(font());
+        p.drawText(kutu, Qt::AlignCenter, metin_);
+    }
+
+private:
+    static constexpr int kPad = 8;
+    QString metin_;
+};
+
+// Header row of a group, painted like an entry with an open/closed chevron.
+class GrupBasligi : public QAbstractButton {
+public:
+    GrupBasligi(const QString& baslik, const QString& ikon, QWidget* parent) : QAbstractButton(parent), ikon_(ikon)
+    {
+        setText(baslik);
+        setCursor(Qt::PointingHandCursor);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setAttribute(Qt::WA_Hover);
+    }
+    void setAcik(bool acik)
+    {
+        acik_ = acik;
+        update();
+    }
+    QSize sizeHint() const override { return {200, kOgeYuksekligi + 4}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF kutu = QRectF(rect()).adjusted(8, 2, -8, -2);
+        if (underMouse() || hasFocus()) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(saydam(CorporateTheme::primary, 0.06));
+            p.drawRoundedRect(kutu, 8, 8);
+        }
+        const QColor ikonRengi = saydam(CorporateTheme::primary, 0.8);
+        p.drawPixmap(QPointF(kutu.left() + 12, kutu.center().y() - 11), Ikon::pixmap(ikon_, ikonRengi, 22, devicePixelRatioF()));
+        QFont f = font();
+        f.setPixelSize(14);
+        f.setWeight(acik_ ? QFont::DemiBold : QFont::Medium);
+        p.setFont(f);
+        p.setPen(koyuMetin);
+        const QRectF metin = kutu.adjusted(12 + 22 + 16, 0, -40, 0);
+        p.drawText(metin, Qt::AlignVCenter | Qt::AlignLeft, QFontMetrics(f).elidedText(text(), Qt::ElideRight, int(metin.width())));
+        p.drawPixmap(QPointF(kutu.right() - 32, kutu.center().y() - 10),
+                     Ikon::pixmap(acik_ ? QStringLiteral("expand_less") : QStringLiteral("expand_more"),
+                                  CorporateTheme::label, 20, devicePixelRatioF()));
+    }
+
+private:
+    QString ikon_;
+    bool acik_ = false;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+DrawerMenuItem::DrawerMenuItem(const QString& baslik, const QString& ikon, const QString& seciliIkon,
+                               const QColor& renk, int girinti, QWidget* parent)
+    : QAbstractButton(parent), ikon_(ikon), seciliIkon_(seciliIkon), renk_(renk), girinti_(girinti),
+      anim_(new QVariantAnimation(this))
+{
+    setText(baslik);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    anim_->setDuration(200);
+    anim_->setEasingCurve(QEasingCurve::InOutCubic);
+    connect(anim_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        dolgu_ = v.toReal();
+        update();
+    });
+}
+
+void DrawerMenuItem::setSecili(bool secili)
+{
+    if (secili == secili_) return;
+    secili_ = secili;
+    anim_->stop();
+    anim_->setStartValue(dolgu_);
+    anim_->setEndValue(secili ? 1.0 : 0.0);
+    if (isVisible()) {
+        anim_->start();
+    } else {
+        dolgu_ = secili ? 1.0 : 0.0;
+        update();
+    }
+}
+
+QSize DrawerMenuItem::sizeHint() const
+{
+    return {200, kOgeYuksekligi + 4};
+}
+
+void DrawerMenuItem::enterEvent(QEnterEvent* e)
+{
+    uzerinde_ = true;
+    update();
+    QAbstractButton::enterEvent(e);
+}
+
+void DrawerMenuItem::leaveEvent(QEvent* e)
+{
+    uzerinde_ = false;
+    update();
+    QAbstractButton::leaveEvent(e);
+}
+
+void DrawerMenuItem::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF kutu = QRectF(rect()).adjusted(8 + girinti_, 2, -8, -2);
+    p.setPen(Qt::NoPen);
+    if (uzerinde_ && dolgu_ < 1.0) {
+        p.setBrush(saydam(renk_, 0.06));
+        p.drawRoundedRect(kutu, 8, 8);
+    }
+    if (dolgu_ > 0) {
+        p.setBrush(saydam(renk_, dolgu_));
+        p.drawRoundedRect(kutu, 8, 8);
+    }
+    const bool dolu = dolgu_ > 0.5;
+    const QColor ikonRengi = dolu ? QColor(Qt::white) : saydam(renk_, 0.8);
+    const QString ikon = secili_ && !seciliIkon_.isEmpty() ? seciliIkon_ : ikon_;
+    const int ikonBoyu = 20;
+    p.drawPixmap(QPointF(kutu.left() + 12, kutu.center().y() - ikonBoyu / 2.0),
+                 Ikon::pixmap(ikon, ikonRengi, ikonBoyu, devicePixelRatioF()));
+    QFont f = font();
+    f.setPixelSize(14);
+    f.setWeight(dolu ? QFont::DemiBold : QFont::Medium);
+    p.setFont(f);
+    // The sign-out entry keeps its own colour on the text too.
+    const bool kendiRengi = renk_ != CorporateTheme::primary;
+    p.setPen(dolu ? QColor(Qt::white) : (kendiRengi ? renk_ : koyuMetin));
+    const QRectF metin = kutu.adjusted(12 + ikonBoyu + 16, 0, -12, 0);
+    p.drawText(metin, Qt::AlignVCenter | Qt::AlignLeft, QFontMetrics(f).elidedText(text(), Qt::ElideRight, int(metin.width())));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+DrawerGrup::DrawerGrup(const EntMenuGrup& grup, QWidget* parent) : QWidget(parent), modul_(grup.modul)
+{
+    setObjectName(QStringLiteral("grup_") + grup.modul);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    auto* baslik = new GrupBasligi(grup.baslik, grup.ikon, this);
+    baslik->setObjectName(QStringLiteral("grupBaslik_") + grup.modul);
+    baslik_ = baslik;
+    l->addWidget(baslik_);
+    cocuklar_ = new QWidget(this);
+    auto* cl = new QVBoxLayout(cocuklar_);
+    cl->setContentsMargins(0, 0, 0, 4);
+    cl->setSpacing(0);
+    for (const EntSayfa& s : grup.sayfalar) {
+        auto* oge = new DrawerMenuItem(s.baslik, s.ikon, s.ikon, CorporateTheme::primary, 16, cocuklar_);
+        oge->setObjectName(QStringLiteral("sayfa_%1").arg(s.id));
+        cl->addWidget(oge);
+        ogeler_.append({s, oge});
+        connect(oge, &QAbstractButton::clicked, this, [this, s] { Q_EMIT sayfaSecildi(s); });
+    }
+    l->addWidget(cocuklar_);
+    cocuklar_->setVisible(false);
+    connect(baslik_, &QAbstractButton::clicked, this, [this] {
+        setAcik(!acik_);
+        Q_EMIT acikDegisti(acik_);
+    });
+}
+
+void DrawerGrup::setAcik(bool acik)
+{
+    acik_ = acik;
+    static_cast<GrupBasligi*>(baslik_)->setAcik(acik);
+    cocuklar_->setVisible(acik);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+DrawerMenu::DrawerMenu(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("drawerMenu"));
+    drawerKey().attach(this);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    l->addWidget(_baslik());
+
+    kaydirma_ = new QScrollArea(this);
+    kaydirma_->setObjectName(QStringLiteral("drawerListe"));
+    kaydirma_->setFrameShape(QFrame::NoFrame);
+    kaydirma_->setWidgetResizable(true);
+    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kaydirma_->setStyleSheet(QStringLiteral(
+        "QScrollArea { background: white; border: none; }"
+        "QScrollBar:vertical { background: transparent; width: 6px; margin: 2px 0px; }"
+        "QScrollBar::handle:vertical { background: rgba(0, 0, 0, 60); border-radius: 3px; min-height: 32px; }"
+        "QScrollBar::handle:vertical:hover { background: rgba(0, 0, 0, 100); }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"));
+    l->addWidget(kaydirma_, 1);
+
+    auto* ayirici = new QFrame(this);
+    ayirici->setFixedHeight(1);
+    ayirici->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(CorporateTheme::border.name()));
+    l->addWidget(ayirici);
+
+    auto* surum = new QWidget(this);
+    surum->setObjectName(QStringLiteral("surum"));
+    auto* sl = new QHBoxLayout(surum);
+    sl->setContentsMargins(20, 10, 16, 2);
+    sl->setSpacing(6);
+    auto* bilgi = new QLabel(surum);
+    bilgi->setPixmap(Ikon::pixmap(QStringLiteral("info_outline"), CorporateTheme::grey, 14, devicePixelRatioF()));
+    sl->addWidget(bilgi);
+    auto* surumMetni = new QLabel(QStringLiteral("Sürüm v2.0.0"), surum);
+    surumMetni->setObjectName(QStringLiteral("surumMetni"));
+    surumMetni->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(CorporateTheme::grey.name()));
+    sl->addWidget(surumMetni);
+    sl->addStretch(1);
+    l->addWidget(surum);
+
+    auto* cikis = new DrawerMenuItem(QStringLiteral("Çıkış Yap"), QStringLiteral("logout"), {},
+                                     AnasayfaOrtak::yikiciKirmizi, 0, this);
+    cikis->setObjectName(QStringLiteral("cikisYap"));
+    connect(cikis, &QAbstractButton::clicked, this, [this] { _cikisYap(); });
+    l->addWidget(cikis);
+    l->addSpacing(8);
+
+    yenile();
+}
+
+DrawerMenu::~DrawerMenu()
+{
+    drawerKey().detach(this);
+}
+
+void DrawerMenu::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    // Right edge: sets the column off the page beside it.
+    p.fillRect(QRect(width() - 1, 0, 1, height()), CorporateTheme::border);
+}
+
+QWidget* DrawerMenu::_baslik()
+{
+    auto* baslik = new QWidget(this);
+    baslik->setObjectName(QStringLiteral("drawerBaslik"));
+    baslik->setAttribute(Qt::WA_StyledBackground);
+    baslik->setStyleSheet(QStringLiteral(
+        "QWidget#drawerBaslik { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #1A237E, stop:1 #3949AB); }"));
+    auto* l = new QHBoxLayout(baslik);
+    l->setContentsMargins(16, 24, 16, 20);
+    l->setSpacing(12);
+
+    rozet_ = new QWidget(baslik);
+    rozet_->setObjectName(QStringLiteral("logoRozet"));
+    rozet_->setAttribute(Qt::WA_StyledBackground);
+    rozet_->setStyleSheet(QStringLiteral("QWidget#logoRozet { background: white; border-radius: 8px; }"));
+    rozet_->setFixedSize(58, 48);
+    auto* rl = new QHBoxLayout(rozet_);
+    rl->setContentsMargins(6, 4, 6, 4);
+    logo_ = new QLabel(rozet_);
+    logo_->setAlignment(Qt::AlignCenter);
+    rl->addWidget(logo_);
+    l->addWidget(rozet_, 0, Qt::AlignVCenter);
+
+    auto* yazilar = new QVBoxLayout;
+    yazilar->setSpacing(4);
+    auto* urun = new QLabel(QStringLiteral("Velor Dervo"), baslik);
+    urun->setObjectName(QStringLiteral("urunBaslik"));
+    urun->setStyleSheet(QStringLiteral("color: white; font-size: 17px; font-weight: 700; letter-spacing: 0.3px;"));
+    yazilar->addWidget(urun);
+    auto* etiket = new SigdirilanEtiket(QStringLiteral("Dervo ERP · Teklif"), baslik);
+    yazilar->addWidget(etiket, 0, Qt::AlignLeft);
+    l->addLayout(yazilar, 1);
+    return baslik;
+}
+
+QPixmap DrawerMenu::logoCoz(const QString& firmaLogo)
+{
+    if (firmaLogo.isEmpty()) return {};
+    for (QChar c : firmaLogo) {
+        if (c.unicode() > 0x7F) return {};
+    }
+    const auto cozum = QByteArray::fromBase64Encoding(firmaLogo.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!cozum) return {};
+    QPixmap pm;
+    if (!pm.loadFromData(*cozum)) return {};
+    return pm;
+}
+
+void DrawerMenu::_firmaLogo(const QString& firmaLogo)
+{
+    rozet_->setFixedWidth(rozetGenisligi(firmaLogo));
+    const QPixmap pm = logoCoz(firmaLogo);
+    if (pm.isNull()) {
+        logo_->setObjectName(QStringLiteral("logoIkon"));
+        logo_->setPixmap(Ikon::pixmap(QStringLiteral("receipt"), CorporateTheme::primary, 28, devicePixelRatioF()));
+        return;
+    }
+    logo_->setObjectName(QStringLiteral("firmaLogo"));
+    const QSize alan = rozet_->size() - QSize(12, 8);
+    QPixmap olcekli = pm.scaled(alan * devicePixelRatioF(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    olcekli.setDevicePixelRatio(devicePixelRatioF());
+    logo_->setPixmap(olcekli);
+}
+
+QLabel* DrawerMenu::_menuBaslik(QWidget* parent)
+{
+    auto* l = new QLabel(QStringLiteral("MENÜ"), parent);
+    l->setObjectName(QStringLiteral("menuBaslik"));
+    l->setContentsMargins(20, 16, 16, 6);
+    l->setStyleSheet(QStringLiteral("color: %1; font-size: 11px; font-weight: 600; letter-spacing: 1.2px;")
+                         .arg(CorporateTheme::label.name()));
+    return l;
+}
+
+std::optional<int> DrawerMenu::gosterilenId() const
+{
+    Anasayfa* ana = anasayfaKey().currentState();
+    if (!ana || !ana->seciliSayfa()) return std::nullopt;
+    return ana->seciliSayfa()->id;
+}
+
+void DrawerMenu::listeyiKur(const QList<EntMenuGrup>& gruplar)
+{
+    // The old list may hold the entry whose click brought us here: let it finish first.
+    if (liste_) {
+        kaydirma_->takeWidget();
+        liste_->hide();
+        liste_->deleteLater();
+    }
+    gruplar_.clear();
+    auto* liste = new QWidget;
+    liste->setObjectName(QStringLiteral("drawerOgeler"));
+    liste->setAutoFillBackground(true);
+    QPalette pal = liste->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    liste->setPalette(pal);
+    auto* l = new QVBoxLayout(liste);
+    l->setContentsMargins(0, 0, 0, 8);
+    l->setSpacing(0);
+    l->addWidget(_menuBaslik(liste));
+
+    anasayfaItem_ = new DrawerMenuItem(QStringLiteral("Anasayfa"), QStringLiteral("dashboard"), QStringLiteral("dashboard"),
+                                       CorporateTheme::primary, 0, liste);
+    anasayfaItem_->setObjectName(QStringLiteral("anasayfaItem"));
+    connect(anasayfaItem_, &QAbstractButton::clicked, this, [this] { _sayfaSec(std::nullopt); });
+    l->addWidget(anasayfaItem_);
+
+    for (const EntMenuGrup& g : gruplar) {
+        auto* grup = new DrawerGrup(g, liste);
+        grup->setAcik(acikGruplar_.contains(g.modul));
+        connect(grup, &DrawerGrup::acikDegisti, this, [this, modul = g.modul](bool acik) {
+            if (acik) acikGruplar_.insert(modul);
+            else acikGruplar_.remove(modul);
+        });
+        connect(grup, &DrawerGrup::sayfaSecildi, this, [this](const EntSayfa& s) { _sayfaSec(s); });
+        l->addWidget(grup);
+        gruplar_.append(grup);
+    }
+    l->addStretch(1);
+    liste_ = liste;
+    kaydirma_->setWidget(liste);
+}
+
+void DrawerMenu::yenile()
+{
+    const QString logo = AyarServis::yerel(QString::fromLatin1(Anahtar::firmaLogo));
+    if (!logoKuruldu_ || logo != logoMetni_) {
+        logoMetni_ = logo;
+        logoKuruldu_ = true;
+        _firmaLogo(logo);
+    }
+
+    const QList<EntMenuGrup> gruplar = Static().menuGruplari();
+    QString imza;
+    for (const EntMenuGrup& g : gruplar) {
+        imza += g.modul + QLatin1Char(':');
+        for (const EntSayfa& s : g.sayfalar) imza += QString::number(s.id) + QLatin1Char(',');
+        imza += QLatin1Char(';');
+    }
+    const std::optional<int> gosterilen = gosterilenId();
+    // A newly shown page opens its group; the user's own open and closed groups stay as they are.
+    if (gosterilen && (!sonGosterilen_ || *sonGosterilen_ != gosterilen)) {
+        for (const EntMenuGrup& g : gruplar) {
+            for (const EntSayfa& s : g.sayfalar) {
+                if (s.id == *gosterilen) acikGruplar_.insert(g.modul);
+            }
+        }
+    }
+    sonGosterilen_ = gosterilen;
+
+    if (!liste_ || imza != imza_) {
+        imza_ = imza;
+        listeyiKur(gruplar);
+    }
+    anasayfaItem_->setSecili(!gosterilen);
+    for (DrawerGrup* g : std::as_const(gruplar_)) {
+        g->setAcik(acikGruplar_.contains(g->modul()));
+        for (const auto& [sayfa, oge] : g->ogeler()) oge->setSecili(gosterilen && sayfa.id == *gosterilen);
+    }
+}
+
+void DrawerMenu::_sayfaSec(const std::optional<EntSayfa>& sayfa)
+{
+    QPointer<DrawerMenu> self(this);
+    if (Anasayfa* ana = anasayfaKey().currentState()) ana->sayfaSec(sayfa);
+    if (!self) return;
+    yenile();
+    if (!platformDesktop(this)) Q_EMIT kapatIstendi();
+}
+
+QCoro::Task<void> DrawerMenu::_cikisYap()
+{
+    co_await AnasayfaOrtak::cikisYap(QPointer<QWidget>(this));
+}

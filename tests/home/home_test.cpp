@@ -1,0 +1,388 @@
+// The home shell and its drawer, used as a user does: the menu a user sees, choosing pages,
+// the user menu, sign-out, and the layout across the 1200 px line.
+#include "net/ortam.h"
+
+#include "library/classes/const.h"
+#include "pages/anasayfa/anasayfa.h"
+#include "pages/anasayfa/anasayfa.ortak.h"
+#include "pages/anasayfa/drawer.menu.h"
+#include "pages/anasayfa/kullanici.menu.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+
+using namespace testortam;
+
+namespace {
+
+const std::string kCikis = "/api/noauth/cikisyap";
+const std::string kOzet = "/api/Dashboard/Ozet";
+
+void tikla(QWidget* w)
+{
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+// Runs the deferred deletions (replaced bodies, closed drawers).
+void silinenleriTemizle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class HomeTest : public Ortam {
+protected:
+    void SetUp() override
+    {
+        Ortam::SetUp();
+        server.setReply(kCikis, FakeApiServer::ok("null"));
+        server.setReply(kOzet, FakeApiServer::ok("{}"));
+        server.setReply("/api/Oturum/Listele", FakeApiServer::ok(R"({"oturumlar":[],"tamYetkili":false})"));
+        ls().setString(QString::fromLatin1(Anahtar::kullanici), QStringLiteral(R"({"id":7,"adiSoyadi":"ali veli can"})"));
+    }
+
+    LocalStorage& ls() { return LocalStorage::instance(); }
+
+    // The shell as the login leaves it: the only route of a window of the given width.
+    Anasayfa* ac(int genislik)
+    {
+        nav->resize(genislik, 720);
+        nav->pushAndRemoveAll(anasayfaOlustur());
+        bekle([&] { return anasayfaKey().currentState() && anasayfaKey().currentState()->isVisible(); }, &gozcu, 5000);
+        silinenleriTemizle();
+        return anasayfaKey().currentState();
+    }
+
+    // The drawer on screen: the permanent column, or the sliding one once opened.
+    DrawerMenu* drawer() { return drawerKey().currentState(); }
+
+    template <class T = QWidget>
+    T* bul(QWidget* kok, const QString& ad)
+    {
+        return kok ? kok->findChild<T*>(ad) : nullptr;
+    }
+
+    // "modul:id,id;..." of what the drawer lists.
+    std::string menuOzeti()
+    {
+        std::string s;
+        for (DrawerGrup* g : drawer()->findChildren<DrawerGrup*>()) {
+            if (!s.empty()) s += ";";
+            s += g->modul().toStdString() + ":";
+            for (int i = 0; i < g->ogeler().size(); ++i) s += (i ? "," : "") + std::to_string(g->ogeler()[i].first.id);
+        }
+        return s;
+    }
+
+    // Opens the group if needed and clicks the page's entry, as a user does.
+    void drawerdanSec(const QString& modul, int id)
+    {
+        auto* grup = bul<DrawerGrup>(drawer(), QStringLiteral("grup_") + modul);
+        ASSERT_NE(grup, nullptr) << modul.toStdString();
+        if (!grup->acik()) tikla(bul(grup, QStringLiteral("grupBaslik_") + modul));
+        tikla(bul(grup, QStringLiteral("sayfa_%1").arg(id)));
+    }
+
+    QString baslik(Anasayfa* a) { return bul<QLabel>(a, QStringLiteral("appBarBaslik"))->text(); }
+
+    static QString govdeMetni(Anasayfa* a)
+    {
+        auto* l = a->govdeSayfasi() ? a->govdeSayfasi()->findChild<QLabel*>(QStringLiteral("sayfaBaslik")) : nullptr;
+        return l ? l->text() : QString();
+    }
+};
+
+TEST_F(HomeTest, DrawerListsOnlyWhatTheUserMaySee)
+{
+    const struct {
+        const char* yetkiJson;
+        const char* eFatura;
+        std::string beklenen;
+    } tablo[] = {
+        {R"({"moduller":{"kasa":1}})", nullptr, "kasa:123,120,124"},
+        {"", "0",
+         "cari:1,101,105,109;stok:8,107,102,103,104,106,108;fatura:112,110,111;kasa:123,120,121,122,124,125;"
+         "teklif:6,142;servis:4,5,3;rapor:141,140,143,144,145;ayarlar:10,2,9,131,132"},
+    };
+    for (const auto& satir : tablo) {
+        SCOPED_TRACE(satir.yetkiJson);
+        ls().setString(QString::fromLatin1(Anahtar::yetkiJson), QString::fromUtf8(satir.yetkiJson));
+        if (satir.eFatura) ls().setString(QString::fromLatin1(Anahtar::eFaturaKullanimi), QString::fromLatin1(satir.eFatura));
+        Anasayfa* a = ac(1280);
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(drawer(), nullptr);
+        EXPECT_EQ(menuOzeti(), satir.beklenen);
+        EXPECT_TRUE(bul<DrawerMenuItem>(drawer(), QStringLiteral("anasayfaItem"))->secili());
+        EXPECT_TRUE(bul(drawer(), QStringLiteral("cikisYap"))->isVisible());
+        EXPECT_EQ(bul<QLabel>(drawer(), QStringLiteral("surumMetni"))->text(), QStringLiteral("Sürüm v2.0.0"));
+    }
+
+    // Switching e-invoicing on and redrawing (as the settings screen does after a save) shows it at once.
+    ls().setString(QString::fromLatin1(Anahtar::eFaturaKullanimi), QStringLiteral("1"));
+    anasayfaKey().currentState()->yenile();
+    EXPECT_NE(menuOzeti().find("fatura:112,110,113,111"), std::string::npos);
+    EXPECT_NE(menuOzeti().find("ayarlar:10,2,9,130,131,132"), std::string::npos);
+}
+
+TEST_F(HomeTest, EveryOtherEntryBuildsItsPageAfreshTheSameEntryKeepsIt)
+{
+    Anasayfa* a = ac(1280);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(baslik(a), QStringLiteral("Anasayfa"));
+    EXPECT_TRUE(qobject_cast<Dashboard*>(a->govdeSayfasi()));
+
+    const struct {
+        const char* modul;
+        int ilk, ikinci;
+        const char* ikinciBaslik;
+    } ciftler[] = {{"fatura", 112, 111, "Alış Faturası"}, {"kasa", 121, 122, "Ödeme"}};
+    for (const auto& c : ciftler) {
+        SCOPED_TRACE(c.ikinciBaslik);
+        drawerdanSec(QString::fromLatin1(c.modul), c.ilk);
+        QPointer<QWidget> ilk = a->govdeSayfasi();
+        ASSERT_TRUE(ilk);
+        drawerdanSec(QString::fromLatin1(c.modul), c.ikinci);
+        silinenleriTemizle();
+        EXPECT_FALSE(ilk) << "the page of the previous entry must go";
+        ASSERT_TRUE(a->govdeSayfasi());
+        EXPECT_EQ(baslik(a), QString::fromUtf8(c.ikinciBaslik));
+        EXPECT_EQ(govdeMetni(a), QString::fromUtf8(c.ikinciBaslik));
+        EXPECT_EQ(a->seciliSayfa()->id, c.ikinci);
+        EXPECT_TRUE(bul<DrawerMenuItem>(drawer(), QStringLiteral("sayfa_%1").arg(c.ikinci))->secili());
+        EXPECT_FALSE(bul<DrawerMenuItem>(drawer(), QStringLiteral("sayfa_%1").arg(c.ilk))->secili());
+        EXPECT_FALSE(bul<DrawerMenuItem>(drawer(), QStringLiteral("anasayfaItem"))->secili());
+
+        // The entry already shown keeps its page.
+        QPointer<QWidget> ikinci = a->govdeSayfasi();
+        drawerdanSec(QString::fromLatin1(c.modul), c.ikinci);
+        silinenleriTemizle();
+        EXPECT_TRUE(ikinci);
+        EXPECT_EQ(a->govdeSayfasi(), ikinci.data());
+    }
+
+    // Back to the dashboard and to the same page again: a fresh page.
+    QPointer<QWidget> odeme = a->govdeSayfasi();
+    ASSERT_TRUE(bekle([&] { return server.count(kOzet) == 1; }, &gozcu, 10000));
+    tikla(bul(drawer(), QStringLiteral("anasayfaItem")));
+    silinenleriTemizle();
+    EXPECT_FALSE(odeme);
+    // The fresh dashboard loads its summary once.
+    EXPECT_TRUE(bekle([&] { return server.count(kOzet) == 2; }, &gozcu, 10000));
+    EXPECT_TRUE(qobject_cast<Dashboard*>(a->govdeSayfasi()));
+    EXPECT_EQ(baslik(a), QStringLiteral("Anasayfa"));
+    EXPECT_FALSE(a->seciliSayfa().has_value());
+    // "Anasayfa" again keeps the dashboard (it reloads its summary instead).
+    QPointer<QWidget> dashboard = a->govdeSayfasi();
+    tikla(bul(drawer(), QStringLiteral("anasayfaItem")));
+    silinenleriTemizle();
+    EXPECT_EQ(a->govdeSayfasi(), dashboard.data());
+    EXPECT_TRUE(bekle([&] { return server.count(kOzet) == 3; }, &gozcu, 10000));
+    QTest::qWait(100);
+    EXPECT_EQ(server.count(kOzet), 3);
+    drawerdanSec(QStringLiteral("kasa"), 122);
+    EXPECT_NE(a->govdeSayfasi(), odeme.data());
+    EXPECT_EQ(govdeMetni(a), QStringLiteral("Ödeme"));
+}
+
+TEST_F(HomeTest, PageByIdOpensOnlyVisiblePages)
+{
+    ls().setString(QString::fromLatin1(Anahtar::yetkiJson), QStringLiteral(R"({"moduller":{"kasa":1}})"));
+    Anasayfa* a = ac(1280);
+    ASSERT_NE(a, nullptr);
+    QPointer<QWidget> dashboard = a->govdeSayfasi();
+    for (int gizli : {121, 1, 9999}) {
+        a->sayfaSecId(gizli);
+        EXPECT_FALSE(a->seciliSayfa().has_value()) << gizli;
+    }
+    silinenleriTemizle();
+    EXPECT_EQ(a->govdeSayfasi(), dashboard.data());
+    EXPECT_EQ(baslik(a), QStringLiteral("Anasayfa"));
+
+    a->sayfaSecId(120);
+    EXPECT_EQ(baslik(a), QStringLiteral("Kasa Hareketleri"));
+    EXPECT_EQ(govdeMetni(a), QStringLiteral("Kasa Hareketleri"));
+    // The drawer follows: the group opens and the entry is highlighted.
+    auto* grup = bul<DrawerGrup>(drawer(), QStringLiteral("grup_kasa"));
+    ASSERT_NE(grup, nullptr);
+    EXPECT_TRUE(grup->acik());
+    EXPECT_TRUE(bul<DrawerMenuItem>(grup, QStringLiteral("sayfa_120"))->secili());
+}
+
+TEST_F(HomeTest, SignOutEndsTheSessionAndLeavesOnlyTheLogin)
+{
+    const struct {
+        const char* yol;
+        FakeApiServer::Cevap cevap;
+    } yollar[] = {
+        {"user menu", FakeApiServer::ok("null")},
+        {"drawer, server failing", FakeApiServer::http(500, "")},
+    };
+    for (const auto& y : yollar) {
+        SCOPED_TRACE(y.yol);
+        server.clearRequests();
+        server.setReply(kCikis, y.cevap);
+        ASSERT_TRUE(kosVoid(Oturum::yenilemeAyarla(QStringLiteral("YENILEME-1"))));
+        Anasayfa* a = ac(1280);
+        ASSERT_NE(a, nullptr);
+        if (std::string(y.yol) == "user menu") {
+            tikla(bul(a, QStringLiteral("kullaniciMenuButonu")));
+            ASSERT_TRUE(bekle([&] { return icerik(nav->top())->objectName() == QLatin1String("kullaniciMenu"); }, &gozcu, 5000));
+            tikla(bul(icerik(nav->top()), QStringLiteral("menuCikis")));
+        } else {
+            tikla(bul(drawer(), QStringLiteral("cikisYap")));
+        }
+        ASSERT_TRUE(bekle([&] { return nav->depth() == 1 && sayfaAdi() == QLatin1String("girisSayfasi"); }, &gozcu, 10000));
+        silinenleriTemizle();
+        EXPECT_EQ(anasayfaKey().currentState(), nullptr);
+        EXPECT_EQ(drawerKey().currentState(), nullptr);
+        ASSERT_EQ(server.count(kCikis), 1);
+        EXPECT_EQ(server.requests(kCikis)[0].field("yenileme"), "YENILEME-1");
+        EXPECT_FALSE(Oturum::token().has_value());
+        EXPECT_FALSE(Oturum::yenileme().has_value());
+    }
+}
+
+TEST_F(HomeTest, InitialsOfTheStoredUser)
+{
+    const struct {
+        const char* ad;
+        const char* harfler;
+    } tablo[] = {
+        {"ali veli can", "AC"}, {"ılgın", "I"}, {"işık yılmaz", "IY"}, {"  \t ", "?"}, {"", "?"},
+        {"  çağrı   öz ", "ÇÖ"}, {"Şule", "Ş"},
+    };
+    for (const auto& t : tablo) {
+        EXPECT_EQ(AnasayfaOrtak::basHarfler(QString::fromUtf8(t.ad)), QString::fromUtf8(t.harfler)) << t.ad;
+    }
+
+    // What the user menu shows, wide and narrow, and with no user stored.
+    Anasayfa* a = ac(1280);
+    ASSERT_NE(a, nullptr);
+    auto* buton = bul<KullaniciMenuButonu>(a, QStringLiteral("kullaniciMenuButonu"));
+    EXPECT_EQ(buton->basHarfler(), QStringLiteral("AC"));
+    EXPECT_EQ(buton->adSoyadi(), QStringLiteral("ali veli can"));
+    EXPECT_TRUE(buton->genis());
+    nav->resize(1000, 720);
+    EXPECT_FALSE(buton->genis());
+
+    ls().remove(QString::fromLatin1(Anahtar::kullanici));
+    a->yenile();
+    EXPECT_EQ(a->_kullaniciAdi(), QString());
+    EXPECT_EQ(buton->basHarfler(), QStringLiteral("?"));
+}
+
+TEST_F(HomeTest, UserMenuOpensBelowTheButtonAndPushesTheSessionsPage)
+{
+    Anasayfa* a = ac(1280);
+    ASSERT_NE(a, nullptr);
+    auto* buton = bul(a, QStringLiteral("kullaniciMenuButonu"));
+    tikla(buton);
+    ASSERT_TRUE(bekle([&] { return icerik(nav->top())->objectName() == QLatin1String("kullaniciMenu"); }, &gozcu, 5000));
+    QWidget* menu = icerik(nav->top());
+    EXPECT_EQ(bul<QLabel>(menu, QStringLiteral("menuAdSoyadi"))->text(), QStringLiteral("ali veli can"));
+    QWidget* yuzey = menu->parentWidget();
+    const QPoint butonUstu = buton->mapTo(nav.get(), QPoint(0, 0));
+    EXPECT_EQ(yuzey->mapTo(nav.get(), QPoint(0, 0)).y(), butonUstu.y() + 48);
+    EXPECT_LE(yuzey->mapTo(nav.get(), QPoint(yuzey->width(), 0)).x(), nav->width() - 8);
+    std::vector<int> sira;
+    for (const char* ad : {"menuSifre", "menuOturumlar", "menuCikis"}) {
+        sira.push_back(bul(menu, QString::fromLatin1(ad))->y());
+    }
+    EXPECT_TRUE(std::is_sorted(sira.begin(), sira.end()));
+    EXPECT_EQ(static_cast<QAbstractButton*>(bul(menu, QStringLiteral("menuCikis")))->text(), QStringLiteral("Çıkış Yap"));
+
+    tikla(bul(menu, QStringLiteral("menuOturumlar")));
+    ASSERT_TRUE(bekle([&] { return nav->depth() == 2 && !Navigator::isDialogRoute(nav->top()); }, &gozcu, 5000));
+    EXPECT_EQ(Navigator::contentOf(nav->routes().first()), a);
+    nav->pop();
+    ASSERT_TRUE(bekle([&] { return nav->depth() == 1; }, &gozcu, 5000));
+
+    // A tap outside closes the menu without choosing.
+    tikla(buton);
+    ASSERT_TRUE(bekle([&] { return nav->depth() == 2; }, &gozcu, 5000));
+    QTest::mouseClick(nav->top(), Qt::LeftButton, {}, QPoint(100, 400));
+    ASSERT_TRUE(bekle([&] { return nav->depth() == 1; }, &gozcu, 5000));
+    EXPECT_EQ(server.count(kCikis), 0);
+}
+
+TEST_F(HomeTest, CrossingTheWideLineKeepsThePageAndMovesTheDrawer)
+{
+    Anasayfa* a = ac(1280);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(drawer(), nullptr);
+    EXPECT_EQ(drawer()->width(), 280);
+    EXPECT_FALSE(bul(a, QStringLiteral("menuButonu"))->isVisible());
+    drawerdanSec(QStringLiteral("kasa"), 120);
+    QPointer<QWidget> sayfa = a->govdeSayfasi();
+    // The permanent column stays after a choice.
+    EXPECT_TRUE(drawer() && drawer()->isVisible());
+
+    nav->resize(1200, 720);
+    silinenleriTemizle();
+    EXPECT_FALSE(a->genisDuzen());
+    EXPECT_EQ(drawer(), nullptr) << "the sliding drawer exists only while open";
+    EXPECT_TRUE(bul(a, QStringLiteral("menuButonu"))->isVisible());
+    EXPECT_TRUE(sayfa);
+    EXPECT_EQ(a->govdeSayfasi(), sayfa.data());
+    EXPECT_EQ(baslik(a), QStringLiteral("Kasa Hareketleri"));
+
+    // The sliding drawer opens on the shown page and closes after a choice.
+    tikla(bul(a, QStringLiteral("menuButonu")));
+    ASSERT_NE(drawer(), nullptr);
+    auto* kasa = bul<DrawerGrup>(drawer(), QStringLiteral("grup_kasa"));
+    ASSERT_NE(kasa, nullptr);
+    EXPECT_TRUE(kasa->acik());
+    EXPECT_TRUE(bul<DrawerMenuItem>(kasa, QStringLiteral("sayfa_120"))->secili());
+    EXPECT_FALSE(bul<DrawerMenuItem>(drawer(), QStringLiteral("anasayfaItem"))->secili());
+    ASSERT_TRUE(bekle([&] { return drawer()->x() == 0; }, &gozcu, 5000));
+    tikla(bul(kasa, QStringLiteral("sayfa_124")));
+    ASSERT_TRUE(bekle([&] { return !a->drawerAcik() && !drawerKey().currentState(); }, &gozcu, 5000));
+    EXPECT_EQ(baslik(a), QStringLiteral("Kasalar Arası Aktarım"));
+    sayfa = a->govdeSayfasi();
+
+    nav->resize(1280, 720);
+    silinenleriTemizle();
+    EXPECT_TRUE(a->genisDuzen());
+    ASSERT_NE(drawer(), nullptr);
+    EXPECT_EQ(drawer()->width(), 280);
+    EXPECT_EQ(a->govdeSayfasi(), sayfa.data());
+    EXPECT_TRUE(bul<DrawerMenuItem>(drawer(), QStringLiteral("sayfa_124"))->secili());
+}
+
+TEST_F(HomeTest, LogoBadge)
+{
+    QImage resim(40, 20, QImage::Format_ARGB32);
+    resim.fill(Qt::red);
+    QByteArray png;
+    QBuffer tampon(&png);
+    tampon.open(QIODevice::WriteOnly);
+    resim.save(&tampon, "PNG");
+
+    const struct {
+        QString logo;
+        int genislik;
+        const char* gosterilen;
+    } tablo[] = {
+        {QString(), 58, "logoIkon"},
+        {QString::fromLatin1(png.toBase64()), 116, "firmaLogo"},
+        {QStringLiteral("bu*base64*değil"), 116, "logoIkon"},
+        {QString::fromLatin1(QByteArray("metin, resim değil").toBase64()), 116, "logoIkon"},
+    };
+    for (const auto& t : tablo) {
+        SCOPED_TRACE(t.gosterilen);
+        ls().setString(QString::fromLatin1(Anahtar::firmaLogo), t.logo);
+        Anasayfa* a = ac(1280);
+        ASSERT_NE(a, nullptr);
+        QWidget* rozet = bul(drawer(), QStringLiteral("logoRozet"));
+        ASSERT_NE(rozet, nullptr);
+        EXPECT_EQ(rozet->width(), t.genislik);
+        EXPECT_EQ(rozet->height(), 48);
+        EXPECT_NE(bul<QLabel>(rozet, QString::fromLatin1(t.gosterilen)), nullptr);
+    }
+}
