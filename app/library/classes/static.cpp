@@ -3,6 +3,7 @@
 #include "library/classes/localstorage.h"
 #include "library/classes/yetkiler.h"
 #include "library/servisler/ayar/servis.ayar.h"
+#include "pages/ayarlar/aktif.oturumlar.h"
 #include "pages/yer.tutucu.sayfa.h"
 
 namespace {
@@ -73,7 +74,7 @@ QList<EntMenuGrup> Static::tumMenuGruplari() const
           sayfa(2, QStringLiteral("Kullanıcılar"), QStringLiteral("person_outline")),
           sayfa(9, QStringLiteral("Lisans Takibi"), QStringLiteral("verified_user")),
           sayfa(130, QStringLiteral("e-Fatura Ayarları"), QStringLiteral("receipt")),
-          sayfa(131, QStringLiteral("Aktif Oturumlar"), QStringLiteral("devices")),
+          sayfa(131, QStringLiteral("Aktif Oturumlar"), QStringLiteral("devices"), [] { return aktifOturumlarOlustur(false); }),
           sayfa(132, QStringLiteral("Hata Kayıtları"), QStringLiteral("bug_report")),
           sayfa(134, QStringLiteral("Firma Yönetimi"), QStringLiteral("domain"))},
          QStringLiteral("ayarlar")},

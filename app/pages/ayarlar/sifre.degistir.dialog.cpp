@@ -1,0 +1,194 @@
+#include "pages/ayarlar/sifre.degistir.dialog.h"
+
+#include "library/classes/dairesel.gosterge.h"
+#include "library/classes/navigator.h"
+#include "library/classes/oturum.h"
+#include "library/classes/showdialogs.h"
+#include "library/servisler/kullanici/servis.kullanici.h"
+#include "library/theme/corporate.theme.h"
+#include "library/theme/ikon.h"
+#include "library/widgets/textbox.widget.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kIcerikGenisligi = 380;
+const QColor kHataRengi{0xB3, 0x26, 0x1E};
+
+}  // namespace
+
+SifreDegistirDialog::SifreDegistirDialog(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("sifreDegistirDialog"));
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(24, 24, 24, 20);
+    l->setSpacing(16);
+
+    auto* baslikSatiri = new QHBoxLayout;
+    baslikSatiri->setSpacing(10);
+    auto* anahtar = new QLabel(this);
+    anahtar->setPixmap(Ikon::pixmap(QStringLiteral("vpn_key"), CorporateTheme::primary, 24, devicePixelRatioF()));
+    baslikSatiri->addWidget(anahtar);
+    auto* baslik = new QLabel(QStringLiteral("Şifremi Değiştir"), this);
+    baslik->setObjectName(QStringLiteral("baslik"));
+    baslik->setTextFormat(Qt::PlainText);
+    QFont bf = baslik->font();
+    bf.setPixelSize(22);
+    baslik->setFont(bf);
+    baslikSatiri->addWidget(baslik, 1);
+    l->addLayout(baslikSatiri);
+
+    auto* icerik = new QWidget(this);
+    icerik->setFixedWidth(kIcerikGenisligi);
+    auto* il = new QVBoxLayout(icerik);
+    il->setContentsMargins(0, 0, 0, 0);
+    il->setSpacing(12);
+    alanlar_ = {_alan(QStringLiteral("mevcutSifre"), QStringLiteral("Mevcut şifre"), false),
+                _alan(QStringLiteral("yeniSifre"), QStringLiteral("Yeni şifre (en az 6 karakter)"), false),
+                _alan(QStringLiteral("yeniSifreTekrar"), QStringLiteral("Yeni şifre (tekrar)"), true)};
+    for (TextBoxWidget* a : alanlar_) il->addWidget(a);
+
+    goster_ = new QCheckBox(QStringLiteral("Şifreleri göster"), icerik);
+    goster_->setObjectName(QStringLiteral("sifreleriGoster"));
+    connect(goster_, &QCheckBox::toggled, this, &SifreDegistirDialog::sifreleriGoster);
+    il->addWidget(goster_, 0, Qt::AlignLeft);
+
+    hataEtiketi_ = new QLabel(icerik);
+    hataEtiketi_->setObjectName(QStringLiteral("hata"));
+    hataEtiketi_->setTextFormat(Qt::PlainText);
+    hataEtiketi_->setWordWrap(true);
+    QPalette hp = hataEtiketi_->palette();
+    hp.setColor(QPalette::WindowText, kHataRengi);
+    hataEtiketi_->setPalette(hp);
+    hataEtiketi_->setStyleSheet(QStringLiteral("color: #B3261E;"));
+    hataEtiketi_->hide();
+    il->addWidget(hataEtiketi_);
+    l->addWidget(icerik);
+
+    auto* butonlar = new QHBoxLayout;
+    butonlar->setSpacing(8);
+    butonlar->addStretch(1);
+    vazgec_ = new QPushButton(QStringLiteral("Vazgeç"), this);
+    vazgec_->setObjectName(QStringLiteral("vazgec"));
+    vazgec_->setProperty("rol", QStringLiteral("text"));
+    vazgec_->setCursor(Qt::PointingHandCursor);
+    connect(vazgec_, &QPushButton::clicked, this, [this] {
+        if (auto* nav = Navigator::current()) nav->closeRoute(this);
+    });
+    butonlar->addWidget(vazgec_);
+    degistir_ = new QPushButton(QStringLiteral("Değiştir"), this);
+    degistir_->setObjectName(QStringLiteral("degistir"));
+    degistir_->setIcon(Ikon::icon(QStringLiteral("check"), Qt::white, 18));
+    degistir_->setIconSize(QSize(18, 18));
+    degistir_->setCursor(Qt::PointingHandCursor);
+    connect(degistir_, &QPushButton::clicked, this, [this] { _kaydet(); });
+    // Stands where the check icon is while the request runs.
+    bekleme_ = new DaireselGosterge(degistir_, 18);
+    bekleme_->setObjectName(QStringLiteral("bekleme"));
+    bekleme_->hide();
+    butonlar->addWidget(degistir_);
+    l->addLayout(butonlar);
+}
+
+TextBoxWidget* SifreDegistirDialog::_alan(const QString& ad, const QString& etiket, bool son)
+{
+    TextBoxAyarlari a;
+    a.labelText = etiket;
+    a.prefixIcon = Ikon::icon(QStringLiteral("lock"), CorporateTheme::label, 24);
+    a.password = true;
+    auto* kutu = new TextBoxWidget(std::move(a), this);
+    kutu->setObjectName(ad);
+    QLineEdit* e = kutu->lineEdit();
+    e->setStyleSheet(e->styleSheet() + QStringLiteral(" QLineEdit { lineedit-password-character: 8226; }"));
+    // The keyboard's action: the next field, or the save from the last one.
+    connect(e, &QLineEdit::returnPressed, this, [this, kutu, son] {
+        if (son) {
+            _kaydet();
+            return;
+        }
+        const int i = alanlar_.indexOf(kutu);
+        if (i >= 0 && i + 1 < alanlar_.size()) alanlar_[i + 1]->lineEdit()->setFocus(Qt::TabFocusReason);
+    });
+    return kutu;
+}
+
+void SifreDegistirDialog::sifreleriGoster(bool goster)
+{
+    for (TextBoxWidget* a : alanlar_) a->lineEdit()->setEchoMode(goster ? QLineEdit::Normal : QLineEdit::Password);
+}
+
+void SifreDegistirDialog::durumuYansit()
+{
+    for (TextBoxWidget* a : alanlar_) a->setEnabled(!mesgul_);
+    vazgec_->setEnabled(!mesgul_);
+    degistir_->setEnabled(!mesgul_);
+    degistir_->setIcon(mesgul_ ? QIcon() : Ikon::icon(QStringLiteral("check"), Qt::white, 18));
+    if (mesgul_) {
+        const int x = degistir_->width() / 2 - degistir_->fontMetrics().horizontalAdvance(degistir_->text()) / 2 - 26;
+        bekleme_->move(std::max(4, x), (degistir_->height() - bekleme_->height()) / 2);
+        bekleme_->show();
+    } else {
+        bekleme_->hide();
+    }
+    hataEtiketi_->setText(hata_);
+    hataEtiketi_->setVisible(!hata_.isEmpty());
+}
+
+QCoro::Task<void> SifreDegistirDialog::_kaydet()
+{
+    if (mesgul_) co_return;
+    hata_.clear();
+    const QString eski = alanlar_[0]->lineEdit()->text();
+    const QString yeni = alanlar_[1]->lineEdit()->text();
+    const QString tekrar = alanlar_[2]->lineEdit()->text();
+    if (eski.isEmpty())
+        hata_ = QStringLiteral("Mevcut şifrenizi yazın.");
+    else if (yeni.size() < 6)
+        hata_ = QStringLiteral("Yeni şifre en az 6 karakter olmalı.");
+    else if (yeni != tekrar)
+        hata_ = QStringLiteral("Yeni şifreler birbiriyle aynı değil.");
+    if (!hata_.isEmpty()) {
+        durumuYansit();
+        co_return;
+    }
+
+    mesgul_ = true;
+    durumuYansit();
+    QPointer<SifreDegistirDialog> self(this);
+    const std::optional<QString> yenileme = co_await KullaniciServis().sifreDegistir(eski, yeni);
+    if (self) {
+        self->mesgul_ = false;
+        self->durumuYansit();
+    }
+    if (!yenileme) co_return;
+    // The server has already replaced this device's renewal token: keep the new one even when the
+    // dialog was closed meanwhile, or the session could not be renewed later.
+    co_await Oturum::yenilemeAyarla(*yenileme);
+    if (self) {
+        if (auto* nav = Navigator::current()) nav->closeRoute(self);
+    }
+    ShowDialogs::instance().showSnackBar(ShowDialogs::yesil,
+                                         QStringLiteral("Şifreniz değiştirildi. Diğer cihazlardaki oturumlar kapatıldı."));
+}
+
+QCoro::Task<void> SifreDegistirDialog::ac(QWidget* baglam)
+{
+    Q_UNUSED(baglam);  // dialogs live on the root navigator, over whatever page the caller is
+    auto* nav = Navigator::current();
+    if (!nav) co_return;
+    auto* dialog = new SifreDegistirDialog;
+    Navigator::DialogOptions opts;
+    opts.barrierDismissible = true;
+    QWidget* route = nav->pushDialogRoute(dialog, opts);
+    dialog->alanlar_[0]->lineEdit()->setFocus();
+    co_await nav->result(route);
+}

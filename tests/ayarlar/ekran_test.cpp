@@ -1,0 +1,55 @@
+// Pictures of the sessions page and the password dialog at the widths that matter, for a person
+// to look at: written only when VELOR_EKRAN_DIR names a folder.
+#include "ayarlar_ortam.h"
+#include "sampledata.h"
+
+#include "library/theme/corporate.theme.h"
+#include "pages/ayarlar/aktif.oturumlar.h"
+#include "pages/ayarlar/aktif.oturumlar.sayfa.h"
+#include "pages/ayarlar/sifre.degistir.dialog.h"
+
+#include <QDir>
+#include <QPushButton>
+
+using namespace ayarlarortam;
+
+namespace {
+
+class AyarlarEkran : public AyarlarOrtami {};
+
+TEST_F(AyarlarEkran, EkranGoruntuleri)
+{
+    const QString klasor = qEnvironmentVariable("VELOR_EKRAN_DIR");
+    if (klasor.isEmpty()) GTEST_SKIP() << "set VELOR_EKRAN_DIR to write the pictures";
+    QDir().mkpath(klasor);
+    CorporateTheme::apply(*qApp);
+    installSampleData(server);
+
+    for (const QSize boyut : {QSize(1280, 720), QSize(700, 720)}) {
+        nav->resize(boyut);
+        for (const bool ayri : {true, false}) {
+            auto* sayfa = static_cast<AktifOturumlar*>(aktifOturumlarOlustur(ayri));
+            nav->pushRoute(sayfa);
+            ASSERT_TRUE(bekleyin([&] { return !sayfa->yukleniyor(); }));
+            QTest::qWait(50);
+            nav->grab().save(QStringLiteral("%1/oturumlar-%2-%3.png").arg(klasor).arg(ayri ? "ayri" : "menu").arg(boyut.width()));
+            if (!ayri) {
+                tikla(sayfa->findChild<QPushButton*>(k("tumKullanicilar")));
+                ASSERT_TRUE(bekleyin([&] { return sayfa->herkes() && !sayfa->yukleniyor(); }));
+                QTest::qWait(50);
+                nav->grab().save(QStringLiteral("%1/oturumlar-herkes-%2.png").arg(klasor).arg(boyut.width()));
+            }
+            nav->closeRoute(sayfa);
+            QTest::qWait(30);
+        }
+        []() -> QCoro::Task<void> { co_await SifreDegistirDialog::ac(nullptr); }();
+        ASSERT_TRUE(bekleyin([&] { return qobject_cast<SifreDegistirDialog*>(icerik(nav->top())) != nullptr; }));
+        tikla(ustte<QPushButton>(k("degistir")));
+        QTest::qWait(50);
+        nav->grab().save(QStringLiteral("%1/sifre-%2.png").arg(klasor).arg(boyut.width()));
+        nav->pop();
+        QTest::qWait(30);
+    }
+}
+
+}  // namespace
