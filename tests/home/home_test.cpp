@@ -277,7 +277,7 @@ TEST_F(HomeTest, InitialsOfTheStoredUser)
     EXPECT_EQ(buton->basHarfler(), QStringLiteral("?"));
 }
 
-TEST_F(HomeTest, UserMenuOpensBelowTheButtonAndPushesTheSessionsPage)
+TEST_F(HomeTest, UserMenuOpensBelowTheButtonWithItsEntries)
 {
     Anasayfa* a = ac(1280);
     ASSERT_NE(a, nullptr);
@@ -300,6 +300,15 @@ TEST_F(HomeTest, UserMenuOpensBelowTheButtonAndPushesTheSessionsPage)
     tikla(bul(menu, QStringLiteral("menuOturumlar")));
     ASSERT_TRUE(bekle([&] { return nav->depth() == 2 && !Navigator::isDialogRoute(nav->top()); }, &gozcu, 5000));
     EXPECT_EQ(Navigator::contentOf(nav->routes().first()), a);
+    nav->pop();
+    ASSERT_TRUE(bekle([&] { return nav->depth() == 1; }, &gozcu, 5000));
+
+    // The password entry opens the dialog over the shell.
+    tikla(buton);
+    ASSERT_TRUE(bekle([&] { return icerik(nav->top())->objectName() == QLatin1String("kullaniciMenu"); }, &gozcu, 5000));
+    tikla(bul(icerik(nav->top()), QStringLiteral("menuSifre")));
+    ASSERT_TRUE(bekle([&] { return icerik(nav->top())->objectName() == QLatin1String("sifreDegistirDialog"); }, &gozcu, 5000));
+    EXPECT_EQ(nav->depth(), 2);
     nav->pop();
     ASSERT_TRUE(bekle([&] { return nav->depth() == 1; }, &gozcu, 5000));
 

@@ -2,7 +2,6 @@
 // screen as a page of its own.
 #include "pages/anasayfa/anasayfa.ortak.h"
 
-#if __has_include("pages/ayarlar/sifre.degistir.dialog.h") && __has_include("pages/ayarlar/aktif.oturumlar.h")
 #include "pages/ayarlar/aktif.oturumlar.h"
 #include "pages/ayarlar/sifre.degistir.dialog.h"
 
@@ -20,19 +19,3 @@ QWidget* aktifOturumlarSayfasi()
 }
 
 }  // namespace AnasayfaOrtak
-
-#else
-// The settings screens are not in this build yet.
-#include "pages/yer.tutucu.sayfa.h"
-
-namespace AnasayfaOrtak {
-
-void sifreDegistirAc(QWidget*) {}
-
-QWidget* aktifOturumlarSayfasi()
-{
-    return new YerTutucuSayfa(QStringLiteral("Aktif Oturumlar"));
-}
-
-}  // namespace AnasayfaOrtak
-#endif
