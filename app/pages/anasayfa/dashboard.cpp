@@ -1,17 +1,127 @@
 #include "dashboard.h"
 
-#include <QLabel>
+#include "library/classes/static.h"
+#include "library/classes/yetkiler.h"
+#include "library/servisler/dashboard/servis.dashboard.h"
+#include "pages/anasayfa/dashboard.duzen.h"
+#include "pages/anasayfa/dashboard.parcalar.h"
+
+#include <QPointer>
+#include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
+
+using namespace DashboardParca;
 
 Dashboard::Dashboard(DashboardDurumu* durum, std::function<void(int)> sayfaSecId,
                      std::function<void(const EntSayfa&)> sayfaSec, QWidget* parent)
-    : QWidget(parent), durum_(durum), sayfaSecId_(std::move(sayfaSecId)), sayfaSec_(std::move(sayfaSec))
+    : QWidget(parent), durum_(durum), sayfaSecId_(std::move(sayfaSecId)), sayfaSec_(std::move(sayfaSec)),
+      raporGorur_(Yetkiler::gorur(u"rapor"))
 {
     setObjectName(QStringLiteral("dashboard"));
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(new QLabel(QStringLiteral("Anasayfa"), this));
+    auto* dis = new QVBoxLayout(this);
+    dis->setContentsMargins(0, 0, 0, 0);
+    kaydirma_ = new QScrollArea(this);
+    kaydirma_->setObjectName(QStringLiteral("dashboardKaydirma"));
+    kaydirma_->setWidgetResizable(true);
+    kaydirma_->setFrameShape(QFrame::NoFrame);
+    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    dis->addWidget(kaydirma_);
+
+    auto* icerik = new QWidget;
+    icerik->setObjectName(QStringLiteral("dashboardIcerik"));
+    icerik->setAutoFillBackground(true);
+    QPalette pal = icerik->palette();
+    pal.setColor(QPalette::Window, QColor(0xF5, 0xF7, 0xFA));
+    icerik->setPalette(pal);
+    auto* l = new QVBoxLayout(icerik);
+    l->setContentsMargins(20, 20, 20, 24);
+    l->setSpacing(0);
+
+    karsilama_ = new Karsilama(raporGorur_, icerik);
+    connect(karsilama_, &Karsilama::gunlukRaporIstendi, this, [this] {
+        if (sayfaSecId_) sayfaSecId_(141);
+    });
+    connect(karsilama_, &Karsilama::yenileIstendi, this, &Dashboard::yenile);
+    l->addWidget(karsilama_);
+
+    const Static st;
+    QList<int> idler;
+    for (const EntSayfa& s : st.sayfalar()) idler.push_back(s.id);
+    const QList<DashboardDuzen::HizliIslem> hizlilar = DashboardDuzen::gorunenHizliIslemler(idler);
+    if (!hizlilar.isEmpty()) {
+        l->addSpacing(24);
+        l->addWidget(new BolumBaslik(QStringLiteral("Hızlı İşlemler"), QStringLiteral("bolt"), icerik));
+        l->addSpacing(12);
+        hizli_ = new HizliAlan(icerik);
+        for (const auto& h : hizlilar) {
+            auto* kart = new HizliKart(h.id, h.metin, h.ikon, h.renk);
+            const int id = h.id;
+            connect(kart, &QAbstractButton::clicked, this, [this, id] {
+                if (sayfaSecId_) sayfaSecId_(id);
+            });
+            hizli_->ekle(kart);
+        }
+        l->addWidget(hizli_);
+    }
+
+    l->addSpacing(24);
+    l->addWidget(new BolumBaslik(QStringLiteral("Modüller"), QStringLiteral("apps"), icerik));
+    l->addSpacing(12);
+    moduller_ = new ModulIzgarasi(icerik);
+    for (const EntMenuGrup& g : st.menuGruplari()) {
+        auto* kart = new ModulKart(g, durum_ && durum_->acikGruplar.contains(g.baslik));
+        connect(kart, &ModulKart::acikDegisti, this, [this](const QString& baslik, bool acik) {
+            if (!durum_) return;
+            if (acik) durum_->acikGruplar.insert(baslik);
+            else durum_->acikGruplar.remove(baslik);
+        });
+        connect(kart, &ModulKart::sayfaSecildi, this, [this](const EntSayfa& s) {
+            if (sayfaSec_) sayfaSec_(s);
+        });
+        moduller_->ekle(kart);
+    }
+    l->addWidget(moduller_);
+    l->addStretch(1);
+    kaydirma_->setWidget(icerik);
+
+    // The desktop stand-in for pulling the list down.
+    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    f5->setContext(Qt::WindowShortcut);
+    connect(f5, &QShortcut::activated, this, &Dashboard::yenile);
+
+    metinleriYaz();
+    if (durum_) karsilama_->setOzet(durum_->panelOzeti);
+    ozetYukle();
 }
 
 Dashboard::~Dashboard() = default;
 
-void Dashboard::yenile() {}
+void Dashboard::yenile()
+{
+    metinleriYaz();
+    ozetYukle();
+}
+
+void Dashboard::metinleriYaz()
+{
+    const QDateTime simdi = DashboardDuzen::saat()();
+    const auto kullanici = Static::getKullanici();
+    karsilama_->setMetinler(DashboardDuzen::tarihSatiri(simdi.date()),
+                            DashboardDuzen::selamSatiri(simdi.time().hour(), kullanici.adiSoyadi.value_or(QString())));
+}
+
+QCoro::Task<void> Dashboard::ozetYukle()
+{
+    if (!raporGorur_) co_return;
+    QPointer<Dashboard> self(this);
+    ++yukleniyor_;
+    karsilama_->setYukleniyor(true);
+    std::optional<EntDashboard> ozet = co_await DashboardServis().ozet();
+    // The shell may have moved on to a page; its state then keeps the last summary it had.
+    if (!self) co_return;
+    --yukleniyor_;
+    karsilama_->setYukleniyor(yukleniyor_ > 0);
+    if (durum_) durum_->panelOzeti = ozet;
+    karsilama_->setOzet(ozet);
+}
