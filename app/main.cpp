@@ -2,6 +2,8 @@
 
 #include "library/classes/const.h"
 #include "library/classes/localstorage.h"
+#include "library/classes/oturum.h"
+#include "library/servisler/durum/servis.durum.h"
 #include "myapp.h"
 
 #include <QLabel>
@@ -28,6 +30,7 @@ extern "C" void velorAppMain(QWidget* view, int, const char* const*)
 {
     // C libraries that print numbers (the spreadsheet writer) need the C numeric locale.
     std::setlocale(LC_NUMERIC, "C");
+    Oturum::servisDurumlariYukle = &DurumServis::durumlariYukle;
     auto* layout = view->layout();
     if (!layout) {
         layout = new QVBoxLayout(view);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/models/ent.durum.h"
 #include "library/models/ent.kullanici.h"
 #include "library/models/ent.sayfa.h"
 #include "library/models/ent.yetki.h"
@@ -22,6 +23,10 @@ public:
     // readable is stored.
     static EntKullanici getKullanici();
     static EntYetki getYetki();
+
+    // The service statuses for the whole run: empty at start, set only by a successful
+    // DurumServis::veriListesi, never cleared.
+    inline static QList<EntDurum> durumListesi;
 
     // The filter itself, on given answers; menuGruplari feeds it the stored permission document.
     static QList<EntMenuGrup> filtrele(const QList<EntMenuGrup>& gruplar,
