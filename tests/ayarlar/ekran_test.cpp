@@ -6,9 +6,11 @@
 #include "library/theme/corporate.theme.h"
 #include "pages/ayarlar/aktif.oturumlar.h"
 #include "pages/ayarlar/aktif.oturumlar.sayfa.h"
+#include "pages/ayarlar/oturum.satir.model.h"
 #include "pages/ayarlar/sifre.degistir.dialog.h"
 
 #include <QDir>
+#include <QListView>
 #include <QPushButton>
 
 using namespace ayarlarortam;
@@ -34,6 +36,15 @@ TEST_F(AyarlarEkran, EkranGoruntuleri)
             QTest::qWait(50);
             nav->grab().save(QStringLiteral("%1/oturumlar-%2-%3.png").arg(klasor).arg(ayri ? "ayri" : "menu").arg(boyut.width()));
             if (!ayri) {
+                QListView* l = sayfa->liste();
+                const QModelIndex idx = sayfa->model()->index(1, 0);
+                QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
+                                  sayfa->delegate()->kapatButonu(l->visualRect(idx), idx, l).center());
+                ASSERT_TRUE(bekleyin([&] { return ustte<QPushButton>(k("vazgec")) != nullptr; }));
+                QTest::qWait(50);
+                nav->grab().save(QStringLiteral("%1/onay-%2.png").arg(klasor).arg(boyut.width()));
+                tikla(ustte<QPushButton>(k("vazgec")));
+                QTest::qWait(30);
                 tikla(sayfa->findChild<QPushButton*>(k("tumKullanicilar")));
                 ASSERT_TRUE(bekleyin([&] { return sayfa->herkes() && !sayfa->yukleniyor(); }));
                 QTest::qWait(50);

@@ -123,7 +123,7 @@ void AktifOturumlar::ekraniKur()
     }
 
     auto* icerik = new QVBoxLayout;
-    icerik->setContentsMargins(16, 16, 16, 0);
+    icerik->setContentsMargins(16, 16, 16, 8);
     icerik->setSpacing(8);
     icerik->addWidget(_ustBilgi());
     l->addLayout(icerik);
@@ -217,9 +217,9 @@ QWidget* AktifOturumlar::_ustBilgi()
         "QPushButton { background: white; color: #1A237E; border: 1px solid #79747E; padding: 8px 14px; font-weight: 500; }"
         "QPushButton:hover { background: rgba(26,35,126,0.06); }"
         "QPushButton:checked { background: #C5CAE9; }"
-        "QPushButton#benimOturumlarim { border-top-left-radius: 18px; border-bottom-left-radius: 18px;"
+        "QPushButton#benimOturumlarim { border-top-left-radius: 16px; border-bottom-left-radius: 16px;"
         " border-top-right-radius: 0; border-bottom-right-radius: 0; }"
-        "QPushButton#tumKullanicilar { border-top-right-radius: 18px; border-bottom-right-radius: 18px;"
+        "QPushButton#tumKullanicilar { border-top-right-radius: 16px; border-bottom-right-radius: 16px;"
         " border-top-left-radius: 0; border-bottom-left-radius: 0; border-left: none; }"));
     auto* sl = new QHBoxLayout(secim_);
     sl->setContentsMargins(0, 0, 0, 0);
@@ -240,7 +240,7 @@ QWidget* AktifOturumlar::_ustBilgi()
     digerleri_->setIcon(Ikon::icon(QStringLiteral("logout"), CorporateTheme::primary, 18));
     digerleri_->setIconSize(QSize(18, 18));
     digerleri_->setCursor(Qt::PointingHandCursor);
-    digerleri_->setStyleSheet(QStringLiteral("QPushButton { background: #C5CAE9; color: #1A237E; border-radius: 18px; padding: 8px 16px; }"
+    digerleri_->setStyleSheet(QStringLiteral("QPushButton { background: #C5CAE9; color: #1A237E; border-radius: 16px; padding: 8px 16px; }"
                                              "QPushButton:hover { background: #B3BAE3; }"));
     connect(digerleri_, &QPushButton::clicked, this, [this] { _digerleri(); });
     alt->addWidget(digerleri_);
@@ -378,7 +378,7 @@ QCoro::Task<bool> AktifOturumlar::_onay(QString baslik, QString metin, QString o
     auto* onayla = new QPushButton(onayMetni, kart);
     onayla->setObjectName(QStringLiteral("onayla"));
     onayla->setCursor(Qt::PointingHandCursor);
-    onayla->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 20px; padding: 10px 20px; }"
+    onayla->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 16px; padding: 9px 20px; }"
                                          "QPushButton:hover { background: #B71C1C; }")
                               .arg(kOnayKirmizi.name()));
     butonlar->addWidget(vazgec);
@@ -387,6 +387,7 @@ QCoro::Task<bool> AktifOturumlar::_onay(QString baslik, QString metin, QString o
 
     Navigator::DialogOptions opts;
     opts.barrierDismissible = true;
+    opts.minWidth = 400;
     QWidget* route = nav->pushDialogRoute(kart, opts);
     QPointer<Navigator> navp(nav);
     QObject::connect(vazgec, &QPushButton::clicked, kart, [navp, kart] {
