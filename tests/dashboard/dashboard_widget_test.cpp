@@ -72,7 +72,9 @@ TEST_F(DashboardSayfasi, GostergelerOzetleDolarHatadaBekler)
     server.setReply("/api/Dashboard/Ozet", FakeApiServer::Cevap{200, "application/json", FakeApiServer::zarf(kOzet), 150});
     kur();
     EXPECT_EQ(gostergeMetinleri(), (QStringList{"Bugünkü Satış|…|", "Bu Ay Satış|…|bu ay", "Kasa|…|toplam bakiye"}));
+    EXPECT_TRUE(bul<YuvarlakDugme>("yenile")->donuyor());  // the refresh spins until the load ends
     ASSERT_TRUE(yuklemeBitti());
+    EXPECT_FALSE(bul<YuvarlakDugme>("yenile")->donuyor());
     EXPECT_EQ(gostergeMetinleri(), (QStringList{"Bugünkü Satış|18.450,75 ₺|3 fatura", "Bu Ay Satış|412.300,00 ₺|bu ay",
                                                 "Kasa|98.765,40 ₺|toplam bakiye"}));
     ASSERT_TRUE(durum.panelOzeti.has_value());
