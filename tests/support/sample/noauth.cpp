@@ -1,5 +1,6 @@
 // Sample sign-in: "admin"/"admin123" with full rights (and the system administrator licence),
-// "depo"/"depo123" limited to stock (write) and accounts (read). Renewal tokens are single use.
+// "depo"/"depo123" limited to stock (write) and accounts (read), "kasa"/"kasa123" to reading the
+// cash registers. Renewal tokens are single use.
 #include "sampledata.h"
 
 #include <QJsonDocument>
@@ -24,6 +25,7 @@ const SampleUser kKullanicilar[] = {
     {"admin", "admin123", 1, "Yönetici Hesabı", "{\"tamYetki\":true}", true},
     {"depo", "depo123", 2, "Mehmet Yıldırım",
      "{\"rol\":\"Depo\",\"moduller\":{\"stok\":2,\"cari\":1},\"stoklariGorsun\":true,\"musteriEkleyebilsin\":false}", false},
+    {"kasa", "kasa123", 3, "Ayşe Demir", "{\"rol\":\"Kasa\",\"moduller\":{\"kasa\":1}}", false},
 };
 
 struct Oturumlar {

@@ -40,8 +40,12 @@ QCoro::Task<bool> NoAuthServis::girisYap(GirisFormu form)
 
 QCoro::Task<bool> NoAuthServis::otomatikGiris()
 {
-    if (!co_await Oturum::otomatikGirisVarMi()) co_return false;
-    if (!co_await Oturum::yenile()) co_return false;
+    // Each result into a local first: g++ 12 frees the awaited task twice when co_await sits
+    // inside the condition.
+    const bool var = co_await Oturum::otomatikGirisVarMi();
+    if (!var) co_return false;
+    const bool yenilendi = co_await Oturum::yenile();
+    if (!yenilendi) co_return false;
     co_await girisSonrasi();
     co_return true;
 }

@@ -1,0 +1,360 @@
+#include "pages/giris/giris.ayarlar.h"
+
+#include "library/classes/localstorage.h"
+#include "library/classes/navigator.h"
+#include "library/classes/showdialogs.h"
+#include "library/classes/snackbar.h"
+#include "library/theme/corporate.theme.h"
+#include "library/theme/ikon.h"
+#include "library/widgets/form.bolum.h"
+#include "library/widgets/form.govde.h"
+#include "library/widgets/liste.kart.model.h"
+#include "library/widgets/textbox.widget.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto kListe = "SERVIS_ADRESLERI";
+constexpr auto kAd = "ADI";
+constexpr auto kAdres = "SERVIS_ADRESI";
+constexpr auto kAktif = "AKTIFLIK";
+
+QPushButton* onayButonu(QWidget* parent)
+{
+    auto* b = new QPushButton(parent);
+    b->setProperty("rol", QStringLiteral("fab"));
+    b->setIcon(Ikon::icon(QStringLiteral("check"), Qt::white, 24));
+    b->setIconSize(QSize(24, 24));
+    b->setFixedSize(56, 56);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setToolTip(QStringLiteral("Kaydet"));
+    return b;
+}
+
+void sagAltaKoy(QWidget* fab, QWidget* sayfa)
+{
+    fab->move(sayfa->width() - fab->width() - 16, sayfa->height() - fab->height() - 16);
+    fab->raise();
+}
+
+// The app bar of a dialog page: a back arrow that closes the page (a window too narrow for
+// margins leaves no outside to tap) and the title.
+QWidget* appBar(const QString& baslik, QWidget* sayfa)
+{
+    auto* bar = new QWidget(sayfa);
+    bar->setProperty("rol", QStringLiteral("appBar"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setFixedHeight(56);
+    auto* bl = new QHBoxLayout(bar);
+    bl->setContentsMargins(4, 0, 16, 0);
+    bl->setSpacing(8);
+    auto* geri = new QPushButton(bar);
+    geri->setObjectName(QStringLiteral("geri"));
+    geri->setIcon(Ikon::icon(QStringLiteral("arrow_back"), Qt::white, 24));
+    geri->setIconSize(QSize(24, 24));
+    geri->setFixedSize(48, 48);
+    geri->setToolTip(QStringLiteral("Geri"));
+    geri->setCursor(Qt::PointingHandCursor);
+    geri->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border-radius: 24px; padding: 0; }"
+                                       "QPushButton:hover, QPushButton:focus { background: rgba(255,255,255,0.16); }"));
+    QObject::connect(geri, &QPushButton::clicked, sayfa, [sayfa] {
+        if (auto* nav = Navigator::current()) nav->closeRoute(sayfa);
+    });
+    bl->addWidget(geri);
+    auto* l = new QLabel(baslik, bar);
+    l->setProperty("rol", QStringLiteral("appBarBaslik"));
+    l->setTextFormat(Qt::PlainText);
+    bl->addWidget(l, 1);
+    return bar;
+}
+
+// The "Servis adresi ekle" row: a flat, focusable row with a forward arrow at its right.
+class EkleSatiri : public QPushButton {
+public:
+    EkleSatiri(const QString& metin, QWidget* parent) : QPushButton(parent), metin_(metin)
+    {
+        setCursor(Qt::PointingHandCursor);
+        setFixedHeight(79);
+        setAccessibleName(metin);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (isDown() || underMouse() || hasFocus()) p.fillRect(rect(), QColor(0x1A, 0x23, 0x7E, hasFocus() ? 24 : 12));
+        p.drawPixmap(16, (height() - 24) / 2, Ikon::pixmap(QStringLiteral("add_circle_outline"), CorporateTheme::primary, 24, devicePixelRatioF()));
+        QFont f = font();
+        f.setPixelSize(16);
+        f.setWeight(QFont::Medium);
+        p.setFont(f);
+        p.setPen(CorporateTheme::tableText);
+        p.drawText(rect().adjusted(56, 0, -56, 0), Qt::AlignVCenter | Qt::AlignLeft, metin_);
+        p.drawPixmap(width() - 16 - 24, (height() - 24) / 2,
+                     Ikon::pixmap(QStringLiteral("arrow_forward"), CorporateTheme::label, 24, devicePixelRatioF()));
+    }
+
+private:
+    QString metin_;
+};
+
+QFrame* ayirici(QWidget* parent)
+{
+    auto* f = new QFrame(parent);
+    f->setProperty("rol", QStringLiteral("ayirici"));
+    f->setFixedHeight(1);
+    return f;
+}
+
+}  // namespace
+
+GirisAyarlar::GirisAyarlar(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("girisAyarlar"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, CorporateTheme::background);
+    setPalette(pal);
+
+    // The page works on what it decoded from the stored text; nothing is written before a save.
+    ayarlar_ = LocalStorage::instance().getMap(QString::fromLatin1(Anahtar::ayarlar)).value_or(JsonNesne());
+    if (const JsonDeger* l = ayarlar_.find(kListe); l && l->isArray()) liste_ = l->toArray();
+
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    l->addWidget(appBar(QStringLiteral("Ayarlar"), this));
+
+    alan_ = new QWidget(this);
+    alan_->setObjectName(QStringLiteral("adresAlani"));
+    alan_->setAutoFillBackground(true);
+    QPalette beyaz = alan_->palette();
+    beyaz.setColor(QPalette::Window, Qt::white);
+    alan_->setPalette(beyaz);
+    auto* al = new QVBoxLayout(alan_);
+    al->setContentsMargins(0, 0, 0, 0);
+    al->setSpacing(0);
+    auto* ekle = new EkleSatiri(QStringLiteral("Servis adresi ekle"), alan_);
+    ekle->setObjectName(QStringLiteral("servisAdresiEkle"));
+    connect(ekle, &QPushButton::clicked, this, [this] { servisAdresiEkle(); });
+    al->addWidget(ekle);
+    al->addWidget(ayirici(alan_));
+
+    ListeKartGorunum g;
+    g.tekSatirMin = 67;  // every row 75 high with its margins
+    g.ikiSatirMin = 67;
+    liste_v_ = new ListeKartListesi(alan_, g);
+    liste_v_->setObjectName(QStringLiteral("adresler"));
+    liste_v_->setContextMenuPolicy(Qt::CustomContextMenu);
+    liste_v_->setToolTip(QString());
+    liste_v_->installEventFilter(this);
+    connect(liste_v_, &QWidget::customContextMenuRequested, this, &GirisAyarlar::menuAc);
+    connect(liste_v_, &ListeKartListesi::kartTiklandi, this, [this](const QModelIndex& i) { etkinYap(i.row()); });
+    connect(liste_v_, &ListeKartListesi::sagOgeTiklandi, this, [this](const QModelIndex& i, const QString& eylem) {
+        if (eylem == QLatin1String("sil")) sil(i.row());
+    });
+    al->addWidget(liste_v_, 1);
+    l->addWidget(alan_);
+    l->addStretch(1);
+
+    kaydet_ = onayButonu(this);
+    kaydet_->setObjectName(QStringLiteral("kaydet"));
+    connect(kaydet_, &QPushButton::clicked, this, &GirisAyarlar::ayarlariKaydet);
+
+    setTabOrder(ekle, liste_v_);
+    setTabOrder(liste_v_, kaydet_);
+    yenidenCiz();
+}
+
+void GirisAyarlar::yenidenCiz()
+{
+    const QIcon sunucu = Ikon::icon(QStringLiteral("dns"), CorporateTheme::primary);
+    const ListeKartSagOge tik{.ikon = Ikon::icon(QStringLiteral("check_circle")), .renk = QColor(0x4C, 0xAF, 0x50),
+                              .ipucu = QStringLiteral("Etkin adres")};
+    const ListeKartSagOge silOge{.ikon = Ikon::icon(QStringLiteral("delete_outline")), .renk = QColor(0xE5, 0x39, 0x35),
+                                 .ipucu = QStringLiteral("Sil"), .eylem = QStringLiteral("sil")};
+    QList<ListeKart> kartlar;
+    for (const JsonDeger& g : liste_) {
+        QList<ListeKartSagOge> sag;
+        if (g.value(kAktif).toBool()) sag.append(tik);
+        sag.append(silOge);
+        const JsonDeger adres = g.value(kAdres);
+        const JsonDeger ad = g.value(kAd);
+        kartlar.append({.ikon = sunucu,
+                        .baslik = ad.isNull() ? QString() : ad.metinBicimi(),
+                        .altYazi = adres.isNull() ? QString() : adres.metinBicimi(),
+                        .sagWidget = sag,
+                        .secili = g.value(kAktif).toBool()});
+    }
+    const int secili = liste_v_->currentIndex().row();
+    liste_v_->kartModeli()->setKartlar(kartlar);
+    if (secili >= 0 && !kartlar.isEmpty()) liste_v_->setCurrentIndex(liste_v_->model()->index(std::min<int>(secili, kartlar.size() - 1), 0));
+    alaniBoyutla();
+}
+
+void GirisAyarlar::alaniBoyutla()
+{
+    // 80 for the add row and its divider, 75 per entry; a shorter page scrolls the entries.
+    const int bos = height() - 56;  // under the app bar
+    const int h = alanYuksekligi(int(liste_.size()));
+    alan_->setFixedHeight(bos > 0 ? std::clamp(bos, std::min(h, 80), h) : h);
+}
+
+QCoro::Task<void> GirisAyarlar::servisAdresiEkle()
+{
+    QPointer<GirisAyarlar> self(this);
+    const QVariant v = co_await ShowDialogs::instance().showDialogPage(new ServisAdresiEklePage);
+    if (!self || v.typeId() != QMetaType::QVariantMap) co_return;
+    const QVariantMap m = v.toMap();
+    JsonNesne giris;
+    giris.ekle(kAd, m.value(QString::fromLatin1(kAd)).toString())
+        .ekle(kAdres, m.value(QString::fromLatin1(kAdres)).toString())
+        .ekle(kAktif, m.value(QString::fromLatin1(kAktif)).toBool());
+    self->liste_.push_back(JsonDeger(std::move(giris)));
+    self->yenidenCiz();
+    self->liste_v_->setCurrentIndex(self->liste_v_->model()->index(int(self->liste_.size()) - 1, 0));
+}
+
+void GirisAyarlar::ayarlariKaydet()
+{
+    ayarlar_.insert(kListe, JsonDeger(liste_));
+    LocalStorage::instance().setMap(QString::fromLatin1(Anahtar::ayarlar), ayarlar_);
+    if (auto* nav = Navigator::current()) nav->closeRoute(this);
+    ShowDialogs::instance().showSnackBar(ShowDialogs::siyah, QStringLiteral("İşlem Başarılı"));
+}
+
+void GirisAyarlar::etkinYap(int index)
+{
+    if (index < 0 || index >= int(liste_.size())) return;
+    for (JsonDeger& g : liste_) {
+        if (JsonNesne* n = g.nesne()) n->insert(kAktif, false);
+    }
+    if (JsonNesne* n = liste_[size_t(index)].nesne()) n->insert(kAktif, true);
+    yenidenCiz();
+}
+
+void GirisAyarlar::sil(int index)
+{
+    if (index < 0 || index >= int(liste_.size())) return;
+    if (liste_[size_t(index)].value(kAktif).toBool()) {
+        uyar(QStringLiteral("Aktif servis adresini silemezsiniz!"));
+        return;
+    }
+    liste_.erase(liste_.begin() + index);
+    yenidenCiz();
+}
+
+void GirisAyarlar::uyar(const QString& mesaj)
+{
+    // Shown on this page: the navigator keeps its own bars under dialogs, where a page that
+    // fills the window would hide them.
+    if (uyari_) uyari_->ayril();
+    auto* bar = new SnackBar(ShowDialogs::kirmizi, mesaj, this);
+    bar->setObjectName(QStringLiteral("uyari"));
+    bar->goster(ShowDialogs::snackBarSuresiMs);
+    bar->raise();
+    uyari_ = bar;
+}
+
+void GirisAyarlar::menuAc(const QPoint& pos)
+{
+    const QModelIndex i = liste_v_->indexAt(pos);
+    if (!i.isValid()) return;
+    liste_v_->setCurrentIndex(i);
+    const int row = i.row();
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("adresMenusu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<GirisAyarlar> self(this);
+    menu->addAction(Ikon::icon(QStringLiteral("check_circle"), QColor(0x4C, 0xAF, 0x50), 18), QStringLiteral("Etkin yap"), this,
+                    [self, row] { if (self) self->etkinYap(row); });
+    menu->addAction(Ikon::icon(QStringLiteral("delete_outline"), QColor(0xE5, 0x39, 0x35), 18), QStringLiteral("Sil"), this,
+                    [self, row] { if (self) self->sil(row); });
+    menu->popup(liste_v_->viewport()->mapToGlobal(pos));
+}
+
+bool GirisAyarlar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == liste_v_ && event->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        if (ke->key() == Qt::Key_Delete && liste_v_->currentIndex().isValid()) {
+            sil(liste_v_->currentIndex().row());
+            return true;
+        }
+        if (ke->key() == Qt::Key_Menu && liste_v_->currentIndex().isValid()) {
+            menuAc(liste_v_->visualRect(liste_v_->currentIndex()).center());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void GirisAyarlar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    alaniBoyutla();
+    sagAltaKoy(kaydet_, this);
+}
+
+ServisAdresiEklePage::ServisAdresiEklePage(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("servisAdresiEklePage"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, CorporateTheme::background);
+    setPalette(pal);
+    giris_ = {{QString::fromLatin1(kAd), QString()},
+              {QString::fromLatin1(kAdres), QStringLiteral("http://")},
+              {QString::fromLatin1(kAktif), false}};
+
+    auto etiket = [this](const QString& ikon, const QString& metin) {
+        auto* w = new QWidget;
+        auto* l = new QHBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(6);
+        auto* i = new QLabel(w);
+        i->setPixmap(Ikon::pixmap(ikon, CorporateTheme::label, 18, devicePixelRatioF()));
+        l->addWidget(i);
+        auto* t = new QLabel(metin, w);
+        t->setTextFormat(Qt::PlainText);
+        l->addWidget(t);
+        return w;
+    };
+    auto* ad = new TextBoxWidget({.value = giris_.value(QString::fromLatin1(kAd)).toString(),
+                                  .label = etiket(QStringLiteral("language"), QStringLiteral("Açıklaması")),
+                                  .onChanged = [this](const QString& s) { giris_[QString::fromLatin1(kAd)] = s; }});
+    ad->setObjectName(QStringLiteral("adi"));
+    auto* adres = new TextBoxWidget({.value = giris_.value(QString::fromLatin1(kAdres)).toString(),
+                                     .label = etiket(QStringLiteral("link"), QStringLiteral("Servis Adresi")),
+                                     .onChanged = [this](const QString& s) { giris_[QString::fromLatin1(kAdres)] = s; }});
+    adres->setObjectName(QStringLiteral("servisAdresi"));
+
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 8, 0, 0);
+    l->addWidget(new FormGovde(new FormBolum({}, {ad, adres}), this));
+
+    onay_ = onayButonu(this);
+    onay_->setObjectName(QStringLiteral("onay"));
+    connect(onay_, &QPushButton::clicked, this, [this] {
+        if (auto* nav = Navigator::current()) nav->closeRoute(this, giris_);
+    });
+    setTabOrder(ad->lineEdit(), adres->lineEdit());
+    setTabOrder(adres->lineEdit(), onay_);
+    QTimer::singleShot(0, ad->lineEdit(), [e = ad->lineEdit()] { e->setFocus(Qt::OtherFocusReason); });
+}
+
+void ServisAdresiEklePage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    sagAltaKoy(onay_, this);
+}

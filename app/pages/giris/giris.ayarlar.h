@@ -1,0 +1,68 @@
+#pragma once
+
+#include "library/classes/json.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <QCoro/QCoroTask>
+
+class ListeKartListesi;
+class QPushButton;
+class SnackBar;
+class TextBoxWidget;
+
+// Server-address settings: the stored list of addresses, edited as a copy. Only the save
+// button writes it back ("ayarlar"); any other way out drops the edits.
+class GirisAyarlar : public QWidget {
+    Q_OBJECT
+public:
+    explicit GirisAyarlar(QWidget* parent = nullptr);
+
+    // Asks for a new entry and appends it when one comes back.
+    QCoro::Task<void> servisAdresiEkle();
+    // Writes the list into the settings map read at opening, closes the page, says so.
+    void ayarlariKaydet();
+    // Makes the entry at `index` the only active one.
+    void etkinYap(int index);
+    // Removes the entry at `index`; the active entry is refused.
+    void sil(int index);
+
+    [[nodiscard]] const JsonDizi& adresler() const { return liste_; }
+    [[nodiscard]] ListeKartListesi* listeGorunumu() const { return liste_v_; }
+    // Height of the part holding the add row and the entries: 80 plus 75 per entry.
+    [[nodiscard]] static int alanYuksekligi(int girisSayisi) { return 80 + 75 * girisSayisi; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void yenidenCiz();
+    void alaniBoyutla();
+    void menuAc(const QPoint& pos);
+    void uyar(const QString& mesaj);
+
+    JsonNesne ayarlar_;
+    JsonDizi liste_;
+    QWidget* alan_ = nullptr;
+    ListeKartListesi* liste_v_ = nullptr;
+    QPushButton* kaydet_ = nullptr;
+    QPointer<SnackBar> uyari_;
+};
+
+// Takes the name and address of one new entry and hands it back to the page that opened it
+// (a QVariantMap with "ADI", "SERVIS_ADRESI" and "AKTIFLIK" false). Nothing is checked.
+class ServisAdresiEklePage : public QWidget {
+    Q_OBJECT
+public:
+    explicit ServisAdresiEklePage(QWidget* parent = nullptr);
+
+    [[nodiscard]] const QVariantMap& giris() const { return giris_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QVariantMap giris_;
+    QPushButton* onay_ = nullptr;
+};

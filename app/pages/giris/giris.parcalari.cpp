@@ -1,0 +1,248 @@
+#include "pages/giris/giris.parcalari.h"
+
+#include "library/theme/corporate.theme.h"
+#include "library/theme/ikon.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVariantAnimation>
+#include <QVBoxLayout>
+
+GirisButonu::GirisButonu(const QString& metin, QWidget* parent) : QPushButton(parent), metin_(metin)
+{
+    setAccessibleName(metin);
+    setCursor(Qt::PointingHandCursor);
+    setMinimumHeight(50);
+    donus_ = new QVariantAnimation(this);
+    donus_->setStartValue(0.0);
+    donus_->setEndValue(1.0);
+    donus_->setDuration(1000);
+    donus_->setLoopCount(-1);
+    connect(donus_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        faz_ = v.toReal();
+        update();
+    });
+}
+
+void GirisButonu::setMesgul(bool mesgul)
+{
+    if (mesgul_ == mesgul) return;
+    mesgul_ = mesgul;
+    setEnabled(!mesgul);
+    if (mesgul) donus_->start();
+    else donus_->stop();
+    update();
+}
+
+QSize GirisButonu::sizeHint() const
+{
+    const QFontMetrics fm(font());
+    return {fm.horizontalAdvance(metin_) + 24 + 8 + 48, 50};
+}
+
+void GirisButonu::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Busy keeps the primary colour (the theme greys a disabled button out).
+    QColor zemin = CorporateTheme::primary;
+    if (!mesgul_ && !isEnabled()) zemin = CorporateTheme::border;
+    else if (!mesgul_ && isDown()) zemin = QColor(0x12, 0x18, 0x58);
+    else if (!mesgul_ && underMouse()) zemin = QColor(0x28, 0x35, 0x93);
+    p.setPen(Qt::NoPen);
+    p.setBrush(zemin);
+    p.drawRoundedRect(QRectF(rect()), 10, 10);
+    if (hasFocus() && !mesgul_) {
+        p.setPen(QPen(QColor(255, 255, 255, 160), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(3, 3, -3, -3), 8, 8);
+    }
+
+    if (mesgul_) {
+        const qreal cap = 22;
+        const QRectF r(width() / 2.0 - cap / 2, height() / 2.0 - cap / 2, cap, cap);
+        p.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(r.adjusted(1.5, 1.5, -1.5, -1.5), int(-faz_ * 360 * 16), 270 * 16);
+        return;
+    }
+    QFont f = font();
+    f.setPixelSize(15);
+    f.setWeight(QFont::DemiBold);
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
+    p.setFont(f);
+    const QFontMetrics fm(f);
+    const int ok = 20;
+    const int metinW = fm.horizontalAdvance(metin_);
+    const int toplam = metinW + 8 + ok;
+    const int x = (width() - toplam) / 2;
+    p.setPen(isEnabled() ? Qt::white : QColor(0x9E, 0x9E, 0x9E));
+    p.drawText(QRect(x, 0, metinW + 2, height()), Qt::AlignVCenter | Qt::AlignLeft, metin_);
+    p.drawPixmap(x + metinW + 8, (height() - ok) / 2,
+                 Ikon::pixmap(QStringLiteral("arrow_forward"), isEnabled() ? Qt::white : QColor(0x9E, 0x9E, 0x9E), ok,
+                              devicePixelRatioF()));
+}
+
+QPixmap uygulamaIkonu(int cap, qreal dpr)
+{
+    QPixmap pm(QSize(cap, cap) * dpr);
+    pm.setDevicePixelRatio(dpr);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, cap, cap);
+    g.setColorAt(0, CorporateTheme::primary);
+    g.setColorAt(1, CorporateTheme::secondary);
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(QRectF(0, 0, cap, cap));
+    QFont f;
+    f.setPixelSize(int(cap * 0.42));
+    f.setWeight(QFont::Bold);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(0, 0, cap, cap), Qt::AlignCenter, QStringLiteral("VD"));
+    return pm;
+}
+
+namespace {
+
+QLabel* etiket(const QString& metin, int px, int agirlik, const QColor& renk, QWidget* parent)
+{
+    auto* l = new QLabel(metin, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    QFont f = l->font();
+    f.setPixelSize(px);
+    f.setWeight(QFont::Weight(agirlik));
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(renk.name(QColor::HexArgb)));
+    return l;
+}
+
+// A rounded translucent tile holding one icon.
+class IkonKutusu : public QWidget {
+public:
+    IkonKutusu(const QString& ikon, QWidget* parent) : QWidget(parent), ikon_(ikon) { setFixedSize(48, 48); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(255, 255, 255, 40), 1));
+        p.setBrush(QColor(255, 255, 255, 30));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+        p.drawPixmap(12, 12, Ikon::pixmap(ikon_, Qt::white, 24, devicePixelRatioF()));
+    }
+
+private:
+    QString ikon_;
+};
+
+// A pill with a translucent fill, or a white one holding the app icon and its title.
+class Rozet : public QWidget {
+public:
+    Rozet(QWidget* icerik, QColor dolgu, QColor kenar, QWidget* parent) : QWidget(parent), dolgu_(dolgu), kenar_(kenar)
+    {
+        auto* l = new QHBoxLayout(this);
+        l->setContentsMargins(8, 6, 16, 6);
+        l->addWidget(icerik);
+        setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(kenar_.alpha() ? QPen(kenar_, 1) : Qt::NoPen);
+        p.setBrush(dolgu_);
+        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
+    }
+
+private:
+    QColor dolgu_;
+    QColor kenar_;
+};
+
+}  // namespace
+
+GirisBilgiPaneli::GirisBilgiPaneli(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("bilgiPaneli"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+
+    // 1. The badge with the app icon and the product title.
+    auto* markaIc = new QWidget(this);
+    auto* ml = new QHBoxLayout(markaIc);
+    ml->setContentsMargins(0, 0, 0, 0);
+    ml->setSpacing(10);
+    auto* ikon = new QLabel(markaIc);
+    ikon->setPixmap(uygulamaIkonu(36, devicePixelRatioF()));
+    ikon->setFixedSize(36, 36);
+    ml->addWidget(ikon);
+    ml->addWidget(etiket(QStringLiteral("Velor Dervo"), 18, 700, CorporateTheme::primary, markaIc));
+    auto* marka = new Rozet(markaIc, Qt::white, Qt::transparent, this);
+    marka->setObjectName(QStringLiteral("marka"));
+    l->addWidget(marka, 0, Qt::AlignLeft);
+    l->addSpacing(28);
+
+    // 2. The tag.
+    auto* etiketMetni = etiket(QStringLiteral("DERVO ERP · TEKLİF"), 12, 600, Qt::white, this);
+    etiketMetni->setWordWrap(false);
+    QFont ef = etiketMetni->font();
+    ef.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+    etiketMetni->setFont(ef);
+    auto* tag = new Rozet(etiketMetni, QColor(255, 255, 255, 38), QColor(255, 255, 255, 60), this);
+    tag->layout()->setContentsMargins(14, 6, 14, 6);
+    l->addWidget(tag, 0, Qt::AlignLeft);
+    l->addSpacing(20);
+
+    // 3. The headline and 4. the description.
+    auto* baslik = etiket(QStringLiteral("İşletmenizin tamamı\ntek platformda"), 40, 800, Qt::white, this);
+    baslik->setObjectName(QStringLiteral("manset"));
+    l->addWidget(baslik);
+    l->addSpacing(16);
+    auto* aciklama = etiket(QStringLiteral("Tekliften faturaya, cariden kasa ve stoğa kadar tüm süreçleriniz çevrim içi ve "
+                                           "birbirine bağlı; TL ve Dolar ile çalışın."),
+                            16, 400, QColor(255, 255, 255, 210), this);
+    aciklama->setMaximumWidth(560);
+    l->addWidget(aciklama);
+    l->addSpacing(32);
+
+    // 5. The features.
+    struct Ozellik {
+        const char* ikon;
+        const char* baslik;
+        const char* aciklama;
+    };
+    static const Ozellik ozellikler[] = {
+        {"receipt_long", "Teklif & Fatura", "e-Fatura / e-Arşiv, tek tıkla tekliften faturaya"},
+        {"account_balance_wallet", "Cari & Kasa", "Ekstre, tahsilat-ödeme, TL ve Dolar cari"},
+        {"inventory_2", "Stok & Fiyat Listeleri", "Stok hareketleri, TL/Dolar fiyat, bayi listeleri"},
+        {"insights", "Raporlar", "Günlük rapor, satış ve kâr özeti, teklif raporu"},
+    };
+    for (const Ozellik& o : ozellikler) {
+        auto* satir = new QWidget(this);
+        satir->setObjectName(QStringLiteral("ozellik"));
+        auto* sl = new QHBoxLayout(satir);
+        sl->setContentsMargins(0, 0, 0, 0);
+        sl->setSpacing(16);
+        sl->addWidget(new IkonKutusu(QString::fromLatin1(o.ikon), satir), 0, Qt::AlignTop);
+        auto* metinler = new QVBoxLayout;
+        metinler->setSpacing(2);
+        metinler->addWidget(etiket(QString::fromUtf8(o.baslik), 16, 700, Qt::white, satir));
+        metinler->addWidget(etiket(QString::fromUtf8(o.aciklama), 14, 400, QColor(255, 255, 255, 190), satir));
+        sl->addLayout(metinler, 1);
+        l->addWidget(satir);
+        l->addSpacing(18);
+    }
+    l->addStretch(1);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QPushButton>
+#include <QWidget>
+
+class QVariantAnimation;
+
+// The sign-in button: its label and a forward arrow, or, while busy, only a small white spinner.
+class GirisButonu : public QPushButton {
+    Q_OBJECT
+public:
+    explicit GirisButonu(const QString& metin, QWidget* parent = nullptr);
+
+    void setMesgul(bool mesgul);
+    [[nodiscard]] bool mesgul() const { return mesgul_; }
+
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString metin_;
+    bool mesgul_ = false;
+    qreal faz_ = 0;
+    QVariantAnimation* donus_ = nullptr;
+};
+
+// The information panel beside the login card on wide windows. Shows, reacts to nothing.
+class GirisBilgiPaneli : public QWidget {
+    Q_OBJECT
+public:
+    explicit GirisBilgiPaneli(QWidget* parent = nullptr);
+};
+
+// The app icon: a round white badge with the product's mark, drawn so no picture file is needed.
+QPixmap uygulamaIkonu(int cap, qreal dpr);
