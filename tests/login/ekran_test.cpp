@@ -16,6 +16,7 @@ TEST_F(GirisTest, EkranGoruntuleri)
     if (klasor.isEmpty()) GTEST_SKIP() << "set VELOR_EKRAN_DIR to write the pictures";
     QDir().mkpath(klasor);
     CorporateTheme::apply(*qApp);
+    SunucuAyarlari::varsayilanaDon();
     girisAc();
     yaz("kullaniciAdi", QStringLiteral("admin"));
     for (const QSize boyut : {QSize(1280, 720), QSize(1000, 720), QSize(700, 720)}) {

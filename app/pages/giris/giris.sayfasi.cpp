@@ -74,6 +74,23 @@ protected:
     }
 };
 
+// The scrolled content: the dark-blue diagonal gradient behind everything.
+class GirisZemini : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QLinearGradient g(QPointF(0, 0), QPointF(width(), height()));
+        g.setColorAt(0.0, QColor(0x0B, 0x11, 0x4D));
+        g.setColorAt(0.55, CorporateTheme::primary);
+        g.setColorAt(1.0, CorporateTheme::secondary);
+        p.fillRect(rect(), g);
+    }
+};
+
 }  // namespace
 
 bool GirisSayfasi::firmaKoduGecerli(const QString& normalKod)
@@ -103,10 +120,8 @@ GirisSayfasi::GirisSayfasi(QWidget* parent) : QWidget(parent)
     kaydirma_->viewport()->setAutoFillBackground(false);
     l->addWidget(kaydirma_);
 
-    icerik_ = new QWidget;
+    icerik_ = new GirisZemini;
     icerik_->setObjectName(QStringLiteral("girisIcerik"));
-    icerik_->setAutoFillBackground(false);
-    icerik_->setAttribute(Qt::WA_TranslucentBackground);
     auto* dikey = new QVBoxLayout(icerik_);
     // 24 around the card's visible edge; the card's shadow takes 6 at the sides.
     dikey->setContentsMargins(18, 20, 18, 16);
@@ -193,6 +208,9 @@ GirisSayfasi::GirisSayfasi(QWidget* parent) : QWidget(parent)
     hatirla_->setObjectName(QStringLiteral("beniHatirla"));
     hatirla_->setChecked(formVerisi_.beniHatirla);
     hatirla_->setCursor(Qt::PointingHandCursor);
+    QFont hf = hatirla_->font();
+    hf.setPixelSize(14);
+    hatirla_->setFont(hf);
     connect(hatirla_, &QCheckBox::toggled, this, [this](bool v) { formVerisi_.beniHatirla = v; });
     kl->addWidget(hatirla_, 0, Qt::AlignLeft);
     kl->addSpacing(20);
@@ -208,6 +226,11 @@ GirisSayfasi::GirisSayfasi(QWidget* parent) : QWidget(parent)
     ayarlarButonu_->setObjectName(QStringLiteral("sunucuAyarlari"));
     ayarlarButonu_->setProperty("rol", QStringLiteral("text"));
     ayarlarButonu_->setCursor(Qt::PointingHandCursor);
+    ayarlarButonu_->setIconSize(QSize(20, 20));
+    QFont af = ayarlarButonu_->font();
+    af.setPixelSize(14);
+    af.setWeight(QFont::Medium);
+    ayarlarButonu_->setFont(af);
     connect(ayarlarButonu_, &QPushButton::clicked, this, &GirisSayfasi::ayarlar);
     kl->addWidget(ayarlarButonu_, 0, Qt::AlignHCenter);
     kl->addSpacing(14);
@@ -250,16 +273,6 @@ GirisSayfasi::GirisSayfasi(QWidget* parent) : QWidget(parent)
         else if (formVerisi_.kullaniciAdi.isEmpty()) ilk = adKutusu_;
         ilk->lineEdit()->setFocus(Qt::OtherFocusReason);
     });
-}
-
-void GirisSayfasi::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    QLinearGradient g(QPointF(0, 0), QPointF(width(), height()));
-    g.setColorAt(0.0, QColor(0x0B, 0x11, 0x4D));
-    g.setColorAt(0.55, CorporateTheme::primary);
-    g.setColorAt(1.0, CorporateTheme::secondary);
-    p.fillRect(rect(), g);
 }
 
 void GirisSayfasi::ilkKareBitti()

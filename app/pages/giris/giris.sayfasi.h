@@ -40,7 +40,6 @@ public:
     [[nodiscard]] static bool firmaKoduGecerli(const QString& normalKod);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
