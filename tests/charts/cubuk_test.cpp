@@ -90,11 +90,12 @@ TEST(YigilmisDilimler, SiraAgirlikVeRenk)
     EXPECT_EQ(yigilmisSayi(1e6), QStringLiteral("1000000"));
 }
 
-TEST(GrupluCubukGrafik, DISABLED_FigurYukseklikVeBaslik)
+TEST(GrupluCubukGrafik, FigurYukseklikVeBaslik)
 {
     GrupluCubukGrafik g(aylar(3), {1500, 0, 100}, {3000, 0, 50}, GrafikRenk::lacivert, GrafikRenk::turuncu,
                         QStringLiteral("Satış"), QStringLiteral("Alış"));
     g.resize(300, 400);
+    g.show();  // the drawing child gets its width from the layout
     EXPECT_EQ(g.figurMetni(0), QStringLiteral("1,5 B"));
     EXPECT_EQ(g.figurMetni(1), QStringLiteral("0"));
     EXPECT_EQ(g.baslikMetni(), QStringLiteral("Ayrıntı için bir aya dokunun"));
@@ -178,7 +179,7 @@ TEST(YigilmisCubukGrafik, ToplamlarFigurlerVeBaslik)
     EXPECT_DOUBLE_EQ(g.hedefGorunumler(0)[0].cerceve, 0);
 }
 
-TEST(CubukGrafik, DISABLED_AnimasyonIlkGorunusteYokSonraVar)
+TEST(CubukGrafik, AnimasyonIlkGorunusteYokSonraVar)
 {
     GrupluCubukGrafik g(aylar(2), {100, 50}, {100, 50}, GrafikRenk::lacivert, GrafikRenk::turuncu,
                         QStringLiteral("Satış"), QStringLiteral("Alış"));

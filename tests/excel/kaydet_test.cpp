@@ -30,7 +30,8 @@ protected:
         ExcelIslemleri::kayitDiyaloguAyarla([this](QString baslik, QString ad, QString uzanti)
                                                 -> QCoro::Task<ExcelIslemleri::KayitSecimi> {
             sorulan.append({baslik, ad, uzanti});
-            co_return cevap;
+            // A copy: QCoro moves out of an lvalue given to co_return, which would empty the member.
+            co_return ExcelIslemleri::KayitSecimi(cevap);
         });
     }
     void TearDown() override { ExcelIslemleri::kayitDiyaloguAyarla({}); }
@@ -75,7 +76,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Kaydet, DISABLED_UzantiEklerYazarVeBildirir)
+TEST_F(Kaydet, UzantiEklerYazarVeBildirir)
 {
     cevap.yol = dizin.filePath(QStringLiteral("rapor"));
     ASSERT_TRUE(calistir(ExcelIslemleri::raporExcel(QStringLiteral("Genel_Rapor.xlsx"), satirlar())));
@@ -104,7 +105,7 @@ TEST_F(Kaydet, DISABLED_UzantiEklerYazarVeBildirir)
     EXPECT_EQ(snack(), QStringLiteral("Excel kaydedildi: ") + *cevap.yol);
 }
 
-TEST_F(Kaydet, DISABLED_UzantiliAdZatenVarsaSorar)
+TEST_F(Kaydet, UzantiliAdZatenVarsaSorar)
 {
     const QString var = dizin.filePath(QStringLiteral("rapor.xlsx"));
     QFile f(var);

@@ -61,7 +61,7 @@ TEST(RaporExcel, HucreTurleriStilVeGenislikler)
     EXPECT_EQ(k.varsayilanSatir, QStringLiteral("15.75"));
 }
 
-TEST(RaporExcel, DISABLED_SayfaAdiGenisliklerVeBosRapor)
+TEST(RaporExcel, SayfaAdiGenisliklerVeBosRapor)
 {
     const XlsxKitap k = xlsxOku(ExcelIslemleri::raporBaytlari({}, QList<double>{10, -1, 20, 0}, QStringLiteral("Ekstre")));
     ASSERT_TRUE(k.gecerli);
@@ -79,7 +79,7 @@ TEST(RaporExcel, DISABLED_SayfaAdiGenisliklerVeBosRapor)
     EXPECT_TRUE(ExcelIslemleri::raporBaytlari({}, std::nullopt, QStringLiteral("a/b")).isEmpty());
 }
 
-TEST(RaporExcel, DISABLED_TurkceYereldeSayilarNoktali)
+TEST(RaporExcel, TurkceYereldeSayilarNoktali)
 {
     const std::string onceki = std::setlocale(LC_ALL, nullptr);
     if (!std::setlocale(LC_ALL, "tr_TR.UTF-8")) GTEST_SKIP() << "tr_TR.UTF-8 is not generated on this machine";
@@ -101,7 +101,9 @@ TEST(RaporExcel, DISABLED_TurkceYereldeSayilarNoktali)
     EXPECT_EQ(k.hucre("A2")->ham, QStringLiteral("1234.5"));
     EXPECT_EQ(k.hucre("A2")->tur, QString());
     EXPECT_EQ(k.hucre("A3")->ham, QStringLiteral("0.25"));
-    EXPECT_NEAR(*k.genislik(1), 28.5, 0.01);
+    // 28.5 characters are 199.5 pixels; the file keeps whole pixels, 200 (shown as 28.57).
+    EXPECT_NEAR(*k.genislik(1), 200.0 / 7, 0.01);
+    EXPECT_TRUE(k.sayfaXml.contains("width=\"29.28515625\"")) << k.sayfaXml.left(600).constData();
     EXPECT_EQ(k.varsayilanSatir, QStringLiteral("15.75"));
     EXPECT_FALSE(k.sayfaXml.contains("1234,5"));
 }

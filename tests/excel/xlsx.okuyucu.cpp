@@ -101,9 +101,10 @@ std::optional<double> XlsxKitap::genislik(int sutun1) const
 {
     for (const XlsxSutun& s : sutunlar) {
         if (sutun1 < s.ilk || sutun1 > s.son) continue;
-        // Stored as whole pixels (7 per character plus 5 of padding) over 7, cut to 1/256.
+        // Stored as whole pixels over 7, cut to 1/256: 7 per character plus 5 of padding from
+        // one character up, 12 per character below one (so 0 stays 0).
         const double piksel = std::round(s.genislik * 7);
-        return (piksel - 5) / 7;
+        return piksel < 12 ? piksel / 12 : (piksel - 5) / 7;
     }
     return std::nullopt;
 }

@@ -38,7 +38,8 @@ struct XlsxKitap {
     QByteArray sayfaXml;
 
     [[nodiscard]] std::optional<XlsxHucre> hucre(const QString& ad) const;
-    // Width in character units as it was asked for (the file stores it in its own pixel form).
+    // Width in character units as a spreadsheet program shows it: the file keeps whole pixels,
+    // so a width that is not a whole number of pixels comes back rounded to one.
     [[nodiscard]] std::optional<double> genislik(int sutun1) const;
     [[nodiscard]] XlsxStil stil(const QString& ad) const;
 };

@@ -109,7 +109,7 @@ TEST_F(Adres, ListeDurumlari)
     }
 }
 
-TEST_F(Adres, DISABLED_AktifAdresYokkenBosUrlVeIstemciHatasi)
+TEST_F(Adres, AktifAdresYokkenBosUrlVeIstemciHatasi)
 {
     // An active entry without an address gives an empty URL, which the client refuses.
     listeYaz(QStringLiteral("[{\"ADI\":\"x\",\"AKTIFLIK\":true}]"));
@@ -118,7 +118,7 @@ TEST_F(Adres, DISABLED_AktifAdresYokkenBosUrlVeIstemciHatasi)
     EXPECT_TRUE(u.url.isEmpty());
 }
 
-TEST_F(Adres, DISABLED_FirmaKoduAyarla)
+TEST_F(Adres, FirmaKoduAyarla)
 {
     listeYaz(QStringLiteral("[{\"ADI\":\"Demo\",\"SERVIS_ADRESI\":\"https://demo.ornek.test\",\"AKTIFLIK\":true},"
                             "{\"ADI\":\"eski\",\"SERVIS_ADRESI\":\"HTTPS://ACME.ornek.test\",\"AKTIFLIK\":false},"

@@ -70,7 +70,7 @@ std::vector<DurumVakasi> durumVakalari()
 
 class HttpMtd : public Ortam {};
 
-TEST_F(HttpMtd, DISABLED_DurumlarUyarilarVeMesajlar)
+TEST_F(HttpMtd, DurumlarUyarilarVeMesajlar)
 {
     for (const DurumVakasi& v : durumVakalari()) {
         SCOPED_TRACE(v.ad);
@@ -133,7 +133,7 @@ TEST_F(HttpMtd, KarakterKumeleriOkunur)
     }
 }
 
-TEST_F(HttpMtd, DISABLED_BasliklarVeFormAlanlariSirasiylaVeKodlanarakGider)
+TEST_F(HttpMtd, BasliklarVeFormAlanlariSirasiylaVeKodlanarakGider)
 {
     server.setReply(kYol, FakeApiServer::ok("true"));
     kosVoid(Oturum::kaydet(*JsonBelge::parse("{\"token\":\"erisim-1\"}")));
@@ -164,7 +164,12 @@ TEST_F(HttpMtd, DISABLED_BasliklarVeFormAlanlariSirasiylaVeKodlanarakGider)
     ASSERT_EQ(bos.size(), 1u);
     EXPECT_TRUE(bos[0].body.empty());
     EXPECT_TRUE(bos[0].form.empty());
-    EXPECT_EQ(bos[0].header("authorization"), "Bearer ");
+    // HTTP drops the trailing blank of a header value on the way, so the server reads "Bearer".
+    EXPECT_EQ(bos[0].header("authorization"), "Bearer");
+    const auto basliklar = HttpIslemler::getHeaders();
+    ASSERT_FALSE(basliklar.isEmpty());
+    EXPECT_EQ(basliklar[0].first, QByteArray("Authorization"));
+    EXPECT_EQ(basliklar[0].second, QByteArray("Bearer "));
 }
 
 TEST_F(HttpMtd, UlasilamayanSunucuUyariSonraOverlayKapanir)

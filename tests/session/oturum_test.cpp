@@ -64,7 +64,7 @@ protected:
     int durumYuklemeleri = 0;
 };
 
-TEST_F(OturumTest, DISABLED_BeniHatirlaAcikKapaliYenidenBaslatma)
+TEST_F(OturumTest, BeniHatirlaAcikKapaliYenidenBaslatma)
 {
     for (const bool hatirla : {true, false}) {
         SCOPED_TRACE(hatirla ? "remember-me on" : "remember-me off");
@@ -156,7 +156,7 @@ TEST_F(OturumTest, KaydetKenarDurumlari)
     }
 }
 
-TEST_F(OturumTest, DISABLED_EskiSifreBirKezKullanilir)
+TEST_F(OturumTest, EskiSifreBirKezKullanilir)
 {
     struct Vaka {
         const char* ad;

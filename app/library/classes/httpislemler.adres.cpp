@@ -115,6 +115,8 @@ UrlSonucu HttpIslemler::getUrl(const QString& path, bool sadeceLink, bool tekrar
 
     if (!aktifAdresler.isEmpty()) {
         QString metin = aktifAdresler.first();
+        // An active entry without an address gives the empty URI, which the client refuses.
+        if (metin.isEmpty() && sadeceLink) return UrlSonucu{QUrl(), {}};
         if (!sadeceLink) metin += QStringLiteral("/api") + path;
         QUrl url(metin, QUrl::StrictMode);
         if (!url.isValid()) return hata(QStringLiteral("Sunucu adresi geçersiz: ") + url.errorString());
@@ -156,7 +158,9 @@ void HttpIslemler::firmaKoduAyarla(const QString& kod)
     JsonNesne firma;
     firma.ekle(kAd, temiz).ekle(kAdres, adres).ekle(kAktif, true);
     yeniListe.emplace_back(std::move(firma));
-    for (const JsonDeger& giris : kayit.value(kListe).toArray()) {
+    // value() gives a copy: keep it alive for the loop over its array.
+    const JsonDeger eskiListe = kayit.value(kListe);
+    for (const JsonDeger& giris : eskiListe.toArray()) {
         const JsonNesne* n = giris.nesne();
         if (!n) {
             yeniListe.push_back(giris);

@@ -122,8 +122,10 @@ struct Cevap {
 
 bool tasimaHatasi(QNetworkReply::NetworkError e)
 {
-    // Connection, proxy and protocol failures; HTTP statuses arrive as content or server errors.
+    // Connection, proxy and protocol failures; HTTP statuses arrive as content or server errors,
+    // except HTTP 400, which Qt reports as an invalid protocol operation.
     const int k = static_cast<int>(e);
+    if (e == QNetworkReply::ProtocolInvalidOperationError) return false;
     return k != QNetworkReply::NoError && (k < 200 || (k >= 300 && k < 400));
 }
 
@@ -221,7 +223,10 @@ QCoro::Task<HttpSonuc> HttpIslemler::httpMtd(QString path, std::optional<FormAla
         sonuc.sonucDurum = 401;
         sonuc.sonucHata = kOturumDoldu;
     } else if (cevap.status == 401 && !tekrar) {
-        if (co_await Oturum::yenile()) {
+        // The result into a local first: g++ 12 can free the awaited task twice when co_await
+        // sits in a condition.
+        const bool yenilendi = co_await Oturum::yenile();
+        if (yenilendi) {
             sonuc = co_await httpMtd(path, body, showLoading, true);
         } else {
             sonuc.sonucDurum = 401;

@@ -304,6 +304,14 @@ void CubukGrafikTemel::resizeEvent(QResizeEvent* e)
     hedefleriKur(false);
 }
 
+void CubukGrafikTemel::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // The pending resize of a first show arrives before the widget counts as visible; from
+    // here on the bars are on screen and later data moves them.
+    kuruldu_ = true;
+}
+
 std::optional<int> CubukGrafikTemel::plotAlaniSlotu(const QPointF& p) const
 {
     const QRectF plot = plotAlani();

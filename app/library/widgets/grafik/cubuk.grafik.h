@@ -108,6 +108,7 @@ private:
     [[nodiscard]] std::optional<int> plotAlaniSlotu(const QPointF& p) const;
     void hedefleriKur(bool animasyonlu);
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
     double yukseklik_;
     std::optional<int> secili_;
