@@ -1,9 +1,11 @@
-// The system keychain store against a real Secret Service started for this test alone: a
-// private session bus and a keyring daemon unlocked with an empty password.
+// The system keychain store against a real Secret Service started for this test program: a
+// private session bus and a keyring daemon with a fresh login keyring, unlocked.
 #include "library/classes/kimlik.deposu.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroTask>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -24,14 +26,24 @@ T bekle(QCoro::Task<T> t)
 
 class GizliServis {
 public:
+    // The programs the test needs; the only reason to skip it.
+    static bool kurulu(QString* neden)
+    {
+        for (const char* ad : {"dbus-daemon", "dbus-send", "gnome-keyring-daemon"}) {
+            if (QStandardPaths::findExecutable(QString::fromLatin1(ad)).isEmpty()) {
+                *neden = QString::fromLatin1(ad) + QStringLiteral(" is not installed");
+                return false;
+            }
+        }
+        return true;
+    }
+
     bool baslat(QString* neden)
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()
-            || QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon")).isEmpty()) {
-            *neden = QStringLiteral("dbus-daemon or gnome-keyring-daemon not installed");
+        if (!ev_.isValid()) {
+            *neden = QStringLiteral("no temporary folder");
             return false;
         }
-        if (!ev_.isValid()) return false;
         QProcess dbus;
         dbus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--print-address=1"),
                                                    QStringLiteral("--print-pid=1"), QStringLiteral("--fork")});
@@ -53,6 +65,7 @@ public:
         env.insert(QStringLiteral("XDG_DATA_HOME"), ev_.filePath(QStringLiteral("data")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), ev_.filePath(QStringLiteral("run")));
         QDir().mkpath(ev_.filePath(QStringLiteral("run")));
+        QFile::setPermissions(ev_.filePath(QStringLiteral("run")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         keyring_.setProcessEnvironment(env);
         keyring_.start(QStringLiteral("gnome-keyring-daemon"),
                        {QStringLiteral("--foreground"), QStringLiteral("--unlock"), QStringLiteral("--components=secrets")});
@@ -60,7 +73,11 @@ public:
             *neden = QStringLiteral("gnome-keyring-daemon did not start");
             return false;
         }
-        keyring_.closeWriteChannel();  // the empty password
+        // A throwaway password: with an empty one the daemon makes no login keyring, so there is
+        // no default collection and every write asks a prompter that does not exist here.
+        keyring_.write("velor-test");
+        keyring_.waitForBytesWritten(5000);  // nothing else runs the pipe: no event loop here
+        keyring_.closeWriteChannel();
         // The daemon is ready once it owns the secrets name on our bus.
         for (int i = 0; i < 100; ++i) {
             QProcess sor;
@@ -76,7 +93,8 @@ public:
             if (keyring_.state() == QProcess::NotRunning) break;
             QThread::msleep(100);
         }
-        *neden = QStringLiteral("the keyring daemon did not come up on the bus");
+        *neden = QStringLiteral("the keyring daemon did not come up on the bus: ")
+            + QString::fromLocal8Bit(keyring_.readAllStandardError() + keyring_.readAllStandardOutput());
         return false;
     }
 
@@ -97,14 +115,37 @@ private:
     QProcess keyring_;
 };
 
+// One bus and keyring daemon for the whole process: the secret library keeps its first
+// session-bus connection for the life of the process, so a repeated test must find the same bus.
+GizliServis* ortakServis(QString* neden)
+{
+    static GizliServis* servis = nullptr;
+    static QString hata;
+    static bool denendi = false;
+    if (!denendi) {
+        denendi = true;
+        auto* s = new GizliServis;
+        if (s->baslat(&hata)) {
+            servis = s;
+            qAddPostRoutine([] {
+                delete servis;
+                servis = nullptr;
+            });
+        } else {
+            delete s;
+        }
+    }
+    *neden = hata;
+    return servis;
+}
+
 }  // namespace
 
-TEST(KeychainKimlikDeposuTest, DISABLED_GercekGizliServisteYazOkuSil)
+TEST(KeychainKimlikDeposuTest, GercekGizliServisteYazOkuSil)
 {
-    const QByteArray eskiAdres = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    GizliServis servis;
     QString neden;
-    if (!servis.baslat(&neden)) GTEST_SKIP() << neden.toStdString();
+    if (!GizliServis::kurulu(&neden)) GTEST_SKIP() << neden.toStdString();
+    ASSERT_TRUE(ortakServis(&neden)) << neden.toStdString();
 
     KeychainKimlikDeposu depo(QStringLiteral("VelorDervoTest"));
     const QString ad = QStringLiteral("yenileme");
@@ -123,7 +164,4 @@ TEST(KeychainKimlikDeposuTest, DISABLED_GercekGizliServisteYazOkuSil)
 
     EXPECT_TRUE(bekle(depo.sil(ad)));
     EXPECT_FALSE(bekle(depo.oku(ad)).deger.has_value());
-
-    if (eskiAdres.isNull()) qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-    else qputenv("DBUS_SESSION_BUS_ADDRESS", eskiAdres);
 }
