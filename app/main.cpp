@@ -1,6 +1,7 @@
 #include "main.h"
 
 #include "library/classes/const.h"
+#include "library/classes/json.tarih.h"
 #include "library/classes/localstorage.h"
 #include "library/classes/oturum.h"
 #include "library/servisler/durum/servis.durum.h"
@@ -30,6 +31,7 @@ extern "C" void velorAppMain(QWidget* view, int, const char* const*)
 {
     // C libraries that print numbers (the spreadsheet writer) need the C numeric locale.
     std::setlocale(LC_NUMERIC, "C");
+    Tarih::yerelSaatDiliminiSabitle();
     Oturum::servisDurumlariYukle = &DurumServis::durumlariYukle;
     auto* layout = view->layout();
     if (!layout) {

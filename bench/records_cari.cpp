@@ -15,6 +15,12 @@ namespace {
 
 constexpr int kCariSayisi = 20000;
 
+// As the app does at start. VELOR_TZ_SERBEST=1 leaves TZ alone, to measure the unpinned case.
+[[maybe_unused]] const bool kSaatDilimi = [] {
+    if (!qEnvironmentVariableIsSet("VELOR_TZ_SERBEST")) Tarih::yerelSaatDiliminiSabitle();
+    return true;
+}();
+
 // A reply as the server sends it for every account of a big company: Turkish titles, addresses,
 // about half the optional fields filled.
 const QByteArray& cariListesiYaniti()

@@ -1,8 +1,51 @@
 #include "library/classes/json.tarih.h"
 
+#include <QFileInfo>
 #include <QTimeZone>
 
+#include <array>
+#include <limits>
+
 namespace {
+
+// A local day without a zone change in it, with its offset (seconds east of UTC).
+struct YerelGun {
+    qint64 jd = std::numeric_limits<qint64>::min();
+    int fark = 0;
+    bool sabit = false;
+};
+
+YerelGun yerelGun(QDate d)
+{
+    YerelGun g;
+    g.jd = d.toJulianDay();
+    const QDateTime bas(d, QTime(0, 0), Qt::LocalTime);
+    const QDateTime orta(d, QTime(12, 0), Qt::LocalTime);
+    const QDateTime son(d, QTime(23, 59, 59, 999), Qt::LocalTime);
+    if (!bas.isValid() || !orta.isValid() || !son.isValid()) return g;
+    g.fark = bas.offsetFromUtc();
+    g.sabit = orta.offsetFromUtc() == g.fark && son.offsetFromUtc() == g.fark;
+    return g;
+}
+
+// QDateTime(d, t, Qt::LocalTime), made faster: that constructor searches for the instant through
+// the C library (mktime) at every call, while mapping an instant to local time is cheap. On a day
+// whose offset stays the same the instant is known, so only the mapping back is asked for, and
+// its answer is checked; days with a zone change (skipped or repeated times) take the slow way.
+QDateTime yerelZaman(QDate d, QTime t)
+{
+    thread_local std::array<YerelGun, 1024> gunler;
+    const qint64 jd = d.toJulianDay();
+    YerelGun& g = gunler[static_cast<size_t>(jd) & 1023];
+    if (g.jd != jd) g = yerelGun(d);
+    if (g.sabit) {
+        constexpr qint64 kEpochJd = 2440588;  // 1970-01-01
+        const qint64 utc = (jd - kEpochJd) * 86400000LL + t.msecsSinceStartOfDay() - g.fark * 1000LL;
+        QDateTime z = QDateTime::fromMSecsSinceEpoch(utc, Qt::LocalTime);
+        if (z.date() == d && z.time() == t) return z;
+    }
+    return QDateTime(d, t, Qt::LocalTime);
+}
 
 struct Okuma {
     std::string_view s;
@@ -88,7 +131,7 @@ std::optional<Tarih> cozYilUzunlugu(std::string_view s, size_t isaretBoyu, int y
     const QDate d(qtYili(yil), ay, gun);
     if (!d.isValid()) return std::nullopt;
     const QTime t(saat, dakika, saniye, mikroToplam / 1000);
-    QDateTime z = bolge ? QDateTime(d, t, Qt::UTC).addSecs(-fark) : QDateTime(d, t, Qt::LocalTime);
+    QDateTime z = bolge ? QDateTime(d, t, Qt::UTC).addSecs(-fark) : yerelZaman(d, t);
     if (!z.isValid()) return std::nullopt;
     return Tarih(z, mikroToplam % 1000);
 }
@@ -148,6 +191,18 @@ QString Tarih::yaz() const {
 }
 
 QString Tarih::gun() const { return gunMetni(zaman); }
+
+void Tarih::yerelSaatDiliminiSabitle()
+{
+#if defined(Q_OS_LINUX)
+    // Qt has the C library reload the zone at every local conversion (tzset); with TZ unset the
+    // C library then looks at /etc/localtime again each time. Naming that same file in TZ keeps
+    // the zone and lets it keep what it has read. Qt reads ":/etc/localtime" as the system zone.
+    static const char* const kVarsayilan = "/etc/localtime";
+    if (qEnvironmentVariableIsSet("TZ") || !QFileInfo::exists(QString::fromLatin1(kVarsayilan))) return;
+    qputenv("TZ", QByteArray(":") + kVarsayilan);
+#endif
+}
 
 QString gunMetni(QDate d) {
     if (!d.isValid()) return {};

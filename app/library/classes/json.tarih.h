@@ -28,6 +28,12 @@ struct Tarih {
     // Day text yyyy-MM-dd of the date as held (no zone conversion); year as a plain number.
     [[nodiscard]] QString gun() const;
 
+    // Run once at start, before other threads: on Linux with TZ unset, names the system's default
+    // zone file in TZ so that local-time conversions stop re-reading it (the same zone; a change
+    // of the system zone while the program runs is then not seen). Elsewhere, or with TZ set,
+    // does nothing.
+    static void yerelSaatDiliminiSabitle();
+
     bool operator==(const Tarih& o) const { return zaman == o.zaman && utc() == o.utc() && mikro == o.mikro; }
 };
 
