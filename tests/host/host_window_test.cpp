@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -276,4 +277,23 @@ TEST_F(HostWindow, WindowClassLivesAsLongAsAnyWindowObject)
         EXPECT_TRUE(classExists()) << "the first object still lives";
     }
     EXPECT_FALSE(classExists());
+}
+
+// An object that emits and then deletes itself later (as the keychain's jobs do) must still
+// see the queued calls posted to it before its deferred delete: the awaiting coroutine's
+// wake-up is such a call.
+TEST(HostLoop, QueuedCallsRunBeforeTheDeferredDeleteOfTheirReceiver)
+{
+    Win32LayerResetMessageQueue();
+    auto* nesne = new QObject;
+    bool cagrildi = false;
+    QTimer::singleShot(0, [&] {
+        QMetaObject::invokeMethod(nesne, [&] { cagrildi = true; }, Qt::QueuedConnection);
+        nesne->deleteLater();
+        QTimer::singleShot(0, [] { PostQuitMessage(0); });
+    });
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+    EXPECT_TRUE(cagrildi);
+    Win32LayerResetMessageQueue();
 }

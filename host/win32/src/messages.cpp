@@ -7,6 +7,7 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QEventLoop>
 #include <deque>
 
 namespace {
@@ -15,6 +16,7 @@ struct Queue {
     std::deque<MSG> posted;
     bool quitPending = false;
     int quitCode = 0;
+    QEventLoop* waiting = nullptr; // the loop of the innermost GetMessageW waiting for a message
 };
 
 Queue& queue()
@@ -25,7 +27,9 @@ Queue& queue()
 
 void wake()
 {
-    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+    if (QEventLoop* loop = queue().waiting)
+        loop->quit();
+    else if (auto* dispatcher = QAbstractEventDispatcher::instance())
         dispatcher->wakeUp();
 }
 
@@ -67,11 +71,18 @@ BOOL GetMessageW(LPMSG message, HWND window, UINT filterMin, UINT filterMax)
         setLastLayerError(ERROR_INVALID_PARAMETER);
         return -1;
     }
+    // Waits in a real event loop rather than by processEvents: only a running loop delivers
+    // deferred deletes in their turn. Flushing them ahead of the other posted events deleted
+    // objects before the queued calls already posted to them (a coroutine's wake-up among them).
+    Queue& q = queue();
     for (;;) {
         if (take(message, window, filterMin, filterMax, true))
             return message->message == WM_QUIT ? FALSE : TRUE;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QEventLoop loop;
+        QEventLoop* outer = q.waiting;
+        q.waiting = &loop;
+        loop.exec();
+        q.waiting = outer;
     }
 }
 
