@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -14,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <memory>
+#include <optional>
 #include <sys/types.h>
 
 namespace {
@@ -117,11 +121,13 @@ private:
 
 // One bus and keyring daemon for the whole process: the secret library keeps its first
 // session-bus connection for the life of the process, so a repeated test must find the same bus.
+bool servisDenendi = false;
+
 GizliServis* ortakServis(QString* neden)
 {
     static GizliServis* servis = nullptr;
     static QString hata;
-    static bool denendi = false;
+    bool& denendi = servisDenendi;
     if (!denendi) {
         denendi = true;
         auto* s = new GizliServis;
@@ -164,4 +170,50 @@ TEST(KeychainKimlikDeposuTest, GercekGizliServisteYazOkuSil)
 
     EXPECT_TRUE(bekle(depo.sil(ad)));
     EXPECT_FALSE(bekle(depo.oku(ad)).deger.has_value());
+}
+
+namespace {
+
+// Runs a task with a deadline instead of waiting forever: a keychain job whose wake-up is lost
+// would otherwise hang the test program.
+template<class T>
+std::optional<T> bekleEnFazla(QCoro::Task<T> t, int ms)
+{
+    std::optional<T> sonuc;
+    auto bitti = std::make_shared<bool>(false);
+    QEventLoop dongu;
+    t.then([&sonuc, bitti, &dongu](T v) {
+        sonuc = std::move(v);
+        *bitti = true;
+        dongu.quit();
+    });
+    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
+    if (!*bitti) dongu.exec();
+    return sonuc;
+}
+
+}  // namespace
+
+// No secret service on the bus (a session without a keyring, a bare X server): every operation
+// still ends, as a failure, so sign-in goes on without remembering the renewal token.
+TEST(KeychainKimlikDeposuTest, GizliServisYokkenIslemlerHataylaBiter)
+{
+    // The secret library keeps the bus it met first, so this needs a process of its own (as ctest runs it).
+    if (servisDenendi) GTEST_SKIP() << "a secret service was already started in this process";
+    // No session bus address but a display: the bus library tries to launch a bus for the
+    // display, which fails only after the job has started.
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("DISPLAY", ":97");
+
+    KeychainKimlikDeposu depo(QStringLiteral("VelorDervoTest"));
+    const QString ad = QStringLiteral("yenileme");
+    const auto yazildi = bekleEnFazla(depo.yaz(ad, QStringLiteral("x")), 30000);
+    ASSERT_TRUE(yazildi.has_value()) << "write never ended";
+    EXPECT_FALSE(*yazildi);
+    const auto okundu = bekleEnFazla(depo.oku(ad), 30000);
+    ASSERT_TRUE(okundu.has_value()) << "read never ended";
+    EXPECT_TRUE(okundu->hata);
+    const auto silindi = bekleEnFazla(depo.sil(ad), 30000);
+    ASSERT_TRUE(silindi.has_value()) << "delete never ended";
+    EXPECT_FALSE(*silindi);
 }

@@ -1,25 +1,50 @@
 #include "library/classes/kimlik.deposu.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QCoro/QCoroSignal>
 #include <qt6keychain/keychain.h>
 
 KeychainKimlikDeposu::KeychainKimlikDeposu(QString servis) : servis_(std::move(servis)) {}
 
-// Jobs delete themselves after `finished`; the coroutine reads the job's result inside that
-// signal's delivery, before the deferred delete runs, and never deletes a job itself.
+namespace {
+
+struct JobSonucu {
+    QKeychain::Error hata = QKeychain::OtherError;
+    QString metin;
+};
+
+// Runs a job to its end and deletes it. The job is not left to delete itself: its deferred
+// delete can overtake the queued wake-up of the awaiting coroutine, which then never resumes
+// (seen when no secret service is reachable). It is started from the event loop, after the
+// awaiter is connected, so a job that ends at once is not missed either.
+QCoro::Task<JobSonucu> calistir(QKeychain::Job* job)
+{
+    job->setAutoDelete(false);
+    job->setInsecureFallback(false);
+    const QPointer<QKeychain::Job> izle(job);
+    QMetaObject::invokeMethod(job, &QKeychain::Job::start, Qt::QueuedConnection);
+    co_await qCoro(job, &QKeychain::Job::finished);
+    JobSonucu sonuc;
+    if (izle) {
+        sonuc.hata = izle->error();
+        if (auto* okuma = qobject_cast<QKeychain::ReadPasswordJob*>(izle.data())) sonuc.metin = okuma->textData();
+        izle->deleteLater();
+    }
+    co_return sonuc;
+}
+
+}  // namespace
+
 QCoro::Task<KimlikDeposu::Okuma> KeychainKimlikDeposu::oku(QString ad)
 {
     auto* job = new QKeychain::ReadPasswordJob(servis_);
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
     job->setKey(ad);
-    job->start();
-    QKeychain::Job* bitti = co_await qCoro(static_cast<QKeychain::Job*>(job), &QKeychain::Job::finished);
+    const JobSonucu j = co_await calistir(job);
     Okuma o;
-    if (bitti->error() == QKeychain::NoError) {
-        o.deger = static_cast<QKeychain::ReadPasswordJob*>(bitti)->textData();
-    } else if (bitti->error() != QKeychain::EntryNotFound) {
+    if (j.hata == QKeychain::NoError) {
+        o.deger = j.metin;
+    } else if (j.hata != QKeychain::EntryNotFound) {
         o.hata = true;
     }
     co_return o;
@@ -28,24 +53,18 @@ QCoro::Task<KimlikDeposu::Okuma> KeychainKimlikDeposu::oku(QString ad)
 QCoro::Task<bool> KeychainKimlikDeposu::yaz(QString ad, QString deger)
 {
     auto* job = new QKeychain::WritePasswordJob(servis_);
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
     job->setKey(ad);
     job->setTextData(deger);
-    job->start();
-    QKeychain::Job* bitti = co_await qCoro(static_cast<QKeychain::Job*>(job), &QKeychain::Job::finished);
-    co_return bitti->error() == QKeychain::NoError;
+    const JobSonucu j = co_await calistir(job);
+    co_return j.hata == QKeychain::NoError;
 }
 
 QCoro::Task<bool> KeychainKimlikDeposu::sil(QString ad)
 {
     auto* job = new QKeychain::DeletePasswordJob(servis_);
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
     job->setKey(ad);
-    job->start();
-    QKeychain::Job* bitti = co_await qCoro(static_cast<QKeychain::Job*>(job), &QKeychain::Job::finished);
-    co_return bitti->error() == QKeychain::NoError || bitti->error() == QKeychain::EntryNotFound;
+    const JobSonucu j = co_await calistir(job);
+    co_return j.hata == QKeychain::NoError || j.hata == QKeychain::EntryNotFound;
 }
 
 QCoro::Task<KimlikDeposu::Okuma> BellekKimlikDeposu::oku(QString ad)
