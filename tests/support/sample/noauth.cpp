@@ -52,7 +52,7 @@ std::string girisYaniti(const SampleUser& u)
     QJsonObject kullanici{
         {QStringLiteral("id"), u.id},
         {QStringLiteral("kullaniciAdi"), QString::fromStdString(u.ad)},
-        {QStringLiteral("adSoyad"), QString::fromStdString(u.adSoyad)},
+        {QStringLiteral("adiSoyadi"), QString::fromStdString(u.adSoyad)},
         {QStringLiteral("aktif"), true},
         {QStringLiteral("yetkiJson"), QString::fromStdString(u.yetkiJson)},
     };
