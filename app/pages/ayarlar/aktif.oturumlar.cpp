@@ -6,6 +6,7 @@
 #include "library/servisler/oturum/servis.oturum.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
+#include "library/widgets/sayfa.app.bar.h"
 #include "pages/ayarlar/aktif.oturumlar.sayfa.h"
 #include "pages/ayarlar/oturum.satir.model.h"
 
@@ -90,32 +91,9 @@ void AktifOturumlar::ekraniKur()
     l->setSpacing(0);
 
     if (ayriSayfa_) {
-        auto* bar = new QWidget(this);
-        bar->setObjectName(QStringLiteral("appBar"));
-        bar->setProperty("rol", QStringLiteral("appBar"));
-        bar->setAttribute(Qt::WA_StyledBackground);
-        bar->setFixedHeight(56);
-        auto* bl = new QHBoxLayout(bar);
-        bl->setContentsMargins(4, 0, 8, 0);
-        bl->setSpacing(8);
-        auto* geri = new QToolButton(bar);
-        geri->setObjectName(QStringLiteral("geri"));
-        geri->setIcon(Ikon::icon(QStringLiteral("arrow_back"), Qt::white, 24));
-        geri->setIconSize(QSize(24, 24));
-        geri->setFixedSize(48, 48);
-        geri->setToolTip(QStringLiteral("Geri"));
-        geri->setCursor(Qt::PointingHandCursor);
-        geri->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 24px; background: transparent; }"
-                                           "QToolButton:hover, QToolButton:focus { background: rgba(255,255,255,0.16); }"));
-        connect(geri, &QToolButton::clicked, this, [this] {
-            if (auto* nav = Navigator::current()) nav->closeRoute(this);
-        });
-        bl->addWidget(geri);
-        auto* t = new QLabel(QStringLiteral("Aktif Oturumlar"), bar);
-        t->setObjectName(QStringLiteral("appBarBaslik"));
-        t->setProperty("rol", QStringLiteral("appBarBaslik"));
-        t->setTextFormat(Qt::PlainText);
-        bl->addWidget(t, 1);
+        const SayfaAppBar ab = sayfaAppBar(QStringLiteral("Aktif Oturumlar"), this);
+        QWidget* bar = ab.bar;
+        QHBoxLayout* bl = ab.duzen;
         auto* yenile = yenileButonu(Qt::white, bar);
         connect(yenile, &QToolButton::clicked, this, [this] { _yukle(); });
         bl->addWidget(yenile);

@@ -6,6 +6,7 @@
 #include "library/classes/snackbar.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
+#include "library/widgets/sayfa.app.bar.h"
 #include "library/widgets/form.bolum.h"
 #include "library/widgets/form.govde.h"
 #include "library/widgets/liste.kart.model.h"
@@ -44,37 +45,6 @@ void sagAltaKoy(QWidget* fab, QWidget* sayfa)
 {
     fab->move(sayfa->width() - fab->width() - 16, sayfa->height() - fab->height() - 16);
     fab->raise();
-}
-
-// The app bar of a dialog page: a back arrow that closes the page (a window too narrow for
-// margins leaves no outside to tap) and the title.
-QWidget* appBar(const QString& baslik, QWidget* sayfa)
-{
-    auto* bar = new QWidget(sayfa);
-    bar->setProperty("rol", QStringLiteral("appBar"));
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setFixedHeight(56);
-    auto* bl = new QHBoxLayout(bar);
-    bl->setContentsMargins(4, 0, 16, 0);
-    bl->setSpacing(8);
-    auto* geri = new QPushButton(bar);
-    geri->setObjectName(QStringLiteral("geri"));
-    geri->setIcon(Ikon::icon(QStringLiteral("arrow_back"), Qt::white, 24));
-    geri->setIconSize(QSize(24, 24));
-    geri->setFixedSize(48, 48);
-    geri->setToolTip(QStringLiteral("Geri"));
-    geri->setCursor(Qt::PointingHandCursor);
-    geri->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border-radius: 24px; padding: 0; }"
-                                       "QPushButton:hover, QPushButton:focus { background: rgba(255,255,255,0.16); }"));
-    QObject::connect(geri, &QPushButton::clicked, sayfa, [sayfa] {
-        if (auto* nav = Navigator::current()) nav->closeRoute(sayfa);
-    });
-    bl->addWidget(geri);
-    auto* l = new QLabel(baslik, bar);
-    l->setProperty("rol", QStringLiteral("appBarBaslik"));
-    l->setTextFormat(Qt::PlainText);
-    bl->addWidget(l, 1);
-    return bar;
 }
 
 // The "Servis adresi ekle" row: a flat, focusable row with a forward arrow at its right.
@@ -133,7 +103,8 @@ GirisAyarlar::GirisAyarlar(QWidget* parent) : QWidget(parent)
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
-    l->addWidget(appBar(QStringLiteral("Ayarlar"), this));
+    // A back arrow too: a window too narrow for margins leaves no outside to tap.
+    l->addWidget(sayfaAppBar(QStringLiteral("Ayarlar"), this).bar);
 
     alan_ = new QWidget(this);
     alan_->setObjectName(QStringLiteral("adresAlani"));

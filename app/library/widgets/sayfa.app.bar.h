@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QHBoxLayout;
+class QLabel;
+class QWidget;
+
+// The app bar of a page pushed over another: a back arrow that closes the page's route and the
+// title as plain text. Actions go to the right through `duzen`.
+struct SayfaAppBar {
+    QWidget* bar = nullptr;
+    QLabel* baslik = nullptr;
+    QHBoxLayout* duzen = nullptr;
+};
+
+SayfaAppBar sayfaAppBar(const QString& baslik, QWidget* sayfa);
