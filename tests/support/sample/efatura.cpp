@@ -112,31 +112,6 @@ QJsonObject gelenJson(const Gelen& g)
                        {"goruldu", g.goruldu}};
 }
 
-// Same minimal PDF as the outgoing ones, with the invoice number on it.
-QString kucukPdf(const QString& yazi)
-{
-    const QByteArray icerik = "BT /F1 14 Tf 72 760 Td (" + yazi.toLatin1() + ") Tj ET";
-    const QList<QByteArray> nesneler = {
-        "<< /Type /Catalog /Pages 2 0 R >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>",
-        "<< /Length " + QByteArray::number(icerik.size()) + " >>\nstream\n" + icerik + "\nendstream",
-        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
-    };
-    QByteArray pdf = "%PDF-1.4\n";
-    QList<qsizetype> yerler;
-    for (int i = 0; i < nesneler.size(); ++i) {
-        yerler.append(pdf.size());
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + nesneler[i] + "\nendobj\n";
-    }
-    const qsizetype xref = pdf.size();
-    pdf += "xref\n0 " + QByteArray::number(nesneler.size() + 1) + "\n0000000000 65535 f \n";
-    for (qsizetype y : yerler) pdf += QByteArray::number(y).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(nesneler.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
-        + QByteArray::number(xref) + "\n%%EOF\n";
-    return QString::fromLatin1(pdf.toBase64());
-}
-
 void efaturaAlani(FakeApiServer& s)
 {
     s.setHandler("/api/EFatura/GelenListe", [](const Istek& i) {
@@ -156,7 +131,7 @@ void efaturaAlani(FakeApiServer& s)
         EDefter& e = edefter();
         std::lock_guard k(e.kilit);
         for (const Gelen& g : e.gelenler)
-            if (g.documentId == id) return tamam(QJsonObject{{"ok", true}, {"pdfBase64", kucukPdf(QStringLiteral("Gelen fatura ") + g.invoiceId)}});
+            if (g.documentId == id) return tamam(QJsonObject{{"ok", true}, {"pdfBase64", pdfBase64(QStringLiteral("Gelen fatura ") + g.invoiceId)}});
         return okMesaj(false, QStringLiteral("Belge bulunamadı."));
     });
     s.setHandler("/api/EFatura/GelenYanitla", [](const Istek& i) {

@@ -1,6 +1,8 @@
 #include "ticari.durum.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <cmath>
 
 namespace ornek {
@@ -345,6 +347,32 @@ double stokMiktar(const Defter& d, int stokId)
     for (const StokHareket& h : d.stokHareketler)
         if (h.stokId == stokId) m += h.tur == 1 ? h.miktar : -h.miktar;
     return m;
+}
+
+// A tiny one-page PDF with the given line, for the preview.
+QString pdfBase64(const QString& yazi)
+{
+    const QByteArray metin = yazi.toLatin1();
+    const QByteArray icerik = "BT /F1 14 Tf 72 760 Td (" + metin + ") Tj ET";
+    QList<QByteArray> nesneler = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>",
+        "<< /Length " + QByteArray::number(icerik.size()) + " >>\nstream\n" + icerik + "\nendstream",
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+    };
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> yerler;
+    for (int i = 0; i < nesneler.size(); ++i) {
+        yerler.append(pdf.size());
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + nesneler[i] + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(nesneler.size() + 1) + "\n0000000000 65535 f \n";
+    for (qsizetype y : yerler) pdf += QByteArray::number(y).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(nesneler.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+        + QByteArray::number(xref) + "\n%%EOF\n";
+    return QString::fromLatin1(pdf.toBase64());
 }
 
 }  // namespace ornek

@@ -137,4 +137,7 @@ double cariBakiye(const Defter& d, int cariId);
 double kasaBakiye(const Defter& d, int kasaId);
 double stokMiktar(const Defter& d, int stokId);
 
+// A tiny one-page PDF with the given line, Base64: the documents the sample routes answer.
+QString pdfBase64(const QString& yazi);
+
 }  // namespace ornek
