@@ -4,6 +4,7 @@
 #include "library/classes/json.tarih.h"
 #include "library/classes/localstorage.h"
 #include "library/classes/oturum.h"
+#include "library/classes/sayfa.kayitlari.h"
 #include "library/servisler/durum/servis.durum.h"
 #include "myapp.h"
 
@@ -33,6 +34,7 @@ extern "C" void velorAppMain(QWidget* view, int, const char* const*)
     std::setlocale(LC_NUMERIC, "C");
     Tarih::yerelSaatDiliminiSabitle();
     Oturum::servisDurumlariYukle = &DurumServis::durumlariYukle;
+    sayfaKayitlariniKur();
     auto* layout = view->layout();
     if (!layout) {
         layout = new QVBoxLayout(view);

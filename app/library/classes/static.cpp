@@ -1,22 +1,21 @@
 #include "library/classes/static.h"
 
 #include "library/classes/localstorage.h"
+#include "library/classes/sayfa.kayitlari.h"
 #include "library/classes/yetkiler.h"
 #include "library/servisler/ayar/servis.ayar.h"
-#include "pages/ayarlar/aktif.oturumlar.h"
-#include "pages/yer.tutucu.sayfa.h"
+#include "library/widgets/yer.tutucu.sayfa.h"
 
 namespace {
 
-// Page factories. A screen that is not in the program yet shows its title only.
-std::function<QWidget*()> yerTutucu(const QString& baslik)
+// The page is looked up when it is chosen: the pages register their factories at start, and a
+// screen that is not in the program yet shows its title only.
+EntSayfa sayfa(int id, const QString& baslik, const QString& ikon)
 {
-    return [baslik] { return new YerTutucuSayfa(baslik); };
-}
-
-EntSayfa sayfa(int id, const QString& baslik, const QString& ikon, std::function<QWidget*()> yap = {})
-{
-    return EntSayfa{id, baslik, ikon, yap ? std::move(yap) : yerTutucu(baslik)};
+    return EntSayfa{id, baslik, ikon, [id, baslik]() -> QWidget* {
+                        if (SayfaKayitlari::Fabrika yap = SayfaKayitlari::bul(id)) return yap();
+                        return new YerTutucuSayfa(baslik);
+                    }};
 }
 
 } // namespace
@@ -74,7 +73,7 @@ QList<EntMenuGrup> Static::tumMenuGruplari() const
           sayfa(2, QStringLiteral("Kullanıcılar"), QStringLiteral("person_outline")),
           sayfa(9, QStringLiteral("Lisans Takibi"), QStringLiteral("verified_user")),
           sayfa(130, QStringLiteral("e-Fatura Ayarları"), QStringLiteral("receipt")),
-          sayfa(131, QStringLiteral("Aktif Oturumlar"), QStringLiteral("devices"), [] { return aktifOturumlarOlustur(false); }),
+          sayfa(131, QStringLiteral("Aktif Oturumlar"), QStringLiteral("devices")),
           sayfa(132, QStringLiteral("Hata Kayıtları"), QStringLiteral("bug_report")),
           sayfa(134, QStringLiteral("Firma Yönetimi"), QStringLiteral("domain"))},
          QStringLiteral("ayarlar")},

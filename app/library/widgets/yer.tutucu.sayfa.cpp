@@ -1,4 +1,4 @@
-#include "pages/yer.tutucu.sayfa.h"
+#include "library/widgets/yer.tutucu.sayfa.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,0 +1,17 @@
+#include "library/classes/sayfa.kayitlari.h"
+
+// One registration table per page area (pages/<area>/<area>.kayit.cpp).
+void ayarlarSayfalariniKaydet();
+void carilerSayfalariniKaydet();
+void kasaSayfalariniKaydet();
+void stoklarSayfalariniKaydet();
+void aktarimSayfalariniKaydet();
+
+void sayfaKayitlariniKur()
+{
+    ayarlarSayfalariniKaydet();
+    carilerSayfalariniKaydet();
+    kasaSayfalariniKaydet();
+    stoklarSayfalariniKaydet();
+    aktarimSayfalariniKaydet();
+}

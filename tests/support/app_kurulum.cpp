@@ -1,0 +1,6 @@
+#include "library/classes/sayfa.kayitlari.h"
+
+// Runs before main: filling the page table needs no application object.
+namespace {
+const bool kuruldu = (sayfaKayitlariniKur(), true);
+}
