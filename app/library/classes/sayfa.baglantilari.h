@@ -1,0 +1,25 @@
+#pragma once
+
+#include "library/models/ent.cari.h"
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// Entry points one page area offers the others (pickers, entry screens opened from another area's
+// card). The library declares them; the owning area sets them in its registration function, so
+// pages of different areas need no headers of each other. Empty until the owner registered.
+namespace SayfaBaglantilari {
+
+// The account list in picker mode as a dialog page: the chosen or newly created account, nothing
+// when it was closed without one.
+inline std::function<QCoro::Task<std::optional<EntCari>>()> cariSec;
+
+// The collection (tahsilat true) or payment entry for an account, as a dialog page; completes
+// when it closes.
+inline std::function<QCoro::Task<void>(bool tahsilat, EntCari cari)> tahsilatOdeme;
+
+}  // namespace SayfaBaglantilari
