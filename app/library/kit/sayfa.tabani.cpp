@@ -220,9 +220,9 @@ void SayfaTabani::rotayiKapat(const QVariant& v)
     if (auto* nav = Navigator::current()) nav->closeRoute(this, v);
 }
 
-void SayfaTabani::bildir(const QColor& renk, const QString& mesaj)
+SnackBar* SayfaTabani::bildir(const QColor& renk, const QString& mesaj)
 {
-    ShowDialogs::instance().showSnackBar(renk, mesaj, this);
+    return ShowDialogs::instance().showSnackBar(renk, mesaj, this);
 }
 
 void SayfaTabani::showEvent(QShowEvent* event)
