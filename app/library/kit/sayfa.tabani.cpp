@@ -7,6 +7,7 @@
 #include "library/theme/ikon.h"
 #include "library/widgets/sayfa.app.bar.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -87,7 +88,7 @@ SayfaTabani::SayfaTabani(const QString& baslik, QWidget* parent) : QWidget(paren
     tekrar->setObjectName(QStringLiteral("tekrarDene"));
     tekrar->setProperty("rol", QStringLiteral("text"));
     tekrar->setCursor(Qt::PointingHandCursor);
-    connect(tekrar, &QPushButton::clicked, this, [this] { yukle(); });
+    connect(tekrar, &QPushButton::clicked, this, [this] { yenile(); });
     hl->addWidget(tekrar, 0, Qt::AlignCenter);
     hl->addStretch(2);
     durumlar_->addWidget(hata_);
@@ -99,12 +100,30 @@ SayfaTabani::SayfaTabani(const QString& baslik, QWidget* parent) : QWidget(paren
     eylemDuzeni_->setContentsMargins(0, 0, 0, 0);
     eylemDuzeni_->setSpacing(4);
     yenile_ = eylemEkle(QStringLiteral("refresh"), QStringLiteral("Yenile"), QStringLiteral("yenile"));
-    connect(yenile_, &QToolButton::clicked, this, [this] { yukle(); });
+    connect(yenile_, &QToolButton::clicked, this, [this] { yenile(); });
     yenile_->setVisible(false);  // until the page sets its load
     eylemler_->hide();
 }
 
 SayfaTabani::~SayfaTabani() = default;
+
+void SayfaTabani::yukleyiciKuruldu()
+{
+    if (yenile_) yenile_->setVisible(true);
+    // Nothing to show before the first answer.
+    if (nesil_ == 0 && !icerikteYukle_) durumGoster(Durum::Yukleniyor);
+}
+
+void SayfaTabani::setKendiYenileButonu(QAbstractButton* buton)
+{
+    if (yenile_) {
+        ikonlar_.removeIf([this](const auto& p) { return p.first == yenile_; });
+        delete yenile_;
+        yenile_ = nullptr;
+    }
+    yenilenebilir_ = true;
+    connect(buton, &QAbstractButton::clicked, this, [this] { yenile(); });
+}
 
 QToolButton* SayfaTabani::eylemEkle(const QString& ikon, const QString& ipucu, const QString& ad)
 {
@@ -158,7 +177,8 @@ void SayfaTabani::durumGoster(Durum d, const QString& hataMetni)
     case Durum::Hata: w = hata_; break;
     case Durum::Icerik: w = icerik_; break;
     }
-    if (w) durumlar_->setCurrentWidget(w);
+    // Loading in place leaves the content where it is.
+    if (w && !(d == Durum::Yukleniyor && icerikteYukle_)) durumlar_->setCurrentWidget(w);
     if (degisti) Q_EMIT durumDegisti(d);
 }
 
@@ -168,9 +188,12 @@ QCoro::Task<void> SayfaTabani::yukle()
     const int benim = ++nesil_;
     durumGoster(Durum::Yukleniyor);
     QPointer<SayfaTabani> self(this);
+    ++calisan_;
     auto gorev = yukleyici_();
     Uygulayici uygula = co_await std::move(gorev);
-    if (!self || benim != nesil_) co_return;  // the page went away or a newer load runs
+    if (!self) co_return;  // the page went away
+    --calisan_;
+    if (benim != nesil_) co_return;  // a newer load runs
     const Durum d = uygula();
     if (!self) co_return;
     ++tamamlanan_;
@@ -234,7 +257,7 @@ void SayfaTabani::showEvent(QShowEvent* event)
         // Not placed by the page nor taken by a bar: a slim row at the top right.
         if (eylemler_->parentWidget() != this) {
             eylemler_->show();  // where the page put it
-        } else if (yukleyici_ || ikonlar_.size() > 1) {
+        } else if ((yukleyici_ && yenile_) || ikonlar_.size() > (yenile_ ? 1 : 0)) {
             auto* satir = new QHBoxLayout;
             satir->setContentsMargins(8, 8, 8, 0);
             satir->addStretch(1);
@@ -258,9 +281,9 @@ void SayfaTabani::showEvent(QShowEvent* event)
 void SayfaTabani::keyPressEvent(QKeyEvent* event)
 {
     // F5 reaches the innermost page around the focus: only that page reloads.
-    if (event->key() == Qt::Key_F5 && event->modifiers() == Qt::NoModifier && yukleyici_) {
+    if (event->key() == Qt::Key_F5 && event->modifiers() == Qt::NoModifier && (yukleyici_ || yenilenebilir_)) {
         event->accept();
-        yukle();
+        yenile();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -11,6 +11,7 @@
 #include <utility>
 
 class DaireselGosterge;
+class QAbstractButton;
 class QHBoxLayout;
 class SnackBar;
 class QLabel;
@@ -41,6 +42,18 @@ public:
     [[nodiscard]] bool yukleniyor() const { return durum_ == Durum::Yukleniyor; }
     // How many loads have run to their end (applied); a dropped load does not count.
     [[nodiscard]] int tamamlananYukleme() const { return tamamlanan_; }
+    // Loads still waiting for their answer, dropped ones included.
+    [[nodiscard]] int calisanYukleme() const { return calisan_; }
+
+    // The refresh action and F5: loads again. A page that refreshes more than its load (a
+    // clock, a header) overrides it and calls yukle() itself.
+    virtual void yenile() { yukle(); }
+    // F5 and the refresh action work even without a load (a page whose yenile() does the work).
+    void setYenilenebilir(bool on) { yenilenebilir_ = on; }
+    // The page keeps its content on screen while it loads and shows the progress itself.
+    void setIcerikteYukle(bool on) { icerikteYukle_ = on; }
+    // The page's own refresh control replaces the actions row's refresh button.
+    void setKendiYenileButonu(QAbstractButton* buton);
 
     // Runs the page's load (set with yukleyici). An earlier load still waiting is dropped when
     // its answer comes: only the latest load applies. Nothing is applied once the page is gone.
@@ -56,7 +69,7 @@ public:
         yukleyici_ = [getir = std::move(getir), uygula = std::move(uygula)]() mutable {
             return getirVeSar(getir(), uygula);
         };
-        yenile_->setVisible(true);
+        yukleyiciKuruldu();
     }
 
     // The widget shown in the content state.
@@ -115,6 +128,7 @@ private:
         });
     }
     void rotayiKapat(const QVariant& v);
+    void yukleyiciKuruldu();
     void barRenginiKur(const QColor& renk);
 
     QString baslik_;
@@ -124,6 +138,9 @@ private:
     bool ilkGosterim_ = true;
     bool barli_ = false;
     bool eylemYerlesti_ = false;
+    bool yenilenebilir_ = false;
+    bool icerikteYukle_ = false;
+    int calisan_ = 0;
     std::function<QCoro::Task<Uygulayici>()> yukleyici_;
 
     QVBoxLayout* duzen_ = nullptr;

@@ -63,6 +63,14 @@ QString stil(MetinRolu rol)
         .arg(w == QFont::Normal ? QString() : QStringLiteral(" font-weight: %1;").arg(w == QFont::DemiBold ? 600 : 500));
 }
 
+QFont yazi(const QFont& taban, qreal piksel, int agirlik)
+{
+    QFont f(taban);
+    f.setPixelSize(std::max(1, int(std::lround(piksel))));
+    f.setWeight(QFont::Weight(agirlik));
+    return f;
+}
+
 void uygula(QLabel* etiket, MetinRolu rol)
 {
     etiket->setFont(font(rol, etiket->font()));

@@ -44,6 +44,8 @@ inline const QColor kartCizgi{0xE3, 0xE6, 0xEE};
 [[nodiscard]] QFont font(MetinRolu rol, const QFont& taban = QFont());
 // Style-sheet declarations of the role: "color: #...; font-size: ..px; font-weight: ..;".
 [[nodiscard]] QString stil(MetinRolu rol);
+// `taban` at a pixel size (rounded, at least 1) and weight, for painted parts with their own sizes.
+[[nodiscard]] QFont yazi(const QFont& taban, qreal piksel, int agirlik = QFont::Normal);
 // Font and colour of the role on a label.
 void uygula(QLabel* etiket, MetinRolu rol);
 

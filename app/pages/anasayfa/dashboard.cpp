@@ -2,37 +2,33 @@
 
 #include "library/classes/static.h"
 #include "library/classes/yetkiler.h"
+#include "library/theme/corporate.theme.h"
 #include "library/servisler/dashboard/servis.dashboard.h"
 #include "pages/anasayfa/dashboard.duzen.h"
 #include "pages/anasayfa/dashboard.parcalar.h"
 
-#include <QPointer>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 using namespace DashboardParca;
 
 Dashboard::Dashboard(DashboardDurumu* durum, std::function<void(int)> sayfaSecId,
                      std::function<void(const EntSayfa&)> sayfaSec, QWidget* parent)
-    : QWidget(parent), durum_(durum), sayfaSecId_(std::move(sayfaSecId)), sayfaSec_(std::move(sayfaSec)),
+    : SayfaTabani(QStringLiteral("Anasayfa"), parent), durum_(durum), sayfaSecId_(std::move(sayfaSecId)), sayfaSec_(std::move(sayfaSec)),
       raporGorur_(Yetkiler::gorur(u"rapor"))
 {
     setObjectName(QStringLiteral("dashboard"));
-    auto* dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
     kaydirma_ = new QScrollArea(this);
     kaydirma_->setObjectName(QStringLiteral("dashboardKaydirma"));
     kaydirma_->setWidgetResizable(true);
     kaydirma_->setFrameShape(QFrame::NoFrame);
     kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    dis->addWidget(kaydirma_);
 
     auto* icerik = new QWidget;
     icerik->setObjectName(QStringLiteral("dashboardIcerik"));
     icerik->setAutoFillBackground(true);
     QPalette pal = icerik->palette();
-    pal.setColor(QPalette::Window, QColor(0xF5, 0xF7, 0xFA));
+    pal.setColor(QPalette::Window, CorporateTheme::background);
     icerik->setPalette(pal);
     auto* l = new QVBoxLayout(icerik);
     l->setContentsMargins(20, 20, 20, 24);
@@ -42,7 +38,6 @@ Dashboard::Dashboard(DashboardDurumu* durum, std::function<void(int)> sayfaSecId
     connect(karsilama_, &Karsilama::gunlukRaporIstendi, this, [this] {
         if (sayfaSecId_) sayfaSecId_(141);
     });
-    connect(karsilama_, &Karsilama::yenileIstendi, this, &Dashboard::yenile);
     l->addWidget(karsilama_);
 
     const Static st;
@@ -84,15 +79,18 @@ Dashboard::Dashboard(DashboardDurumu* durum, std::function<void(int)> sayfaSecId
     l->addWidget(moduller_);
     l->addStretch(1);
     kaydirma_->setWidget(icerik);
+    setIcerik(kaydirma_);
 
-    // The desktop stand-in for pulling the list down.
-    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    f5->setContext(Qt::WindowShortcut);
-    connect(f5, &QShortcut::activated, this, &Dashboard::yenile);
+    // The greeting's round button is the refresh action; F5 is the desktop's pull-to-refresh.
+    setIcerikteYukle(true);
+    setKendiYenileButonu(karsilama_->yenileButonu());
+    connect(this, &SayfaTabani::durumDegisti, karsilama_, [this](Durum d) { karsilama_->setYukleniyor(d == Durum::Yukleniyor); });
+    if (raporGorur_) {
+        yukleyici([] { return DashboardServis().ozet(); }, [this](std::optional<EntDashboard> o) { return ozetiGoster(std::move(o)); });
+    }
 
     metinleriYaz();
     if (durum_) karsilama_->setOzet(durum_->panelOzeti);
-    ozetYukle();
 }
 
 Dashboard::~Dashboard() = default;
@@ -100,7 +98,7 @@ Dashboard::~Dashboard() = default;
 void Dashboard::yenile()
 {
     metinleriYaz();
-    ozetYukle();
+    yukle();
 }
 
 void Dashboard::metinleriYaz()
@@ -111,17 +109,10 @@ void Dashboard::metinleriYaz()
                             DashboardDuzen::selamSatiri(simdi.time().hour(), kullanici.adiSoyadi.value_or(QString())));
 }
 
-QCoro::Task<void> Dashboard::ozetYukle()
+SayfaTabani::Durum Dashboard::ozetiGoster(std::optional<EntDashboard> ozet)
 {
-    if (!raporGorur_) co_return;
-    QPointer<Dashboard> self(this);
-    ++yukleniyor_;
-    karsilama_->setYukleniyor(true);
-    std::optional<EntDashboard> ozet = co_await DashboardServis().ozet();
-    // The shell may have moved on to a page; its state then keeps the last summary it had.
-    if (!self) co_return;
-    --yukleniyor_;
-    karsilama_->setYukleniyor(yukleniyor_ > 0);
+    // A failed load drops the kept summary: the gauges wait again.
     if (durum_) durum_->panelOzeti = ozet;
     karsilama_->setOzet(ozet);
+    return Durum::Icerik;
 }

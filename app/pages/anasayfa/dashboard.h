@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/kit/sayfa.tabani.h"
 #include "library/models/ent.dashboard.h"
 #include "library/models/ent.sayfa.h"
 
@@ -23,30 +24,30 @@ struct DashboardDurumu {
     std::optional<EntDashboard> panelOzeti;  // the last summary; none until a load succeeds and after a failed one
 };
 
-// The shell's body when no menu page is chosen. Starts loading the summary when built.
-class Dashboard : public QWidget {
+// The shell's body when no menu page is chosen. Loads the summary once shown; the summary fills
+// in place (its refresh button spins), the page never switches to a loading state.
+class Dashboard : public SayfaTabani {
     Q_OBJECT
 public:
     Dashboard(DashboardDurumu* durum, std::function<void(int)> sayfaSecId,
               std::function<void(const EntSayfa&)> sayfaSec, QWidget* parent = nullptr);
     ~Dashboard() override;
 
-    // Reloads the summary (drawer "Anasayfa" again, the refresh action, F5).
-    void yenile();
+    // Re-reads the clock and reloads the summary (drawer "Anasayfa" again, the refresh action, F5).
+    void yenile() override;
 
     // Summary loads still running.
-    [[nodiscard]] int yuklemeSayisi() const { return yukleniyor_; }
+    [[nodiscard]] int yuklemeSayisi() const { return calisanYukleme(); }
     [[nodiscard]] DashboardParca::Karsilama* karsilama() const { return karsilama_; }
 
 private:
-    QCoro::Task<void> ozetYukle();
+    Durum ozetiGoster(std::optional<EntDashboard> ozet);
     void metinleriYaz();
 
     DashboardDurumu* durum_;
     std::function<void(int)> sayfaSecId_;
     std::function<void(const EntSayfa&)> sayfaSec_;
     bool raporGorur_;
-    int yukleniyor_ = 0;
     QScrollArea* kaydirma_ = nullptr;
     DashboardParca::Karsilama* karsilama_ = nullptr;
     DashboardParca::HizliAlan* hizli_ = nullptr;
