@@ -1,10 +1,12 @@
-#include "yardim.h"
+#include "kit/kullanici.h"
 
 #include "library/classes/const.h"
 #include "library/classes/navigator.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
+
+using namespace testortam;
 
 namespace {
 
