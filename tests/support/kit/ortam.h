@@ -133,9 +133,9 @@ protected:
     }
 
     // The one call of the API client, as the services make it.
-    HttpSonuc cagir(const QString& path, std::optional<FormAlanlari> body = std::nullopt, bool overlay = false)
+    HttpSonuc cagir(const QString& path, std::optional<FormAlanlari> body = std::nullopt, IstekSecenekleri secenek = {})
     {
-        return calistir(HttpIslemler::instance().httpMtd(path, std::move(body), overlay));
+        return calistir(HttpIslemler::instance().httpMtd(path, std::move(body), secenek));
     }
 
     [[nodiscard]] QString sayfaAdi() const
