@@ -3,6 +3,7 @@
 // The login screen on a shown navigator, against the fake server, driven like a user.
 #include "kit/ortam.h"
 
+#include "library/classes/sunucu.adresi.h"
 #include "library/classes/json.h"
 #include "library/classes/showdialogs.h"
 #include "library/classes/snackbar.h"

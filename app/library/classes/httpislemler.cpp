@@ -4,6 +4,7 @@
 #include "library/classes/navigator.h"
 #include "library/classes/oturum.h"
 #include "library/classes/showdialogs.h"
+#include "library/classes/sunucu.adresi.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -187,7 +188,7 @@ QCoro::Task<HttpSonuc> HttpIslemler::httpMtd(QString path, std::optional<FormAla
 
     // 1. The request.
     Cevap cevap;
-    const UrlSonucu url = getUrl(path);
+    const UrlSonucu url = SunucuAdresi::getUrl(path);
     if (!url.ok()) {
         cevap.hataMetni = url.hata;
     } else {

@@ -14,6 +14,7 @@
 #include "sifirla.h"
 
 #include "fakeserver.h"
+#include "library/classes/sunucu.adresi.h"
 #include "library/classes/httpislemler.h"
 #include "library/classes/kimlik.deposu.h"
 #include "library/classes/localstorage.h"
@@ -37,7 +38,7 @@ protected:
         depo = std::make_shared<BellekKimlikDeposu>();
         Oturum::setKimlikDeposu(depo);
         ASSERT_TRUE(server.start());
-        HttpIslemler::tekAdresAyarla(server.url());
+        SunucuAdresi::tekAdresAyarla(server.url());
         nav = std::make_unique<Navigator>();
         nav->resize(1000, 700);
         nav->show();

@@ -3,6 +3,7 @@
 // Every process-wide state a test can leave behind, put back as a fresh start has it. Called
 // before and after each test of the kit's environment, so no test sees another's leftovers.
 
+#include "library/classes/sunucu.adresi.h"
 #include "library/classes/httpislemler.h"
 #include "library/classes/localstorage.h"
 #include "library/classes/navigator.h"
