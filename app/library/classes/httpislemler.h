@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QUrl>
 #include <QCoro/QCoroTask>
 
 #include <optional>
@@ -20,7 +19,7 @@ class QNetworkRequest;
 // co_await (g++ 12 refuses a braced list inside the co_await operand):
 //
 //   FormAlanlari form{{"aranan", aranan}, {"x", "1"}};
-//   HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Cari/CariListesi", form, true);
+//   HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Cari/CariListesi", form, IstekSecenekleri::ortulu());
 //
 // or chain without braces:
 //   co_await http.httpMtd("/Cari/CariSil", FormAlanlari().ekle("id", QString::number(id)));
@@ -38,29 +37,41 @@ public:
     [[nodiscard]] QByteArray kodla() const;
 };
 
-// Deployment addresses of the service; filled from the build's settings, replaceable in tests.
-struct SunucuAyarlari {
-    // The default demonstration server (an https address, no trailing "/").
-    static QString demoSunucu();
-    // The domain under which each company has its own address ("https://<kod>.<alan adı>").
-    static QString alanAdi();
-    // Addresses of retired servers, compared after trimming, dropping trailing "/" and lower-casing.
-    static QStringList eskiSunucular();
+// How one call of httpMtd behaves. Named factories instead of a braced value, which g++ 12
+// refuses inside a co_await operand:
+//   httpMtd(path, form, IstekSecenekleri::ortulu())          the loading overlay while it runs
+//   httpMtd(path, form, IstekSecenekleri::sessiz())          a background call: no failure alerts
+//   httpMtd(path, form, IstekSecenekleri::ortulu(goster))    the overlay when the caller asks for it
+struct IstekSecenekleri {
+    // Cover the screen with the loading overlay while the call runs.
+    bool yukleniyor = false;
+    // Show the alert a failure calls for (see the table in httpislemler.cpp). Off for calls the
+    // user did not start; the failure still comes back as the envelope. The session end is not
+    // a call's alert and happens either way.
+    bool uyarilar = true;
+    // Only for the renewal's own requests: a 401 gives 401 at once, no renewal, no session end.
+    bool yenilemeIstegi = false;
+    // Internal: the repeat after a renewal (never renewed again, no second overlay).
+    bool tekrar = false;
 
-    static void setDemoSunucu(const QString& adres);
-    static void setAlanAdi(const QString& alanAdi);
-    static void setEskiSunucular(const QStringList& adresler);
-    // Back to the build's values.
-    static void varsayilanaDon();
-
-    [[nodiscard]] static bool eskiMi(const QString& adres);
-};
-
-// URL built from the server-address list, or the reason it could not be built.
-struct UrlSonucu {
-    QUrl url;
-    QString hata;  // empty on success
-    [[nodiscard]] bool ok() const { return hata.isEmpty(); }
+    [[nodiscard]] static IstekSecenekleri ortulu(bool acik = true)
+    {
+        IstekSecenekleri s;
+        s.yukleniyor = acik;
+        return s;
+    }
+    [[nodiscard]] static IstekSecenekleri sessiz()
+    {
+        IstekSecenekleri s;
+        s.uyarilar = false;
+        return s;
+    }
+    [[nodiscard]] static IstekSecenekleri yenileme()
+    {
+        IstekSecenekleri s;
+        s.yenilemeIstegi = true;
+        return s;
+    }
 };
 
 // The one API client: every server call goes through httpMtd. Lives for the whole run.
@@ -73,12 +84,13 @@ public:
     // every outcome is an envelope; the alerts a failure calls for have been shown and closed by
     // the time it completes (see the status table in httpislemler.cpp). On HTTP 401 the session
     // is renewed once and the call repeated.
-    //   showLoading     cover the screen with the loading overlay while the call runs
-    //   tekrar          internal: the repeat after a renewal
-    //   yenilemeIstegi  only for the renewal's own requests: a 401 gives 401 at once, no
-    //                   renewal and no session end
     QCoro::Task<HttpSonuc> httpMtd(QString path, std::optional<FormAlanlari> body = std::nullopt,
-                                   bool showLoading = false, bool tekrar = false, bool yenilemeIstegi = false);
+                                   IstekSecenekleri secenek = {});
+    // Kept for branches still passing the overlay as a bool; use the options above.
+    QCoro::Task<HttpSonuc> httpMtd(QString path, std::optional<FormAlanlari> body, bool showLoading)
+    {
+        return httpMtd(std::move(path), std::move(body), IstekSecenekleri::ortulu(showLoading));
+    }
 
     // "Authorization" ("Bearer " + access token), "Access-Control-Allow-Origin" "*", "Accept" "*/*".
     [[nodiscard]] static QList<std::pair<QByteArray, QByteArray>> getHeaders();
@@ -88,26 +100,11 @@ public:
     // The shared network access manager, for the few requests made outside httpMtd.
     [[nodiscard]] QNetworkAccessManager& ag();
 
-    // Server addresses. getUrl: <active address>/api<path>, or the address alone with sadeceLink.
-    // Seeds an empty or inactive list with the demonstration server and moves retired addresses
-    // to it (both written to the store without waiting). tekrarEtme is the second pass, never
-    // given by callers.
-    [[nodiscard]] static UrlSonucu getUrl(const QString& path, bool sadeceLink = false, bool tekrarEtme = false);
-    // "SERVIS_ADRESI" of the first active entry, "" when none; reads only.
-    [[nodiscard]] static QString etkinAdres();
-    // "https://" + code trimmed and lower-cased + "." + the service's domain.
-    [[nodiscard]] static QString firmaAdresi(const QString& kod);
-    // Makes the company address the only active entry (first in the list) and stores the code
-    // under "firmaKodu". The store's in-memory view has both when this returns.
-    static void firmaKoduAyarla(const QString& kod);
-    // The company code of a company address ("https://<kod>.<alan adı>" with at most one "/").
-    [[nodiscard]] static std::optional<QString> adrestenFirmaKodu(const QString& adres);
-
     // The session-ended alert is on screen.
     [[nodiscard]] bool oturumBittiAcik() const { return _oturumBittiAcik; }
+    // Tests: forget the flags of a run that ended mid-way (an alert left open).
+    void bayraklariSifirla() { _oturumBittiAcik = false; }
 
-    // Tests and the sample mode: make `adres` the one active server address.
-    static void tekAdresAyarla(const QString& adres);
 
 private:
     HttpIslemler();

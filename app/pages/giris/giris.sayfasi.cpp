@@ -1,5 +1,6 @@
 #include "pages/giris/giris.sayfasi.h"
 
+#include "library/classes/sunucu.adresi.h"
 #include "library/classes/const.h"
 #include "library/classes/httpislemler.h"
 #include "library/classes/localstorage.h"
@@ -107,7 +108,7 @@ GirisSayfasi::GirisSayfasi(QWidget* parent) : QWidget(parent)
     LocalStorage& ls = LocalStorage::instance();
     formVerisi_.kullaniciAdi = ls.getString(k(Anahtar::kullaniciAdi)).value_or(QString());
     if (const auto kod = ls.getString(k(Anahtar::firmaKodu))) formVerisi_.firmaKodu = *kod;
-    else formVerisi_.firmaKodu = HttpIslemler::adrestenFirmaKodu(HttpIslemler::etkinAdres()).value_or(QString());
+    else formVerisi_.firmaKodu = SunucuAdresi::adrestenFirmaKodu(SunucuAdresi::etkinAdres()).value_or(QString());
     formVerisi_.beniHatirla = ls.getBool(k(Anahtar::beniHatirla)).value_or(true);
 
     auto* l = new QVBoxLayout(this);
@@ -269,7 +270,7 @@ GirisSayfasi::GirisSayfasi(QWidget* parent) : QWidget(parent)
     // The first empty field takes the keyboard once the page is on screen.
     QTimer::singleShot(0, this, [this] {
         TextBoxWidget* ilk = sifreKutusu_;
-        if (formVerisi_.firmaKodu.isEmpty() && HttpIslemler::etkinAdres().isEmpty()) ilk = firmaKutusu_;
+        if (formVerisi_.firmaKodu.isEmpty() && SunucuAdresi::etkinAdres().isEmpty()) ilk = firmaKutusu_;
         else if (formVerisi_.kullaniciAdi.isEmpty()) ilk = adKutusu_;
         ilk->lineEdit()->setFocus(Qt::OtherFocusReason);
     });
@@ -321,8 +322,8 @@ QCoro::Task<void> GirisSayfasi::girisYap()
                                                        QStringLiteral("Uyarı"));
             co_return;
         }
-        HttpIslemler::firmaKoduAyarla(kod);
-    } else if (HttpIslemler::etkinAdres().isEmpty()) {
+        SunucuAdresi::firmaKoduAyarla(kod);
+    } else if (SunucuAdresi::etkinAdres().isEmpty()) {
         co_await ShowDialogs::instance().showAlert(
             QStringLiteral("Firma kodunuzu girin (size iletilen giriş adresinin ilk kısmı, ör. abcltd)."), QStringLiteral("Uyarı"));
         co_return;
