@@ -2,7 +2,7 @@
 
 // Surroundings of the screen kit's tests: a shown navigator against the fake server, and loads
 // the test finishes by hand so their order is the test's choice.
-#include "net/ortam.h"
+#include "kit/ortam.h"
 
 #include "library/classes/showdialogs.h"
 #include "library/classes/snackbar.h"
@@ -19,8 +19,6 @@
 namespace kitortam {
 
 using namespace testortam;
-
-inline QString k(const char* a) { return QString::fromLatin1(a); }
 
 // One answer the test gives when it likes.
 struct ElleCevap {
@@ -49,12 +47,6 @@ inline QCoro::Task<QString> elleGorev(std::shared_ptr<ElleCevap> c)
 
 class KitOrtami : public Ortam {
 protected:
-    static void tikla(QWidget* w)
-    {
-        ASSERT_NE(w, nullptr);
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-    }
-    bool bekleyin(const std::function<bool()>& kosul, int ms = 20000) { return bekle(kosul, &gozcu, ms); }
     // Runs the event loop a little (queued resumes, deferred deletes).
     static void donder(int ms = 30) { QTest::qWait(ms); }
 };
