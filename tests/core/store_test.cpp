@@ -1,6 +1,7 @@
 #include "library/classes/json.h"
 #include "library/classes/localstorage.h"
 
+#include <QAction>
 #include <QCoro/QCoroTimer>
 #include <QCoro/QCoroSignal>
 #include <QDir>
@@ -43,13 +44,13 @@ TEST_F(Store, ClosedUntilReadyThenOpeningStepRunsOnceWithTheStoreUsable)
     ls().remove(QStringLiteral("x"));  // does nothing, must not fail
 
     int calisti = 0;
-    QObject tetik;
+    QAction tetik;  // a public signal: the coroutine library cannot await a private one
     bool adimdaAcik = false;
     LocalStorage::setAcilisAdimi([&]() -> QCoro::Task<void> {
         ++calisti;
         adimdaAcik = ls().isOpen();
         ls().setString(QStringLiteral("adim"), QStringLiteral("1"));
-        co_await qCoro(&tetik, &QObject::objectNameChanged);
+        co_await qCoro(&tetik, &QAction::triggered);
     });
     auto ilk = ls().ready();
     auto ikinci = ls().ready();  // while the step still waits
@@ -57,7 +58,7 @@ TEST_F(Store, ClosedUntilReadyThenOpeningStepRunsOnceWithTheStoreUsable)
     EXPECT_FALSE(ls().isReady());
     EXPECT_FALSE(ilk.isReady());
     EXPECT_FALSE(ikinci.isReady());
-    tetik.setObjectName(QStringLiteral("devam"));
+    tetik.trigger();
     QCoro::waitFor(ilk);
     QCoro::waitFor(ikinci);
     EXPECT_TRUE(ls().isReady());

@@ -22,6 +22,13 @@ protected:
         auto* ana = new QLabel(QStringLiteral("ana"));
         nav->pushRoute(ana);
     }
+    void TearDown() override
+    {
+        // A gone navigator wakes whoever still awaits its routes on the next turn of the loop:
+        // let them finish, or their coroutine frames outlive the test.
+        nav.reset();
+        QCoreApplication::processEvents();
+    }
     ShowDialogs& sd() { return ShowDialogs::instance(); }
     QPushButton* buton(const char* ad) { return nav->top()->findChild<QPushButton*>(QLatin1String(ad)); }
     std::unique_ptr<Navigator> nav;

@@ -27,6 +27,13 @@ protected:
         nav->show();
         nav->pushRoute(sayfa(QStringLiteral("ana")));
     }
+    void TearDown() override
+    {
+        // A gone navigator wakes whoever still awaits its routes on the next turn of the loop:
+        // let them finish, or their coroutine frames outlive the test.
+        nav.reset();
+        QCoreApplication::processEvents();
+    }
     std::unique_ptr<Navigator> nav;
 };
 

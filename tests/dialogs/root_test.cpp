@@ -6,6 +6,7 @@
 #include "main.h"
 #include "myapp.h"
 
+#include <QAction>
 #include <QCoro/QCoroSignal>
 #include <QListWidget>
 #include <QScrollBar>
@@ -20,8 +21,9 @@ TEST(Root, WaitingScreenUntilTheStoreIsOpenThenTheLoginPage)
 {
     QTemporaryDir dir;
     LocalStorage::instance().setPathForTests(dir.filePath(QStringLiteral("VelorDervo.ini")));
-    QObject tetik;
-    LocalStorage::setAcilisAdimi([&]() -> QCoro::Task<void> { co_await qCoro(&tetik, &QObject::objectNameChanged); });
+    // A public signal: the coroutine library cannot await a private one.
+    QAction tetik;
+    LocalStorage::setAcilisAdimi([&]() -> QCoro::Task<void> { co_await qCoro(&tetik, &QAction::triggered); });
 
     QWidget view;
     view.resize(1280, 720);
@@ -33,7 +35,7 @@ TEST(Root, WaitingScreenUntilTheStoreIsOpenThenTheLoginPage)
     EXPECT_EQ(Navigator::current(), nullptr);
     EXPECT_TRUE(view.windowTitle().isEmpty());
 
-    tetik.setObjectName(QStringLiteral("acildi"));
+    tetik.trigger();
     ASSERT_TRUE(bekle([&] { return view.findChild<MyApp*>() && !view.findChild<BeklemeEkrani*>(); }));
     EXPECT_EQ(view.windowTitle(), QStringLiteral("Velor Dervo"));
     auto* nav = view.findChild<Navigator*>();

@@ -9,7 +9,7 @@ TEST(BozukJson, MalformedInputFailsWithAReason) {
     const QByteArray derin = QByteArray(10000, '[') + QByteArray(10000, ']');
     const QByteArray derinNesne = QByteArray("{\"a\":").repeated(10000) + "1" + QByteArray(10000, '}');
     const QByteArray ornekler[] = {
-        "", "   ", "{", "{\"a\":1", "{\"a\":}", "[1,2", "\"abc", "{\"a\" 1}", "nul", "tru", "01", "1.", "-",
+        QByteArray(), "", "   ", "{", "{\"a\":1", "{\"a\":}", "[1,2", "\"abc", "{\"a\" 1}", "nul", "tru", "01", "1.", "-",
         "{\"a\":1}x", "[1,]", "{'a':1}", "NaN", "Infinity", "\"\\ud800\"", "\"\\x41\"", "\"a\nb\"",
         QByteArray("\"\xff\xfe\""), QByteArray("{\"\xc3\":1}"), QByteArray("\"\xed\xa0\x80\""),
         QByteArray("{\"a\":1\0}", 8), derin, derinNesne, "1e400",
@@ -21,6 +21,11 @@ TEST(BozukJson, MalformedInputFailsWithAReason) {
         EXPECT_FALSE(JsonDeger::parse(b)) << b.left(40).constData();
         EXPECT_FALSE(JsonNesne::parse(b)) << b.left(40).constData();
     }
+    // An empty reply body arrives as a null byte array and fails as the empty text does.
+    QString bos, bosDizi;
+    (void)JsonBelge::parse(QByteArrayView(""), &bos);
+    (void)JsonBelge::parse(QByteArray(), &bosDizi);
+    EXPECT_EQ(bosDizi, bos);
 }
 
 TEST(BozukJson, TruncatedAtEveryByte) {

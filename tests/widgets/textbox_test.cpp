@@ -19,6 +19,9 @@ struct TelefonYazma {
     const char* beklenen;
 };
 
+// Test names carry the parameter: print its texts, not its raw pointer bytes, so the names stay the same.
+void PrintTo(const TelefonYazma& y, std::ostream* os) { *os << '"' << y.tuslar << "\" -> \"" << y.beklenen << '"'; }
+
 class TelefonMaskesiYazma : public ::testing::TestWithParam<TelefonYazma> {};
 
 TEST_P(TelefonMaskesiYazma, SeparatorsAppearOnceTheNextDigitIsTyped)

@@ -51,6 +51,11 @@ using JE = JsonElErisim;
 }  // namespace
 
 std::optional<JsonEl> JsonBelge::parse(QByteArrayView bytes, QString* hata) {
+    // An empty reply body is a null byte array: the parser would copy from its null pointer.
+    if (bytes.isEmpty()) {
+        if (hata) *hata = hataMetni(simdjson::EMPTY);
+        return std::nullopt;
+    }
     // One parser per thread keeps its scratch buffers between replies, unless one was huge.
     thread_local std::unique_ptr<dom::parser> parser;
     if (!parser) parser = std::make_unique<dom::parser>();
