@@ -30,6 +30,7 @@ public:
 
 protected:
     QWidget* ilkOdak() const override;
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
     Kit::Gorev _kaydet();
