@@ -33,7 +33,7 @@ void denetle(const ExcelSayfa& s, std::initializer_list<Beklenen> beklenen)
 
 QByteArray ornek(const char* ad)
 {
-    return dosyaOku(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("ornek/") + QString::fromUtf8(ad)));
+    return dosyaOku(QStringLiteral(VELOR_TEST_DIZINI "/ornek/") + QString::fromUtf8(ad));
 }
 
 // Our own writer, in both of its modes: shared strings, and inline strings (constant memory).
