@@ -4,7 +4,6 @@
 
 #include "library/classes/excel.islemleri.h"
 #include "library/classes/sayfa.kayitlari.h"
-#include "pages/aktarim/aktarim.tablo.model.h"
 #include "pages/aktarim/excel.aktarim.sayfa.h"
 
 #include <QCalendarWidget>
@@ -130,7 +129,13 @@ protected:
         for (const auto& i : server.requests(yol)) l.push_back(QJsonDocument::fromJson(QByteArray::fromStdString(i.field("satirlar"))).array());
         return l;
     }
-    AktarimTabloModeli* model() const { return static_cast<AktarimTabloModeli*>(w<QTableView>("onizleme")->model()); }
+    // The preview as the table shows it.
+    KayitModeli<AktarimSatiri>* model() const
+    {
+        EXPECT_EQ(w<QTableView>("onizleme")->model(), sayfa->model());
+        return sayfa->model();
+    }
+    const AktarimSatiri* satir(int i) const { return i < model()->rowCount() ? &model()->kayit(i) : nullptr; }
 
     std::optional<ExcelAktarim::SecilenDosya> secilecek;
     QStringList acmaBasliklari;
@@ -159,7 +164,7 @@ TEST_F(ExcelAktarimTest, IkiYuzElliSatirUcPartideGider)
     EXPECT_EQ(w<QLabel>("taninanSutunlar")->text(),
               k("Tanınan sütunlar: Stok Kodu, Stok Adı, Birim, KDV %, Satış Fiyatı, Açılış Miktarı"));
     // Rows with errors first.
-    EXPECT_EQ(model()->satir(0)->satirNo, 127);
+    EXPECT_EQ(satir(0)->satirNo, 127);
     EXPECT_EQ(model()->data(model()->index(0, 1), Qt::DisplayRole).toString(), k("Stok adı boş"));
     EXPECT_EQ(model()->data(model()->index(2, 1), Qt::DisplayRole).toString(), k("Hazır"));
     EXPECT_EQ(model()->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), k("Stok Adı"));
@@ -198,7 +203,7 @@ TEST_F(ExcelAktarimTest, IkiYuzElliSatirUcPartideGider)
     EXPECT_EQ(ozet("ozetAtlandi"), k("0"));
     // A code the server gave is shown in green.
     for (int i = 0; i < model()->rowCount(); ++i) {
-        const AktarimSatiri* s = model()->satir(i);
+        const AktarimSatiri* s = satir(i);
         if (s->satirNo != 2) continue;
         EXPECT_EQ(model()->data(model()->index(i, 2), Qt::DisplayRole).toString(), k("SK00002"));
         EXPECT_EQ(model()->data(model()->index(i, 2), Qt::ForegroundRole).value<QColor>(), QColor(0x2E, 0x7D, 0x32));
@@ -225,7 +230,7 @@ TEST_F(ExcelAktarimTest, IkinciPartiGidemezseKalanlarGonderilemedi)
     EXPECT_EQ(ozet("ozetHatali"), k("150"));
     EXPECT_EQ(ozet("ozetEklendi"), k("100"));
     EXPECT_EQ(model()->data(model()->index(0, 1), Qt::DisplayRole).toString(), k("Hata: Gönderilemedi"));
-    EXPECT_EQ(model()->satir(0)->satirNo, 102);  // failed rows first
+    EXPECT_EQ(satir(0)->satirNo, 102);  // failed rows first
 
     // Cancelling a new transfer leaves these results as they are.
     aktar("vazgec");
@@ -356,8 +361,8 @@ TEST_F(ExcelAktarimTest, HepsiHataliyseGonderilecekSatirYok)
     dosyaSec(stokKitabi(320, 100), k("b.xlsx"));
     EXPECT_EQ(model()->rowCount(), 300);
     EXPECT_EQ(w<QLabel>("onizlemeBasligi")->text(), k("Önizleme (ilk 300 satır; hatalı / sonuçlu satırlar önce)"));
-    EXPECT_EQ(model()->satir(0)->satirNo, 101);
-    EXPECT_EQ(model()->satir(3)->satirNo, 2);
+    EXPECT_EQ(satir(0)->satirNo, 101);
+    EXPECT_EQ(satir(3)->satirNo, 2);
 }
 
 TEST_F(ExcelAktarimTest, SablonVeMenuKaydi)

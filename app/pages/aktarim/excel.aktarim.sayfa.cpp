@@ -7,7 +7,8 @@
 #include "library/classes/showdialogs.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
-#include "pages/aktarim/aktarim.tablo.model.h"
+#include "library/widgets/table.widget.h"
+#include "pages/aktarim/aktarim.onizleme.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -28,11 +29,6 @@
 #include <cmath>
 
 namespace {
-
-const QColor kYesil{0x2E, 0x7D, 0x32};
-const QColor kMavi{0x02, 0x77, 0xBD};
-const QColor kTuruncu{0xF5, 0x7C, 0x00};
-const QColor kKirmizi{0xC6, 0x28, 0x28};
 
 ExcelAktarim::AcmaDiyalogu& diyalogAyari()
 {
@@ -116,10 +112,12 @@ void ExcelAktarim::acmaDiyaloguAyarla(AcmaDiyalogu diyalog)
     diyalogAyari() = std::move(diyalog);
 }
 
-ExcelAktarim::ExcelAktarim(bool stokMu, QWidget* parent) : QWidget(parent), stokMu_(stokMu), tarih_(QDate::currentDate())
+ExcelAktarim::ExcelAktarim(bool stokMu, QWidget* parent)
+    : SayfaTabani(stokMu ? QStringLiteral("Excel'den Stok Aktar") : QStringLiteral("Excel'den Cari Aktar"), parent),
+      stokMu_(stokMu), tarih_(QDate::currentDate())
 {
     setObjectName(QStringLiteral("excelAktarim"));
-    model_ = new AktarimTabloModeli(stokMu_, this);
+    model_ = new KayitModeli<AktarimSatiri>([](const AktarimSatiri& s) { return qint64(s.satirNo); }, this);
     ekraniKur();
     yenile();
 }
@@ -136,10 +134,9 @@ int ExcelAktarim::hataliSayisi() const
     return int(satirlar_.size()) - gecerliSayisi();
 }
 
-void ExcelAktarim::showEvent(QShowEvent* e)
+QWidget* ExcelAktarim::ilkOdak() const
 {
-    QWidget::showEvent(e);
-    if (sablonButonu_->isEnabled()) sablonButonu_->setFocus();
+    return sablonButonu_;
 }
 
 QWidget* ExcelAktarim::_adim(int no, const QString& baslik, QLabel*& metin, QPushButton* sagButon)
@@ -180,10 +177,10 @@ QWidget* ExcelAktarim::_ozet()
         const char* ad;
         const char* etiket;
         QColor renk;
-    } kutular[] = {{"ozetEklendi", "eklendi", kYesil},
-                   {"ozetGuncellendi", "güncellendi", kMavi},
-                   {"ozetAtlandi", "atlandı", kTuruncu},
-                   {"ozetHatali", "hatalı", kKirmizi}};
+    } kutular[] = {{"ozetEklendi", "eklendi", AktarimRenk::yesil},
+                   {"ozetGuncellendi", "güncellendi", AktarimRenk::mavi},
+                   {"ozetAtlandi", "atlandı", AktarimRenk::turuncu},
+                   {"ozetHatali", "hatalı", AktarimRenk::kirmizi}};
     for (int i = 0; i < 4; ++i) {
         auto* kutu = new QWidget(w);
         kutu->setAttribute(Qt::WA_StyledBackground);
@@ -210,13 +207,12 @@ QWidget* ExcelAktarim::_ozet()
 
 void ExcelAktarim::ekraniKur()
 {
-    auto* dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
     auto* kaydirma = new QScrollArea(this);
     kaydirma->setObjectName(QStringLiteral("kaydirma"));
     kaydirma->setWidgetResizable(true);
     kaydirma->setFrameShape(QFrame::NoFrame);
-    dis->addWidget(kaydirma);
+    setIcerik(kaydirma);
+    durumGoster(Durum::Icerik);
     auto* icerik = new QWidget(kaydirma);
     kaydirma->setWidget(icerik);
     auto* l = new QVBoxLayout(icerik);
@@ -293,17 +289,13 @@ void ExcelAktarim::ekraniKur()
     taninanlar_ = etiket(QString(), QStringLiteral("taninanSutunlar"), icerik);
     l->addWidget(taninanlar_);
 
-    tablo_ = new QTableView(icerik);
+    TabloGorunum g;
+    g.satirYuksekligi = 2 * fontMetrics().height() + 12;  // the status text takes two lines at most
+    g.kolonAraligi = 28;
+    tablo_ = new TableWidget(model_, {}, icerik, g);
     tablo_->setObjectName(QStringLiteral("onizleme"));
-    tablo_->setModel(model_);
     tablo_->setWordWrap(true);
     tablo_->setTextElideMode(Qt::ElideRight);
-    tablo_->setSelectionMode(QAbstractItemView::NoSelection);
-    tablo_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tablo_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    tablo_->verticalHeader()->hide();
-    tablo_->verticalHeader()->setDefaultSectionSize(2 * fontMetrics().height() + 8);  // status text: two lines at most
-    tablo_->horizontalHeader()->setStretchLastSection(false);
     tablo_->setMinimumHeight(380);
     l->addWidget(tablo_, 1);
 }
@@ -365,13 +357,14 @@ void ExcelAktarim::yenile()
     taninanlar_->setVisible(dolu && !taninanSutunlar_.isEmpty());
     taninanlar_->setText(QStringLiteral("Tanınan sütunlar: ") + taninanSutunlar_.join(QStringLiteral(", ")));
     tablo_->setVisible(dolu);
-    model_->ayarla(&satirlar_, taninanSutunlar_);
+    model_->setKolonlar(onizlemeKolonlari(stokMu_, taninanSutunlar_));
+    model_->setKayitlar(onizlemeSatirlari(satirlar_, onizlemeSiniri));
     tablo_->resizeColumnsToContents();
     if (tablo_->columnWidth(3) > 260) tablo_->setColumnWidth(3, 260);
     if (tablo_->columnWidth(1) > 320) tablo_->setColumnWidth(1, 320);
 }
 
-QCoro::Task<> ExcelAktarim::_sablon()
+Kit::Gorev ExcelAktarim::_sablon()
 {
     QVariantList baslik;
     QList<double> genislikler;
@@ -385,21 +378,20 @@ QCoro::Task<> ExcelAktarim::_sablon()
     co_await ExcelIslemleri::raporExcel(ad, satirlar, genislikler, sayfaAdi);
 }
 
-QCoro::Task<> ExcelAktarim::_dosyaSec()
+Kit::Gorev ExcelAktarim::_dosyaSec()
 {
     if (aktariliyor_) co_return;
-    QPointer<ExcelAktarim> self(this);
     const QString baslik = tur() + QStringLiteral(" listesi (Excel .xlsx)");
     std::optional<SecilenDosya> secilen;
     if (diyalogAyari())
         secilen = co_await diyalogAyari()(baslik);
     else
         secilen = co_await platformDiyalogu(baslik);
-    if (!self || !secilen) co_return;
-    co_await _oku(secilen->ad, secilen->icerik);
+    if (!secilen) co_return;
+    _oku(secilen->ad, secilen->icerik);
 }
 
-QCoro::Task<> ExcelAktarim::_oku(QString ad, QByteArray icerik)
+Kit::Gorev ExcelAktarim::_oku(QString ad, QByteArray icerik)
 {
     AktarimOkumasi o = excelAktarimOku(icerik, stokMu_);
     icerik.clear();
@@ -424,11 +416,10 @@ QCoro::Task<> ExcelAktarim::_oku(QString ad, QByteArray icerik)
     yenile();
 }
 
-QCoro::Task<> ExcelAktarim::_tarihSec()
+Kit::Gorev ExcelAktarim::_tarihSec()
 {
     auto* nav = Navigator::current();
     if (!nav || aktariliyor_) co_return;
-    QPointer<ExcelAktarim> self(this);
     auto* k = new QWidget;
     k->setObjectName(QStringLiteral("tarihSecici"));
     auto* l = new QVBoxLayout(k);
@@ -470,52 +461,13 @@ QCoro::Task<> ExcelAktarim::_tarihSec()
     });
     takvim->setFocus();
     const QVariant v = co_await nav->result(route);
-    if (!self) co_return;
     if (v.typeId() == QMetaType::QDate && v.toDate().isValid()) {
         tarih_ = v.toDate();
         yenile();
     }
 }
 
-QCoro::Task<bool> ExcelAktarim::_onay(QString baslik, QString metin)
-{
-    auto* nav = Navigator::current();
-    if (!nav) co_return false;
-    auto* k = new QWidget;
-    k->setObjectName(QStringLiteral("onay"));
-    auto* l = new QVBoxLayout(k);
-    l->setContentsMargins(24, 24, 24, 20);
-    l->setSpacing(16);
-    l->addWidget(etiket(baslik, QStringLiteral("baslik"), k, 20, false));
-    l->addWidget(etiket(metin, QStringLiteral("mesaj"), k));
-    auto* bl = new QHBoxLayout;
-    bl->setSpacing(8);
-    bl->addStretch(1);
-    auto* vazgec = new QPushButton(QStringLiteral("Vazgeç"), k);
-    vazgec->setObjectName(QStringLiteral("vazgec"));
-    vazgec->setProperty("rol", QStringLiteral("text"));
-    auto* aktar = new QPushButton(QStringLiteral("Aktar"), k);
-    aktar->setObjectName(QStringLiteral("onayla"));
-    aktar->setDefault(true);
-    bl->addWidget(vazgec);
-    bl->addWidget(aktar);
-    l->addLayout(bl);
-    Navigator::DialogOptions opts;
-    opts.minWidth = 400;
-    QWidget* route = nav->pushDialogRoute(k, opts);
-    QPointer<Navigator> navp(nav);
-    connect(vazgec, &QPushButton::clicked, k, [navp, k] {
-        if (navp) navp->closeRoute(k, false);
-    });
-    connect(aktar, &QPushButton::clicked, k, [navp, k] {
-        if (navp) navp->closeRoute(k, true);
-    });
-    aktar->setFocus();
-    const QVariant v = co_await nav->result(route);
-    co_return v.typeId() == QMetaType::Bool && v.toBool();
-}
-
-QCoro::Task<> ExcelAktarim::_aktar()
+Kit::Gorev ExcelAktarim::_aktar()
 {
     if (aktariliyor_) co_return;
     QList<int> gecerli;
@@ -540,12 +492,12 @@ QCoro::Task<> ExcelAktarim::_aktar()
     const int hatali = hataliSayisi();
     if (hatali > 0) paragraflar.append(QString::number(hatali) + QStringLiteral(" hatalı satır gönderilmeyecek."));
 
-    QPointer<ExcelAktarim> self(this);
     const QString baslik = QString::number(gecerli.size()) + u' ' + tur().toLower() + QStringLiteral(" aktarılsın mı?");
     // Arguments built first: a temporary inside the awaited call breaks the frame under g++ 12.
     const QString metin = paragraflar.join(QStringLiteral("\n\n"));
-    const bool evet = co_await _onay(baslik, metin);
-    if (!self || !evet || aktariliyor_) co_return;
+    const QString onayMetni = QStringLiteral("Aktar");
+    const bool evet = co_await ShowDialogs::instance().showOnay(baslik, metin, onayMetni);
+    if (!evet || aktariliyor_) co_return;
 
     aktariliyor_ = true;
     gonderilen_ = 0;
@@ -574,8 +526,8 @@ QCoro::Task<> ExcelAktarim::_aktar()
         form.ekle(QStringLiteral("satirlar"), QString::fromUtf8(JsonDeger(std::move(dizi)).yaz()));
         form.ekle(QStringLiteral("guncelle"), guncelle);
         form.ekle(QStringLiteral("tarih"), tarih);
+        // A closed page ends here (owner-guarded): nothing more is sent or marked.
         const HttpSonuc cevap = co_await HttpIslemler::instance().httpMtd(yol, form);
-        if (!self) co_return;  // the page was closed: nothing more is sent or marked
         if (!cevap.basarili() || !cevap.sonuc || !cevap.sonuc->isArray()) {
             for (qsizetype j = bas; j < gecerli.size(); ++j) {
                 AktarimSatiri& s = satirlar_[gecerli[j]];

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "library/classes/excel.aktarim.h"
+#include "library/kit/gorev.h"
+#include "library/kit/kayit.modeli.h"
+#include "library/kit/sayfa.tabani.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -13,18 +16,17 @@
 #include <functional>
 #include <optional>
 
-class AktarimTabloModeli;
 class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QTableView;
 class DaireselGosterge;
+class TableWidget;
 
 // Bulk import of stock cards (stokMu) or accounts from a workbook, in three steps on one
 // scrolling page: the template, the file with its preview, the options and the transfer in
 // batches of 100. The page only reads, shows and sends; the server does the rest.
-class ExcelAktarim : public QWidget {
+class ExcelAktarim : public SayfaTabani {
     Q_OBJECT
 public:
     explicit ExcelAktarim(bool stokMu, QWidget* parent = nullptr);
@@ -50,14 +52,17 @@ public:
     [[nodiscard]] int gecerliSayisi() const;
     [[nodiscard]] int hataliSayisi() const;
 
-    QCoro::Task<> _sablon();
-    QCoro::Task<> _dosyaSec();
-    QCoro::Task<> _oku(QString ad, QByteArray icerik);
-    QCoro::Task<> _aktar();
-    QCoro::Task<> _tarihSec();
+    // The preview's rows (at most 300, in their shown order) and columns.
+    [[nodiscard]] KayitModeli<AktarimSatiri>* model() const { return model_; }
+
+    Kit::Gorev _sablon();
+    Kit::Gorev _dosyaSec();
+    Kit::Gorev _oku(QString ad, QByteArray icerik);
+    Kit::Gorev _aktar();
+    Kit::Gorev _tarihSec();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    QWidget* ilkOdak() const override;
 
 private:
     void ekraniKur();
@@ -65,7 +70,6 @@ private:
     QWidget* _ozet();
     void yenile();
     [[nodiscard]] QString tur() const { return stokMu_ ? QStringLiteral("Stok") : QStringLiteral("Cari"); }
-    QCoro::Task<bool> _onay(QString baslik, QString metin);
 
     const bool stokMu_;
     std::optional<QString> dosyaAdi_;
@@ -78,7 +82,7 @@ private:
     bool bitti_ = false;
     int bitenAktarim_ = 0;
 
-    AktarimTabloModeli* model_ = nullptr;
+    KayitModeli<AktarimSatiri>* model_ = nullptr;
     QPushButton* sablonButonu_ = nullptr;
     QPushButton* dosyaButonu_ = nullptr;
     QLabel* dosyaMetni_ = nullptr;
@@ -92,5 +96,5 @@ private:
     QLabel* ozetSayilari_[4] = {};
     QLabel* onizlemeBasligi_ = nullptr;
     QLabel* taninanlar_ = nullptr;
-    QTableView* tablo_ = nullptr;
+    TableWidget* tablo_ = nullptr;
 };
