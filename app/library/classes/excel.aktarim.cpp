@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -148,7 +149,7 @@ QString aktarimHucreMetni(const ExcelHucre& h)
 AktarimOkumasi excelAktarimOku(const QByteArray& baytlar, bool stokMu)
 {
     AktarimOkumasi sonuc;
-    const OkunanKitap kitap = excelOku(baytlar, true);
+    OkunanKitap kitap = excelOku(baytlar, true);
     if (!kitap.ok()) {
         sonuc.okumaHatasi = kitap.hata;
         return sonuc;
@@ -157,8 +158,8 @@ AktarimOkumasi excelAktarimOku(const QByteArray& baytlar, bool stokMu)
         sonuc.hata = AktarimHatasi{QStringLiteral("Boş dosya"), QStringLiteral("Excel dosyasında sayfa yok.")};
         return sonuc;
     }
-    const ExcelSayfa* sayfa = &kitap.sayfalar.first();
-    for (const ExcelSayfa& s : kitap.sayfalar) {
+    ExcelSayfa* sayfa = &kitap.sayfalar.first();
+    for (ExcelSayfa& s : kitap.sayfalar) {
         if (s.satirVar()) {
             sayfa = &s;
             break;
@@ -211,14 +212,17 @@ AktarimOkumasi excelAktarimOku(const QByteArray& baytlar, bool stokMu)
     }
 
     const QString adBos = stokMu ? QStringLiteral("Stok adı boş") : QStringLiteral("Ünvan boş");
-    for (const ExcelSatir& satir : sayfa->satirlar) {
-        if (satir.no <= baslikSatiri->no) continue;
+    const int baslikNo = baslikSatiri->no;
+    for (ExcelSatir& satir : sayfa->satirlar) {
+        if (satir.no <= baslikNo) continue;
+        // Cells are let go as their row is read, so the sheet and the rows are not both held whole.
+        const ExcelSatir okunan{satir.no, std::exchange(satir.hucreler, {})};
         AktarimSatiri a;
         a.satirNo = satir.no;
         bool dolu = false;
         std::optional<QString> sayiHatasi;
         for (const Eslesme& e : baslik) {
-            const ExcelHucre* h = satir.hucre(e.sutun);
+            const ExcelHucre* h = okunan.hucre(e.sutun);
             if (!h) continue;
             const QString metin = aktarimHucreMetni(*h);
             if (metin.isEmpty()) continue;

@@ -415,21 +415,19 @@ private:
     bool hucre(Xml& x, ExcelSatir& satir, int& sonSutun)
     {
         ExcelHucre h;
-        const QString adres = x.nit("r");
+        // Views into the reader's current element: no text is copied for the three attributes.
+        const QXmlStreamAttributes nitelikler = x.r.attributes();
+        const QStringView adres = nitelikler.value(QLatin1String("r"));
         int satirNo = satir.no;
         if (adres.isEmpty()) {
             h.sutun = sonSutun + 1;
-        } else if (!adresCoz(adres, h.sutun, satirNo)) {
-            a_.hataKoy(QStringLiteral("Dosyanın içeriği bozuk (hücre adresi '%1').").arg(adres.left(20)));
-            return false;
-        }
-        if (h.sutun > 16383) {
+        } else if (!adresCoz(adres, h.sutun, satirNo) || h.sutun > 16383) {
             a_.hataKoy(QStringLiteral("Dosyanın içeriği bozuk (hücre adresi '%1').").arg(adres.left(20)));
             return false;
         }
         sonSutun = h.sutun;
-        const QString t = x.nit("t");
-        const int stil = x.nit("s").toInt();
+        const QString t = nitelikler.value(QLatin1String("t")).toString();
+        const int stil = nitelikler.value(QLatin1String("s")).toInt();
         h.stil = stil >= 0 ? stil : 0;
 
         QString v;
