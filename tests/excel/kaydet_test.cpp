@@ -1,4 +1,4 @@
-#include "xlsx.okuyucu.h"
+#include "okunan.h"
 
 #include "library/classes/excel.islemleri.h"
 #include "library/classes/navigator.h"
@@ -88,9 +88,11 @@ TEST_F(Kaydet, UzantiEklerYazarVeBildirir)
     const QString yol = dizin.filePath(QStringLiteral("rapor.xlsx"));
     EXPECT_EQ(snack(), QStringLiteral("Excel kaydedildi: ") + yol);
     EXPECT_EQ(ShowDialogs::instance().currentSnackBar()->renk(), ShowDialogs::yesil);
-    const XlsxKitap k = xlsxOku(dosyaOku(yol));
-    ASSERT_TRUE(k.gecerli);
-    EXPECT_EQ(k.hucre("B2")->ham, QStringLiteral("2.5"));
+    const Okunan k(dosyaOku(yol));
+    ASSERT_TRUE(k.gecerli());
+    ASSERT_TRUE(k.hucre("B2"));
+    EXPECT_EQ(k.hucre("B2")->tur, HucreTuru::Reel);
+    EXPECT_EQ(k.hucre("B2")->reel, 2.5);
     EXPECT_FALSE(QFileInfo::exists(dizin.filePath(QStringLiteral("rapor"))));
 
     // An upper-case extension after a point stays as chosen, and an existing file is replaced.
@@ -101,7 +103,7 @@ TEST_F(Kaydet, UzantiEklerYazarVeBildirir)
     eski.close();
     ASSERT_TRUE(calistir(ExcelIslemleri::raporExcel(QStringLiteral("a.xlsx"), satirlar())));
     EXPECT_TRUE(uyarilar.isEmpty());
-    EXPECT_TRUE(xlsxOku(dosyaOku(*cevap.yol)).gecerli);
+    EXPECT_TRUE(Okunan(dosyaOku(*cevap.yol)).gecerli());
     EXPECT_EQ(snack(), QStringLiteral("Excel kaydedildi: ") + *cevap.yol);
 }
 
@@ -123,7 +125,7 @@ TEST_F(Kaydet, UzantiliAdZatenVarsaSorar)
     uyarilar.clear();
     ASSERT_TRUE(calistir(ExcelIslemleri::raporExcel(QStringLiteral("r.xlsx"), satirlar()), {QStringLiteral("evet")}));
     EXPECT_EQ(uyarilar.size(), 1);
-    EXPECT_TRUE(xlsxOku(dosyaOku(var)).gecerli);
+    EXPECT_TRUE(Okunan(dosyaOku(var)).gecerli());
     EXPECT_EQ(snack(), QStringLiteral("Excel kaydedildi: ") + var);
 }
 

@@ -1,4 +1,4 @@
-#include "xlsx.okuyucu.h"
+#include "okunan.h"
 
 #include "library/classes/excel.islemleri.h"
 
@@ -10,9 +10,9 @@
 
 namespace {
 
-void basligiDenetle(const XlsxKitap& k, const QString& ad)
+void basligiDenetle(const Okunan& k, const QString& ad)
 {
-    const XlsxStil s = k.stil(ad);
+    const ExcelStil s = k.stil(ad);
     EXPECT_TRUE(s.kalin) << qPrintable(ad);
     EXPECT_EQ(s.yaziRengi, QStringLiteral("FFFFFFFF")) << qPrintable(ad);
     EXPECT_EQ(s.dolgu, QStringLiteral("FF1A237E")) << qPrintable(ad);
@@ -28,52 +28,54 @@ TEST(RaporExcel, HucreTurleriStilVeGenislikler)
         {QStringLiteral("Mavi Ticaret"), 7, QStringLiteral("007"), QVariant()},
         {QStringLiteral("Deniz Ltd. Şti."), 1234.5, qint64(-3), true},
     };
-    const XlsxKitap k = xlsxOku(ExcelIslemleri::raporBaytlari(satirlar, std::nullopt, QStringLiteral("Rapor")));
-    ASSERT_TRUE(k.gecerli);
-    EXPECT_EQ(k.sayfaAdlari, QStringList{QStringLiteral("Rapor")});
+    const Okunan k(ExcelIslemleri::raporBaytlari(satirlar, std::nullopt, QStringLiteral("Rapor")));
+    ASSERT_TRUE(k.gecerli());
+    EXPECT_EQ(k.kitap.sayfaAdlari(), QStringList{QStringLiteral("Rapor")});
 
     for (const char* ad : {"A1", "B1", "C1", "D1"}) basligiDenetle(k, QString::fromLatin1(ad));
-    EXPECT_EQ(k.hucre("B1")->metin, QStringLiteral("Tutar"));
+    EXPECT_EQ(k.metin("B1"), QStringLiteral("Tutar"));
 
     const struct {
         const char* ad;
-        const char* tur;
+        HucreTuru tur;
         const char* metin;
     } hucreler[] = {
-        {"A2", "s", "Mavi Ticaret"}, {"B2", "", "7"},       {"C2", "s", "007"},
-        {"A3", "s", "Deniz Ltd. Şti."}, {"B3", "", "1234.5"}, {"C3", "", "-3"}, {"D3", "s", "true"},
+        {"A2", HucreTuru::Metin, "Mavi Ticaret"}, {"B2", HucreTuru::TamSayi, "7"}, {"C2", HucreTuru::Metin, "007"},
+        {"A3", HucreTuru::Metin, "Deniz Ltd. Şti."}, {"B3", HucreTuru::Reel, "1234.5"},
+        {"C3", HucreTuru::TamSayi, "-3"}, {"D3", HucreTuru::Metin, "true"},
     };
     for (const auto& h : hucreler) {
         const auto c = k.hucre(QString::fromLatin1(h.ad));
         ASSERT_TRUE(c) << h.ad;
-        EXPECT_EQ(c->tur, QString::fromLatin1(h.tur)) << h.ad;
-        EXPECT_EQ(c->metin, QString::fromUtf8(h.metin)) << h.ad;
+        EXPECT_EQ(c->tur, h.tur) << h.ad;
+        EXPECT_EQ(k.metin(QString::fromLatin1(h.ad)), QString::fromUtf8(h.metin)) << h.ad;
         EXPECT_EQ(c->stil, 0) << h.ad;  // only the header row is styled
     }
     // No value: nothing is stored in the cell.
-    const auto bos = k.hucre("D2");
-    EXPECT_TRUE(!bos || bos->metin.isEmpty());
+    const ExcelHucre* bos = k.hucre("D2");
+    EXPECT_TRUE(!bos || bos->tur == HucreTuru::Bos);
 
     EXPECT_NEAR(*k.genislik(1), 28, 0.01);
     EXPECT_NEAR(*k.genislik(2), 18, 0.01);
     EXPECT_NEAR(*k.genislik(3), 14.43, 0.01);
     EXPECT_NEAR(*k.genislik(16384), 14.43, 0.01);
-    EXPECT_EQ(k.varsayilanSatir, QStringLiteral("15.75"));
+    EXPECT_EQ(k.sayfa().varsayilanSatirYuksekligi, QStringLiteral("15.75"));
 }
 
 TEST(RaporExcel, SayfaAdiGenisliklerVeBosRapor)
 {
-    const XlsxKitap k = xlsxOku(ExcelIslemleri::raporBaytlari({}, QList<double>{10, -1, 20, 0}, QStringLiteral("Ekstre")));
-    ASSERT_TRUE(k.gecerli);
-    EXPECT_EQ(k.sayfaAdlari, QStringList{QStringLiteral("Ekstre")});
-    EXPECT_TRUE(k.hucreler.isEmpty());
+    const Okunan k(ExcelIslemleri::raporBaytlari({}, QList<double>{10, -1, 20, 0}, QStringLiteral("Ekstre")));
+    ASSERT_TRUE(k.gecerli());
+    EXPECT_EQ(k.kitap.sayfaAdlari(), QStringList{QStringLiteral("Ekstre")});
+    EXPECT_TRUE(k.sayfa().satirlar.isEmpty());
     EXPECT_NEAR(*k.genislik(1), 10, 0.01);
     EXPECT_NEAR(*k.genislik(2), 14.43, 0.01);  // a negative width is skipped
     EXPECT_NEAR(*k.genislik(3), 20, 0.01);
     EXPECT_NEAR(*k.genislik(4), 0, 0.01);
     EXPECT_NEAR(*k.genislik(5), 14.43, 0.01);
     // Column ranges never overlap (a spreadsheet program refuses such a file).
-    for (qsizetype i = 1; i < k.sutunlar.size(); ++i) EXPECT_GT(k.sutunlar[i].ilk, k.sutunlar[i - 1].son);
+    const auto& sutunlar = k.sayfa().sutunlar;
+    for (qsizetype i = 1; i < sutunlar.size(); ++i) EXPECT_GT(sutunlar[i].ilk, sutunlar[i - 1].son);
 
     // A name the format cannot hold: no workbook.
     EXPECT_TRUE(ExcelIslemleri::raporBaytlari({}, std::nullopt, QStringLiteral("a/b")).isEmpty());
@@ -96,14 +98,17 @@ TEST(RaporExcel, TurkceYereldeSayilarNoktali)
 
     EXPECT_EQ(yerelMetin, "1,5");  // the trap is real here
     EXPECT_EQ(sonraMetin, "1,5");
-    const XlsxKitap k = xlsxOku(b);
-    ASSERT_TRUE(k.gecerli);
-    EXPECT_EQ(k.hucre("A2")->ham, QStringLiteral("1234.5"));
-    EXPECT_EQ(k.hucre("A2")->tur, QString());
-    EXPECT_EQ(k.hucre("A3")->ham, QStringLiteral("0.25"));
+    // A number written with the decimal comma would read back as text.
+    const Okunan k(b);
+    ASSERT_TRUE(k.gecerli());
+    ASSERT_TRUE(k.hucre("A2") && k.hucre("A3"));
+    EXPECT_EQ(k.hucre("A2")->tur, HucreTuru::Reel);
+    EXPECT_EQ(k.hucre("A2")->reel, 1234.5);
+    EXPECT_EQ(k.hucre("A3")->tur, HucreTuru::Reel);
+    EXPECT_EQ(k.hucre("A3")->reel, 0.25);
     // 28.5 characters are 199.5 pixels; the file keeps whole pixels, 200 (shown as 28.57).
     EXPECT_NEAR(*k.genislik(1), 200.0 / 7, 0.01);
-    EXPECT_TRUE(k.sayfaXml.contains("width=\"29.28515625\"")) << k.sayfaXml.left(600).constData();
-    EXPECT_EQ(k.varsayilanSatir, QStringLiteral("15.75"));
-    EXPECT_FALSE(k.sayfaXml.contains("1234,5"));
+    ASSERT_FALSE(k.sayfa().sutunlar.isEmpty());
+    EXPECT_EQ(k.sayfa().sutunlar[0].genislik, 29.28515625);
+    EXPECT_EQ(k.sayfa().varsayilanSatirYuksekligi, QStringLiteral("15.75"));
 }

@@ -1,4 +1,4 @@
-#include "xlsx.okuyucu.h"
+#include "okunan.h"
 
 #include "library/classes/excel.islemleri.h"
 #include "library/models/ent.cari.h"
@@ -36,18 +36,18 @@ EntTeklif teklif()
     return t;
 }
 
-QString metin(const XlsxKitap& k, const char* ad)
+QString metin(const Okunan& k, const char* ad)
 {
-    const auto h = k.hucre(QString::fromLatin1(ad));
-    return h ? h->metin : QString();
+    return k.metin(QString::fromLatin1(ad));
 }
 
-bool bos(const XlsxKitap& k, int satir1)
+bool bos(const Okunan& k, int satir1)
 {
-    for (const QString& ad : k.hucreler.keys()) {
-        QString rakam = ad;
-        rakam.remove(QRegularExpression(QStringLiteral("^[A-Z]+")));
-        if (rakam.toInt() == satir1 && !k.hucreler[ad].metin.isEmpty()) return false;
+    for (const ExcelSatir& s : k.sayfa().satirlar) {
+        if (s.no != satir1) continue;
+        for (const ExcelHucre& h : s.hucreler) {
+            if (!aktarimHucreMetni(h).isEmpty()) return false;
+        }
     }
     return true;
 }
@@ -63,9 +63,9 @@ TEST(TeklifExcel, DuzenSiralamaVeDovizliBasliklar)
     cari.adres = QStringLiteral("Kadıköy / İstanbul");
     const QList<EntTeklifDetay> detaylar{satir(3, QStringLiteral("Üç"), 1, 100), satir(std::nullopt, QStringLiteral("Numarasız"), 2, 50),
                                          satir(1, QStringLiteral("Bir"), 0.5, 0.1)};
-    const XlsxKitap k = xlsxOku(ExcelIslemleri::teklifBaytlari(teklif(), detaylar, cari));
-    ASSERT_TRUE(k.gecerli);
-    EXPECT_EQ(k.sayfaAdlari, QStringList{QStringLiteral("Teklif")});
+    const Okunan k(ExcelIslemleri::teklifBaytlari(teklif(), detaylar, cari));
+    ASSERT_TRUE(k.gecerli());
+    EXPECT_EQ(k.kitap.sayfaAdlari(), QStringList{QStringLiteral("Teklif")});
 
     EXPECT_EQ(metin(k, "A1"), QStringLiteral("TEKLİF"));
     EXPECT_TRUE(k.stil("A1").kalin);
@@ -93,8 +93,8 @@ TEST(TeklifExcel, DuzenSiralamaVeDovizliBasliklar)
         EXPECT_EQ(metin(k, b.ad), QString::fromUtf8(b.metin)) << b.ad;
         if (b.etiket) EXPECT_TRUE(k.stil(QString::fromLatin1(b.ad)).kalin) << b.ad;
     }
-    for (const char* ad : {"D5", "A14", "D14", "G14", "G18", "G21"}) EXPECT_EQ(k.hucre(QString::fromLatin1(ad))->tur, QString()) << ad;
-    for (const char* ad : {"B3", "B5", "B14"}) EXPECT_EQ(k.hucre(QString::fromLatin1(ad))->tur, QStringLiteral("s")) << ad;
+    for (const char* ad : {"D5", "A14", "D14", "G14", "G18", "G21"}) EXPECT_TRUE(sayiMi(k.hucre(QString::fromLatin1(ad)))) << ad;
+    for (const char* ad : {"B3", "B5", "B14"}) EXPECT_EQ(k.hucre(QString::fromLatin1(ad))->tur, HucreTuru::Metin) << ad;
     for (const char* ad : {"A13", "D13", "G13"}) EXPECT_EQ(k.stil(QString::fromLatin1(ad)).dolgu, QStringLiteral("FF1A237E")) << ad;
     EXPECT_FALSE(k.stil("G21").kalin);
     for (int r : {2, 6, 12, 17, 22}) EXPECT_TRUE(bos(k, r)) << r;
@@ -117,8 +117,8 @@ TEST(TeklifExcel, SatirsizProformaVeBosCari)
     t.genelToplam.reset();
     t.fisAciklama = QStringLiteral("   ");
     const EntCari cari = EntCari::bos();
-    const XlsxKitap k = xlsxOku(ExcelIslemleri::teklifBaytlari(t, {}, cari));
-    ASSERT_TRUE(k.gecerli);
+    const Okunan k(ExcelIslemleri::teklifBaytlari(t, {}, cari));
+    ASSERT_TRUE(k.gecerli());
     EXPECT_EQ(metin(k, "A1"), QStringLiteral("PROFORMA FATURA"));
     EXPECT_EQ(metin(k, "B5"), QStringLiteral("TL"));
     EXPECT_EQ(metin(k, "D5"), QStringLiteral("32.5"));
@@ -134,7 +134,7 @@ TEST(TeklifExcel, SatirsizProformaVeBosCari)
 
     EXPECT_EQ(ExcelIslemleri::teklifDosyaAdi(t, cari), QStringLiteral("Teklif_Mavi_Ticaret.xlsx"));
     t.fisAciklama = QStringLiteral("Not");
-    EXPECT_EQ(metin(xlsxOku(ExcelIslemleri::teklifBaytlari(t, {}, cari)), "B20"), QStringLiteral("Not"));
+    EXPECT_EQ(metin(Okunan(ExcelIslemleri::teklifBaytlari(t, {}, cari)), "B20"), QStringLiteral("Not"));
 }
 
 TEST(TeklifExcel, DosyaAdlari)
@@ -168,15 +168,15 @@ TEST(TeklifListesiExcel, SatirlarVeTurler)
     EntTeklif b;
     b.fisOnayDurum = 2;
     b.dovizTuru = 1;
-    const XlsxKitap k = xlsxOku(ExcelIslemleri::listeBaytlari({a, b}));
-    ASSERT_TRUE(k.gecerli);
-    EXPECT_EQ(k.sayfaAdlari, QStringList{QStringLiteral("Teklifler")});
+    const Okunan k(ExcelIslemleri::listeBaytlari({a, b}));
+    ASSERT_TRUE(k.gecerli());
+    EXPECT_EQ(k.kitap.sayfaAdlari(), QStringList{QStringLiteral("Teklifler")});
     EXPECT_EQ(metin(k, "A1"), QStringLiteral("TEKLİF LİSTESİ"));
     EXPECT_EQ(k.stil("A1").boyut, 14);
     const char* basliklar[] = {"Sıra", "Müşteri", "Tarih", "Döviz", "Genel Toplam", "Durum"};
     for (int c = 0; c < 6; ++c) {
         const QString ad = QChar('A' + c) + QStringLiteral("3");
-        EXPECT_EQ(k.hucre(ad)->metin, QString::fromUtf8(basliklar[c]));
+        EXPECT_EQ(k.metin(ad), QString::fromUtf8(basliklar[c]));
         EXPECT_EQ(k.stil(ad).dolgu, QStringLiteral("FF1A237E"));
     }
     const struct {
@@ -191,8 +191,9 @@ TEST(TeklifListesiExcel, SatirlarVeTurler)
     for (const auto& e : beklenen) {
         const auto h = k.hucre(QString::fromLatin1(e.ad));
         ASSERT_TRUE(h) << e.ad;
-        EXPECT_EQ(h->metin, QString::fromUtf8(e.metin)) << e.ad;
-        EXPECT_EQ(h->tur, QString::fromLatin1(e.tur)) << e.ad;
+        EXPECT_EQ(k.metin(QString::fromLatin1(e.ad)), QString::fromUtf8(e.metin)) << e.ad;
+        EXPECT_EQ(h->tur == HucreTuru::Metin, *e.tur == 's') << e.ad;
+        if (!*e.tur) EXPECT_TRUE(sayiMi(h)) << e.ad;
     }
     const double w[] = {6, 38, 14, 10, 16, 14};
     for (int c = 0; c < 6; ++c) EXPECT_NEAR(*k.genislik(c + 1), w[c], 0.01) << c;

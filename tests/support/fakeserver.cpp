@@ -133,7 +133,16 @@ struct FakeApiServer::Impl {
 FakeApiServer::FakeApiServer() : d(std::make_unique<Impl>())
 {
     auto serve = [this](const httplib::Request& req, httplib::Response& res) { d->serve(req, res); };
-    d->server.Post(R"(.*)", serve);
+    // Bodies are read here: the library's own reading refuses form bodies over 8 KB (413), and
+    // a real server takes the bulk import's batches of 100 rows.
+    d->server.Post(R"(.*)", [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& okuyucu) {
+        httplib::Request tam = req;
+        okuyucu([&tam](const char* veri, size_t n) {
+            tam.body.append(veri, n);
+            return true;
+        });
+        d->serve(tam, res);
+    });
     d->server.Get(R"(.*)", serve);
     // Without this, stop() waits for the client's idle keep-alive connection.
     d->server.set_keep_alive_max_count(1);

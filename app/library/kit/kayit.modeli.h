@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QHash>
 #include <QIcon>
 #include <QList>
@@ -27,6 +28,8 @@ struct Kolon {
     Qt::Alignment hizalama = Qt::AlignLeft;
     KolonBicimi bicim = KolonBicimi::metin;
     QString tarihKalibi;  // empty: "dd.MM.yyyy"
+    // Text colour of a cell (a status, a code the server gave); an invalid colour keeps the view's.
+    std::function<QColor(const T&)> renk;
 };
 
 // What a card shows of a record: the delegate paints it, the record is not copied into texts.
@@ -136,6 +139,10 @@ public:
             if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
                 return kolonMetni(c.deger ? c.deger(k) : QVariant(), c.bicim, c.tarihKalibi);
             if (role == Qt::TextAlignmentRole) return QVariant::fromValue(c.hizalama | Qt::AlignVCenter);
+            if (role == Qt::ForegroundRole && c.renk) {
+                const QColor r = c.renk(k);
+                return r.isValid() ? QVariant(r) : QVariant();
+            }
             return {};
         }
         if (!kart_) return role == Qt::DisplayRole ? QVariant(QString::number(kimlik_(k))) : QVariant();

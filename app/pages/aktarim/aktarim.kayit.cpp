@@ -1,6 +1,9 @@
 #include "library/classes/sayfa.kayitlari.h"
+#include "pages/aktarim/excel.aktarim.sayfa.h"
 
 // The pages of this area by menu page id; ids without a page here show their title only.
 void aktarimSayfalariniKaydet()
 {
+    SayfaKayitlari::kaydet(108, [] { return new ExcelAktarim(true); });
+    SayfaKayitlari::kaydet(109, [] { return new ExcelAktarim(false); });
 }

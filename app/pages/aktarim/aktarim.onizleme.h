@@ -1,0 +1,26 @@
+#pragma once
+
+#include "library/classes/excel.aktarim.h"
+#include "library/kit/kayit.modeli.h"
+
+#include <QColor>
+#include <QList>
+
+// The preview of the import page: which rows, in which order, and the columns that show them.
+
+// Rows with a read error or a failed result first, then skipped ones, then the rest, each group
+// by row number; at most `sinir` of them.
+[[nodiscard]] QList<AktarimSatiri> onizlemeSatirlari(const QList<AktarimSatiri>& satirlar, int sinir = 300);
+// "Satır", "Durum", "Kod", the name, then at most five recognised columns in table order.
+[[nodiscard]] QList<Kolon<AktarimSatiri>> onizlemeKolonlari(bool stokMu, const QStringList& taninanSutunlar);
+
+[[nodiscard]] QString durumMetni(const AktarimSatiri& s);
+[[nodiscard]] QColor durumRengi(const AktarimSatiri& s);
+
+namespace AktarimRenk {
+inline const QColor yesil{0x2E, 0x7D, 0x32};
+inline const QColor mavi{0x02, 0x77, 0xBD};
+inline const QColor turuncu{0xF5, 0x7C, 0x00};
+inline const QColor kirmizi{0xC6, 0x28, 0x28};
+inline const QColor gri{0x9E, 0x9E, 0x9E};
+}  // namespace AktarimRenk

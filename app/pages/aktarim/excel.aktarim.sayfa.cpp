@@ -1,0 +1,562 @@
+#include "pages/aktarim/excel.aktarim.sayfa.h"
+
+#include "library/classes/dairesel.gosterge.h"
+#include "library/classes/excel.islemleri.h"
+#include "library/classes/httpislemler.h"
+#include "library/classes/navigator.h"
+#include "library/classes/showdialogs.h"
+#include "library/theme/corporate.theme.h"
+#include "library/theme/ikon.h"
+#include "library/widgets/table.widget.h"
+#include "pages/aktarim/aktarim.onizleme.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QCoro/QCoroSignal>
+
+#include <cmath>
+
+namespace {
+
+ExcelAktarim::AcmaDiyalogu& diyalogAyari()
+{
+    static ExcelAktarim::AcmaDiyalogu d;
+    return d;
+}
+
+QCoro::Task<std::optional<ExcelAktarim::SecilenDosya>> platformDiyalogu(QString baslik)
+{
+    // Parentless and owned here, as the save dialog: one that died with its parent never answers.
+    auto* d = new QFileDialog(nullptr, baslik, QString(), QStringLiteral("xlsx (*.xlsx)"));
+    QPointer<QFileDialog> dp(d);
+    d->setAcceptMode(QFileDialog::AcceptOpen);
+    d->setFileMode(QFileDialog::ExistingFile);
+    d->open();
+    const int sonuc = co_await qCoro(static_cast<QDialog*>(d), &QDialog::finished);
+    std::optional<ExcelAktarim::SecilenDosya> secilen;
+    if (dp) {
+        const QStringList l = dp->selectedFiles();
+        if (sonuc == QDialog::Accepted && !l.isEmpty() && !l.first().isEmpty()) {
+            QFile f(l.first());
+            ExcelAktarim::SecilenDosya s{QFileInfo(l.first()).fileName(), {}};
+            if (f.open(QIODevice::ReadOnly)) s.icerik = f.readAll();
+            secilen = s;
+        }
+        dp->deleteLater();
+    }
+    co_return secilen;
+}
+
+QLabel* etiket(const QString& metin, const QString& ad, QWidget* parent, int piksel = 0, bool kalin = false)
+{
+    auto* l = new QLabel(metin, parent);
+    l->setObjectName(ad);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    if (piksel || kalin) {
+        QFont f = l->font();
+        if (piksel) f.setPixelSize(piksel);
+        f.setBold(kalin);
+        l->setFont(f);
+    }
+    return l;
+}
+
+QPushButton* buton(const QString& metin, const QString& ad, const QString& ikon, QWidget* parent)
+{
+    auto* b = new QPushButton(metin, parent);
+    b->setObjectName(ad);
+    b->setCursor(Qt::PointingHandCursor);
+    if (!ikon.isEmpty()) {
+        b->setIcon(Ikon::icon(ikon, CorporateTheme::primary, 18));
+        b->setIconSize(QSize(18, 18));
+    }
+    b->setProperty("rol", QStringLiteral("outlined"));
+    return b;
+}
+
+QWidget* kart(QWidget* parent)
+{
+    auto* w = new QWidget(parent);
+    w->setProperty("rol", QStringLiteral("kart"));
+    w->setAttribute(Qt::WA_StyledBackground);
+    w->setStyleSheet(QStringLiteral("QWidget[rol=\"kart\"] { background: %1; border: 1px solid %2; border-radius: 12px; }")
+                         .arg(CorporateTheme::card.name(), CorporateTheme::border.name()));
+    return w;
+}
+
+// A reply value as text; nothing when absent or null.
+std::optional<QString> metinDegeri(const JsonEl& nesne, std::string_view anahtar)
+{
+    const std::optional<JsonEl> d = nesne.bul(anahtar);
+    if (!d || d->isNull()) return std::nullopt;
+    return d->metinBicimi();
+}
+
+}  // namespace
+
+void ExcelAktarim::acmaDiyaloguAyarla(AcmaDiyalogu diyalog)
+{
+    diyalogAyari() = std::move(diyalog);
+}
+
+ExcelAktarim::ExcelAktarim(bool stokMu, QWidget* parent)
+    : SayfaTabani(stokMu ? QStringLiteral("Excel'den Stok Aktar") : QStringLiteral("Excel'den Cari Aktar"), parent),
+      stokMu_(stokMu), tarih_(QDate::currentDate())
+{
+    setObjectName(QStringLiteral("excelAktarim"));
+    model_ = new KayitModeli<AktarimSatiri>([](const AktarimSatiri& s) { return qint64(s.satirNo); }, this);
+    ekraniKur();
+    yenile();
+}
+
+ExcelAktarim::~ExcelAktarim() = default;
+
+int ExcelAktarim::gecerliSayisi() const
+{
+    return int(std::count_if(satirlar_.cbegin(), satirlar_.cend(), [](const AktarimSatiri& s) { return !s.hata; }));
+}
+
+int ExcelAktarim::hataliSayisi() const
+{
+    return int(satirlar_.size()) - gecerliSayisi();
+}
+
+QWidget* ExcelAktarim::ilkOdak() const
+{
+    return sablonButonu_;
+}
+
+QWidget* ExcelAktarim::_adim(int no, const QString& baslik, QLabel*& metin, QPushButton* sagButon)
+{
+    QWidget* k = kart(this);
+    auto* l = new QHBoxLayout(k);
+    l->setContentsMargins(16, 14, 16, 14);
+    l->setSpacing(14);
+    auto* daire = new QLabel(QString::number(no), k);
+    daire->setObjectName(QStringLiteral("adimNo"));
+    daire->setAlignment(Qt::AlignCenter);
+    daire->setFixedSize(32, 32);
+    daire->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; border-radius: 16px; font-weight: bold; border: none; }")
+                             .arg(CorporateTheme::primary.name()));
+    l->addWidget(daire, 0, Qt::AlignTop);
+    auto* orta = new QVBoxLayout;
+    orta->setSpacing(4);
+    orta->addWidget(etiket(baslik, QStringLiteral("adimBasligi"), k, 0, true));
+    metin = etiket(QString(), QStringLiteral("adimMetni"), k);
+    metin->setStyleSheet(QStringLiteral("QLabel { color: %1; border: none; }").arg(CorporateTheme::label.name()));
+    orta->addWidget(metin);
+    l->addLayout(orta, 1);
+    if (sagButon) {
+        sagButon->setParent(k);
+        l->addWidget(sagButon, 0, Qt::AlignVCenter);
+    }
+    return k;
+}
+
+QWidget* ExcelAktarim::_ozet()
+{
+    auto* w = new QWidget(this);
+    w->setObjectName(QStringLiteral("ozet"));
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(12);
+    const struct {
+        const char* ad;
+        const char* etiket;
+        QColor renk;
+    } kutular[] = {{"ozetEklendi", "eklendi", AktarimRenk::yesil},
+                   {"ozetGuncellendi", "güncellendi", AktarimRenk::mavi},
+                   {"ozetAtlandi", "atlandı", AktarimRenk::turuncu},
+                   {"ozetHatali", "hatalı", AktarimRenk::kirmizi}};
+    for (int i = 0; i < 4; ++i) {
+        auto* kutu = new QWidget(w);
+        kutu->setAttribute(Qt::WA_StyledBackground);
+        kutu->setObjectName(QString::fromLatin1(kutular[i].ad));
+        const QColor& r = kutular[i].renk;
+        kutu->setStyleSheet(QStringLiteral("#%1 { background: rgba(%2,%3,%4,0.10); border-radius: 10px; } QLabel { color: %5; }")
+                                .arg(kutu->objectName())
+                                .arg(r.red())
+                                .arg(r.green())
+                                .arg(r.blue())
+                                .arg(r.name()));
+        auto* kl = new QVBoxLayout(kutu);
+        kl->setContentsMargins(12, 10, 12, 10);
+        ozetSayilari_[i] = etiket(QStringLiteral("0"), QStringLiteral("sayi"), kutu, 26, true);
+        ozetSayilari_[i]->setAlignment(Qt::AlignCenter);
+        auto* e = etiket(QString::fromUtf8(kutular[i].etiket), QStringLiteral("etiket"), kutu);
+        e->setAlignment(Qt::AlignCenter);
+        kl->addWidget(ozetSayilari_[i]);
+        kl->addWidget(e);
+        l->addWidget(kutu, 1);
+    }
+    return w;
+}
+
+void ExcelAktarim::ekraniKur()
+{
+    auto* kaydirma = new QScrollArea(this);
+    kaydirma->setObjectName(QStringLiteral("kaydirma"));
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    setIcerik(kaydirma);
+    durumGoster(Durum::Icerik);
+    auto* icerik = new QWidget(kaydirma);
+    kaydirma->setWidget(icerik);
+    auto* l = new QVBoxLayout(icerik);
+    l->setContentsMargins(24, 20, 24, 24);
+    l->setSpacing(14);
+
+    l->addWidget(etiket(QStringLiteral("Excel'den ") + tur() + QStringLiteral(" Aktar"), QStringLiteral("baslik"), icerik, 22, true));
+    l->addWidget(etiket(stokMu_ ? QStringLiteral("Ürün listenizi Excel'den tek seferde aktarın. Stok kodu boş bırakılırsa otomatik "
+                                                 "verilir (SK00001…). Açılış miktarı yalnız yeni eklenen ürünlere stok girişi "
+                                                 "olarak işlenir.")
+                                : QStringLiteral("Müşteri / tedarikçi listenizi Excel'den tek seferde aktarın. Cari kodu boş "
+                                                 "bırakılırsa otomatik verilir (CK00001…). Açılış bakiyesi (+ bize borçlu, − bizim "
+                                                 "borcumuz) yalnız yeni eklenen carilere devir olarak işlenir."),
+                        QStringLiteral("giris"), icerik));
+
+    sablonButonu_ = buton(QStringLiteral("Şablonu indir"), QStringLiteral("sablonIndir"), QStringLiteral("download"), icerik);
+    QLabel* sablonMetni = nullptr;
+    l->addWidget(_adim(1, QStringLiteral("Şablonu indirin ve doldurun"), sablonMetni, sablonButonu_));
+    QStringList etiketler;
+    for (const AktarimSutunu& c : aktarimSutunlari(stokMu_)) etiketler.append(c.baslik);
+    sablonMetni->setText(QStringLiteral("Sütunlar: ") + etiketler.join(QStringLiteral(", ")) + QStringLiteral(".\nYalnız '") +
+                         aktarimAdSutunu(stokMu_).baslik +
+                         QStringLiteral("' zorunlu. Kendi Excel'iniz de olur; başlıklar otomatik tanınır."));
+    connect(sablonButonu_, &QPushButton::clicked, this, [this] { _sablon(); });
+
+    dosyaButonu_ = buton(QStringLiteral("Dosya seç"), QStringLiteral("dosyaSec"), QStringLiteral("folder_open"), icerik);
+    l->addWidget(_adim(2, QStringLiteral("Dosyayı seçin"), dosyaMetni_, dosyaButonu_));
+    dosyaMetni_->setObjectName(QStringLiteral("dosyaMetni"));
+    connect(dosyaButonu_, &QPushButton::clicked, this, [this] { _dosyaSec(); });
+
+    // Step 3: options and the transfer.
+    QLabel* adim3Metni = nullptr;
+    adim3_ = _adim(3, QStringLiteral("Seçenekler ve aktarım"), adim3Metni, nullptr);
+    adim3_->setObjectName(QStringLiteral("adim3"));
+    adim3Metni->hide();
+    auto* secenekler = new QVBoxLayout;
+    secenekler->setSpacing(10);
+    guncelleKutusu_ = new QCheckBox(QStringLiteral("Aynı kodlu kayıtları güncelle"), adim3_);
+    guncelleKutusu_->setObjectName(QStringLiteral("guncelle"));
+    guncelleKutusu_->setCursor(Qt::PointingHandCursor);
+    connect(guncelleKutusu_, &QCheckBox::toggled, this, [this](bool acik) { guncelle_ = acik; });
+    secenekler->addWidget(guncelleKutusu_);
+    auto* altMetin = etiket(QStringLiteral("Kapalıysa sistemde zaten olan kodlar atlanır."), QStringLiteral("guncelleAciklama"), adim3_);
+    altMetin->setStyleSheet(QStringLiteral("QLabel { color: %1; border: none; }").arg(CorporateTheme::label.name()));
+    secenekler->addWidget(altMetin);
+    auto* butonlar = new QHBoxLayout;
+    butonlar->setSpacing(10);
+    tarihButonu_ = buton(QString(), QStringLiteral("tarih"), QStringLiteral("calendar_today"), adim3_);
+    connect(tarihButonu_, &QPushButton::clicked, this, [this] { _tarihSec(); });
+    butonlar->addWidget(tarihButonu_);
+    aktarButonu_ = new QPushButton(adim3_);
+    aktarButonu_->setObjectName(QStringLiteral("aktar"));
+    aktarButonu_->setCursor(Qt::PointingHandCursor);
+    aktarButonu_->setIconSize(QSize(18, 18));
+    connect(aktarButonu_, &QPushButton::clicked, this, [this] { _aktar(); });
+    butonlar->addWidget(aktarButonu_);
+    aktarGostergesi_ = new DaireselGosterge(adim3_, 18);
+    aktarGostergesi_->setObjectName(QStringLiteral("aktarGostergesi"));
+    butonlar->addWidget(aktarGostergesi_);
+    butonlar->addStretch(1);
+    secenekler->addLayout(butonlar);
+    ilerleme_ = new QProgressBar(adim3_);
+    ilerleme_->setObjectName(QStringLiteral("ilerleme"));
+    ilerleme_->setTextVisible(false);
+    ilerleme_->setFixedHeight(6);
+    secenekler->addWidget(ilerleme_);
+    static_cast<QBoxLayout*>(adim3Metni->parentWidget()->layout()->itemAt(1)->layout())->addLayout(secenekler);
+    l->addWidget(adim3_);
+
+    ozet_ = _ozet();
+    l->addWidget(ozet_);
+    onizlemeBasligi_ = etiket(QString(), QStringLiteral("onizlemeBasligi"), icerik, 16, true);
+    l->addWidget(onizlemeBasligi_);
+    taninanlar_ = etiket(QString(), QStringLiteral("taninanSutunlar"), icerik);
+    l->addWidget(taninanlar_);
+
+    TabloGorunum g;
+    g.satirYuksekligi = 2 * fontMetrics().height() + 12;  // the status text takes two lines at most
+    g.kolonAraligi = 28;
+    tablo_ = new TableWidget(model_, {}, icerik, g);
+    tablo_->setObjectName(QStringLiteral("onizleme"));
+    tablo_->setWordWrap(true);
+    tablo_->setTextElideMode(Qt::ElideRight);
+    tablo_->setMinimumHeight(380);
+    l->addWidget(tablo_, 1);
+}
+
+void ExcelAktarim::yenile()
+{
+    const int gecerli = gecerliSayisi();
+    const int hatali = hataliSayisi();
+    const bool dolu = !satirlar_.isEmpty();
+
+    if (!dosyaAdi_) {
+        dosyaMetni_->setText(QStringLiteral("Excel (.xlsx) dosyası"));
+    } else {
+        QString m = *dosyaAdi_ + QStringLiteral(" — ") + QString::number(satirlar_.size()) + QStringLiteral(" satır");
+        if (hatali > 0) m += QStringLiteral(", ") + QString::number(hatali) + QStringLiteral(" hatalı");
+        if (!taninmayanBasliklar_.isEmpty())
+            m += QStringLiteral("\nTanınmayan sütunlar (alınmayacak): ") + taninmayanBasliklar_.join(QStringLiteral(", "));
+        dosyaMetni_->setText(m);
+    }
+
+    sablonButonu_->setEnabled(!aktariliyor_);
+    dosyaButonu_->setEnabled(!aktariliyor_);
+    guncelleKutusu_->setEnabled(!aktariliyor_);
+    tarihButonu_->setEnabled(!aktariliyor_);
+    tarihButonu_->setText((stokMu_ ? QStringLiteral("Açılış") : QStringLiteral("Devir")) + QStringLiteral(" tarihi: ") +
+                          tarih_.toString(QStringLiteral("dd.MM.yyyy")));
+    aktarButonu_->setEnabled(!aktariliyor_ && gecerli > 0);
+    if (aktariliyor_) {
+        aktarButonu_->setText(QStringLiteral("Aktarılıyor… ") + QString::number(gonderilen_) + QStringLiteral(" / ") +
+                              QString::number(gecerli));
+        aktarButonu_->setIcon(QIcon());
+    } else {
+        aktarButonu_->setText(QString::number(gecerli) + QStringLiteral(" satırı aktar"));
+        aktarButonu_->setIcon(Ikon::icon(QStringLiteral("upload"), Qt::white, 18));
+    }
+    aktarGostergesi_->setVisible(aktariliyor_);
+    ilerleme_->setVisible(aktariliyor_);
+    ilerleme_->setRange(0, std::max(gecerli, 1));
+    ilerleme_->setValue(std::min(gonderilen_, std::max(gecerli, 1)));
+    adim3_->setVisible(dolu);
+
+    ozet_->setVisible(dolu && bitti_);
+    if (bitti_) {
+        int n[4] = {0, 0, 0, 0};
+        for (const AktarimSatiri& s : satirlar_) {
+            const QString d = s.durum.value_or(QString());
+            if (s.hata || d == QStringLiteral("hata")) ++n[3];
+            else if (d == QStringLiteral("eklendi")) ++n[0];
+            else if (d == QStringLiteral("guncellendi")) ++n[1];
+            else if (d == QStringLiteral("atlandi")) ++n[2];
+        }
+        for (int i = 0; i < 4; ++i) ozetSayilari_[i]->setText(QString::number(n[i]));
+    }
+
+    onizlemeBasligi_->setVisible(dolu);
+    onizlemeBasligi_->setText(satirlar_.size() > onizlemeSiniri
+                                  ? QStringLiteral("Önizleme (ilk 300 satır; hatalı / sonuçlu satırlar önce)")
+                                  : QStringLiteral("Önizleme"));
+    taninanlar_->setVisible(dolu && !taninanSutunlar_.isEmpty());
+    taninanlar_->setText(QStringLiteral("Tanınan sütunlar: ") + taninanSutunlar_.join(QStringLiteral(", ")));
+    tablo_->setVisible(dolu);
+    model_->setKolonlar(onizlemeKolonlari(stokMu_, taninanSutunlar_));
+    model_->setKayitlar(onizlemeSatirlari(satirlar_, onizlemeSiniri));
+    tablo_->resizeColumnsToContents();
+    if (tablo_->columnWidth(3) > 260) tablo_->setColumnWidth(3, 260);
+    if (tablo_->columnWidth(1) > 320) tablo_->setColumnWidth(1, 320);
+}
+
+Kit::Gorev ExcelAktarim::_sablon()
+{
+    QVariantList baslik;
+    QList<double> genislikler;
+    for (const AktarimSutunu& c : aktarimSutunlari(stokMu_)) {
+        baslik.append(c.baslik);
+        genislikler.append(c.genislik);
+    }
+    QList<QVariantList> satirlar{baslik};
+    const QString ad = tur() + QStringLiteral("_Aktarim_Sablonu");
+    const QString sayfaAdi = stokMu_ ? QStringLiteral("Stoklar") : QStringLiteral("Cariler");
+    co_await ExcelIslemleri::raporExcel(ad, satirlar, genislikler, sayfaAdi);
+}
+
+Kit::Gorev ExcelAktarim::_dosyaSec()
+{
+    if (aktariliyor_) co_return;
+    const QString baslik = tur() + QStringLiteral(" listesi (Excel .xlsx)");
+    std::optional<SecilenDosya> secilen;
+    if (diyalogAyari())
+        secilen = co_await diyalogAyari()(baslik);
+    else
+        secilen = co_await platformDiyalogu(baslik);
+    if (!secilen) co_return;
+    _oku(secilen->ad, secilen->icerik);
+}
+
+Kit::Gorev ExcelAktarim::_oku(QString ad, QByteArray icerik)
+{
+    AktarimOkumasi o = excelAktarimOku(icerik, stokMu_);
+    icerik.clear();
+    if (o.hata) {
+        const AktarimHatasi h = *o.hata;
+        co_await ShowDialogs::instance().showAlert(h.mesaj, h.baslik);
+        co_return;
+    }
+    if (!o.sonuc) {
+        const QString mesaj = QStringLiteral("Excel dosyası açılamadı. Dosyanın .xlsx biçiminde olduğundan emin olun (eski .xls "
+                                             "dosyalarını Excel'de 'Farklı Kaydet → .xlsx' ile çevirin).\n\n") +
+                              o.okumaHatasi;
+        co_await ShowDialogs::instance().showAlert(mesaj, QStringLiteral("Dosya okunamadı"));
+        co_return;
+    }
+    dosyaAdi_ = ad;
+    satirlar_ = std::move(o.sonuc->satirlar);
+    taninanSutunlar_ = o.sonuc->taninanSutunlar;
+    taninmayanBasliklar_ = o.sonuc->taninmayanBasliklar;
+    bitti_ = false;
+    gonderilen_ = 0;
+    yenile();
+}
+
+Kit::Gorev ExcelAktarim::_tarihSec()
+{
+    auto* nav = Navigator::current();
+    if (!nav || aktariliyor_) co_return;
+    auto* k = new QWidget;
+    k->setObjectName(QStringLiteral("tarihSecici"));
+    auto* l = new QVBoxLayout(k);
+    l->setContentsMargins(20, 20, 20, 16);
+    l->setSpacing(12);
+    l->addWidget(etiket(stokMu_ ? QStringLiteral("Açılış stoğu tarihi") : QStringLiteral("Devir bakiyesi tarihi"),
+                        QStringLiteral("yardim"), k, 0, true));
+    auto* takvim = new QCalendarWidget(k);
+    takvim->setObjectName(QStringLiteral("takvim"));
+    takvim->setMinimumDate(QDate(2000, 1, 1));
+    takvim->setMaximumDate(QDate::currentDate().addDays(365));
+    takvim->setSelectedDate(tarih_);
+    takvim->setGridVisible(false);
+    l->addWidget(takvim);
+    auto* bl = new QHBoxLayout;
+    bl->addStretch(1);
+    auto* iptal = new QPushButton(QStringLiteral("İptal"), k);
+    iptal->setObjectName(QStringLiteral("iptal"));
+    iptal->setProperty("rol", QStringLiteral("text"));
+    auto* sec = new QPushButton(QStringLiteral("Seç"), k);
+    sec->setObjectName(QStringLiteral("sec"));
+    sec->setDefault(true);
+    bl->addWidget(iptal);
+    bl->addWidget(sec);
+    l->addLayout(bl);
+
+    Navigator::DialogOptions opts;
+    opts.minWidth = 360;
+    QWidget* route = nav->pushDialogRoute(k, opts);
+    QPointer<Navigator> navp(nav);
+    connect(iptal, &QPushButton::clicked, k, [navp, k] {
+        if (navp) navp->closeRoute(k);
+    });
+    connect(sec, &QPushButton::clicked, k, [navp, k, takvim] {
+        if (navp) navp->closeRoute(k, takvim->selectedDate());
+    });
+    connect(takvim, &QCalendarWidget::activated, k, [navp, k](QDate d) {
+        if (navp) navp->closeRoute(k, d);
+    });
+    takvim->setFocus();
+    const QVariant v = co_await nav->result(route);
+    if (v.typeId() == QMetaType::QDate && v.toDate().isValid()) {
+        tarih_ = v.toDate();
+        yenile();
+    }
+}
+
+Kit::Gorev ExcelAktarim::_aktar()
+{
+    if (aktariliyor_) co_return;
+    QList<int> gecerli;
+    for (int i = 0; i < satirlar_.size(); ++i) {
+        if (!satirlar_[i].hata) gecerli.append(i);
+    }
+    if (gecerli.isEmpty()) co_return;
+    const QString acilisAlani = stokMu_ ? QStringLiteral("miktar") : QStringLiteral("bakiye");
+    const bool acilisVar = std::any_of(gecerli.cbegin(), gecerli.cend(), [&](int i) {
+        return satirlar_[i].degerler.value(acilisAlani).toDouble() != 0;
+    });
+    QStringList paragraflar;
+    paragraflar.append(guncelle_ ? QStringLiteral("Sistemde aynı kodla kayıt varsa bilgileri Excel'deki ile güncellenecek.")
+                                 : QStringLiteral("Sistemde aynı kodla kayıt varsa o satır atlanacak."));
+    const QString tarihMetni = tarih_.toString(QStringLiteral("dd.MM.yyyy"));
+    if (acilisVar) {
+        paragraflar.append(stokMu_ ? QStringLiteral("Açılış miktarları yeni ürünlere ") + tarihMetni +
+                                         QStringLiteral(" tarihli stok girişi olarak işlenecek.")
+                                   : QStringLiteral("Açılış bakiyeleri yeni carilere ") + tarihMetni +
+                                         QStringLiteral(" tarihli devir kaydı olarak işlenecek."));
+    }
+    const int hatali = hataliSayisi();
+    if (hatali > 0) paragraflar.append(QString::number(hatali) + QStringLiteral(" hatalı satır gönderilmeyecek."));
+
+    const QString baslik = QString::number(gecerli.size()) + u' ' + tur().toLower() + QStringLiteral(" aktarılsın mı?");
+    // Arguments built first: a temporary inside the awaited call breaks the frame under g++ 12.
+    const QString metin = paragraflar.join(QStringLiteral("\n\n"));
+    const QString onayMetni = QStringLiteral("Aktar");
+    const bool evet = co_await ShowDialogs::instance().showOnay(baslik, metin, onayMetni);
+    if (!evet || aktariliyor_) co_return;
+
+    aktariliyor_ = true;
+    gonderilen_ = 0;
+    for (AktarimSatiri& s : satirlar_) {
+        s.durum.reset();
+        s.mesaj.reset();
+        s.kod.reset();
+    }
+    yenile();
+
+    const QString yol = stokMu_ ? QStringLiteral("/TopluAktarim/StokTopluAktar") : QStringLiteral("/TopluAktarim/CariTopluAktar");
+    // The rows and options as they are now; the page may change under a later batch only by closing.
+    const QString guncelle = guncelle_ ? QStringLiteral("1") : QStringLiteral("0");
+    const QString tarih = tarih_.toString(QStringLiteral("yyyy-MM-dd"));
+    for (qsizetype bas = 0; bas < gecerli.size(); bas += partiBoyutu) {
+        const qsizetype son = std::min<qsizetype>(bas + partiBoyutu, gecerli.size());
+        JsonDizi dizi;
+        for (qsizetype j = bas; j < son; ++j) {
+            const AktarimSatiri& s = satirlar_[gecerli[j]];
+            JsonNesne n;
+            n.insert("satir", s.satirNo);
+            for (const JsonNesne::Uye& u : s.degerler) n.insert(u.first, u.second);
+            dizi.push_back(std::move(n));
+        }
+        FormAlanlari form;
+        form.ekle(QStringLiteral("satirlar"), QString::fromUtf8(JsonDeger(std::move(dizi)).yaz()));
+        form.ekle(QStringLiteral("guncelle"), guncelle);
+        form.ekle(QStringLiteral("tarih"), tarih);
+        // A closed page ends here (owner-guarded): nothing more is sent or marked.
+        const HttpSonuc cevap = co_await HttpIslemler::instance().httpMtd(yol, form);
+        if (!cevap.basarili() || !cevap.sonuc || !cevap.sonuc->isArray()) {
+            for (qsizetype j = bas; j < gecerli.size(); ++j) {
+                AktarimSatiri& s = satirlar_[gecerli[j]];
+                s.durum = QStringLiteral("hata");
+                s.mesaj = QStringLiteral("Gönderilemedi");
+            }
+            break;
+        }
+        QHash<int, int> partidekiler;  // row number → index in satirlar_
+        for (qsizetype j = bas; j < son; ++j) partidekiler.insert(satirlar_[gecerli[j]].satirNo, gecerli[j]);
+        for (const JsonEl& o : cevap.sonuc->elemanlar()) {
+            if (!o.isObject()) continue;
+            const std::optional<QString> no = metinDegeri(o, "satir");
+            if (!no) continue;
+            bool ok = false;
+            const double d = no->toDouble(&ok);
+            if (!ok || d != std::floor(d) || std::fabs(d) > 1e9) continue;
+            const auto it = partidekiler.constFind(int(d));
+            if (it == partidekiler.constEnd()) continue;
+            AktarimSatiri& s = satirlar_[*it];
+            s.durum = metinDegeri(o, "durum");
+            s.mesaj = metinDegeri(o, "mesaj");
+            s.kod = metinDegeri(o, "kod");
+        }
+        gonderilen_ = int(son);
+        yenile();
+    }
+    aktariliyor_ = false;
+    bitti_ = true;
+    ++bitenAktarim_;
+    yenile();
+}
