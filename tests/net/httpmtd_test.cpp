@@ -1,6 +1,6 @@
 // The request wrapper over real HTTP against the fake server: statuses, alerts, decoding,
 // overlay handling, renewal and the session end.
-#include "ortam.h"
+#include "kit/ortam.h"
 
 #include <QCoro/QCoroTimer>
 

@@ -105,6 +105,8 @@ public:
 
     // The session-ended alert is on screen.
     [[nodiscard]] bool oturumBittiAcik() const { return _oturumBittiAcik; }
+    // Tests: forget the flags of a run that ended mid-way (an alert left open).
+    void bayraklariSifirla() { _oturumBittiAcik = false; }
 
     // Tests and the sample mode: make `adres` the one active server address.
     static void tekAdresAyarla(const QString& adres);
