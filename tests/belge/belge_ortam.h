@@ -2,7 +2,7 @@
 
 // Documents against the fake server: a local store of company settings, sample records and a
 // small real PDF the fake conversion answers with.
-#include "net/ortam.h"
+#include "kit/ortam.h"
 
 #include "library/classes/localstorage.h"
 #include "library/models/ent.cari.h"
@@ -15,9 +15,9 @@
 
 namespace belgeortam {
 
-inline QString k(const char* a) { return QString::fromUtf8(a); }
+inline QString m(const char* a) { return QString::fromUtf8(a); }
 
-inline void ayarla(const char* anahtar, const QString& deger) { LocalStorage::instance().setString(k(anahtar), deger); }
+inline void ayarla(const char* anahtar, const QString& deger) { LocalStorage::instance().setString(m(anahtar), deger); }
 
 // A one-page PDF with the given line.
 inline QByteArray ornekPdf(const QString& yazi)
@@ -40,23 +40,23 @@ inline EntCari cari(const QString& unvan)
 {
     EntCari c;
     c.unvan = unvan;
-    c.cariKodu = k("C-001");
-    c.adres = k("Atatürk Cad. 5");
-    c.ilce = k("Çankaya");
-    c.il = k("Ankara");
-    c.telefon = k("0312 000 00 00");
-    c.email = k("info@ornek.example");
-    c.vergiDairesi = k("Çankaya");
-    c.vergiNo = k("1234567890");
+    c.cariKodu = m("C-001");
+    c.adres = m("Atatürk Cad. 5");
+    c.ilce = m("Çankaya");
+    c.il = m("Ankara");
+    c.telefon = m("0312 000 00 00");
+    c.email = m("info@ornek.example");
+    c.vergiDairesi = m("Çankaya");
+    c.vergiNo = m("1234567890");
     return c;
 }
 
 inline EntFisDetay satir(const char* ad, double miktar, double fiyat, qint64 kdv, double iskonto = 0)
 {
     EntFisDetay d;
-    d.stokAdi = k(ad);
-    d.stokKodu = k("STK");
-    d.birimAdi = k("Adet");
+    d.stokAdi = m(ad);
+    d.stokKodu = m("STK");
+    d.birimAdi = m("Adet");
     d.miktar = miktar;
     d.birimFiyat = fiyat;
     d.kdvOrani = kdv;
@@ -78,9 +78,9 @@ inline EntTeklifDetay teklifSatiri(std::optional<qint64> sira, const char* ad, d
 {
     EntTeklifDetay d;
     d.siraNo = sira;
-    d.stokAdi = k(ad);
-    d.stokMarka = k("Marka");
-    d.stokBirimAdi = k("Adet");
+    d.stokAdi = m(ad);
+    d.stokMarka = m("Marka");
+    d.stokBirimAdi = m("Adet");
     d.stokMiktar = miktar;
     d.stokBirimFiyat = fiyat;
     d.stokSatirToplam = miktar * fiyat;
@@ -94,7 +94,7 @@ inline EntTeklif teklif(qint64 id = 7, qint64 doviz = 1)
     t.dovizTuru = doviz;
     t.teklifTuru = 1;
     t.eklemeTarihi = tarih(2026, 2, 1);
-    t.teklifOlusturan = k("Ayşe Demir");
+    t.teklifOlusturan = m("Ayşe Demir");
     t.toplam = 1000;
     t.kdvToplam = 200;
     t.genelToplam = 1200;
