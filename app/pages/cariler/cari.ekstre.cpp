@@ -125,7 +125,7 @@ void CariEkstre::ekraniKur()
         eylemRengi = CorporateTheme::primary;
         l->addWidget(bar);
     }
-    baslik_->setObjectName(QStringLiteral("baslik"));
+    baslik_->setObjectName(QStringLiteral("ekstreBaslik"));
     // The document builder's PDF comes with the documents area; the spreadsheet is here.
     excelButonu_ = eylem(QStringLiteral("table_view"), QStringLiteral("Excel'e Aktar"), QStringLiteral("excel"), eylemRengi, this);
     connect(excelButonu_, &QToolButton::clicked, this, [this] { _excel(); });

@@ -60,7 +60,10 @@ public:
     void sonButon(QPushButton* b) { duzen_->addWidget(b, 0, Qt::AlignRight); }
 
     bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int w) const override { return duzen_->totalHeightForWidth(w); }
+    int heightForWidth(int w) const override
+    {
+        return duzen_->hasHeightForWidth() ? duzen_->totalHeightForWidth(w) : duzen_->totalSizeHint().height();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
