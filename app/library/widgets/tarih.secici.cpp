@@ -97,12 +97,9 @@ private:
     QBoxLayout* duzen_;
 };
 
-}  // namespace
-
-QCoro::Task<std::optional<QDate>> tarihSec(TarihSeciciAyarlari a)
+// The dialogs are built by plain functions; the coroutines only push and await them.
+QWidget* tarihKarti(const TarihSeciciAyarlari& a, Navigator* nav)
 {
-    Navigator* nav = Navigator::current();
-    if (!nav) co_return std::nullopt;
     auto* kart = new QWidget;
     kart->setObjectName(QStringLiteral("tarihSecici"));
     auto* l = new QVBoxLayout(kart);
@@ -114,7 +111,9 @@ QCoro::Task<std::optional<QDate>> tarihSec(TarihSeciciAyarlari a)
     l->addWidget(secilen);
     QCalendarWidget* t = takvim(bas, a.ilk, a.son, QStringLiteral("takvim"), kart);
     l->addWidget(t);
-    auto [iptal, sec] = butonlar(a.iptalMetni, a.secMetni, kart, l);
+    const auto butonCifti = butonlar(a.iptalMetni, a.secMetni, kart, l);
+    QPushButton* iptal = butonCifti.first;
+    QPushButton* sec = butonCifti.second;
 
     QPointer<Navigator> np(nav);
     auto kapat = [np, kart](const QVariant& v) {
@@ -126,18 +125,11 @@ QCoro::Task<std::optional<QDate>> tarihSec(TarihSeciciAyarlari a)
     QObject::connect(sec, &QPushButton::clicked, kart, [kapat, t] { kapat(t->selectedDate()); });
     // Enter or a double click on a day picks it.
     QObject::connect(t, &QCalendarWidget::activated, kart, [kapat](QDate d) { kapat(d); });
-
-    QWidget* route = nav->pushDialogRoute(kart, secenekler(300, 360));
-    t->setFocus();
-    const QVariant v = co_await nav->result(route);
-    if (!v.isValid() || !v.toDate().isValid()) co_return std::nullopt;
-    co_return v.toDate();
+    return kart;
 }
 
-QCoro::Task<std::optional<std::pair<QDate, QDate>>> aralikSec(AralikSeciciAyarlari a)
+QWidget* aralikKarti(const AralikSeciciAyarlari& a, Navigator* nav)
 {
-    Navigator* nav = Navigator::current();
-    if (!nav) co_return std::nullopt;
     const QDate bugun = QDate::currentDate();
     QDate bas = a.baslangic.isValid() ? a.baslangic : bugun;
     QDate bit = a.bitis.isValid() ? a.bitis : bugun;
@@ -199,7 +191,9 @@ QCoro::Task<std::optional<std::pair<QDate, QDate>>> aralikSec(AralikSeciciAyarla
         l->addLayout(cipler);
     }
     l->addWidget(new IkiTakvim(sutun(QStringLiteral("Başlangıç"), sol), sutun(QStringLiteral("Bitiş"), sag), kart), 1);
-    auto [iptal, sec] = butonlar(a.iptalMetni, a.secMetni, kart, l);
+    const auto butonCifti = butonlar(a.iptalMetni, a.secMetni, kart, l);
+    QPushButton* iptal = butonCifti.first;
+    QPushButton* sec = butonCifti.second;
 
     QPointer<Navigator> np(nav);
     QObject::connect(iptal, &QPushButton::clicked, kart, [np, kart] {
@@ -209,10 +203,32 @@ QCoro::Task<std::optional<std::pair<QDate, QDate>>> aralikSec(AralikSeciciAyarla
         if (np) np->closeRoute(kart, QVariantList{sol->selectedDate(), sag->selectedDate()});
     });
 
-    QWidget* route = nav->pushDialogRoute(kart, secenekler(320, 620));
-    sol->setFocus();
+    return kart;
+}
+
+}  // namespace
+
+QCoro::Task<std::optional<QDate>> tarihSec(TarihSeciciAyarlari a)
+{
+    Navigator* nav = Navigator::current();
+    if (!nav) co_return std::nullopt;
+    QWidget* kart = tarihKarti(a, nav);
+    QWidget* route = nav->pushDialogRoute(kart, secenekler(300, 360));
+    if (auto* t = kart->findChild<QCalendarWidget*>(QStringLiteral("takvim"))) t->setFocus();
     const QVariant v = co_await nav->result(route);
-    const QVariantList l2 = v.toList();
-    if (l2.size() != 2) co_return std::nullopt;
-    co_return std::make_pair(l2[0].toDate(), l2[1].toDate());
+    if (!v.isValid() || !v.toDate().isValid()) co_return std::nullopt;
+    co_return v.toDate();
+}
+
+QCoro::Task<std::optional<std::pair<QDate, QDate>>> aralikSec(AralikSeciciAyarlari a)
+{
+    Navigator* nav = Navigator::current();
+    if (!nav) co_return std::nullopt;
+    QWidget* kart = aralikKarti(a, nav);
+    QWidget* route = nav->pushDialogRoute(kart, secenekler(320, 620));
+    if (auto* t = kart->findChild<QCalendarWidget*>(QStringLiteral("baslangicTakvim"))) t->setFocus();
+    const QVariant v = co_await nav->result(route);
+    const QVariantList l = v.toList();
+    if (l.size() != 2) co_return std::nullopt;
+    co_return std::make_pair(l[0].toDate(), l[1].toDate());
 }

@@ -382,16 +382,22 @@ QString CariEkstre::_aralikMetni() const { return EkstreHesap::aralikMetni(arali
 
 QCoro::Task<void> CariEkstre::_aralikSec()
 {
+    QPointer<CariEkstre> self(this);
+    const AralikSeciciAyarlari a = aralikAyarlari();
+    const std::optional<std::pair<QDate, QDate>> secim = co_await aralikSec(a);
+    if (!self || !secim) co_return;
+    aralik_ = TarihAraligi{QDateTime(secim->first, QTime(0, 0)), QDateTime(secim->second, QTime(0, 0))};
+    yansit();
+}
+
+AralikSeciciAyarlari CariEkstre::aralikAyarlari() const
+{
     const QDate bugun = QDate::currentDate();
     AralikSeciciAyarlari a;
     a.yardim = QStringLiteral("Ekstre dönemi");
     a.baslangic = aralik_.baslangic ? aralik_.baslangic->date() : QDate(bugun.year(), 1, 1);
     a.bitis = aralik_.bitis ? aralik_.bitis->date() : bugun;
-    QPointer<CariEkstre> self(this);
-    const auto secim = co_await aralikSec(a);
-    if (!self || !secim) co_return;
-    aralik_ = TarihAraligi{QDateTime(secim->first, QTime(0, 0)), QDateTime(secim->second, QTime(0, 0))};
-    yansit();
+    return a;
 }
 
 QCoro::Task<void> CariEkstre::_hareketDetay(EntCariHareket h)

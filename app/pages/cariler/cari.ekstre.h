@@ -50,6 +50,7 @@ private:
     void yansit();
     QCoro::Task<void> _cariSec();
     QCoro::Task<void> _aralikSec();
+    [[nodiscard]] struct AralikSeciciAyarlari aralikAyarlari() const;
     QCoro::Task<void> _hareketDetay(EntCariHareket h);
     QCoro::Task<void> _mahsupSilSor(EntCariHareket h);
     QCoro::Task<void> _popup(QWidget* sayfa);

@@ -288,7 +288,7 @@ QCoro::Task<void> CariMahsup::_tarihSec()
     QPointer<CariMahsup> self(this);
     TarihSeciciAyarlari a;
     a.baslangic = tarih_.date();
-    const std::optional<QDate> d = co_await tarihSec(a);
+    const std::optional<QDate> d = co_await tarihSec(std::move(a));
     if (!self || !d) co_return;
     tarih_ = QDateTime(*d, QTime(0, 0));
     tarihMetni_->setText(Islemler::tarihFormat(tarih_));
