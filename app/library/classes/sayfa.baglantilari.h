@@ -29,4 +29,8 @@ inline std::function<QCoro::Task<void>(QString anahtar, QString baslik, QString 
                                        BelgeTasarim::Olusturucu olustur)>
     belgeOnizle;
 
+// The statement page of an account (none: the user picks one there), to be pushed as a full
+// page; it needs only the account's id and title.
+inline std::function<QWidget*(std::optional<EntCari> cari)> cariEkstre;
+
 }  // namespace SayfaBaglantilari
