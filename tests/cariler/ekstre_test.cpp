@@ -8,7 +8,10 @@
 #include "pages/cariler/cari.ekstre.h"
 #include "pages/cariler/cari.ekstre.model.h"
 
+#include <QBuffer>
 #include <QCalendarWidget>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QDir>
 
 namespace {
@@ -193,6 +196,33 @@ TEST_F(EkstreTest, ExcelDosyasiGeriOkunur)
     EXPECT_EQ(metin("D9"), Islemler::tarihFormat(ayBasi) + k(" — ") + Islemler::tarihFormat(bugun));
     EXPECT_EQ(kitap.genislik(3), 44);
     EXPECT_EQ(kitap.genislik(8), 10);
+}
+
+TEST_F(EkstreTest, PdfDonemiOnizlemedeAcar)
+{
+    QByteArray pdf;
+    {
+        QBuffer tampon(&pdf);
+        tampon.open(QIODevice::WriteOnly);
+        QPdfWriter w(&tampon);
+        QPainter p(&w);
+        p.drawText(QPointF(100, 100), k("ekstre"));
+    }
+    server.setReply("/api/NoAuth/PdfOlustur", FakeApiServer::ok(FakeApiServer::jsonText(pdf.toBase64().toStdString())));
+    ac();
+    tikla(k("hizli_ay"));
+    tikla(k("pdf"));
+    ASSERT_TRUE(bekleyin([&] { return bul(k("belgeOnizleme")) != nullptr; }));
+    EXPECT_EQ(etiket(k("appBarBaslik")), k("Ekstre — ABC / Ltd: Şti"));
+    // The period on screen: the carried-forward balance, then this month's two movements only.
+    const QString html = QString::fromStdString(server.requests("/api/NoAuth/PdfOlustur").at(0).field("data"));
+    EXPECT_TRUE(html.contains(k("<td colspan=\"2\">Devir (önceki bakiye)</td><td></td><td></td><td class=\"s\">-1.000,00</td>")));
+    EXPECT_TRUE(html.contains(k("Kur farkı")));
+    EXPECT_TRUE(html.contains(k("Nakit")));
+    EXPECT_TRUE(html.contains(k("<td class=\"s borc\">2.000,00</td>")));
+    EXPECT_FALSE(html.contains(k("Ödeme")));  // last month's payment is not in the period
+    EXPECT_TRUE(html.contains(k("BAKİYE (Borçlu)")));
+    tikla(bul(k("geri")));
 }
 
 TEST_F(EkstreTest, CarisizSayfaSeciciyleYuklenir)

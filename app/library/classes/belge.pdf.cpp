@@ -206,7 +206,9 @@ QCoro::Task<EntEFaturaAyar> BelgePdf::_firma()
         // Only an account with a stored integrator password counts; otherwise ask again next time.
         if (cevap.second) ayarOnbellek() = cevap.first;
     }
-    co_return firmaBirlesik(acik ? ayarOnbellek() : std::nullopt);
+    std::optional<EntEFaturaAyar> kaynak;
+    if (acik) kaynak = ayarOnbellek();
+    co_return firmaBirlesik(kaynak);
 }
 
 QCoro::Task<EntEFaturaAyar> BelgePdf::firmaBilgisi()

@@ -262,7 +262,8 @@ QCoro::Task<void> YazdirmaIslemleri::_pdfDosyaKaydet(QByteArray pdf, QString one
         co_return;
     }
     if (!secim.yol || secim.yol->isEmpty()) co_return;
-    const QString yol = secim.yol->toLower().endsWith(QStringLiteral(".pdf")) ? *secim.yol : *secim.yol + QStringLiteral(".pdf");
+    QString yol = *secim.yol;
+    if (!yol.toLower().endsWith(QStringLiteral(".pdf"))) yol += QStringLiteral(".pdf");
     // The dialog confirmed the name as typed only; a file under the extended name is not replaced
     // without asking.
     if (yol != *secim.yol && QFileInfo::exists(yol)) {

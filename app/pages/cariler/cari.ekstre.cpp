@@ -1,6 +1,7 @@
 #include "pages/cariler/cari.ekstre.h"
 
 #include "library/classes/bakiye.gosterimi.h"
+#include "library/classes/belge.pdf.h"
 #include "library/classes/dairesel.gosterge.h"
 #include "library/classes/excel.islemleri.h"
 #include "library/classes/navigator.h"
@@ -126,10 +127,12 @@ void CariEkstre::ekraniKur()
         l->addWidget(bar);
     }
     baslik_->setObjectName(QStringLiteral("ekstreBaslik"));
-    // The document builder's PDF comes with the documents area; the spreadsheet is here.
     excelButonu_ = eylem(QStringLiteral("table_view"), QStringLiteral("Excel'e Aktar"), QStringLiteral("excel"), eylemRengi, this);
     connect(excelButonu_, &QToolButton::clicked, this, [this] { _excel(); });
     eylemler->addWidget(excelButonu_);
+    pdfButonu_ = eylem(QStringLiteral("picture_as_pdf"), QStringLiteral("PDF / Yazdır"), QStringLiteral("pdf"), eylemRengi, this);
+    connect(pdfButonu_, &QToolButton::clicked, this, [this] { _pdf(); });
+    eylemler->addWidget(pdfButonu_);
     auto* sec = eylem(QStringLiteral("search"), QStringLiteral("Cari Seç"), QStringLiteral("cariSecEylem"), eylemRengi, this);
     connect(sec, &QToolButton::clicked, this, [this] { _cariSec(); });
     eylemler->addWidget(sec);
@@ -303,6 +306,7 @@ void CariEkstre::yansit()
     const QString unvan = cari_ ? cari_->unvan.value_or(QString()) : QString();
     baslik_->setText(unvan.isEmpty() ? QStringLiteral("Cari Ekstre") : unvan);
     excelButonu_->setVisible(cari_.has_value());
+    pdfButonu_->setVisible(cari_.has_value());
     if (!cari_) {
         govde_->setCurrentWidget(bos_);
         return;
@@ -488,4 +492,38 @@ QCoro::Task<void> CariEkstre::_excel()
     QList<QVariantList> satirlar = EkstreHesap::excelSatirlari(*cari_, doviz_, tumHareketler_, aralik_, QDate::currentDate());
     co_await ExcelIslemleri::raporExcel(EkstreHesap::excelDosyaAdi(*cari_), std::move(satirlar), EkstreHesap::excelGenislikleri(),
                                         QStringLiteral("Ekstre"));
+}
+
+namespace {
+
+struct EkstreBelgesi {
+    QList<EntCariHareket> hareketler;
+    std::optional<QDate> baslangic;
+    std::optional<QDate> bitis;
+    double devir = 0;
+};
+
+// Exactly what the screen shows: the period's movements with their running balances and the
+// balance carried into it.
+EkstreBelgesi ekstreBelgesi(const QList<EntCariHareket>& tum, const TarihAraligi& aralik)
+{
+    const EkstreHesap::Donem d = EkstreHesap::hesapla(tum, aralik, QDate::currentDate());
+    EkstreBelgesi b;
+    b.hareketler.reserve(d.satirlar.size());
+    for (int i : d.satirlar) b.hareketler.append(tum.at(i));
+    if (aralik.baslangic) b.baslangic = aralik.baslangic->date();
+    if (aralik.bitis) b.bitis = aralik.bitis->date();
+    b.devir = d.devir;
+    return b;
+}
+
+}  // namespace
+
+QCoro::Task<void> CariEkstre::_pdf()
+{
+    if (!cari_) co_return;
+    EkstreBelgesi b = ekstreBelgesi(tumHareketler_, aralik_);
+    EntCari cari = *cari_;
+    QString simge = sembol();
+    co_await BelgePdf::ekstreGoster(std::move(cari), std::move(b.hareketler), b.baslangic, b.bitis, std::move(simge), b.devir);
 }
