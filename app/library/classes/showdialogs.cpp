@@ -146,10 +146,10 @@ void ShowDialogs::showSnackBar(const QColor& renk, const QString& mesaj)
     showSnackBar(renk, mesaj, nullptr);
 }
 
-void ShowDialogs::showSnackBar(const QColor& renk, const QString& mesaj, QWidget* kaynak)
+SnackBar* ShowDialogs::showSnackBar(const QColor& renk, const QString& mesaj, QWidget* kaynak)
 {
     auto* nav = Navigator::current();
-    if (!nav) return;
+    if (!nav) return nullptr;
     if (snackBar_) snackBar_->ayril();
     QWidget* route = kaynak ? nav->routeOf(kaynak) : nullptr;
     SnackBar* bar = nullptr;
@@ -164,6 +164,7 @@ void ShowDialogs::showSnackBar(const QColor& renk, const QString& mesaj, QWidget
     }
     bar->goster(snackBarSuresiMs);
     snackBar_ = bar;
+    return bar;
 }
 
 QCoro::Task<bool> ShowDialogs::showOnay(const QString& baslik, const QString& mesaj, const QString& onayMetni, bool yikici)

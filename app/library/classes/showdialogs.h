@@ -44,7 +44,7 @@ public:
     void showSnackBar(const QColor& renk, const QString& mesaj);
     // Same, raised by `kaynak`: when it sits in a dialog route, the bar shows on that dialog
     // (above its content) rather than under it on the page below.
-    void showSnackBar(const QColor& renk, const QString& mesaj, QWidget* kaynak);
+    SnackBar* showSnackBar(const QColor& renk, const QString& mesaj, QWidget* kaynak);
     // The one confirmation: title, message (plain text), "Vazgeç" and the confirm button, red
     // when the action destroys something. true only for the confirm button; "Vazgeç", a tap
     // outside or Escape give false. Names: "onay" (card), "baslik", "mesaj", "vazgec", "onayla".

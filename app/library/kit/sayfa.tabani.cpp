@@ -220,9 +220,9 @@ void SayfaTabani::rotayiKapat(const QVariant& v)
     if (auto* nav = Navigator::current()) nav->closeRoute(this, v);
 }
 
-void SayfaTabani::bildir(const QColor& renk, const QString& mesaj)
+SnackBar* SayfaTabani::bildir(const QColor& renk, const QString& mesaj)
 {
-    ShowDialogs::instance().showSnackBar(renk, mesaj, this);
+    return ShowDialogs::instance().showSnackBar(renk, mesaj, this);
 }
 
 void SayfaTabani::showEvent(QShowEvent* event)
@@ -232,7 +232,9 @@ void SayfaTabani::showEvent(QShowEvent* event)
     if (!eylemYerlesti_) {
         eylemYerlesti_ = true;
         // Not placed by the page nor taken by a bar: a slim row at the top right.
-        if (eylemler_->parentWidget() == this && yukleyici_) {
+        if (eylemler_->parentWidget() != this) {
+            eylemler_->show();  // where the page put it
+        } else if (yukleyici_ || ikonlar_.size() > 1) {
             auto* satir = new QHBoxLayout;
             satir->setContentsMargins(8, 8, 8, 0);
             satir->addStretch(1);

@@ -12,6 +12,7 @@
 
 class DaireselGosterge;
 class QHBoxLayout;
+class SnackBar;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -89,7 +90,7 @@ public:
     void kapat() { rotayiKapat({}); }
 
     // A snack bar raised by this page: on the page's dialog when it is a dialog page.
-    void bildir(const QColor& renk, const QString& mesaj);
+    SnackBar* bildir(const QColor& renk, const QString& mesaj);
 
 Q_SIGNALS:
     void durumDegisti(SayfaTabani::Durum durum);

@@ -1,4 +1,5 @@
 #include "library/theme/corporate.theme.h"
+#include "library/theme/tema.cizim.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -13,7 +14,7 @@ QString hex(const QColor& c)
 
 QString rgba(const QColor& c, double alpha)
 {
-    return QStringLiteral("rgba(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(int(alpha * 255));
+    return ::Tema::rgba(c, alpha);
 }
 
 }  // namespace

@@ -8,15 +8,10 @@
 #include <QToolTip>
 
 #include "library/theme/corporate.theme.h"
+#include "library/theme/tema.cizim.h"
 #include "library/widgets/widget.ikonlari.h"
 
 namespace {
-
-QColor saydam(QColor c, qreal oran)
-{
-    c.setAlphaF(oran);
-    return c;
-}
 
 std::optional<QList<ListeKartSagOge>> sagOgeleri(const QModelIndex& index)
 {
@@ -77,32 +72,7 @@ QSizeF ListeKartDelegate::sagOgeBoyutu(const ListeKartSagOge& oge, const QWidget
 
 QStringList ListeKartDelegate::altYaziSatirlari(const QString& metin, const QFont& font, qreal genislik) const
 {
-    QString m = metin;
-    m.replace(u'\n', QChar::LineSeparator);
-    QStringList satirlar;
-    QTextLayout duzen(m, font);
-    duzen.beginLayout();
-    int bas = 0;
-    while (satirlar.size() < g_.altYaziSatir - 1) {
-        QTextLine satir = duzen.createLine();
-        if (!satir.isValid())
-            break;
-        satir.setLineWidth(genislik);
-        QString parca = m.mid(satir.textStart(), satir.textLength());
-        while (parca.endsWith(QChar::LineSeparator))
-            parca.chop(1);
-        satirlar.append(parca);
-        bas = satir.textStart() + satir.textLength();
-    }
-    duzen.endLayout();
-    if (bas < m.size() || satirlar.isEmpty()) {
-        QString kalan = m.mid(bas);
-        const qsizetype kes = kalan.indexOf(QChar::LineSeparator);
-        if (kes >= 0)
-            kalan = kalan.left(kes) + QStringLiteral("…");
-        satirlar.append(QFontMetricsF(font).elidedText(kalan, Qt::ElideRight, genislik));
-    }
-    return satirlar;
+    return Tema::satirlaraBol(metin, font, genislik, {.enFazla = g_.altYaziSatir});
 }
 
 ListeKartDelegate::Yerlesim ListeKartDelegate::yerlesim(const QRect& satir, const QModelIndex& index,
@@ -191,7 +161,7 @@ void ListeKartDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
     const QRectF kart = y.kart.adjusted(kenar / 2, kenar / 2, -kenar / 2, -kenar / 2);
     QPainterPath yol;
     yol.addRoundedRect(kart, g_.radius, g_.radius);
-    p->fillPath(yol, secili ? saydam(koyu, 0.04) : CorporateTheme::card);
+    p->fillPath(yol, secili ? Tema::alfa(koyu, 0.04) : CorporateTheme::card);
     const bool uzerinde = option.state & QStyle::State_MouseOver;
     const bool odakta = (option.state & QStyle::State_HasFocus) && option.widget && option.widget->hasFocus();
     if (uzerinde || odakta)
@@ -201,7 +171,7 @@ void ListeKartDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
 
     // The avatar.
     p->setPen(Qt::NoPen);
-    p->setBrush(saydam(koyu, 0.12));
+    p->setBrush(Tema::alfa(koyu, 0.12));
     p->drawEllipse(y.avatar);
     const QIcon ikon = index.data(ListeKartRol::Ikon).value<QIcon>();
     if (!ikon.isNull()) {
@@ -246,7 +216,7 @@ void ListeKartDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
                 const QColor renk = o.renk.isValid() ? o.renk : koyu;
                 QPainterPath rozet;
                 rozet.addRoundedRect(r, r.height() / 2, r.height() / 2);
-                p->fillPath(rozet, saydam(renk, 0.12));
+                p->fillPath(rozet, Tema::alfa(renk, 0.12));
                 QFont f = option.widget ? option.widget->font() : QFont();
                 f.setPixelSize(12);
                 f.setWeight(QFont::DemiBold);

@@ -2,6 +2,7 @@
 
 #include "library/classes/islemler.h"
 #include "library/theme/ikon.h"
+#include "library/theme/tema.cizim.h"
 #include "pages/anasayfa/dashboard.duzen.h"
 
 #include <QEnterEvent>
@@ -30,40 +31,12 @@ QFont yazi(const QFont& taban, double px, int agirlik = QFont::Normal)
     return f;
 }
 
-QColor alfa(QColor c, double a)
-{
-    c.setAlphaF(a);
-    return c;
-}
+using Tema::alfa;
+using Tema::ikonCiz;
 
-// Lines of a wrapped text, at most maxSatir; the last kept line ends with an ellipsis when the
-// text goes on.
 QStringList satirlar(const QString& metin, const QFont& font, int genislik, int maxSatir)
 {
-    QStringList sonuc;
-    if (genislik <= 0) return sonuc;
-    QTextLayout tl(metin, font);
-    QTextOption op;
-    op.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    tl.setTextOption(op);
-    tl.beginLayout();
-    QList<std::pair<int, int>> parcalar;
-    for (;;) {
-        QTextLine l = tl.createLine();
-        if (!l.isValid()) break;
-        l.setLineWidth(genislik);
-        parcalar.push_back({l.textStart(), l.textLength()});
-    }
-    tl.endLayout();
-    const QFontMetrics fm(font);
-    for (int i = 0; i < parcalar.size() && i < maxSatir; ++i) {
-        if (i == maxSatir - 1 && parcalar.size() > maxSatir) {
-            sonuc.push_back(fm.elidedText(metin.mid(parcalar[i].first).simplified(), Qt::ElideRight, genislik));
-        } else {
-            sonuc.push_back(metin.mid(parcalar[i].first, parcalar[i].second).trimmed());
-        }
-    }
-    return sonuc;
+    return Tema::satirlaraBol(metin, font, genislik, {maxSatir, QTextOption::WrapAtWordBoundaryOrAnywhere, true});
 }
 
 int satirYuksekligi(const QString& metin, const QFont& font, int genislik, int maxSatir)
@@ -72,34 +45,15 @@ int satirYuksekligi(const QString& metin, const QFont& font, int genislik, int m
     return n * QFontMetrics(font).height();
 }
 
-// Draws the wrapped lines vertically centred in r.
 void satirlariCiz(QPainter& p, const QRect& r, const QString& metin, const QFont& font, int maxSatir)
 {
-    const QStringList ls = satirlar(metin, font, r.width(), maxSatir);
-    const QFontMetrics fm(font);
-    const int h = int(ls.size()) * fm.height();
-    int y = r.top() + (r.height() - h) / 2;
-    p.setFont(font);
-    for (const QString& s : ls) {
-        p.drawText(QRect(r.left(), y, r.width(), fm.height()), Qt::AlignLeft | Qt::AlignVCenter, s);
-        y += fm.height();
-    }
+    Tema::satirlariCiz(p, r, metin, font, {maxSatir, QTextOption::WrapAtWordBoundaryOrAnywhere, true});
 }
 
 void tekSatir(QPainter& p, const QRect& r, const QString& metin, const QFont& font,
               Qt::Alignment hiza = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    p.setFont(font);
-    p.drawText(r, hiza, QFontMetrics(font).elidedText(metin, Qt::ElideRight, r.width()));
-}
-
-void ikonCiz(QPainter& p, const QRectF& r, const QString& ikon, const QColor& renk, int px)
-{
-    p.save();
-    p.setPen(renk);
-    p.setFont(Ikon::font(px));
-    p.drawText(r, Qt::AlignCenter, Ikon::glyphName(ikon));
-    p.restore();
+    Tema::tekSatirCiz(p, r, metin, font, hiza);
 }
 
 // Whether some installed font draws the waving hand; machines without a colour-emoji font would

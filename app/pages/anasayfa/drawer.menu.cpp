@@ -19,17 +19,13 @@
 #include <QVariantAnimation>
 #include <QVBoxLayout>
 
+#include "library/theme/tema.cizim.h"
+
 using AnasayfaOrtak::koyuMetin;
 
 namespace {
 
 constexpr int kOgeYuksekligi = 44;
-
-QColor saydam(QColor c, qreal alfa)
-{
-    c.setAlphaF(alfa);
-    return c;
-}
 
 // The small tag under the product title: one line, scaled down when it does not fit.
 class SigdirilanEtiket : public QWidget {
@@ -100,10 +96,10 @@ protected:
         const QRectF kutu = QRectF(rect()).adjusted(8, 2, -8, -2);
         if (underMouse() || hasFocus()) {
             p.setPen(Qt::NoPen);
-            p.setBrush(saydam(CorporateTheme::primary, 0.06));
+            p.setBrush(Tema::alfa(CorporateTheme::primary, 0.06));
             p.drawRoundedRect(kutu, 8, 8);
         }
-        const QColor ikonRengi = saydam(CorporateTheme::primary, 0.8);
+        const QColor ikonRengi = Tema::alfa(CorporateTheme::primary, 0.8);
         p.drawPixmap(QPointF(kutu.left() + 12, kutu.center().y() - 11), Ikon::pixmap(ikon_, ikonRengi, 22, devicePixelRatioF()));
         QFont f = font();
         f.setPixelSize(14);
@@ -183,15 +179,15 @@ void DrawerMenuItem::paintEvent(QPaintEvent*)
     const QRectF kutu = QRectF(rect()).adjusted(8 + girinti_, 2, -8, -2);
     p.setPen(Qt::NoPen);
     if (uzerinde_ && dolgu_ < 1.0) {
-        p.setBrush(saydam(renk_, 0.06));
+        p.setBrush(Tema::alfa(renk_, 0.06));
         p.drawRoundedRect(kutu, 8, 8);
     }
     if (dolgu_ > 0) {
-        p.setBrush(saydam(renk_, dolgu_));
+        p.setBrush(Tema::alfa(renk_, dolgu_));
         p.drawRoundedRect(kutu, 8, 8);
     }
     const bool dolu = dolgu_ > 0.5;
-    const QColor ikonRengi = dolu ? QColor(Qt::white) : saydam(renk_, 0.8);
+    const QColor ikonRengi = dolu ? QColor(Qt::white) : Tema::alfa(renk_, 0.8);
     const QString ikon = secili_ && !seciliIkon_.isEmpty() ? seciliIkon_ : ikon_;
     const int ikonBoyu = 20;
     p.drawPixmap(QPointF(kutu.left() + 12, kutu.center().y() - ikonBoyu / 2.0),

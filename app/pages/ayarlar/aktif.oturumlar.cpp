@@ -1,12 +1,10 @@
 #include "pages/ayarlar/aktif.oturumlar.h"
 
-#include "library/classes/dairesel.gosterge.h"
-#include "library/classes/navigator.h"
 #include "library/classes/showdialogs.h"
-#include "library/servisler/oturum/servis.oturum.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
-#include "library/widgets/sayfa.app.bar.h"
+#include "library/theme/tema.cizim.h"
+#include "library/theme/tema.metin.h"
 #include "pages/ayarlar/aktif.oturumlar.sayfa.h"
 #include "pages/ayarlar/oturum.satir.model.h"
 
@@ -16,11 +14,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QLocale>
-#include <QPointer>
 #include <QPushButton>
-#include <QShortcut>
-#include <QStackedWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -29,25 +23,6 @@
 namespace {
 
 const QString kAyirac = QStringLiteral("  ·  ");
-const QColor kOnayKirmizi{0xC6, 0x28, 0x28};
-
-QToolButton* yenileButonu(const QColor& renk, QWidget* parent)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QStringLiteral("yenile"));
-    b->setIcon(Ikon::icon(QStringLiteral("refresh"), renk, 24));
-    b->setIconSize(QSize(24, 24));
-    b->setFixedSize(40, 40);
-    b->setAutoRaise(true);
-    b->setToolTip(QStringLiteral("Yenile"));
-    b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 20px; background: transparent; }"
-                                    "QToolButton:hover, QToolButton:focus { background: rgba(%1,%2,%3,0.12); }")
-                         .arg(renk.red())
-                         .arg(renk.green())
-                         .arg(renk.blue()));
-    return b;
-}
 
 QPushButton* segmentParcasi(const QString& metin, const QString& ikon, const QString& ad, QWidget* parent)
 {
@@ -64,73 +39,25 @@ QPushButton* segmentParcasi(const QString& metin, const QString& ikon, const QSt
 
 QWidget* aktifOturumlarOlustur(bool ayriSayfa)
 {
-    return new AktifOturumlar(ayriSayfa);
+    auto* s = new AktifOturumlar;
+    if (ayriSayfa) s->appBarKur();
+    return s;
 }
 
-AktifOturumlar::AktifOturumlar(bool ayriSayfa, QWidget* parent) : QWidget(parent), ayriSayfa_(ayriSayfa)
+AktifOturumlar::AktifOturumlar(QWidget* parent) : SayfaTabani(QStringLiteral("Aktif Oturumlar"), parent)
 {
     setObjectName(QStringLiteral("aktifOturumlar"));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, CorporateTheme::background);
     setPalette(pal);
-    ekraniKur();
-    satirlariKur();
-
-    // The desktop form of pull-to-refresh, beside the refresh button.
-    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    f5->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f5, &QShortcut::activated, this, [this] { _yukle(); });
-    QTimer::singleShot(0, this, [this] { _yukle(); });
-}
-
-void AktifOturumlar::ekraniKur()
-{
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-
-    if (ayriSayfa_) {
-        const SayfaAppBar ab = sayfaAppBar(QStringLiteral("Aktif Oturumlar"), this);
-        QWidget* bar = ab.bar;
-        QHBoxLayout* bl = ab.duzen;
-        auto* yenile = yenileButonu(Qt::white, bar);
-        connect(yenile, &QToolButton::clicked, this, [this] { _yukle(); });
-        bl->addWidget(yenile);
-        l->addWidget(bar);
-    }
 
     auto* icerik = new QVBoxLayout;
     icerik->setContentsMargins(16, 16, 16, 8);
-    icerik->setSpacing(8);
     icerik->addWidget(_ustBilgi());
-    l->addLayout(icerik);
+    ustDuzen()->addLayout(icerik);
 
-    govde_ = new QStackedWidget(this);
-    auto* bekle = new QWidget(govde_);
-    auto* bkl = new QVBoxLayout(bekle);
-    gosterge_ = new DaireselGosterge(bekle);
-    gosterge_->setObjectName(QStringLiteral("yukleniyorGostergesi"));
-    bkl->addWidget(gosterge_, 0, Qt::AlignCenter);
-    govde_->addWidget(bekle);
-
-    bos_ = new QWidget(govde_);
-    bos_->setObjectName(QStringLiteral("bos"));
-    auto* bosl = new QVBoxLayout(bos_);
-    bosl->addStretch(1);
-    auto* bosIkon = new QLabel(bos_);
-    bosIkon->setPixmap(Ikon::pixmap(QStringLiteral("devices"), CorporateTheme::grey, 64, devicePixelRatioF()));
-    bosIkon->setAlignment(Qt::AlignCenter);
-    bosl->addWidget(bosIkon);
-    auto* bosMetin = new QLabel(QStringLiteral("Açık oturum yok"), bos_);
-    bosMetin->setObjectName(QStringLiteral("bosMetni"));
-    bosMetin->setAlignment(Qt::AlignCenter);
-    bosMetin->setStyleSheet(QStringLiteral("color: #757575; font-size: 15px;"));
-    bosl->addWidget(bosMetin);
-    bosl->addStretch(2);
-    govde_->addWidget(bos_);
-
-    liste_ = new QListView(govde_);
+    liste_ = new QListView(this);
     liste_->setObjectName(QStringLiteral("oturumListesi"));
     liste_->setFrameShape(QFrame::NoFrame);
     liste_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -146,15 +73,19 @@ void AktifOturumlar::ekraniKur()
     liste_->setItemDelegate(delegate_);
     liste_->viewport()->installEventFilter(delegate_);
     connect(delegate_, &OturumSatirDelegate::kapatTiklandi, this, &AktifOturumlar::satirTiklandi);
-    govde_->addWidget(liste_);
-    l->addWidget(govde_, 1);
+    setIcerik(liste_);
+    setBosGorunum(QStringLiteral("Açık oturum yok"), QStringLiteral("devices"));
+
+    yukleyici([this] { return OturumServis().listele(herkes_); }, [this](OturumListesi l) { return _uygula(std::move(l)); });
+    satirlariKur();
 }
 
 QWidget* AktifOturumlar::_ustBilgi()
 {
     auto* kutu = new QFrame(this);
     kutu->setObjectName(QStringLiteral("ustBilgi"));
-    kutu->setStyleSheet(QStringLiteral("QFrame#ustBilgi { background: #E3F2FD; border: 1px solid #BBDEFB; border-radius: 12px; }"));
+    kutu->setStyleSheet(QStringLiteral("QFrame#ustBilgi { background: %1; border: 1px solid %2; border-radius: 12px; }")
+                            .arg(Tema::Renk::bilgiZemin.name(), Tema::Renk::bilgiKenar.name()));
     auto* l = new QVBoxLayout(kutu);
     l->setContentsMargins(16, 12, 12, 14);
     l->setSpacing(8);
@@ -167,15 +98,11 @@ QWidget* AktifOturumlar::_ustBilgi()
     baslik_ = new QLabel(kutu);
     baslik_->setObjectName(QStringLiteral("baslik"));
     baslik_->setTextFormat(Qt::PlainText);
-    baslik_->setStyleSheet(QStringLiteral("color: #1A237E; font-size: 15px; font-weight: 600;"));
+    baslik_->setMinimumHeight(40);  // as tall as the refresh button, wherever that button sits
+    baslik_->setStyleSheet(Tema::stil(Tema::MetinRolu::KartBasligi));
     ust->addWidget(baslik_, 1);
-    if (!ayriSayfa_) {
-        auto* yenile = yenileButonu(CorporateTheme::primary, kutu);
-        connect(yenile, &QToolButton::clicked, this, [this] { _yukle(); });
-        ust->addWidget(yenile);
-    } else {
-        ust->addSpacing(40);  // keeps the title row as tall as with the button
-    }
+    // In the shell's body the refresh button sits here; an app bar takes it over.
+    ust->addWidget(eylemSatiri());
     l->addLayout(ust);
 
     auto* not_ = new QLabel(QStringLiteral("Tanımadığınız bir cihaz görürseniz oturumu kapatın ve şifrenizi değiştirin. "
@@ -184,7 +111,7 @@ QWidget* AktifOturumlar::_ustBilgi()
                             kutu);
     not_->setObjectName(QStringLiteral("not"));
     not_->setWordWrap(true);
-    not_->setStyleSheet(QStringLiteral("color: #455A64; font-size: 13px;"));
+    not_->setStyleSheet(Tema::stil(Tema::MetinRolu::Aciklama));
     l->addWidget(not_);
 
     auto* alt = new QHBoxLayout;
@@ -192,13 +119,15 @@ QWidget* AktifOturumlar::_ustBilgi()
     secim_ = new QWidget(kutu);
     secim_->setObjectName(QStringLiteral("gorunumSecimi"));
     secim_->setStyleSheet(QStringLiteral(
-        "QPushButton { background: white; color: #1A237E; border: 1px solid #79747E; padding: 8px 14px; font-weight: 500; }"
-        "QPushButton:hover { background: rgba(26,35,126,0.06); }"
-        "QPushButton:checked { background: #C5CAE9; }"
+        "QPushButton { background: white; color: %1; border: 1px solid %2; padding: 8px 14px; font-weight: 500; }"
+        "QPushButton:hover { background: %3; }"
+        "QPushButton:checked { background: %4; }"
         "QPushButton#benimOturumlarim { border-top-left-radius: 16px; border-bottom-left-radius: 16px;"
         " border-top-right-radius: 0; border-bottom-right-radius: 0; }"
         "QPushButton#tumKullanicilar { border-top-right-radius: 16px; border-bottom-right-radius: 16px;"
-        " border-top-left-radius: 0; border-bottom-left-radius: 0; border-left: none; }"));
+        " border-top-left-radius: 0; border-bottom-left-radius: 0; border-left: none; }")
+                              .arg(CorporateTheme::primary.name(), Tema::Renk::dugmeKenar.name(),
+                                   Tema::rgba(CorporateTheme::primary, 0.06), Tema::Renk::secimZemin.name()));
     auto* sl = new QHBoxLayout(secim_);
     sl->setContentsMargins(0, 0, 0, 0);
     sl->setSpacing(0);
@@ -218,13 +147,23 @@ QWidget* AktifOturumlar::_ustBilgi()
     digerleri_->setIcon(Ikon::icon(QStringLiteral("logout"), CorporateTheme::primary, 18));
     digerleri_->setIconSize(QSize(18, 18));
     digerleri_->setCursor(Qt::PointingHandCursor);
-    digerleri_->setStyleSheet(QStringLiteral("QPushButton { background: #C5CAE9; color: #1A237E; border-radius: 16px; padding: 8px 16px; }"
-                                             "QPushButton:hover { background: #B3BAE3; }"));
+    digerleri_->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border-radius: 16px; padding: 8px 16px; }"
+                                             "QPushButton:hover { background: %3; }")
+                                  .arg(Tema::Renk::secimZemin.name(), CorporateTheme::primary.name(),
+                                       Tema::Renk::secimZeminKoyu.name()));
     connect(digerleri_, &QPushButton::clicked, this, [this] { _digerleri(); });
     alt->addWidget(digerleri_);
     alt->addStretch(1);
     l->addLayout(alt);
     return kutu;
+}
+
+SayfaTabani::Durum AktifOturumlar::_uygula(OturumListesi l)
+{
+    oturumlar_ = std::move(l.oturumlar);
+    tamYetkili_ = l.tamYetkili;
+    satirlariKur();
+    return oturumlar_.isEmpty() ? Durum::Bos : Durum::Icerik;
 }
 
 void AktifOturumlar::satirlariKur()
@@ -249,28 +188,14 @@ void AktifOturumlar::satirlariKur()
     const auto n = herkes_ ? 0 : std::count_if(oturumlar_.begin(), oturumlar_.end(), [](const EntOturum& o) { return !o.buCihaz; });
     digerleri_->setText(QStringLiteral("Diğer cihazlardan çık (%1)").arg(n));
     digerleri_->setVisible(n > 0);
-    govde_->setCurrentIndex(yukleniyor_ ? 0 : oturumlar_.isEmpty() ? 1 : 2);
-}
-
-QCoro::Task<void> AktifOturumlar::_yukle()
-{
-    const int benim = ++nesil_;
-    yukleniyor_ = true;
-    satirlariKur();
-    QPointer<AktifOturumlar> self(this);
-    const OturumListesi l = co_await OturumServis().listele(herkes_);
-    if (!self || benim != nesil_) co_return;
-    oturumlar_ = l.oturumlar;
-    tamYetkili_ = l.tamYetkili;
-    yukleniyor_ = false;
-    satirlariKur();
 }
 
 void AktifOturumlar::gorunumSec(bool herkes)
 {
     if (herkes == herkes_) return;
     herkes_ = herkes;
-    _yukle();
+    satirlariKur();
+    yukle();
 }
 
 void AktifOturumlar::satirTiklandi(int row)
@@ -284,104 +209,41 @@ void AktifOturumlar::satirTiklandi(int row)
     }
 }
 
-QCoro::Task<void> AktifOturumlar::_kapat(EntOturum o)
+Kit::Gorev AktifOturumlar::_kapat(EntOturum o)
 {
     if (o.buCihaz) co_return;  // never this device's own session
     const QString metin = (herkes_ ? o.kisi() + QStringLiteral(" kullanıcısının ") : QString()) + QStringLiteral("'") + o.cihaz
         + QStringLiteral("' cihazındaki oturum kapatılsın mı?\n\nO cihaz en geç 1 dakika içinde giriş ekranına döner.");
-    QPointer<AktifOturumlar> self(this);
-    const bool evet = co_await _onay(QStringLiteral("Çıkış yaptır"), metin, QStringLiteral("Çıkış yaptır"));
-    if (!self || !evet) co_return;
+    const bool evet = co_await ShowDialogs::instance().showOnay(QStringLiteral("Çıkış yaptır"), metin, QStringLiteral("Çıkış yaptır"), true);
+    if (!evet) co_return;
     const bool tamam = co_await OturumServis().kapat(o.id);
-    if (!self || !tamam) co_return;
-    _bildir(QStringLiteral("Oturum kapatıldı."));
-    _yukle();
+    if (!tamam) co_return;
+    bildir(ShowDialogs::yesil, QStringLiteral("Oturum kapatıldı."));
+    yukle();
 }
 
-QCoro::Task<void> AktifOturumlar::_kullaniciKapat(qint64 kullaniciId, QString ad)
+Kit::Gorev AktifOturumlar::_kullaniciKapat(qint64 kullaniciId, QString ad)
 {
-    QPointer<AktifOturumlar> self(this);
-    const bool evet = co_await _onay(QStringLiteral("Tüm oturumlarını kapat"),
-                                     ad + QStringLiteral(" kullanıcısının bütün cihazlardaki oturumları kapatılsın mı?"),
-                                     QStringLiteral("Hepsini kapat"));
-    if (!self || !evet) co_return;
+    const bool evet = co_await ShowDialogs::instance().showOnay(
+        QStringLiteral("Tüm oturumlarını kapat"), ad + QStringLiteral(" kullanıcısının bütün cihazlardaki oturumları kapatılsın mı?"),
+        QStringLiteral("Hepsini kapat"), true);
+    if (!evet) co_return;
     const std::optional<qint64> n = co_await OturumServis().kullaniciKapat(kullaniciId);
-    if (!self || !n) co_return;
-    _bildir(QString::number(*n) + QStringLiteral(" oturum kapatıldı."));
-    _yukle();
+    if (!n) co_return;
+    bildir(ShowDialogs::yesil, QString::number(*n) + QStringLiteral(" oturum kapatıldı."));
+    yukle();
 }
 
-QCoro::Task<void> AktifOturumlar::_digerleri()
+Kit::Gorev AktifOturumlar::_digerleri()
 {
-    QPointer<AktifOturumlar> self(this);
-    const bool evet = co_await _onay(QStringLiteral("Diğer cihazlardan çık"),
-                                     QStringLiteral("Bu cihaz dışındaki bütün oturumlarınız kapatılsın mı?"),
-                                     QStringLiteral("Hepsinden çık"));
-    if (!self || !evet) co_return;
+    const bool evet = co_await ShowDialogs::instance().showOnay(QStringLiteral("Diğer cihazlardan çık"),
+                                                                QStringLiteral("Bu cihaz dışındaki bütün oturumlarınız kapatılsın mı?"),
+                                                                QStringLiteral("Hepsinden çık"), true);
+    if (!evet) co_return;
     const std::optional<qint64> n = co_await OturumServis().digerleriniKapat();
-    if (!self || !n) co_return;
-    _bildir(*n != 0 ? QString::number(*n) + QStringLiteral(" oturum kapatıldı.") : QStringLiteral("Kapatılacak başka oturum yoktu."));
-    _yukle();
-}
-
-QCoro::Task<bool> AktifOturumlar::_onay(QString baslik, QString metin, QString onayMetni)
-{
-    auto* nav = Navigator::current();
-    if (!nav) co_return false;
-    auto* kart = new QWidget;
-    kart->setObjectName(QStringLiteral("onay"));
-    auto* l = new QVBoxLayout(kart);
-    l->setContentsMargins(24, 24, 24, 20);
-    l->setSpacing(16);
-    auto* b = new QLabel(baslik, kart);
-    b->setObjectName(QStringLiteral("baslik"));
-    b->setTextFormat(Qt::PlainText);
-    b->setWordWrap(true);
-    QFont bf = b->font();
-    bf.setPixelSize(22);
-    b->setFont(bf);
-    l->addWidget(b);
-    auto* m = new QLabel(metin, kart);
-    m->setObjectName(QStringLiteral("mesaj"));
-    m->setTextFormat(Qt::PlainText);  // device texts come from other clients
-    m->setWordWrap(true);
-    l->addWidget(m);
-    auto* butonlar = new QHBoxLayout;
-    butonlar->setSpacing(8);
-    butonlar->addStretch(1);
-    auto* vazgec = new QPushButton(QStringLiteral("Vazgeç"), kart);
-    vazgec->setObjectName(QStringLiteral("vazgec"));
-    vazgec->setProperty("rol", QStringLiteral("text"));
-    vazgec->setCursor(Qt::PointingHandCursor);
-    auto* onayla = new QPushButton(onayMetni, kart);
-    onayla->setObjectName(QStringLiteral("onayla"));
-    onayla->setCursor(Qt::PointingHandCursor);
-    onayla->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 16px; padding: 9px 20px; }"
-                                         "QPushButton:hover { background: #B71C1C; }")
-                              .arg(kOnayKirmizi.name()));
-    butonlar->addWidget(vazgec);
-    butonlar->addWidget(onayla);
-    l->addLayout(butonlar);
-
-    Navigator::DialogOptions opts;
-    opts.barrierDismissible = true;
-    opts.minWidth = 400;
-    QWidget* route = nav->pushDialogRoute(kart, opts);
-    QPointer<Navigator> navp(nav);
-    QObject::connect(vazgec, &QPushButton::clicked, kart, [navp, kart] {
-        if (navp) navp->closeRoute(kart, false);
-    });
-    QObject::connect(onayla, &QPushButton::clicked, kart, [navp, kart] {
-        if (navp) navp->closeRoute(kart, true);
-    });
-    onayla->setFocus();
-    const QVariant v = co_await nav->result(route);
-    co_return v.typeId() == QMetaType::Bool && v.toBool();
-}
-
-void AktifOturumlar::_bildir(const QString& metin)
-{
-    ShowDialogs::instance().showSnackBar(ShowDialogs::yesil, metin);
+    if (!n) co_return;
+    bildir(ShowDialogs::yesil, *n != 0 ? QString::number(*n) + QStringLiteral(" oturum kapatıldı.") : QStringLiteral("Kapatılacak başka oturum yoktu."));
+    yukle();
 }
 
 QString AktifOturumlar::_tarih(const Tarih& t)

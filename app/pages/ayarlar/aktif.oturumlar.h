@@ -2,6 +2,6 @@
 
 #include <QWidget>
 
-// The active-sessions page. ayriSayfa true: a page of its own with an app bar, pushed on the
-// navigator; false: the bare menu page shown inside the home shell.
+// The active-sessions page. ayriSayfa true: the user menu's host, pushed with the shared app
+// bar; false: the bare page the home shell shows in its body.
 QWidget* aktifOturumlarOlustur(bool ayriSayfa);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "library/kit/gorev.h"
+#include "library/kit/sayfa.tabani.h"
 #include "library/models/ent.kullanici.h"
+#include "library/servisler/oturum/servis.oturum.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
@@ -9,25 +12,21 @@
 
 #include <optional>
 
-class DaireselGosterge;
 class OturumSatirDelegate;
 class OturumSatirModel;
 class QButtonGroup;
 class QLabel;
 class QListView;
 class QPushButton;
-class QStackedWidget;
 struct OturumSatiri;
 
 // Devices on which the signed-in user is logged in; full-rights users may switch to every open
 // session of the company, grouped by user. Made through aktifOturumlarOlustur().
-class AktifOturumlar : public QWidget {
+class AktifOturumlar : public SayfaTabani {
     Q_OBJECT
 public:
-    explicit AktifOturumlar(bool ayriSayfa, QWidget* parent = nullptr);
+    explicit AktifOturumlar(QWidget* parent = nullptr);
 
-    [[nodiscard]] bool ayriSayfa() const { return ayriSayfa_; }
-    [[nodiscard]] bool yukleniyor() const { return yukleniyor_; }
     [[nodiscard]] bool tamYetkili() const { return tamYetkili_; }
     [[nodiscard]] bool herkes() const { return herkes_; }
     [[nodiscard]] const QList<EntOturum>& oturumlar() const { return oturumlar_; }
@@ -45,34 +44,24 @@ public:
     [[nodiscard]] static QList<OturumSatiri> _kullaniciGruplari(const QList<EntOturum>& oturumlar, const QDateTime& simdi);
     [[nodiscard]] static QString altYazi(const EntOturum& o, const QDateTime& simdi);
 
-    QCoro::Task<void> _yukle();
-
 private:
     QWidget* _ustBilgi();
-    void ekraniKur();
+    Durum _uygula(OturumListesi l);
     void satirlariKur();
-    QCoro::Task<void> _kapat(EntOturum o);
-    QCoro::Task<void> _kullaniciKapat(qint64 kullaniciId, QString ad);
-    QCoro::Task<void> _digerleri();
-    QCoro::Task<bool> _onay(QString baslik, QString metin, QString onayMetni);
-    void _bildir(const QString& metin);
+    Kit::Gorev _kapat(EntOturum o);
+    Kit::Gorev _kullaniciKapat(qint64 kullaniciId, QString ad);
+    Kit::Gorev _digerleri();
     void satirTiklandi(int row);
     void gorunumSec(bool herkes);
 
-    bool ayriSayfa_;
     QList<EntOturum> oturumlar_;
     bool tamYetkili_ = false;
     bool herkes_ = false;
-    bool yukleniyor_ = true;
-    int nesil_ = 0;  // only the latest load applies
 
     QLabel* baslik_ = nullptr;
     QWidget* secim_ = nullptr;
     QButtonGroup* secimGrubu_ = nullptr;
     QPushButton* digerleri_ = nullptr;
-    QStackedWidget* govde_ = nullptr;
-    DaireselGosterge* gosterge_ = nullptr;
-    QWidget* bos_ = nullptr;
     QListView* liste_ = nullptr;
     OturumSatirModel* model_ = nullptr;
     OturumSatirDelegate* delegate_ = nullptr;

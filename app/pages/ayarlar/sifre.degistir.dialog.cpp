@@ -7,6 +7,7 @@
 #include "library/servisler/kullanici/servis.kullanici.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
+#include "library/theme/tema.metin.h"
 #include "library/widgets/textbox.widget.h"
 
 #include <QCheckBox>
@@ -24,30 +25,42 @@ namespace {
 constexpr int kIcerikGenisligi = 380;
 const QColor kHataRengi{0xB3, 0x26, 0x1E};
 
+// The change and what must follow it even when the dialog is gone by then: the server has
+// already replaced this device's renewal token, so the session takes the new one and the user
+// learns the other devices were signed out.
+QCoro::Task<bool> sifreyiDegistir(QString eski, QString yeni)
+{
+    const std::optional<QString> yenileme = co_await KullaniciServis().sifreDegistir(eski, yeni);
+    if (!yenileme) co_return false;
+    co_await Oturum::yenilemeAyarla(*yenileme);
+    ShowDialogs::instance().showSnackBar(ShowDialogs::yesil,
+                                         QStringLiteral("Şifreniz değiştirildi. Diğer cihazlardaki oturumlar kapatıldı."));
+    co_return true;
+}
+
 }  // namespace
 
-SifreDegistirDialog::SifreDegistirDialog(QWidget* parent) : QWidget(parent)
+SifreDegistirDialog::SifreDegistirDialog(QWidget* parent) : SayfaTabani(QStringLiteral("Şifremi Değiştir"), parent)
 {
     setObjectName(QStringLiteral("sifreDegistirDialog"));
-    auto* l = new QVBoxLayout(this);
+    auto* form = new QWidget(this);
+    auto* l = new QVBoxLayout(form);
     l->setContentsMargins(24, 24, 24, 20);
     l->setSpacing(16);
 
     auto* baslikSatiri = new QHBoxLayout;
     baslikSatiri->setSpacing(10);
-    auto* anahtar = new QLabel(this);
+    auto* anahtar = new QLabel(form);
     anahtar->setPixmap(Ikon::pixmap(QStringLiteral("vpn_key"), CorporateTheme::primary, 24, devicePixelRatioF()));
     baslikSatiri->addWidget(anahtar);
-    auto* baslik = new QLabel(QStringLiteral("Şifremi Değiştir"), this);
+    auto* baslik = new QLabel(QStringLiteral("Şifremi Değiştir"), form);
     baslik->setObjectName(QStringLiteral("baslik"));
     baslik->setTextFormat(Qt::PlainText);
-    QFont bf = baslik->font();
-    bf.setPixelSize(22);
-    baslik->setFont(bf);
+    baslik->setFont(Tema::font(Tema::MetinRolu::DialogBasligi, baslik->font()));
     baslikSatiri->addWidget(baslik, 1);
     l->addLayout(baslikSatiri);
 
-    auto* icerik = new QWidget(this);
+    auto* icerik = new QWidget(form);
     icerik->setFixedWidth(kIcerikGenisligi);
     auto* il = new QVBoxLayout(icerik);
     il->setContentsMargins(0, 0, 0, 0);
@@ -69,7 +82,7 @@ SifreDegistirDialog::SifreDegistirDialog(QWidget* parent) : QWidget(parent)
     QPalette hp = hataEtiketi_->palette();
     hp.setColor(QPalette::WindowText, kHataRengi);
     hataEtiketi_->setPalette(hp);
-    hataEtiketi_->setStyleSheet(QStringLiteral("color: #B3261E;"));
+    hataEtiketi_->setStyleSheet(QStringLiteral("color: %1;").arg(kHataRengi.name()));
     hataEtiketi_->hide();
     il->addWidget(hataEtiketi_);
     l->addWidget(icerik);
@@ -77,16 +90,15 @@ SifreDegistirDialog::SifreDegistirDialog(QWidget* parent) : QWidget(parent)
     auto* butonlar = new QHBoxLayout;
     butonlar->setSpacing(8);
     butonlar->addStretch(1);
-    vazgec_ = new QPushButton(QStringLiteral("Vazgeç"), this);
+    vazgec_ = new QPushButton(QStringLiteral("Vazgeç"), form);
     vazgec_->setObjectName(QStringLiteral("vazgec"));
     vazgec_->setProperty("rol", QStringLiteral("text"));
     vazgec_->setCursor(Qt::PointingHandCursor);
-    connect(vazgec_, &QPushButton::clicked, this, [this] {
-        if (auto* nav = Navigator::current()) nav->closeRoute(this);
-    });
+    connect(vazgec_, &QPushButton::clicked, this, [this] { kapat(); });
     butonlar->addWidget(vazgec_);
-    degistir_ = new QPushButton(QStringLiteral("Değiştir"), this);
+    degistir_ = new QPushButton(QStringLiteral("Değiştir"), form);
     degistir_->setObjectName(QStringLiteral("degistir"));
+    degistir_->setDefault(true);
     degistir_->setIcon(Ikon::icon(QStringLiteral("check"), Qt::white, 18));
     degistir_->setIconSize(QSize(18, 18));
     degistir_->setCursor(Qt::PointingHandCursor);
@@ -97,6 +109,12 @@ SifreDegistirDialog::SifreDegistirDialog(QWidget* parent) : QWidget(parent)
     bekleme_->hide();
     butonlar->addWidget(degistir_);
     l->addLayout(butonlar);
+    setIcerik(form);
+}
+
+QWidget* SifreDegistirDialog::ilkOdak() const
+{
+    return alanlar_[0]->lineEdit();
 }
 
 TextBoxWidget* SifreDegistirDialog::_alan(const QString& ad, const QString& etiket, bool son)
@@ -143,7 +161,7 @@ void SifreDegistirDialog::durumuYansit()
     hataEtiketi_->setVisible(!hata_.isEmpty());
 }
 
-QCoro::Task<void> SifreDegistirDialog::_kaydet()
+Kit::Gorev SifreDegistirDialog::_kaydet()
 {
     if (mesgul_) co_return;
     hata_.clear();
@@ -163,21 +181,10 @@ QCoro::Task<void> SifreDegistirDialog::_kaydet()
 
     mesgul_ = true;
     durumuYansit();
-    QPointer<SifreDegistirDialog> self(this);
-    const std::optional<QString> yenileme = co_await KullaniciServis().sifreDegistir(eski, yeni);
-    if (self) {
-        self->mesgul_ = false;
-        self->durumuYansit();
-    }
-    if (!yenileme) co_return;
-    // The server has already replaced this device's renewal token: keep the new one even when the
-    // dialog was closed meanwhile, or the session could not be renewed later.
-    co_await Oturum::yenilemeAyarla(*yenileme);
-    if (self) {
-        if (auto* nav = Navigator::current()) nav->closeRoute(self);
-    }
-    ShowDialogs::instance().showSnackBar(ShowDialogs::yesil,
-                                         QStringLiteral("Şifreniz değiştirildi. Diğer cihazlardaki oturumlar kapatıldı."));
+    const bool tamam = co_await sifreyiDegistir(eski, yeni);
+    mesgul_ = false;
+    durumuYansit();
+    if (tamam) kapat();
 }
 
 QCoro::Task<void> SifreDegistirDialog::ac(QWidget* baglam)
@@ -189,6 +196,5 @@ QCoro::Task<void> SifreDegistirDialog::ac(QWidget* baglam)
     Navigator::DialogOptions opts;
     opts.barrierDismissible = true;
     QWidget* route = nav->pushDialogRoute(dialog, opts);
-    dialog->alanlar_[0]->lineEdit()->setFocus();
     co_await nav->result(route);
 }

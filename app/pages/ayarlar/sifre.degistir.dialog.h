@@ -1,5 +1,8 @@
 #pragma once
 
+#include "library/kit/gorev.h"
+#include "library/kit/sayfa.tabani.h"
+
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
@@ -13,7 +16,7 @@ class QPushButton;
 class TextBoxWidget;
 
 // The signed-in user's own password change, shown as a dialog route over the caller.
-class SifreDegistirDialog : public QWidget {
+class SifreDegistirDialog : public SayfaTabani {
     Q_OBJECT
 public:
     explicit SifreDegistirDialog(QWidget* parent = nullptr);
@@ -25,8 +28,11 @@ public:
     [[nodiscard]] bool mesgul() const { return mesgul_; }
     [[nodiscard]] QString hata() const { return hata_; }
 
+protected:
+    QWidget* ilkOdak() const override;
+
 private:
-    QCoro::Task<void> _kaydet();
+    Kit::Gorev _kaydet();
     TextBoxWidget* _alan(const QString& ad, const QString& etiket, bool son);
     void sifreleriGoster(bool goster);
     void durumuYansit();

@@ -88,7 +88,7 @@ QFrame* ayirici(QWidget* parent)
 
 }  // namespace
 
-GirisAyarlar::GirisAyarlar(QWidget* parent) : QWidget(parent)
+GirisAyarlar::GirisAyarlar(QWidget* parent) : SayfaTabani(QStringLiteral("Ayarlar"), parent)
 {
     setObjectName(QStringLiteral("girisAyarlar"));
     setAutoFillBackground(true);
@@ -100,13 +100,12 @@ GirisAyarlar::GirisAyarlar(QWidget* parent) : QWidget(parent)
     ayarlar_ = LocalStorage::instance().getMap(QString::fromLatin1(Anahtar::ayarlar)).value_or(JsonNesne());
     if (const JsonDeger* l = ayarlar_.find(kListe); l && l->isArray()) liste_ = l->toArray();
 
-    auto* l = new QVBoxLayout(this);
+    auto* govde = new QWidget(this);
+    auto* l = new QVBoxLayout(govde);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
-    // A back arrow too: a window too narrow for margins leaves no outside to tap.
-    l->addWidget(sayfaAppBar(QStringLiteral("Ayarlar"), this).bar);
 
-    alan_ = new QWidget(this);
+    alan_ = new QWidget(govde);
     alan_->setObjectName(QStringLiteral("adresAlani"));
     alan_->setAutoFillBackground(true);
     QPalette beyaz = alan_->palette();
@@ -137,6 +136,7 @@ GirisAyarlar::GirisAyarlar(QWidget* parent) : QWidget(parent)
     al->addWidget(liste_v_, 1);
     l->addWidget(alan_);
     l->addStretch(1);
+    setIcerik(govde);
 
     kaydet_ = onayButonu(this);
     kaydet_->setObjectName(QStringLiteral("kaydet"));
@@ -181,26 +181,24 @@ void GirisAyarlar::alaniBoyutla()
     alan_->setFixedHeight(bos > 0 ? std::clamp(bos, std::min(h, 80), h) : h);
 }
 
-QCoro::Task<void> GirisAyarlar::servisAdresiEkle()
+Kit::Gorev GirisAyarlar::servisAdresiEkle()
 {
-    QPointer<GirisAyarlar> self(this);
-    const QVariant v = co_await ShowDialogs::instance().showDialogPage(new ServisAdresiEklePage);
-    if (!self || v.typeId() != QMetaType::QVariantMap) co_return;
-    const QVariantMap m = v.toMap();
+    const std::optional<QVariantMap> m = co_await Kit::dialogAc<QVariantMap>(new ServisAdresiEklePage);
+    if (!m) co_return;
     JsonNesne giris;
-    giris.ekle(kAd, m.value(QString::fromLatin1(kAd)).toString())
-        .ekle(kAdres, m.value(QString::fromLatin1(kAdres)).toString())
-        .ekle(kAktif, m.value(QString::fromLatin1(kAktif)).toBool());
-    self->liste_.push_back(JsonDeger(std::move(giris)));
-    self->yenidenCiz();
-    self->liste_v_->setCurrentIndex(self->liste_v_->model()->index(int(self->liste_.size()) - 1, 0));
+    giris.ekle(kAd, m->value(QString::fromLatin1(kAd)).toString())
+        .ekle(kAdres, m->value(QString::fromLatin1(kAdres)).toString())
+        .ekle(kAktif, m->value(QString::fromLatin1(kAktif)).toBool());
+    liste_.push_back(JsonDeger(std::move(giris)));
+    yenidenCiz();
+    liste_v_->setCurrentIndex(liste_v_->model()->index(int(liste_.size()) - 1, 0));
 }
 
 void GirisAyarlar::ayarlariKaydet()
 {
     ayarlar_.insert(kListe, JsonDeger(liste_));
     LocalStorage::instance().setMap(QString::fromLatin1(Anahtar::ayarlar), ayarlar_);
-    if (auto* nav = Navigator::current()) nav->closeRoute(this);
+    kapat();
     ShowDialogs::instance().showSnackBar(ShowDialogs::siyah, QStringLiteral("İşlem Başarılı"));
 }
 
@@ -227,14 +225,8 @@ void GirisAyarlar::sil(int index)
 
 void GirisAyarlar::uyar(const QString& mesaj)
 {
-    // Shown on this page: the navigator keeps its own bars under dialogs, where a page that
-    // fills the window would hide them.
-    if (uyari_) uyari_->ayril();
-    auto* bar = new SnackBar(ShowDialogs::kirmizi, mesaj, this);
-    bar->setObjectName(QStringLiteral("uyari"));
-    bar->goster(ShowDialogs::snackBarSuresiMs);
-    bar->raise();
-    uyari_ = bar;
+    // A dialog page hosts its own bars: this one shows on the page, over the list.
+    if (SnackBar* bar = bildir(ShowDialogs::kirmizi, mesaj)) bar->setObjectName(QStringLiteral("uyari"));
 }
 
 void GirisAyarlar::menuAc(const QPoint& pos)
@@ -267,17 +259,17 @@ bool GirisAyarlar::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return SayfaTabani::eventFilter(watched, event);
 }
 
 void GirisAyarlar::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
+    SayfaTabani::resizeEvent(event);
     alaniBoyutla();
     sagAltaKoy(kaydet_, this);
 }
 
-ServisAdresiEklePage::ServisAdresiEklePage(QWidget* parent) : QWidget(parent)
+ServisAdresiEklePage::ServisAdresiEklePage(QWidget* parent) : SayfaTabani(QString(), parent)
 {
     setObjectName(QStringLiteral("servisAdresiEklePage"));
     setAutoFillBackground(true);
@@ -310,22 +302,23 @@ ServisAdresiEklePage::ServisAdresiEklePage(QWidget* parent) : QWidget(parent)
                                      .onChanged = [this](const QString& s) { giris_[QString::fromLatin1(kAdres)] = s; }});
     adres->setObjectName(QStringLiteral("servisAdresi"));
 
-    auto* l = new QVBoxLayout(this);
+    auto* govde = new QWidget(this);
+    auto* l = new QVBoxLayout(govde);
     l->setContentsMargins(0, 8, 0, 0);
-    l->addWidget(new FormGovde(new FormBolum({}, {ad, adres}), this));
+    l->addWidget(new FormGovde(new FormBolum({}, {ad, adres}), govde));
+    setIcerik(govde);
 
     onay_ = onayButonu(this);
     onay_->setObjectName(QStringLiteral("onay"));
-    connect(onay_, &QPushButton::clicked, this, [this] {
-        if (auto* nav = Navigator::current()) nav->closeRoute(this, giris_);
-    });
+    onay_->setDefault(true);
+    connect(onay_, &QPushButton::clicked, this, [this] { kapat(giris_); });
     setTabOrder(ad->lineEdit(), adres->lineEdit());
     setTabOrder(adres->lineEdit(), onay_);
-    QTimer::singleShot(0, ad->lineEdit(), [e = ad->lineEdit()] { e->setFocus(Qt::OtherFocusReason); });
+    ilk_ = ad->lineEdit();
 }
 
 void ServisAdresiEklePage::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
+    SayfaTabani::resizeEvent(event);
     sagAltaKoy(onay_, this);
 }

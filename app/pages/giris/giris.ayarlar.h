@@ -1,6 +1,8 @@
 #pragma once
 
 #include "library/classes/json.h"
+#include "library/kit/gorev.h"
+#include "library/kit/sayfa.tabani.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -12,14 +14,15 @@ class SnackBar;
 class TextBoxWidget;
 
 // Server-address settings: the stored list of addresses, edited as a copy. Only the save
-// button writes it back ("ayarlar"); any other way out drops the edits.
-class GirisAyarlar : public QWidget {
+// button writes it back ("ayarlar"); any other way out drops the edits. The login screen shows
+// it as a dialog page with the shared app bar.
+class GirisAyarlar : public SayfaTabani {
     Q_OBJECT
 public:
     explicit GirisAyarlar(QWidget* parent = nullptr);
 
     // Asks for a new entry and appends it when one comes back.
-    QCoro::Task<void> servisAdresiEkle();
+    Kit::Gorev servisAdresiEkle();
     // Writes the list into the settings map read at opening, closes the page, says so.
     void ayarlariKaydet();
     // Makes the entry at `index` the only active one.
@@ -47,12 +50,11 @@ private:
     QWidget* alan_ = nullptr;
     ListeKartListesi* liste_v_ = nullptr;
     QPushButton* kaydet_ = nullptr;
-    QPointer<SnackBar> uyari_;
 };
 
 // Takes the name and address of one new entry and hands it back to the page that opened it
 // (a QVariantMap with "ADI", "SERVIS_ADRESI" and "AKTIFLIK" false). Nothing is checked.
-class ServisAdresiEklePage : public QWidget {
+class ServisAdresiEklePage : public SayfaTabani {
     Q_OBJECT
 public:
     explicit ServisAdresiEklePage(QWidget* parent = nullptr);
@@ -61,8 +63,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    QWidget* ilkOdak() const override { return ilk_; }
 
 private:
     QVariantMap giris_;
+    QWidget* ilk_ = nullptr;
     QPushButton* onay_ = nullptr;
 };

@@ -358,7 +358,11 @@ void GirisSayfasi::_anasayfayaGec()
 
 void GirisSayfasi::ayarlar()
 {
-    ShowDialogs::instance().showDialogPage(new GirisAyarlar);
+    // A dialog page with the shared app bar: a window too narrow for margins leaves no outside
+    // to tap, so the back arrow is the way out.
+    auto* sayfa = new GirisAyarlar;
+    sayfa->appBarKur();
+    ShowDialogs::instance().showDialogPage(sayfa);
 }
 
 QWidget* girisSayfasiOlustur() { return new GirisSayfasi; }

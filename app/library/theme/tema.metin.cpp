@@ -1,0 +1,74 @@
+#include "library/theme/tema.metin.h"
+
+#include "library/theme/corporate.theme.h"
+
+#include <QLabel>
+
+#include <cmath>
+
+namespace Tema {
+
+qreal pikselBoyu(MetinRolu rol)
+{
+    switch (rol) {
+    case MetinRolu::DialogBasligi: return 22;
+    case MetinRolu::SayfaBasligi: return 20;
+    case MetinRolu::KartBasligi: return 15;
+    case MetinRolu::Govde: return 14;
+    case MetinRolu::Aciklama: return 13;
+    case MetinRolu::Ikincil: return 12.5;
+    case MetinRolu::Bos: return 15;
+    case MetinRolu::Hata: return 12;
+    }
+    return 14;
+}
+
+QFont::Weight agirlik(MetinRolu rol)
+{
+    switch (rol) {
+    case MetinRolu::KartBasligi: return QFont::DemiBold;
+    case MetinRolu::SayfaBasligi: return QFont::Medium;
+    default: return QFont::Normal;
+    }
+}
+
+QColor renk(MetinRolu rol)
+{
+    switch (rol) {
+    case MetinRolu::KartBasligi: return CorporateTheme::primary;
+    case MetinRolu::Aciklama: return Renk::aciklama;
+    case MetinRolu::Ikincil:
+    case MetinRolu::Bos: return Renk::ikincil;
+    case MetinRolu::Hata: return CorporateTheme::tehlike;
+    default: return Renk::metin;
+    }
+}
+
+QFont font(MetinRolu rol, const QFont& taban)
+{
+    QFont f(taban);
+    const qreal px = pikselBoyu(rol);
+    if (px == std::floor(px)) f.setPixelSize(int(px));
+    else f.setPointSizeF(px * 0.75);  // logical pixels at 96 dpi
+    f.setWeight(agirlik(rol));
+    return f;
+}
+
+QString stil(MetinRolu rol)
+{
+    const int w = agirlik(rol);
+    return QStringLiteral("color: %1; font-size: %2px;%3")
+        .arg(renk(rol).name())
+        .arg(pikselBoyu(rol))
+        .arg(w == QFont::Normal ? QString() : QStringLiteral(" font-weight: %1;").arg(w == QFont::DemiBold ? 600 : 500));
+}
+
+void uygula(QLabel* etiket, MetinRolu rol)
+{
+    etiket->setFont(font(rol, etiket->font()));
+    QPalette p = etiket->palette();
+    p.setColor(QPalette::WindowText, renk(rol));
+    etiket->setPalette(p);
+}
+
+}  // namespace Tema

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QLabel;
+
+// Text roles of the screens: one size, weight and colour per role, so pages name a role rather
+// than writing pixel sizes and colours.
+//   Tema::uygula(baslik, Tema::MetinRolu::KartBasligi);
+//   etiket->setStyleSheet(Tema::stil(Tema::MetinRolu::Aciklama));
+namespace Tema {
+
+enum class MetinRolu {
+    DialogBasligi,  // 22 px, the title of an alert or a confirmation
+    SayfaBasligi,   // 20 px medium, a dialog page's header
+    KartBasligi,    // 15 px semibold primary, the title of an info card
+    Govde,          // 14 px, ordinary text
+    Aciklama,       // 13 px blue grey, notes under a title
+    Ikincil,        // 12.5 px grey, subtitles and secondary lines
+    Bos,            // 15 px grey, the empty and the failed state
+    Hata,           // 12 px red, a field's error
+};
+
+// Colours of text and surfaces the roles use, by meaning.
+namespace Renk {
+inline const QColor metin{0x21, 0x21, 0x21};
+inline const QColor koyuMetin{0x1B, 0x1F, 0x2A};
+inline const QColor ikincil{0x75, 0x75, 0x75};
+inline const QColor aciklama{0x45, 0x5A, 0x64};
+inline const QColor bilgiZemin{0xE3, 0xF2, 0xFD};   // info box behind a page's header
+inline const QColor bilgiKenar{0xBB, 0xDE, 0xFB};
+inline const QColor secimZemin{0xC5, 0xCA, 0xE9};   // chosen segment, tonal button
+inline const QColor secimZeminKoyu{0xB3, 0xBA, 0xE3};
+inline const QColor dugmeKenar{0x79, 0x74, 0x7E};   // outlined button
+inline const QColor kartCizgi{0xE3, 0xE6, 0xEE};
+}  // namespace Renk
+
+[[nodiscard]] qreal pikselBoyu(MetinRolu rol);
+[[nodiscard]] QFont::Weight agirlik(MetinRolu rol);
+[[nodiscard]] QColor renk(MetinRolu rol);
+// The role's font on top of `taban` (the widget's font).
+[[nodiscard]] QFont font(MetinRolu rol, const QFont& taban = QFont());
+// Style-sheet declarations of the role: "color: #...; font-size: ..px; font-weight: ..;".
+[[nodiscard]] QString stil(MetinRolu rol);
+// Font and colour of the role on a label.
+void uygula(QLabel* etiket, MetinRolu rol);
+
+}  // namespace Tema
