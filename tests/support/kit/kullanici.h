@@ -18,7 +18,7 @@
 
 namespace testortam {
 
-inline QString k(const char* a) { return QString::fromLatin1(a); }
+inline QString k(const char* a) { return QString::fromUtf8(a); }
 
 // The widget of that name in the current navigator, top route first (alerts and overlays may
 // sit above the page); a route's own name counts too. Without a navigator: any top-level window.
