@@ -3,6 +3,8 @@
 #include "belge_ortam.h"
 
 #include "library/classes/belge.pdf.h"
+#include "library/classes/yazdirma.islemleri.h"
+#include "sampledata.h"
 
 #include <QFile>
 #include <QPainter>
@@ -367,4 +369,11 @@ TEST_F(BelgeHtml, GorulecekSayfalar)
         yaz(m("ekstre"), BelgePdf::ekstreHtml(c, hareketler, n, QDate(2026, 1, 1), QDate(2026, 1, 31), firma(), 1250, m("₺")));
         yaz(m("teklif"), BelgePdf::teklifHtml(n == 3 ? usd : t, td, c, n, firma()));
     }
+    // The classic design from the sample server's template.
+    installSampleData(server);
+    const auto klasik = testortam::kos(YazdirmaIslemleri::tasarimGetir(t, td, c), &gozcu, 10000);
+    ASSERT_TRUE(klasik && klasik->ok());
+    QFile dosya(dizin + m("/teklif-klasik.html"));
+    ASSERT_TRUE(dosya.open(QIODevice::WriteOnly));
+    dosya.write(klasik->metin.toUtf8());
 }

@@ -347,3 +347,22 @@ TEST_F(Onizleme, EFaturaAyarlariSifreVarsaBirKezAlinir)
     EXPECT_EQ(server.count("/api/EFatura/AyarGetir"), 3);
     BelgePdf::ayarOnbellek().reset();
 }
+
+TEST_F(Onizleme, HataylaBitenOlusturucuSeciliTasarimiKorur)
+{
+    BelgeTasarim::Olusturucu olustur = [this](int tasarim) -> QCoro::Task<std::optional<QByteArray>> {
+        if (tasarim == 2) throw std::runtime_error("şablon yok");
+        co_return pdf;
+    };
+    ASSERT_TRUE(ac(BelgeOnizleme::ac(m("teklifTasarim"), m("Başlık"), m("x.pdf"), BelgeTasarim::teklifTasarimlari(), olustur)));
+    tikla(cip(2));
+    ASSERT_TRUE(hazir());
+    EXPECT_EQ(onizleme()->secili(), 1);
+    EXPECT_TRUE(cip(1)->isChecked());
+    EXPECT_TRUE(cip(2)->isEnabled());
+    tikla(cip(3));
+    ASSERT_TRUE(hazir());
+    EXPECT_EQ(onizleme()->secili(), 3);
+    ASSERT_TRUE(bekle([&] { return server.count(kAyarYolu) == 1; }, &gozcu, 5000));
+    kapat();
+}

@@ -97,15 +97,15 @@ struct FakeApiServer::Impl {
     std::map<std::string, Route> routes;
     std::vector<Istek> log;
 
-    void serve(const httplib::Request& req, httplib::Response& res)
+    void serve(const httplib::Request& req, const std::string& body, httplib::Response& res)
     {
         Istek istek;
         istek.method = req.method;
         istek.path = req.path;
         for (const auto& [k, v] : req.headers) istek.headers.emplace(lower(k), v);
-        istek.body = req.body;
+        istek.body = body;
         const std::string type = lower(req.get_header_value("Content-Type"));
-        if (type.find("application/x-www-form-urlencoded") != std::string::npos) istek.form = parseForm(req.body);
+        if (type.find("application/x-www-form-urlencoded") != std::string::npos) istek.form = parseForm(body);
 
         Cevap cevap{404, "text/plain", "no route"};
         Handler handler;
@@ -132,16 +132,20 @@ struct FakeApiServer::Impl {
 
 FakeApiServer::FakeApiServer() : d(std::make_unique<Impl>())
 {
-    auto serve = [this](const httplib::Request& req, httplib::Response& res) { d->serve(req, res); };
-    // Bodies are read here: the library's own reading refuses form bodies over 8 KB (413), and
-    // a real server takes the bulk import's batches of 100 rows.
-    d->server.Post(R"(.*)", [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& okuyucu) {
-        httplib::Request tam = req;
-        okuyucu([&tam](const char* veri, size_t n) {
-            tam.body.append(veri, n);
+    auto serve = [this](const httplib::Request& req, httplib::Response& res) { d->serve(req, req.body, res); };
+    // POST bodies are read here: the library's own reading refuses form bodies above 8 KB with
+    // HTTP 413, and documents travel as large forms.
+    d->server.Post(R"(.*)", [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
+        std::string body;
+        const auto anla = [&body](const char* data, size_t length) {
+            body.append(data, length);
             return true;
-        });
-        d->serve(tam, res);
+        };
+        if (req.is_multipart_form_data())
+            reader([](const httplib::MultipartFormData&) { return true; }, anla);  // the parts' contents, one after the other
+        else
+            reader(anla);
+        d->serve(req, body, res);
     });
     d->server.Get(R"(.*)", serve);
     // Without this, stop() waits for the client's idle keep-alive connection.

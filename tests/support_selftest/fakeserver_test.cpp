@@ -48,4 +48,10 @@ TEST(FakeApiServer, RecordsFormFieldsInOrderAndRepliesInSequence)
     EXPECT_EQ(log[0].header("authorization"), "Bearer abc");
     post(server.url() + "/api/none", "", &status);
     EXPECT_EQ(status, 404);
+
+    // A document page travels as a form far above the HTTP library's own 8 KB form limit.
+    const QByteArray buyuk(200 * 1024, 'x');
+    post(server.url() + "/api/X", "data=" + buyuk, &status);
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(server.requests("/api/X").back().field("data").size(), buyuk.size());
 }

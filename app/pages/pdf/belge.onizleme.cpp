@@ -5,14 +5,13 @@
 #include "library/classes/yazdirma.islemleri.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
-#include "library/widgets/sayfa.app.bar.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPdfDocument>
 #include <QPdfView>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -31,26 +30,24 @@ QString cipStili()
         .arg(CorporateTheme::border.name(), CorporateTheme::card.name(), p, CorporateTheme::grey.name());
 }
 
-QToolButton* eylem(const QString& ad, const QString& ikon, const QString& ipucu, QWidget* ebeveyn)
+// A builder that ends in an error instead of nothing counts as a failed build: the design shown
+// stays and the chips come back.
+QCoro::Task<std::optional<QByteArray>> guvenliOlustur(BelgeTasarim::Olusturucu olustur, int tasarim)
 {
-    auto* b = new QToolButton(ebeveyn);
-    b->setObjectName(ad);
-    b->setIcon(Ikon::icon(ikon, Qt::white, 24));
-    b->setIconSize(QSize(24, 24));
-    b->setFixedSize(44, 44);
-    b->setToolTip(ipucu);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 22px; background: transparent; }"
-                                    "QToolButton:hover, QToolButton:focus { background: rgba(255,255,255,0.16); }"));
-    return b;
+    std::optional<QByteArray> pdf;
+    try {
+        pdf = co_await olustur(tasarim);
+    } catch (...) {
+        pdf.reset();
+    }
+    co_return pdf;
 }
 
 }  // namespace
 
-BelgeOnizleme::BelgeOnizleme(QString baslik, QString dosyaAdi, BelgeTasarim::Tasarimlar tasarimlar, QString anahtar,
+BelgeOnizleme::BelgeOnizleme(const QString& baslik, QString dosyaAdi, BelgeTasarim::Tasarimlar tasarimlar, QString anahtar,
                              BelgeTasarim::Olusturucu olustur, int ilkTasarim, QByteArray ilkPdf, QWidget* parent)
-    : QWidget(parent),
-      baslik_(std::move(baslik)),
+    : SayfaTabani(baslik, parent),
       dosyaAdi_(std::move(dosyaAdi)),
       tasarimlar_(std::move(tasarimlar)),
       anahtar_(std::move(anahtar)),
@@ -60,20 +57,13 @@ BelgeOnizleme::BelgeOnizleme(QString baslik, QString dosyaAdi, BelgeTasarim::Tas
     setObjectName(QStringLiteral("belgeOnizleme"));
     onbellek_.insert(ilkTasarim, std::move(ilkPdf));
 
-    auto* kok = new QVBoxLayout(this);
+    auto* govde = new QWidget(this);
+    auto* kok = new QVBoxLayout(govde);
     kok->setContentsMargins(0, 0, 0, 0);
     kok->setSpacing(0);
 
-    SayfaAppBar bar = sayfaAppBar(baslik_, this);
-    // One line, cut with an ellipsis by the label's width.
-    bar.baslik->setMinimumWidth(40);
-    bar.baslik->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    bar.baslik->setToolTip(baslik_);
-    auto* yazdir = eylem(QStringLiteral("yazdir"), QStringLiteral("print"), QStringLiteral("Yazdır"), bar.bar);
-    auto* paylas = eylem(QStringLiteral("paylas"), QStringLiteral("share"), QStringLiteral("Paylaş"), bar.bar);
-    bar.duzen->addWidget(yazdir);
-    bar.duzen->addWidget(paylas);
-    kok->addWidget(bar.bar);
+    auto* yazdir = eylemEkle(QStringLiteral("print"), QStringLiteral("Yazdır"), QStringLiteral("yazdir"));
+    auto* paylas = eylemEkle(QStringLiteral("share"), QStringLiteral("Paylaş"), QStringLiteral("paylas"));
     connect(yazdir, &QToolButton::clicked, this, [this] {
         YazdirmaIslemleri::pdfYazdir(onbellek_.value(secili_), dosyaAdi_);
     });
@@ -81,7 +71,7 @@ BelgeOnizleme::BelgeOnizleme(QString baslik, QString dosyaAdi, BelgeTasarim::Tas
         YazdirmaIslemleri::pdfPaylas(onbellek_.value(secili_), dosyaAdi_);
     });
 
-    auto* serit = new QWidget(this);
+    auto* serit = new QWidget(govde);
     serit->setObjectName(QStringLiteral("tasarimSeridi"));
     serit->setFixedHeight(52);
     serit->setAttribute(Qt::WA_StyledBackground);
@@ -136,12 +126,14 @@ BelgeOnizleme::BelgeOnizleme(QString baslik, QString dosyaAdi, BelgeTasarim::Tas
 
     belge_ = new QPdfDocument(this);
     tampon_ = new QBuffer(this);
-    gorunum_ = new QPdfView(this);
+    gorunum_ = new QPdfView(govde);
     gorunum_->setObjectName(QStringLiteral("pdfGorunum"));
     gorunum_->setPageMode(QPdfView::PageMode::MultiPage);
     gorunum_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
     gorunum_->setDocument(belge_);
     kok->addWidget(gorunum_, 1);
+    setIcerik(govde);
+    durumGoster(Durum::Icerik);
 
     cipleriGuncelle();
     goster();
@@ -153,10 +145,9 @@ BelgeOnizleme::~BelgeOnizleme()
     if (belge_) belge_->close();
 }
 
-void BelgeOnizleme::showEvent(QShowEvent* event)
+QWidget* BelgeOnizleme::ilkOdak() const
 {
-    QWidget::showEvent(event);
-    if (QPushButton* c = cipler_.value(secili_)) c->setFocus(Qt::OtherFocusReason);
+    return cipler_.value(secili_);
 }
 
 void BelgeOnizleme::cipleriGuncelle()
@@ -177,18 +168,19 @@ void BelgeOnizleme::goster()
     belge_->load(tampon_);
 }
 
-QCoro::Task<void> BelgeOnizleme::tasarimSec(int tasarim)
+Kit::Gorev BelgeOnizleme::tasarimSec(int tasarim)
 {
     if (tasarim == secili_ || hazirlaniyor_) co_return;
-    QPointer<BelgeOnizleme> self(this);
     if (!onbellek_.contains(tasarim)) {
+        // Disabled chips lose the keyboard; it comes back to the tapped chip afterwards.
+        const bool odakCipte = cipler_.values().contains(qobject_cast<QPushButton*>(QApplication::focusWidget()));
         hazirlaniyor_ = true;
         cipleriGuncelle();
-        BelgeTasarim::Olusturucu olustur = olustur_;
-        const std::optional<QByteArray> pdf = co_await olustur(tasarim);
-        if (!self) co_return;
+        // Owner-guarded: a preview closed meanwhile ends here and drops the answer.
+        const std::optional<QByteArray> pdf = co_await guvenliOlustur(olustur_, tasarim);
         hazirlaniyor_ = false;
         cipleriGuncelle();
+        if (odakCipte) cipler_.value(tasarim)->setFocus(Qt::OtherFocusReason);
         if (!pdf) co_return;
         onbellek_.insert(tasarim, *pdf);
     }
@@ -206,14 +198,19 @@ QCoro::Task<void> BelgeOnizleme::ac(QString anahtar, QString baslik, QString dos
     bool var = false;
     for (const auto& t : tasarimlar) var = var || t.first == tasarim;
     if (!var) tasarim = tasarimlar.first().first;
-    std::optional<QByteArray> pdf;
-    try {
-        pdf = co_await olustur(tasarim);
-    } catch (...) {
-        pdf.reset();
-    }
+    std::optional<QByteArray> pdf = co_await guvenliOlustur(olustur, tasarim);
     if (!pdf) co_return;
-    auto* sayfa = new BelgeOnizleme(std::move(baslik), std::move(dosyaAdi), std::move(tasarimlar), std::move(anahtar),
-                                    std::move(olustur), tasarim, std::move(*pdf));
-    co_await ShowDialogs::instance().showDialogPage(sayfa, false, 16, 6);
+    auto* sayfa = new BelgeOnizleme(baslik, std::move(dosyaAdi), std::move(tasarimlar), std::move(anahtar), std::move(olustur),
+                                    tasarim, std::move(*pdf));
+    // The app bar with its back arrow and the title on one line; the actions go into it.
+    sayfa->appBarKur();
+    if (auto* b = sayfa->findChild<QLabel*>(QStringLiteral("appBarBaslik"))) {
+        b->setMinimumWidth(40);
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        b->setToolTip(baslik);
+    }
+    Kit::DialogBoyutu boyut;
+    boyut.height = 16;
+    boyut.width = 6;
+    co_await Kit::dialogAcDegeri(sayfa, boyut);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "library/classes/belge.tasarim.h"
+#include "library/kit/gorev.h"
+#include "library/kit/sayfa.tabani.h"
 
 #include <QByteArray>
 #include <QMap>
-#include <QWidget>
 #include <QCoro/QCoroTask>
 
 class DaireselGosterge;
@@ -16,10 +17,10 @@ class QPushButton;
 
 // A document's PDF with one chip per design. Each design is built at most once while the preview
 // is open; only one at a time, the chips disabled meanwhile. A failed build keeps the design shown.
-class BelgeOnizleme : public QWidget {
+class BelgeOnizleme : public SayfaTabani {
     Q_OBJECT
 public:
-    BelgeOnizleme(QString baslik, QString dosyaAdi, BelgeTasarim::Tasarimlar tasarimlar, QString anahtar,
+    BelgeOnizleme(const QString& baslik, QString dosyaAdi, BelgeTasarim::Tasarimlar tasarimlar, QString anahtar,
                   BelgeTasarim::Olusturucu olustur, int ilkTasarim, QByteArray ilkPdf, QWidget* parent = nullptr);
     ~BelgeOnizleme() override;
 
@@ -32,14 +33,13 @@ public:
     [[nodiscard]] bool hazirlaniyor() const { return hazirlaniyor_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    QWidget* ilkOdak() const override;
 
 private:
-    QCoro::Task<void> tasarimSec(int tasarim);
+    Kit::Gorev tasarimSec(int tasarim);
     void goster();
     void cipleriGuncelle();
 
-    QString baslik_;
     QString dosyaAdi_;
     BelgeTasarim::Tasarimlar tasarimlar_;
     QString anahtar_;

@@ -76,7 +76,7 @@ body { margin: 0; font-family: 'Segoe UI', Arial, sans-serif; font-size: 11px; c
 .tm_medium { font-weight: 600; }
 .ust { display: table; width: 100%; border-bottom: 4px solid #AyarRenk#; padding-bottom: 10px; }
 .ust > div { display: table-cell; vertical-align: middle; }
-.ust img { width: 120px !important; height: auto !important; }
+.ust img { width: 110px !important; height: auto !important; margin-right: 12px; }
 .baslik { text-align: right; }
 .baslik h1 { margin: 0; font-size: 22px; letter-spacing: 1px; color: #AyarRenk#; }
 .firma b { font-size: 14px; color: #111; }
@@ -88,7 +88,7 @@ body { margin: 0; font-family: 'Segoe UI', Arial, sans-serif; font-size: 11px; c
 table.satirlar { width: 100%; border-collapse: collapse; }
 table.satirlar th { background: #AyarRenk#; color: #fff; padding: 6px; text-align: left; font-size: 10px; }
 table.satirlar td { padding: 6px; border-bottom: 1px solid rgba(#AyarRenkRgb#, 0.18); }
-.sag { text-align: right; white-space: nowrap; }
+.sag { text-align: right !important; white-space: nowrap; }
 table.toplam { width: 300px; margin: 12px 0 0 auto; border-collapse: collapse; }
 table.toplam td { padding: 4px 6px; }
 table.toplam tr.genel td { background: #AyarRenk#; color: #fff; font-weight: bold; font-size: 13px; }
@@ -107,7 +107,7 @@ table.toplam tr.genel td { background: #AyarRenk#; color: #fff; font-weight: bol
   <div><div class="etiket">Ödeme Bilgisi</div>#AyarOdemeBilgisi#</div>
 </div>
 <table class="satirlar">
-<tr><th>Ürün / Hizmet</th><th>Marka</th><th class="sag">Miktar</th><th class="sag">Birim Fiyat</th><th class="sag">Tutar</th></tr>
+<tr><th>Ürün / Hizmet</th><th>Marka</th><th class="sag">Miktar</th><th class="sag">Birim Fiyat (#FisDovizSimge#)</th><th class="sag">Tutar (#FisDovizSimge#)</th></tr>
 #detaylar#
 </table>
 <table class="toplam">
@@ -122,7 +122,7 @@ table.toplam tr.genel td { background: #AyarRenk#; color: #fff; font-weight: bol
 </body>
 </html>
 *-*
-<tr><td>#SatirStokAdi#</td><td>#SatirStokMarka#</td><td class="sag">#SatirStokMiktar# #SatirStokBirim#</td><td class="sag">#SatirStokFiyat# #FisDovizSimge#</td><td class="sag">#SatirToplam# #FisDovizSimge#</td></tr>
+<tr><td>#SatirStokAdi#</td><td>#SatirStokMarka#</td><td class="sag">#SatirStokMiktar# #SatirStokBirim#</td><td class="sag">#SatirStokFiyat#</td><td class="sag">#SatirToplam#</td></tr>
 )";
 
 void install(FakeApiServer& s)
