@@ -42,11 +42,18 @@ public:
         const QRect r = option.rect.adjusted(sol, 0, -sag, -1);
         const QFont f = metinFontu(option.font, g, false);
         p->setFont(f);
-        p->setPen(CorporateTheme::tableText);
+        // A model may colour a cell (a status); the table's text colour otherwise.
+        const QVariant renk = index.data(Qt::ForegroundRole);
+        const QColor kalem = renk.canConvert<QColor>() ? renk.value<QColor>() : QColor();
+        p->setPen(kalem.isValid() ? kalem : CorporateTheme::tableText);
         const QString metin = index.data().toString();
         const QVariant hiza = index.data(Qt::TextAlignmentRole);
         const Qt::Alignment a = hiza.isValid() ? Qt::Alignment(hiza.toInt()) : (Qt::AlignLeft | Qt::AlignVCenter);
-        p->drawText(r, a, QFontMetrics(f).elidedText(metin, Qt::ElideRight, r.width()));
+        const QFontMetrics fm(f);
+        if (tablo_->wordWrap() && fm.horizontalAdvance(metin) > r.width())
+            p->drawText(r, int(a) | Qt::TextWordWrap, metin);  // as many lines as the row is tall
+        else
+            p->drawText(r, a, fm.elidedText(metin, Qt::ElideRight, r.width()));
         p->restore();
     }
 

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QCoro/QCoroSignal>
 
@@ -297,7 +298,8 @@ void ExcelAktarim::ekraniKur()
     tablo_->setWordWrap(true);
     tablo_->setTextElideMode(Qt::ElideRight);
     tablo_->setMinimumHeight(380);
-    l->addWidget(tablo_, 1);
+    l->addWidget(tablo_, 100);
+    l->addStretch(1);  // before a file the steps stay at the top
 }
 
 void ExcelAktarim::yenile()
@@ -359,7 +361,16 @@ void ExcelAktarim::yenile()
     tablo_->setVisible(dolu);
     model_->setKolonlar(onizlemeKolonlari(stokMu_, taninanSutunlar_));
     model_->setKayitlar(onizlemeSatirlari(satirlar_, onizlemeSiniri));
+    kolonlariSigdir();
+    // Measured again once laid out: a table shown just now has no rows on screen to measure.
+    QTimer::singleShot(0, this, [this] { kolonlariSigdir(); });
+}
+
+void ExcelAktarim::kolonlariSigdir()
+{
+    if (!tablo_->isVisible() && !tablo_->isVisibleTo(this)) return;
     tablo_->resizeColumnsToContents();
+    // The name on one line at most 260 wide; the status as wide as two lines need.
     if (tablo_->columnWidth(3) > 260) tablo_->setColumnWidth(3, 260);
     if (tablo_->columnWidth(1) > 320) tablo_->setColumnWidth(1, 320);
 }

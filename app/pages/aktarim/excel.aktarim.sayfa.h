@@ -69,6 +69,7 @@ private:
     QWidget* _adim(int no, const QString& baslik, QLabel*& metin, QPushButton* buton);
     QWidget* _ozet();
     void yenile();
+    void kolonlariSigdir();
     [[nodiscard]] QString tur() const { return stokMu_ ? QStringLiteral("Stok") : QStringLiteral("Cari"); }
 
     const bool stokMu_;
