@@ -1,6 +1,6 @@
 // The bulk import page driven like a user: choosing files, the preview, the confirmation, the
 // batches against the fake server, a failing batch, closing the page mid-way, the date picker.
-#include "net/ortam.h"
+#include "kit/ortam.h"
 
 #include "library/classes/excel.islemleri.h"
 #include "library/classes/sayfa.kayitlari.h"
