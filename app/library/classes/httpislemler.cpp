@@ -1,6 +1,5 @@
 #include "library/classes/httpislemler.h"
 
-#include "library/classes/const.h"
 #include "library/classes/navigator.h"
 #include "library/classes/oturum.h"
 #include "library/classes/showdialogs.h"
@@ -320,5 +319,5 @@ QCoro::Task<void> HttpIslemler::_oturumBitti()
     } indir{_oturumBittiAcik};
     co_await ShowDialogs::instance().showAlert(
         QStringLiteral("Güvenliğiniz için oturumunuz kapandı. Lütfen tekrar giriş yapın."), QStringLiteral("Oturum sona erdi"));
-    if (Navigator* nav = Navigator::current()) nav->pushAndRemoveAll(girisSayfasiOlustur());
+    Q_EMIT oturumSonlandi();
 }
