@@ -5,6 +5,7 @@
 #include "library/classes/navigator.h"
 #include "library/classes/snackbar.h"
 #include "library/theme/corporate.theme.h"
+#include "library/theme/tema.metin.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -41,9 +42,7 @@ QLabel* baslikEtiketi(const QString& text, QWidget* parent)
     l->setObjectName(QStringLiteral("baslik"));
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
-    QFont f = l->font();
-    f.setPixelSize(22);
-    l->setFont(f);
+    l->setFont(Tema::font(Tema::MetinRolu::DialogBasligi, l->font()));
     return l;
 }
 

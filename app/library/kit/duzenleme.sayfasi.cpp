@@ -2,6 +2,7 @@
 
 #include "library/classes/showdialogs.h"
 #include "library/theme/corporate.theme.h"
+#include "library/theme/tema.metin.h"
 #include "library/widgets/form.govde.h"
 
 #include <QHBoxLayout>
@@ -57,7 +58,7 @@ QWidget* DuzenlemeSayfasi::alan(const QString& ad, QWidget* alan)
     hata->setObjectName(ad + QStringLiteral("Hata"));
     hata->setTextFormat(Qt::PlainText);
     hata->setWordWrap(true);
-    hata->setStyleSheet(QStringLiteral("color: %1; font-size: 12px; padding-left: 4px;").arg(CorporateTheme::tehlike.name()));
+    hata->setStyleSheet(Tema::stil(Tema::MetinRolu::Hata) + QStringLiteral(" padding-left: 4px;"));
     hata->hide();
     l->addWidget(hata);
     hataEtiketleri_.insert(ad, hata);

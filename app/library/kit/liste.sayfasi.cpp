@@ -65,10 +65,17 @@ void ListeSayfasiTabani::gorunumKur(QAbstractItemModel* kaynak, bool tablo)
         auto* l = new ListeKartListesi(this);
         l->setObjectName(QStringLiteral("liste"));
         l->setModel(suzgec_);
+        buyukListeIcinKur(l);
         connect(l, &ListeKartListesi::kartTiklandi, this, [this, kaynakSatiri](const QModelIndex& i) { dokunuldu(kaynakSatiri(i)); });
         gorunum_ = l;
     }
     setIcerik(gorunum_);
+}
+
+void ListeSayfasiTabani::buyukListeIcinKur(QListView* liste)
+{
+    liste->setLayoutMode(QListView::Batched);
+    liste->setBatchSize(150);
 }
 
 void ListeSayfasiTabani::secimModunuKur(SecimModu m)

@@ -11,6 +11,7 @@
 class ListeKartListesi;
 class QAbstractItemView;
 class QLineEdit;
+class QListView;
 class QPushButton;
 class TableWidget;
 
@@ -33,6 +34,10 @@ public:
     [[nodiscard]] QAbstractItemView* gorunum() const { return gorunum_; }
     [[nodiscard]] SecimModu secimModu() const { return secim_; }
     [[nodiscard]] QSortFilterProxyModel* suzgec() const { return suzgec_; }
+
+    // A card list of many rows lays itself out in batches between frames: the first screen
+    // paints at once and the window keeps painting while the rest is measured.
+    static void buyukListeIcinKur(QListView* liste);
 
     // The search goes to the server: each change (after a short pause) reloads with arama().
     // Otherwise the loaded rows are filtered here.

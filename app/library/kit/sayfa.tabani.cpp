@@ -5,6 +5,8 @@
 #include "library/classes/showdialogs.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
+#include "library/theme/tema.cizim.h"
+#include "library/theme/tema.metin.h"
 #include "library/widgets/sayfa.app.bar.h"
 
 #include <QAbstractButton>
@@ -23,10 +25,8 @@ namespace {
 QString yuvarlakButonStili(const QColor& renk)
 {
     return QStringLiteral("QToolButton { border: none; border-radius: 20px; background: transparent; }"
-                          "QToolButton:hover, QToolButton:focus { background: rgba(%1,%2,%3,0.12); }")
-        .arg(renk.red())
-        .arg(renk.green())
-        .arg(renk.blue());
+                          "QToolButton:hover, QToolButton:focus { background: %1; }")
+        .arg(Tema::rgba(renk, 0.12));
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ SayfaTabani::SayfaTabani(const QString& baslik, QWidget* parent) : QWidget(paren
     bosMetni_->setObjectName(QStringLiteral("bosMetni"));
     bosMetni_->setAlignment(Qt::AlignCenter);
     bosMetni_->setTextFormat(Qt::PlainText);
-    bosMetni_->setStyleSheet(QStringLiteral("color: #757575; font-size: 15px;"));
+    bosMetni_->setStyleSheet(Tema::stil(Tema::MetinRolu::Bos));
     bl->addWidget(bosMetni_);
     bl->addStretch(2);
     durumlar_->addWidget(bos_);
@@ -82,7 +82,7 @@ SayfaTabani::SayfaTabani(const QString& baslik, QWidget* parent) : QWidget(paren
     hataMetni_->setAlignment(Qt::AlignCenter);
     hataMetni_->setTextFormat(Qt::PlainText);  // server texts
     hataMetni_->setWordWrap(true);
-    hataMetni_->setStyleSheet(QStringLiteral("color: #757575; font-size: 15px;"));
+    hataMetni_->setStyleSheet(Tema::stil(Tema::MetinRolu::Bos));
     hl->addWidget(hataMetni_);
     auto* tekrar = new QPushButton(QStringLiteral("Tekrar dene"), hata_);
     tekrar->setObjectName(QStringLiteral("tekrarDene"));
@@ -228,9 +228,7 @@ void SayfaTabani::dialogBasligiKur()
     auto* b = new QLabel(baslik_, bar);
     b->setObjectName(QStringLiteral("dialogBasligiMetni"));
     b->setTextFormat(Qt::PlainText);
-    QFont f = b->font();
-    f.setPixelSize(20);
-    b->setFont(f);
+    b->setFont(Tema::font(Tema::MetinRolu::SayfaBasligi, b->font()));
     l->addWidget(b, 1);
     l->addWidget(eylemler_);
     duzen_->insertWidget(0, bar);

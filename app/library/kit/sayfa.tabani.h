@@ -102,6 +102,16 @@ public:
     }
     void kapat() { rotayiKapat({}); }
 
+    // When a page this one opened closes: load again never, always, or only when it closed
+    // with a value (a save).
+    enum class Yenileme { Yok, Kapaninca, SonucGelince };
+    // Opens `sayfa` over this one (pushed with the app bar, or as a dialog page) and waits for its
+    // value; then reloads this page as `yenileme` says, if this page is still there.
+    template<typename T>
+    QCoro::Task<std::optional<T>> ustuneAc(SayfaTabani* sayfa, Yenileme yenileme = Yenileme::Yok);
+    template<typename T>
+    QCoro::Task<std::optional<T>> dialogdaAc(SayfaTabani* sayfa, Yenileme yenileme = Yenileme::Yok);
+
     // A snack bar raised by this page: on the page's dialog when it is a dialog page.
     SnackBar* bildir(const QColor& renk, const QString& mesaj);
 
@@ -197,3 +207,21 @@ QCoro::Task<std::optional<T>> dialogAc(SayfaTabani* sayfa, DialogBoyutu boyut = 
 }
 
 }  // namespace Kit
+
+template<typename T>
+QCoro::Task<std::optional<T>> SayfaTabani::ustuneAc(SayfaTabani* sayfa, Yenileme yenileme)
+{
+    QPointer<SayfaTabani> self(this);
+    std::optional<T> v = co_await Kit::sayfaAc<T>(sayfa);
+    if (self && (yenileme == Yenileme::Kapaninca || (yenileme == Yenileme::SonucGelince && v))) self->yukle();
+    co_return v;
+}
+
+template<typename T>
+QCoro::Task<std::optional<T>> SayfaTabani::dialogdaAc(SayfaTabani* sayfa, Yenileme yenileme)
+{
+    QPointer<SayfaTabani> self(this);
+    std::optional<T> v = co_await Kit::dialogAc<T>(sayfa);
+    if (self && (yenileme == Yenileme::Kapaninca || (yenileme == Yenileme::SonucGelince && v))) self->yukle();
+    co_return v;
+}

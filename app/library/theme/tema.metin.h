@@ -35,6 +35,8 @@ inline const QColor secimZemin{0xC5, 0xCA, 0xE9};   // chosen segment, tonal but
 inline const QColor secimZeminKoyu{0xB3, 0xBA, 0xE3};
 inline const QColor dugmeKenar{0x79, 0x74, 0x7E};   // outlined button
 inline const QColor kartCizgi{0xE3, 0xE6, 0xEE};
+inline const QColor basari{0x4C, 0xAF, 0x50};      // a done or active mark
+inline const QColor silme{0xE5, 0x39, 0x35};       // a delete icon
 }  // namespace Renk
 
 [[nodiscard]] qreal pikselBoyu(MetinRolu rol);

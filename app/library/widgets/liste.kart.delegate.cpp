@@ -78,6 +78,23 @@ QStringList ListeKartDelegate::altYaziSatirlari(const QString& metin, const QFon
 ListeKartDelegate::Yerlesim ListeKartDelegate::yerlesim(const QRect& satir, const QModelIndex& index,
                                                         const QWidget* widget) const
 {
+    return yerlesimHesapla(satir, index, widget, false);
+}
+
+int ListeKartDelegate::altYaziSatirSayisi(const QString& metin, const QFont& font, qreal genislik) const
+{
+    // Up to two lines a text without breaks takes one line exactly when it fits; measuring
+    // its width is far cheaper than laying it out, and every row is measured on a reload.
+    if (g_.altYaziSatir <= 2 && !metin.contains(u'\n')) {
+        if (g_.altYaziSatir <= 1 || QFontMetricsF(font).horizontalAdvance(metin) <= genislik) return 1;
+        return 2;
+    }
+    return int(altYaziSatirlari(metin, font, genislik).size());
+}
+
+ListeKartDelegate::Yerlesim ListeKartDelegate::yerlesimHesapla(const QRect& satir, const QModelIndex& index,
+                                                               const QWidget* widget, bool olcum) const
+{
     Yerlesim y;
     QRectF r(satir);
     if (ilkSatir(index))
@@ -115,7 +132,8 @@ ListeKartDelegate::Yerlesim ListeKartDelegate::yerlesim(const QRect& satir, cons
     qreal yukseklik = bfm.height();
     if (alt && !alt->isEmpty()) {
         const QFont af = altYaziFontu(widget);
-        y.altYaziSatirlari = altYaziSatirlari(*alt, af, genislik);
+        if (olcum) y.altYaziSatirlari = QStringList(altYaziSatirSayisi(*alt, af, genislik), QString());
+        else y.altYaziSatirlari = altYaziSatirlari(*alt, af, genislik);
         yukseklik += g_.altYaziAraligi + y.altYaziSatirlari.size() * QFontMetricsF(af).lineSpacing();
     }
     const qreal ust = ic.center().y() - yukseklik / 2;
@@ -131,7 +149,7 @@ QSize ListeKartDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
     const int genislik = view ? view->viewport()->width() : qMax(option.rect.width(), 300);
     // Lay the row out at a generous height, then measure its text.
-    const Yerlesim y = yerlesim(QRect(0, 0, genislik, 400), index, option.widget);
+    const Yerlesim y = yerlesimHesapla(QRect(0, 0, genislik, 400), index, option.widget, true);
     const qreal metin = y.altYazi.isEmpty() ? y.baslik.height() : y.altYazi.bottom() - y.baslik.top();
     const qreal icerik = qMax<qreal>(g_.avatarCap, metin);
     qreal satir = qMax<qreal>(y.altYazi.isEmpty() ? g_.tekSatirMin : g_.ikiSatirMin, icerik + 2 * g_.icDikey);

@@ -33,6 +33,10 @@ public:
                                   const QPoint& pos) const;
 
 private:
+    // olcum: only the heights are wanted (sizeHint), so the subtitle's lines are counted, not cut.
+    [[nodiscard]] Yerlesim yerlesimHesapla(const QRect& satir, const QModelIndex& index, const QWidget* widget,
+                                           bool olcum) const;
+    [[nodiscard]] int altYaziSatirSayisi(const QString& metin, const QFont& font, qreal genislik) const;
     [[nodiscard]] QFont baslikFontu(const QWidget* w) const;
     [[nodiscard]] QFont altYaziFontu(const QWidget* w) const;
     [[nodiscard]] QSizeF sagOgeBoyutu(const ListeKartSagOge& oge, const QWidget* w) const;

@@ -6,6 +6,8 @@
 #include "library/classes/snackbar.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
+#include "library/theme/tema.cizim.h"
+#include "library/theme/tema.metin.h"
 #include "library/widgets/sayfa.app.bar.h"
 #include "library/widgets/form.bolum.h"
 #include "library/widgets/form.govde.h"
@@ -63,12 +65,9 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        if (isDown() || underMouse() || hasFocus()) p.fillRect(rect(), QColor(0x1A, 0x23, 0x7E, hasFocus() ? 24 : 12));
+        if (isDown() || underMouse() || hasFocus()) p.fillRect(rect(), Tema::alfa(CorporateTheme::primary, hasFocus() ? 24 / 255.0 : 12 / 255.0));
         p.drawPixmap(16, (height() - 24) / 2, Ikon::pixmap(QStringLiteral("add_circle_outline"), CorporateTheme::primary, 24, devicePixelRatioF()));
-        QFont f = font();
-        f.setPixelSize(16);
-        f.setWeight(QFont::Medium);
-        p.setFont(f);
+        p.setFont(Tema::yazi(font(), 16, QFont::Medium));
         p.setPen(CorporateTheme::tableText);
         p.drawText(rect().adjusted(56, 0, -56, 0), Qt::AlignVCenter | Qt::AlignLeft, metin_);
         p.drawPixmap(width() - 16 - 24, (height() - 24) / 2,
@@ -151,9 +150,9 @@ GirisAyarlar::GirisAyarlar(QWidget* parent) : SayfaTabani(QStringLiteral("Ayarla
 void GirisAyarlar::yenidenCiz()
 {
     const QIcon sunucu = Ikon::icon(QStringLiteral("dns"), CorporateTheme::primary);
-    const ListeKartSagOge tik{.ikon = Ikon::icon(QStringLiteral("check_circle")), .renk = QColor(0x4C, 0xAF, 0x50),
+    const ListeKartSagOge tik{.ikon = Ikon::icon(QStringLiteral("check_circle")), .renk = Tema::Renk::basari,
                               .ipucu = QStringLiteral("Etkin adres")};
-    const ListeKartSagOge silOge{.ikon = Ikon::icon(QStringLiteral("delete_outline")), .renk = QColor(0xE5, 0x39, 0x35),
+    const ListeKartSagOge silOge{.ikon = Ikon::icon(QStringLiteral("delete_outline")), .renk = Tema::Renk::silme,
                                  .ipucu = QStringLiteral("Sil"), .eylem = QStringLiteral("sil")};
     QList<ListeKart> kartlar;
     for (const JsonDeger& g : liste_) {
@@ -240,9 +239,9 @@ void GirisAyarlar::menuAc(const QPoint& pos)
     menu->setObjectName(QStringLiteral("adresMenusu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<GirisAyarlar> self(this);
-    menu->addAction(Ikon::icon(QStringLiteral("check_circle"), QColor(0x4C, 0xAF, 0x50), 18), QStringLiteral("Etkin yap"), this,
+    menu->addAction(Ikon::icon(QStringLiteral("check_circle"), Tema::Renk::basari, 18), QStringLiteral("Etkin yap"), this,
                     [self, row] { if (self) self->etkinYap(row); });
-    menu->addAction(Ikon::icon(QStringLiteral("delete_outline"), QColor(0xE5, 0x39, 0x35), 18), QStringLiteral("Sil"), this,
+    menu->addAction(Ikon::icon(QStringLiteral("delete_outline"), Tema::Renk::silme, 18), QStringLiteral("Sil"), this,
                     [self, row] { if (self) self->sil(row); });
     menu->popup(liste_v_->viewport()->mapToGlobal(pos));
 }
