@@ -23,7 +23,6 @@ namespace {
 const std::string kStok = "/api/TopluAktarim/StokTopluAktar";
 const std::string kCari = "/api/TopluAktarim/CariTopluAktar";
 
-QString k(const char* a) { return QString::fromUtf8(a); }
 
 // A workbook as a user fills the template: the header, then n stock rows (every `hataAraligi`-th
 // without a name), the first ten without a code.

@@ -1,4 +1,4 @@
-#include "yardim.h"
+#include "kit/kullanici.h"
 
 #include "library/classes/navigator.h"
 #include "library/classes/showdialogs.h"
@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+using namespace testortam;
 
 namespace {
 

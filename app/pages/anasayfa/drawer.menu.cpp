@@ -21,7 +21,6 @@
 
 #include "library/theme/tema.cizim.h"
 
-using AnasayfaOrtak::koyuMetin;
 
 namespace {
 
@@ -105,7 +104,7 @@ protected:
         f.setPixelSize(14);
         f.setWeight(acik_ ? QFont::DemiBold : QFont::Medium);
         p.setFont(f);
-        p.setPen(koyuMetin);
+        p.setPen(AnasayfaOrtak::koyuMetin);
         const QRectF metin = kutu.adjusted(12 + 22 + 16, 0, -40, 0);
         p.drawText(metin, Qt::AlignVCenter | Qt::AlignLeft, QFontMetrics(f).elidedText(text(), Qt::ElideRight, int(metin.width())));
         p.drawPixmap(QPointF(kutu.right() - 32, kutu.center().y() - 10),
@@ -198,7 +197,7 @@ void DrawerMenuItem::paintEvent(QPaintEvent*)
     p.setFont(f);
     // The sign-out entry keeps its own colour on the text too.
     const bool kendiRengi = renk_ != CorporateTheme::primary;
-    p.setPen(dolu ? QColor(Qt::white) : (kendiRengi ? renk_ : koyuMetin));
+    p.setPen(dolu ? QColor(Qt::white) : (kendiRengi ? renk_ : AnasayfaOrtak::koyuMetin));
     const QRectF metin = kutu.adjusted(12 + ikonBoyu + 16, 0, -12, 0);
     p.drawText(metin, Qt::AlignVCenter | Qt::AlignLeft, QFontMetrics(f).elidedText(text(), Qt::ElideRight, int(metin.width())));
 }
