@@ -2,7 +2,7 @@
 // and the spreadsheet export, driven like a user.
 #include "cari_ortam.h"
 
-#include "excel/xlsx.okuyucu.h"
+#include "excel/okunan.h"
 #include "library/classes/excel.islemleri.h"
 #include "library/classes/islemler.h"
 #include "pages/cariler/cari.ekstre.h"
@@ -177,13 +177,15 @@ TEST_F(EkstreTest, ExcelDosyasiGeriOkunur)
     tikla(k("excel"));
     ASSERT_TRUE(bekleyin([&] { return snackMetni().startsWith(k("Excel kaydedildi: ")); }));
     EXPECT_EQ(onerilen, k("Ekstre_ABC_Ltd_Şti.xlsx"));
-    const XlsxKitap kitap = xlsxOku(dosyaOku(yol));
-    ASSERT_TRUE(kitap.gecerli);
-    EXPECT_EQ(kitap.sayfaAdlari, QStringList{k("Ekstre")});
-    auto metin = [&](const char* h) { return kitap.hucre(k(h)) ? kitap.hucre(k(h))->metin : k("<bos>"); };
+    const Okunan kitap(dosyaOku(yol));
+    ASSERT_TRUE(kitap.gecerli());
+    QStringList adlar;
+    for (const ExcelSayfa& sayfa : kitap.kitap.sayfalar) adlar.append(sayfa.ad);
+    EXPECT_EQ(adlar, QStringList{k("Ekstre")});
+    auto metin = [&](const char* h) { return kitap.hucre(k(h)) ? kitap.metin(k(h)) : k("<bos>"); };
     EXPECT_EQ(metin("A1"), k("Tarih"));
     EXPECT_EQ(metin("D1"), k("Borç (₺)"));
-    EXPECT_FALSE(kitap.hucre(k("G1")).has_value());  // a lira statement has no TL column
+    EXPECT_EQ(kitap.hucre(k("G1")), nullptr);  // a lira statement has no TL column
     EXPECT_EQ(metin("A2"), Islemler::tarihFormat(ayBasi));
     EXPECT_EQ(metin("B2"), k("Devir"));
     EXPECT_EQ(metin("F2"), k("-1000"));
