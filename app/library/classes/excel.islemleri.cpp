@@ -54,9 +54,10 @@ QString ExcelIslemleri::_dosyaAdiTemizle(const QString& metin)
     return s.trimmed().replace(bosluk, QStringLiteral("_"));
 }
 
-QString ExcelIslemleri::uzantiliYol(const QString& secilen)
+QString ExcelIslemleri::uzantiliYol(const QString& secilen, const QString& uzanti)
 {
-    return secilen.toLower().endsWith(QStringLiteral(".xlsx")) ? secilen : secilen + QStringLiteral(".xlsx");
+    const QString son = QLatin1Char('.') + uzanti;
+    return secilen.endsWith(son, Qt::CaseInsensitive) ? secilen : secilen + son;
 }
 
 QByteArray ExcelIslemleri::raporBaytlari(const QList<QVariantList>& satirlar,
@@ -233,21 +234,25 @@ QCoro::Task<ExcelIslemleri::KayitSecimi> ExcelIslemleri::kayitYeriSor(QString ba
 
 QCoro::Task<> ExcelIslemleri::_kaydet(QByteArray baytlar, QString onerilenAd)
 {
-    ShowDialogs& sd = ShowDialogs::instance();
     if (baytlar.isEmpty()) {
-        co_await sd.showAlert(QStringLiteral("Excel oluşturulamadı."), uyari);
+        co_await ShowDialogs::instance().showAlert(QStringLiteral("Excel oluşturulamadı."), uyari);
         co_return;
     }
-    const QString baslik = QStringLiteral("Excel olarak kaydet");
-    const QString uzanti = QStringLiteral("xlsx");
+    co_await dosyaKaydet(std::move(baytlar), QStringLiteral("Excel olarak kaydet"), std::move(onerilenAd),
+                         QStringLiteral("xlsx"), QStringLiteral("Excel"));
+}
+
+QCoro::Task<> ExcelIslemleri::dosyaKaydet(QByteArray baytlar, QString baslik, QString onerilenAd, QString uzanti, QString tur)
+{
+    ShowDialogs& sd = ShowDialogs::instance();
     const KayitSecimi secim = co_await kayitYeriSor(baslik, onerilenAd, uzanti);
     if (secim.hata) {
-        co_await sd.showAlert(QStringLiteral("Excel kaydedilemedi: ") + *secim.hata, uyari);
+        co_await sd.showAlert(tur + QStringLiteral(" kaydedilemedi: ") + *secim.hata, uyari);
         co_return;
     }
-    if (!secim.yol) co_return;
+    if (!secim.yol || secim.yol->isEmpty()) co_return;
 
-    const QString yol = uzantiliYol(*secim.yol);
+    const QString yol = uzantiliYol(*secim.yol, uzanti);
     // The dialog confirmed only the name as typed; a file under the extended name is not
     // replaced without asking.
     if (yol != *secim.yol && QFileInfo::exists(yol)) {
@@ -267,8 +272,8 @@ QCoro::Task<> ExcelIslemleri::_kaydet(QByteArray baytlar, QString onerilenAd)
         dosya.cancelWriting();
     }
     if (!hata.isEmpty()) {
-        co_await sd.showAlert(QStringLiteral("Excel kaydedilemedi: ") + hata, uyari);
+        co_await sd.showAlert(tur + QStringLiteral(" kaydedilemedi: ") + hata, uyari);
         co_return;
     }
-    sd.showSnackBar(ShowDialogs::yesil, QStringLiteral("Excel kaydedildi: ") + yol);
+    sd.showSnackBar(ShowDialogs::yesil, tur + QStringLiteral(" kaydedildi: ") + yol);
 }

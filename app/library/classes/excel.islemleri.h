@@ -50,11 +50,15 @@ public:
 
     // Save step: dialog, ".xlsx" rule, write, message.
     static QCoro::Task<> _kaydet(QByteArray baytlar, QString onerilenAd);
+    // The save step of any document: the dialog titled `baslik`, the extension appended unless the
+    // name ends so (any case), no silent replacing of a file under the extended name, the write,
+    // and the message ("<tur> kaydedildi: ..." or the alert "<tur> kaydedilemedi: ...").
+    static QCoro::Task<> dosyaKaydet(QByteArray baytlar, QString baslik, QString onerilenAd, QString uzanti, QString tur);
     // A name made safe as part of a file name: \ / : * ? " < > | become blanks, the ends are
     // trimmed, every run of white space becomes one "_".
     [[nodiscard]] static QString _dosyaAdiTemizle(const QString& metin);
-    // The path the file is written to: ".xlsx" appended unless it already ends so (any case).
-    [[nodiscard]] static QString uzantiliYol(const QString& secilen);
+    // The path the file is written to: "." + uzanti appended unless it already ends so (any case).
+    [[nodiscard]] static QString uzantiliYol(const QString& secilen, const QString& uzanti = QStringLiteral("xlsx"));
 
 private:
     static QCoro::Task<KayitSecimi> platformDiyalogu(QString baslik, QString onerilenAd, QString uzanti);

@@ -254,39 +254,8 @@ QCoro::Task<void> YazdirmaIslemleri::yazdir(EntTeklif teklif, QList<EntTeklifDet
 
 QCoro::Task<void> YazdirmaIslemleri::_pdfDosyaKaydet(QByteArray pdf, QString onerilenAd)
 {
-    ShowDialogs& sd = ShowDialogs::instance();
-    const ExcelIslemleri::KayitSecimi secim =
-        co_await ExcelIslemleri::kayitYeriSor(QStringLiteral("PDF olarak kaydet"), onerilenAd, QStringLiteral("pdf"));
-    if (secim.hata) {
-        const QString mesaj = QStringLiteral("PDF kaydedilemedi: ") + *secim.hata;
-        co_await sd.showAlert(mesaj, uyari);
-        co_return;
-    }
-    if (!secim.yol || secim.yol->isEmpty()) co_return;
-    QString yol = *secim.yol;
-    if (!yol.toLower().endsWith(QStringLiteral(".pdf"))) yol += QStringLiteral(".pdf");
-    // The dialog confirmed the name as typed only; a file under the extended name is not replaced
-    // without asking.
-    if (yol != *secim.yol && QFileInfo::exists(yol)) {
-        const auto cevap = co_await sd.showAlert(
-            QStringLiteral("\"%1\" adlı dosya zaten var. Üzerine yazılsın mı?").arg(QFileInfo(yol).fileName()), uyari, true);
-        if (cevap != std::optional<bool>(true)) co_return;
-    }
-    QSaveFile dosya(yol);
-    dosya.setDirectWriteFallback(true);
-    QString hata;
-    if (!dosya.open(QIODevice::WriteOnly)) {
-        hata = dosya.errorString();
-    } else if (dosya.write(pdf) != pdf.size() || !dosya.commit()) {
-        hata = dosya.errorString();
-        dosya.cancelWriting();
-    }
-    if (!hata.isEmpty()) {
-        const QString mesaj = QStringLiteral("PDF kaydedilemedi: ") + hata;
-        co_await sd.showAlert(mesaj, uyari);
-        co_return;
-    }
-    sd.showSnackBar(ShowDialogs::yesil, QStringLiteral("PDF kaydedildi: ") + yol);
+    co_await ExcelIslemleri::dosyaKaydet(std::move(pdf), QStringLiteral("PDF olarak kaydet"), std::move(onerilenAd),
+                                         QStringLiteral("pdf"), QStringLiteral("PDF"));
 }
 
 QCoro::Task<void> YazdirmaIslemleri::pdfYazdir(QByteArray pdf, QString isAdi)
