@@ -1,0 +1,143 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QColor>
+#include <QCoro/QCoroTask>
+#include <QListView>
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+class DaireselGosterge;
+
+// The plumbing the cash pages share: one row kind, its model, delegate and view, the loading /
+// empty / content body, the header row, refresh (button and F5), the confirmation question,
+// the floating button and the busy guard of dialogs.
+
+// One row of a cash list.
+struct KasaSatir {
+    QString ikon;         // glyph in the tinted circle
+    QColor daire;         // tint of the circle and the glyph
+    QString baslik;
+    QString altYazi;      // empty: none
+    QString rozet;        // small grey badge after the title ("Pasif")
+    QString sag;          // trailing text
+    QColor sagRenk;       // invalid: the normal text colour
+    bool chevron = false; // a grey chevron after the trailing text
+    QString eylemIkon;    // a red button at the end; empty: none
+    QString eylemIpucu;
+    bool soluk = false;   // drawn at 60 % opacity
+    bool ayirici = false; // a thin line under the row instead of a card
+};
+
+class KasaSatirModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+    enum Rol { SatirRol = Qt::UserRole + 1 };
+
+    void setSatirlar(QList<KasaSatir> satirlar);
+    [[nodiscard]] const QList<KasaSatir>& satirlar() const { return satirlar_; }
+    [[nodiscard]] const KasaSatir* satir(int row) const;
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    QList<KasaSatir> satirlar_;
+};
+
+class KasaSatirDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+    // Where the row's end button is, empty when it has none.
+    [[nodiscard]] static QRect eylemYeri(const QRect& satir, const KasaSatir& s);
+};
+
+// The list view: a click or Enter taps a row, a click on the end button (or Delete) runs its
+// action, the context menu key, a right click or a long press asks for the row's menu.
+class KasaListesi : public QListView {
+    Q_OBJECT
+public:
+    explicit KasaListesi(QWidget* parent = nullptr);
+    [[nodiscard]] KasaSatirModel* satirModeli() const { return model_; }
+    void setSatirlar(QList<KasaSatir> satirlar) { model_->setSatirlar(std::move(satirlar)); }
+    // Free space under the last row, clear of a floating button.
+    void altBosluk(int px) { setViewportMargins(0, 0, 0, px); }
+    // Where a row's end button sits in the viewport (for tests and hit tests).
+    [[nodiscard]] QRect eylemYeri(int row) const;
+
+signals:
+    void tiklandi(int row);
+    void eylem(int row);
+    void menuIstendi(int row, const QPoint& global);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+
+private:
+    KasaSatirModel* model_;
+    int basilan_ = -1;
+    bool eylemeBasildi_ = false;
+};
+
+// Loading circle, an empty-state text (with an optional button) or the content.
+class KasaGovde : public QWidget {
+    Q_OBJECT
+public:
+    KasaGovde(QWidget* icerik, const QString& bosIkon, const QString& bosMetin, QWidget* parent = nullptr);
+    enum class Hal { Yukleniyor, Bos, Icerik };
+    void goster(Hal hal);
+    [[nodiscard]] Hal hal() const { return hal_; }
+    [[nodiscard]] QWidget* bosAlani() const { return bos_; }
+    [[nodiscard]] QLabel* bosMetni() const { return bosMetin_; }
+
+private:
+    QStackedWidget* yigin_;
+    QWidget* bos_;
+    QLabel* bosMetin_;
+    QWidget* icerik_;
+    Hal hal_ = Hal::Yukleniyor;
+};
+
+namespace KasaArac {
+
+// A round refresh button with the tooltip "Yenile".
+QToolButton* yenileButonu(const QColor& renk, QWidget* parent);
+// F5 on the page runs `yenile` (the desktop form of pull-to-refresh).
+void f5(QWidget* sayfa, std::function<void()> yenile);
+// A header row: icon, title and, when given, a refresh button.
+QWidget* baslikSatiri(const QString& ikon, const QString& baslik, QToolButton* yenile, QWidget* parent);
+// The page's own title bar for pages inside the shell or pushed over a page: title and actions;
+// with geri a back arrow closes the page's route.
+struct Baslik {
+    QWidget* bar;
+    class QHBoxLayout* eylemler;
+};
+Baslik sayfaBasligi(const QString& baslik, bool geri, QWidget* sayfa);
+// A small grey help line.
+QLabel* yardim(const QString& metin, QWidget* parent);
+// An extended floating button kept at the bottom right of `sayfa`.
+QPushButton* fab(const QString& metin, const QString& ikon, QWidget* sayfa);
+// Asks "Vazgeç" / red confirm; true only for the confirm button.
+QCoro::Task<bool> onay(QString baslik, QString metin, QString onayMetni);
+// While mesgul() holds, Escape and a click outside do not close the dialog route holding `w`.
+void mesgulkenKapatma(QWidget* w, std::function<bool()> mesgul);
+// Closes the route that holds w with the value.
+void kapat(QWidget* w, const QVariant& sonuc);
+// A plain-text label.
+QLabel* etiket(const QString& metin, QWidget* parent, const QString& ad = {});
+
+}  // namespace KasaArac
