@@ -22,4 +22,8 @@ inline std::function<QCoro::Task<std::optional<EntCari>>()> cariSec;
 // when it closes.
 inline std::function<QCoro::Task<void>(bool tahsilat, EntCari cari)> tahsilatOdeme;
 
+// The statement page of an account (none: the user picks one there), to be pushed as a full
+// page; it needs only the account's id and title.
+inline std::function<QWidget*(std::optional<EntCari> cari)> cariEkstre;
+
 }  // namespace SayfaBaglantilari

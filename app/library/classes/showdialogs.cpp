@@ -4,6 +4,7 @@
 #include "library/classes/dairesel.gosterge.h"
 #include "library/classes/navigator.h"
 #include "library/classes/snackbar.h"
+#include "library/theme/corporate.theme.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -142,13 +143,75 @@ QPointer<QWidget> ShowDialogs::showLoading()
 
 void ShowDialogs::showSnackBar(const QColor& renk, const QString& mesaj)
 {
+    showSnackBar(renk, mesaj, nullptr);
+}
+
+void ShowDialogs::showSnackBar(const QColor& renk, const QString& mesaj, QWidget* kaynak)
+{
     auto* nav = Navigator::current();
     if (!nav) return;
     if (snackBar_) snackBar_->ayril();
-    auto* bar = new SnackBar(renk, mesaj, nav);
-    nav->addOverlay(bar);
+    QWidget* route = kaynak ? nav->routeOf(kaynak) : nullptr;
+    SnackBar* bar = nullptr;
+    if (route && Navigator::isDialogRoute(route)) {
+        // The dialog is its own host: the bar sits inside it, above its content.
+        QWidget* icerik = Navigator::contentOf(route);
+        bar = new SnackBar(renk, mesaj, icerik);
+        bar->raise();
+    } else {
+        bar = new SnackBar(renk, mesaj, nav);
+        nav->addOverlay(bar);
+    }
     bar->goster(snackBarSuresiMs);
     snackBar_ = bar;
+}
+
+QCoro::Task<bool> ShowDialogs::showOnay(const QString& baslik, const QString& mesaj, const QString& onayMetni, bool yikici)
+{
+    auto* nav = Navigator::current();
+    if (!nav) co_return false;
+    auto* kart = new QWidget;
+    kart->setObjectName(QStringLiteral("onay"));
+    auto* l = new QVBoxLayout(kart);
+    l->setContentsMargins(24, 24, 24, 20);
+    l->setSpacing(16);
+    l->addWidget(baslikEtiketi(baslik, kart));
+    auto* m = new QLabel(mesaj, kart);
+    m->setObjectName(QStringLiteral("mesaj"));
+    m->setTextFormat(Qt::PlainText);  // record texts may come from other clients
+    m->setWordWrap(true);
+    l->addWidget(m);
+    auto* butonlar = new QHBoxLayout;
+    butonlar->setSpacing(8);
+    butonlar->addStretch(1);
+    auto* vazgec = metinButonu(QStringLiteral("Vazgeç"), QStringLiteral("vazgec"), kart);
+    auto* onayla = new QPushButton(onayMetni, kart);
+    onayla->setObjectName(QStringLiteral("onayla"));
+    onayla->setCursor(Qt::PointingHandCursor);
+    onayla->setDefault(true);
+    onayla->setProperty("yikici", yikici);
+    const QColor renk = yikici ? CorporateTheme::tehlike : CorporateTheme::primary;
+    onayla->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 16px; padding: 9px 20px; }"
+                                         "QPushButton:hover { background: %2; }")
+                              .arg(renk.name(), renk.darker(125).name()));
+    butonlar->addWidget(vazgec);
+    butonlar->addWidget(onayla);
+    l->addLayout(butonlar);
+
+    Navigator::DialogOptions opts;
+    opts.barrierDismissible = true;
+    opts.minWidth = 400;
+    QWidget* route = nav->pushDialogRoute(kart, opts);
+    QPointer<Navigator> navp(nav);
+    QObject::connect(vazgec, &QPushButton::clicked, kart, [navp, kart] {
+        if (navp) navp->closeRoute(kart, false);
+    });
+    QObject::connect(onayla, &QPushButton::clicked, kart, [navp, kart] {
+        if (navp) navp->closeRoute(kart, true);
+    });
+    onayla->setFocus();
+    const QVariant v = co_await nav->result(route);
+    co_return v.typeId() == QMetaType::Bool && v.toBool();
 }
 
 SnackBar* ShowDialogs::currentSnackBar() const

@@ -42,6 +42,13 @@ public:
     QPointer<QWidget> showLoading();
     // Replaces the shown bar (it leaves at once); never queues.
     void showSnackBar(const QColor& renk, const QString& mesaj);
+    // Same, raised by `kaynak`: when it sits in a dialog route, the bar shows on that dialog
+    // (above its content) rather than under it on the page below.
+    void showSnackBar(const QColor& renk, const QString& mesaj, QWidget* kaynak);
+    // The one confirmation: title, message (plain text), "Vazgeç" and the confirm button, red
+    // when the action destroys something. true only for the confirm button; "Vazgeç", a tap
+    // outside or Escape give false. Names: "onay" (card), "baslik", "mesaj", "vazgec", "onayla".
+    QCoro::Task<bool> showOnay(const QString& baslik, const QString& mesaj, const QString& onayMetni, bool yikici = false);
     // The page closes itself with Navigator::closeRoute(page, value); a tap outside gives nothing.
     QCoro::Task<QVariant> showDialogPage(QWidget* sayfa, bool full = false, double height = 6.0, double width = 3.0);
     // "Kategori Seç": the chosen code ("Seçiniz" when nothing else was chosen), nothing on a tap outside.

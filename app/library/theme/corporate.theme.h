@@ -20,6 +20,7 @@ public:
     static inline const QColor tableText{0x21, 0x21, 0x21};
     static inline const QColor card{0xFF, 0xFF, 0xFF};
     static inline const QColor grey{0x9E, 0x9E, 0x9E};
+    static inline const QColor tehlike{0xC6, 0x28, 0x28};  // destructive actions
 
     struct Tema {
         QPalette palette;

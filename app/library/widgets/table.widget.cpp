@@ -44,7 +44,9 @@ public:
         p->setFont(f);
         p->setPen(CorporateTheme::tableText);
         const QString metin = index.data().toString();
-        p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter, QFontMetrics(f).elidedText(metin, Qt::ElideRight, r.width()));
+        const QVariant hiza = index.data(Qt::TextAlignmentRole);
+        const Qt::Alignment a = hiza.isValid() ? Qt::Alignment(hiza.toInt()) : (Qt::AlignLeft | Qt::AlignVCenter);
+        p->drawText(r, a, QFontMetrics(f).elidedText(metin, Qt::ElideRight, r.width()));
         p->restore();
     }
 
@@ -136,8 +138,28 @@ TableWidget::TableWidget(QList<EntCell> kolonlar, QList<QVariantMap> satirlar,
     : QTableView(parent), g_(gorunum), onTap_(std::move(onTap))
 {
     model_ = new TabloModeli(std::move(kolonlar), std::move(satirlar), this);
-    setHorizontalHeader(new BaslikSatiri(this));
     setModel(model_);
+    kur();
+    connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) {
+        // Any cell of the row hands over the same row map.
+        if (i.isValid() && onTap_)
+            onTap_(model_->satirlar().at(i.row()));
+    });
+}
+
+TableWidget::TableWidget(QAbstractItemModel* model, std::function<void(int)> onTap, QWidget* parent, TabloGorunum gorunum)
+    : QTableView(parent), g_(gorunum), satirTap_(std::move(onTap))
+{
+    setModel(model);
+    kur();
+    connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) {
+        if (i.isValid() && satirTap_) satirTap_(i.row());
+    });
+}
+
+void TableWidget::kur()
+{
+    setHorizontalHeader(new BaslikSatiri(this));
     setItemDelegate(new HucreDelegate(this));
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -160,16 +182,11 @@ TableWidget::TableWidget(QList<EntCell> kolonlar, QList<QVariantMap> satirlar,
     setStyleSheet(QStringLiteral("TableWidget { background: white; border: none; }"));
     kolonlariSigdir();
     enableDragScroll(this);
-
-    connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) {
-        // Any cell of the row hands over the same row map.
-        if (i.isValid() && onTap_)
-            onTap_(model_->satirlar().at(i.row()));
-    });
 }
 
 void TableWidget::setSatirlar(QList<QVariantMap> satirlar)
 {
+    if (!model_) return;
     uzerinde_ = -1;
     model_->setSatirlar(std::move(satirlar));
     kolonlariSigdir();

@@ -49,9 +49,17 @@ public:
     TableWidget(QList<EntCell> kolonlar, QList<QVariantMap> satirlar, std::function<void(const QVariantMap&)> onTap,
                 QWidget* parent = nullptr, TabloGorunum gorunum = {});
 
-    // New rows (a reload); the columns stay.
+    // Over any table model (a KayitModeli with its column descriptors); a click on a row calls
+    // onTap with the row number. Cells follow the model's Qt::TextAlignmentRole.
+    TableWidget(QAbstractItemModel* model, std::function<void(int)> onTap, QWidget* parent = nullptr,
+                TabloGorunum gorunum = {});
+
+    // New rows (a reload); the columns stay. Only for the row-map form.
     void setSatirlar(QList<QVariantMap> satirlar);
+    // The row-map model; null when the table was made over another model.
     [[nodiscard]] TabloModeli* tabloModeli() const { return model_; }
+    // Columns as wide as their widest cell (after a reload of an outside model).
+    void kolonlariSigdir();
     [[nodiscard]] const TabloGorunum& gorunum() const { return g_; }
     [[nodiscard]] int uzerindekiSatir() const { return uzerinde_; }
 
@@ -60,10 +68,11 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    void kolonlariSigdir();
+    void kur();
 
     TabloGorunum g_;
     TabloModeli* model_ = nullptr;
     std::function<void(const QVariantMap&)> onTap_;
+    std::function<void(int)> satirTap_;
     int uzerinde_ = -1;
 };

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "library/kit/kayit.modeli.h"
+#include "library/kit/sayfa.tabani.h"
+
+#include <QSortFilterProxyModel>
+#include <QTimer>
+
+#include <type_traits>
+
+class ListeKartListesi;
+class QAbstractItemView;
+class QLineEdit;
+class QPushButton;
+class TableWidget;
+
+// The untyped half of a list page: search box, the view (cards or table) over a filter, the
+// picker's buttons. Use ListeSayfasi<T>.
+//
+// Names: "arama" (search box), "liste" (card view) or "tablo" (table), "sec" and "vazgec" (the
+// multiple picker's buttons).
+class ListeSayfasiTabani : public SayfaTabani {
+    Q_OBJECT
+public:
+    // No picker: a tap opens the record (acildi). Single: a tap closes the page with the record.
+    // Multiple: taps mark records, "Seç" closes with the marked ones.
+    enum class SecimModu { Yok, Tekli, Coklu };
+
+    explicit ListeSayfasiTabani(const QString& baslik, QWidget* parent = nullptr);
+
+    [[nodiscard]] QLineEdit* aramaKutusu() const { return arama_; }
+    [[nodiscard]] QString arama() const;
+    [[nodiscard]] QAbstractItemView* gorunum() const { return gorunum_; }
+    [[nodiscard]] SecimModu secimModu() const { return secim_; }
+    [[nodiscard]] QSortFilterProxyModel* suzgec() const { return suzgec_; }
+
+    // The search goes to the server: each change (after a short pause) reloads with arama().
+    // Otherwise the loaded rows are filtered here.
+    void setSunucuAramasi(bool on) { sunucuAramasi_ = on; }
+
+Q_SIGNALS:
+    void aramaDegisti(const QString& metin);
+
+protected:
+    void gorunumKur(QAbstractItemModel* kaynak, bool tablo);
+    void secimModunuKur(SecimModu m);
+    // A tap on a source row.
+    virtual void dokunuldu(int row) = 0;
+    virtual void secimiBitir() = 0;
+    void secimSayisiDegisti(int n);
+    QWidget* ilkOdak() const override;
+
+private:
+    QLineEdit* arama_ = nullptr;
+    QTimer aramaZamani_;
+    QSortFilterProxyModel* suzgec_ = nullptr;
+    QAbstractItemView* gorunum_ = nullptr;
+    QWidget* secimCubugu_ = nullptr;
+    QPushButton* sec_ = nullptr;
+    SecimModu secim_ = SecimModu::Yok;
+    bool sunucuAramasi_ = false;
+};
+
+// A list page of one record type: its records, its cards or columns, its load and its actions.
+//
+//   auto* s = new ListeSayfasi<EntCari>("Cariler", [](const EntCari& c) { return c.id; });
+//   s->kartlar([](const EntCari& c) { return KartGorunumu{.baslik = c.unvan, .altYazi = c.telefon}; });
+//   s->setAramaMetni([](const EntCari& c) { return c.unvan + ' ' + c.kod; });
+//   s->yukleyici([] { return CariServis().veriListesi({}); });
+//   s->acildi = [](const EntCari& c) { /* open the editor */ };
+//   // as a picker:  std::optional<EntCari> c = co_await Kit::dialogAc<EntCari>(s->secici());
+template<typename T>
+class ListeSayfasi : public ListeSayfasiTabani {
+public:
+    ListeSayfasi(const QString& baslik, typename KayitModeli<T>::KimlikFn kimlik, QWidget* parent = nullptr)
+        : ListeSayfasiTabani(baslik, parent), model_(new KayitModeli<T>(std::move(kimlik), this))
+    {
+    }
+
+    [[nodiscard]] KayitModeli<T>* model() const { return model_; }
+
+    // Shows the records as cards drawn from the projection.
+    void kartlar(std::function<KartGorunumu(const T&)> kart)
+    {
+        model_->setKart(std::move(kart));
+        gorunumKur(model_, false);
+    }
+    // Shows the records as table rows.
+    void kolonlar(QList<Kolon<T>> kolonlar)
+    {
+        model_->setKolonlar(std::move(kolonlar));
+        gorunumKur(model_, true);
+    }
+    void setAramaMetni(std::function<QString(const T&)> f) { model_->setAramaMetni(std::move(f)); }
+
+    // The load: a task of QList<T> (empty: the empty state) or of std::optional<QList<T>>
+    // (nothing: the failed state).
+    template<typename G>
+    void yukleyici(G getir)
+    {
+        SayfaTabani::yukleyici(std::move(getir), [this](auto sonuc) {
+            using S = std::decay_t<decltype(sonuc)>;
+            if constexpr (std::is_same_v<S, QList<T>>) {
+                model_->setKayitlar(std::move(sonuc));
+            } else {
+                if (!sonuc) return Durum::Hata;
+                model_->setKayitlar(std::move(*sonuc));
+            }
+            return model_->rowCount() == 0 ? Durum::Bos : Durum::Icerik;
+        });
+    }
+
+    // Turns the page into a picker (before it is shown); returns the page for chaining.
+    ListeSayfasi* secici(SecimModu m = SecimModu::Tekli)
+    {
+        secimModunuKur(m);
+        return this;
+    }
+
+    // A tap on a record when the page is no picker.
+    std::function<void(const T&)> acildi;
+
+protected:
+    void dokunuldu(int row) override
+    {
+        if (row < 0 || row >= model_->rowCount()) return;
+        const T& k = model_->kayit(row);
+        switch (secimModu()) {
+        case SecimModu::Yok:
+            if (acildi) acildi(k);
+            break;
+        case SecimModu::Tekli:
+            kapat(k);
+            break;
+        case SecimModu::Coklu: {
+            const qint64 id = model_->kimlik(k);
+            model_->setSecili(id, !model_->secili(id));
+            secimSayisiDegisti(int(model_->seciliKayitlar().size()));
+            break;
+        }
+        }
+    }
+    void secimiBitir() override { kapat(model_->seciliKayitlar()); }
+
+private:
+    KayitModeli<T>* model_;
+};

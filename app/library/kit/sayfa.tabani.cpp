@@ -1,0 +1,282 @@
+#include "library/kit/sayfa.tabani.h"
+
+#include "library/classes/dairesel.gosterge.h"
+#include "library/classes/navigator.h"
+#include "library/classes/showdialogs.h"
+#include "library/theme/corporate.theme.h"
+#include "library/theme/ikon.h"
+#include "library/widgets/sayfa.app.bar.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString yuvarlakButonStili(const QColor& renk)
+{
+    return QStringLiteral("QToolButton { border: none; border-radius: 20px; background: transparent; }"
+                          "QToolButton:hover, QToolButton:focus { background: rgba(%1,%2,%3,0.12); }")
+        .arg(renk.red())
+        .arg(renk.green())
+        .arg(renk.blue());
+}
+
+}  // namespace
+
+SayfaTabani::SayfaTabani(const QString& baslik, QWidget* parent) : QWidget(parent), baslik_(baslik)
+{
+    duzen_ = new QVBoxLayout(this);
+    duzen_->setContentsMargins(0, 0, 0, 0);
+    duzen_->setSpacing(0);
+    ust_ = new QVBoxLayout;
+    ust_->setContentsMargins(0, 0, 0, 0);
+    ust_->setSpacing(0);
+    duzen_->addLayout(ust_);
+
+    durumlar_ = new QStackedWidget(this);
+    durumlar_->setObjectName(QStringLiteral("durumlar"));
+
+    yukleniyorSayfasi_ = new QWidget(durumlar_);
+    yukleniyorSayfasi_->setObjectName(QStringLiteral("yukleniyor"));
+    auto* yl = new QVBoxLayout(yukleniyorSayfasi_);
+    auto* gosterge = new DaireselGosterge(yukleniyorSayfasi_);
+    gosterge->setObjectName(QStringLiteral("yukleniyorGostergesi"));
+    yl->addWidget(gosterge, 0, Qt::AlignCenter);
+    durumlar_->addWidget(yukleniyorSayfasi_);
+
+    bos_ = new QWidget(durumlar_);
+    bos_->setObjectName(QStringLiteral("bos"));
+    auto* bl = new QVBoxLayout(bos_);
+    bl->addStretch(1);
+    bosIkon_ = new QLabel(bos_);
+    bosIkon_->setAlignment(Qt::AlignCenter);
+    bl->addWidget(bosIkon_);
+    bosMetni_ = new QLabel(QStringLiteral("Kayıt yok"), bos_);
+    bosMetni_->setObjectName(QStringLiteral("bosMetni"));
+    bosMetni_->setAlignment(Qt::AlignCenter);
+    bosMetni_->setTextFormat(Qt::PlainText);
+    bosMetni_->setStyleSheet(QStringLiteral("color: #757575; font-size: 15px;"));
+    bl->addWidget(bosMetni_);
+    bl->addStretch(2);
+    durumlar_->addWidget(bos_);
+    setBosGorunum(QStringLiteral("Kayıt yok"));
+
+    hata_ = new QWidget(durumlar_);
+    hata_->setObjectName(QStringLiteral("hata"));
+    auto* hl = new QVBoxLayout(hata_);
+    hl->addStretch(1);
+    auto* hataIkon = new QLabel(hata_);
+    hataIkon->setAlignment(Qt::AlignCenter);
+    hataIkon->setPixmap(Ikon::pixmap(QStringLiteral("cloud_off"), CorporateTheme::grey, 64, devicePixelRatioF()));
+    hl->addWidget(hataIkon);
+    hataMetni_ = new QLabel(hata_);
+    hataMetni_->setObjectName(QStringLiteral("hataMetni"));
+    hataMetni_->setAlignment(Qt::AlignCenter);
+    hataMetni_->setTextFormat(Qt::PlainText);  // server texts
+    hataMetni_->setWordWrap(true);
+    hataMetni_->setStyleSheet(QStringLiteral("color: #757575; font-size: 15px;"));
+    hl->addWidget(hataMetni_);
+    auto* tekrar = new QPushButton(QStringLiteral("Tekrar dene"), hata_);
+    tekrar->setObjectName(QStringLiteral("tekrarDene"));
+    tekrar->setProperty("rol", QStringLiteral("text"));
+    tekrar->setCursor(Qt::PointingHandCursor);
+    connect(tekrar, &QPushButton::clicked, this, [this] { yukle(); });
+    hl->addWidget(tekrar, 0, Qt::AlignCenter);
+    hl->addStretch(2);
+    durumlar_->addWidget(hata_);
+    duzen_->addWidget(durumlar_, 1);
+
+    eylemler_ = new QWidget(this);
+    eylemler_->setObjectName(QStringLiteral("eylemler"));
+    eylemDuzeni_ = new QHBoxLayout(eylemler_);
+    eylemDuzeni_->setContentsMargins(0, 0, 0, 0);
+    eylemDuzeni_->setSpacing(4);
+    yenile_ = eylemEkle(QStringLiteral("refresh"), QStringLiteral("Yenile"), QStringLiteral("yenile"));
+    connect(yenile_, &QToolButton::clicked, this, [this] { yukle(); });
+    yenile_->setVisible(false);  // until the page sets its load
+    eylemler_->hide();
+}
+
+SayfaTabani::~SayfaTabani() = default;
+
+QToolButton* SayfaTabani::eylemEkle(const QString& ikon, const QString& ipucu, const QString& ad)
+{
+    auto* b = new QToolButton(eylemler_);
+    b->setObjectName(ad);
+    b->setIconSize(QSize(24, 24));
+    b->setFixedSize(40, 40);
+    b->setAutoRaise(true);
+    b->setToolTip(ipucu);
+    b->setCursor(Qt::PointingHandCursor);
+    eylemDuzeni_->addWidget(b);
+    ikonlar_.append({b, ikon});
+    barRenginiKur(barli_ ? QColor(Qt::white) : CorporateTheme::primary);
+    return b;
+}
+
+void SayfaTabani::barRenginiKur(const QColor& renk)
+{
+    for (const auto& [b, ikon] : std::as_const(ikonlar_)) {
+        b->setIcon(Ikon::icon(ikon, renk, 24));
+        b->setStyleSheet(yuvarlakButonStili(renk));
+    }
+}
+
+void SayfaTabani::setIcerik(QWidget* icerik)
+{
+    if (icerik_) {
+        durumlar_->removeWidget(icerik_);
+        icerik_->deleteLater();
+    }
+    icerik_ = icerik;
+    durumlar_->addWidget(icerik_);
+    durumGoster(durum_);
+}
+
+void SayfaTabani::setBosGorunum(const QString& metin, const QString& ikon)
+{
+    bosMetni_->setText(metin);
+    bosIkon_->setPixmap(Ikon::pixmap(ikon, CorporateTheme::grey, 64, devicePixelRatioF()));
+}
+
+void SayfaTabani::durumGoster(Durum d, const QString& hataMetni)
+{
+    const bool degisti = d != durum_;
+    durum_ = d;
+    if (d == Durum::Hata) hataMetni_->setText(hataMetni.isEmpty() ? QStringLiteral("Liste alınamadı.") : hataMetni);
+    QWidget* w = nullptr;
+    switch (d) {
+    case Durum::Yukleniyor: w = yukleniyorSayfasi_; break;
+    case Durum::Bos: w = bos_; break;
+    case Durum::Hata: w = hata_; break;
+    case Durum::Icerik: w = icerik_; break;
+    }
+    if (w) durumlar_->setCurrentWidget(w);
+    if (degisti) Q_EMIT durumDegisti(d);
+}
+
+QCoro::Task<void> SayfaTabani::yukle()
+{
+    if (!yukleyici_) co_return;
+    const int benim = ++nesil_;
+    durumGoster(Durum::Yukleniyor);
+    QPointer<SayfaTabani> self(this);
+    auto gorev = yukleyici_();
+    Uygulayici uygula = co_await std::move(gorev);
+    if (!self || benim != nesil_) co_return;  // the page went away or a newer load runs
+    const Durum d = uygula();
+    if (!self) co_return;
+    ++tamamlanan_;
+    durumGoster(d);
+}
+
+void SayfaTabani::appBarKur()
+{
+    if (barli_) return;
+    const SayfaAppBar ab = sayfaAppBar(baslik_, this);
+    if (auto* geri = ab.bar->findChild<QToolButton*>(QStringLiteral("geri"))) {
+        geri->disconnect(this);
+        connect(geri, &QToolButton::clicked, this, [this] { geriIstendi(); });
+    }
+    ab.duzen->addWidget(eylemler_);
+    duzen_->insertWidget(0, ab.bar);
+    barli_ = true;
+    eylemYerlesti_ = true;
+    eylemler_->show();
+    barRenginiKur(Qt::white);
+}
+
+void SayfaTabani::dialogBasligiKur()
+{
+    if (barli_) return;
+    barli_ = true;
+    eylemYerlesti_ = true;
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("dialogBasligi"));
+    auto* l = new QHBoxLayout(bar);
+    l->setContentsMargins(20, 12, 12, 4);
+    auto* b = new QLabel(baslik_, bar);
+    b->setObjectName(QStringLiteral("dialogBasligiMetni"));
+    b->setTextFormat(Qt::PlainText);
+    QFont f = b->font();
+    f.setPixelSize(20);
+    b->setFont(f);
+    l->addWidget(b, 1);
+    l->addWidget(eylemler_);
+    duzen_->insertWidget(0, bar);
+    eylemler_->show();
+    barRenginiKur(CorporateTheme::primary);
+}
+
+void SayfaTabani::rotayiKapat(const QVariant& v)
+{
+    if (auto* nav = Navigator::current()) nav->closeRoute(this, v);
+}
+
+void SayfaTabani::bildir(const QColor& renk, const QString& mesaj)
+{
+    ShowDialogs::instance().showSnackBar(renk, mesaj, this);
+}
+
+void SayfaTabani::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!std::exchange(ilkGosterim_, false)) return;
+    if (!eylemYerlesti_) {
+        eylemYerlesti_ = true;
+        // Not placed by the page nor taken by a bar: a slim row at the top right.
+        if (eylemler_->parentWidget() == this && yukleyici_) {
+            auto* satir = new QHBoxLayout;
+            satir->setContentsMargins(8, 8, 8, 0);
+            satir->addStretch(1);
+            satir->addWidget(eylemler_);
+            ust_->insertLayout(0, satir);
+            eylemler_->show();
+        }
+    }
+    // The first input takes the keyboard unless something inside already has it; on the next
+    // turn, after the host has given the focus to the route.
+    QTimer::singleShot(0, this, [this] {
+        QWidget* f = window()->focusWidget();
+        if (f && (f == this || isAncestorOf(f)) && f != this) return;
+        QWidget* hedef = ilkOdak();
+        (hedef ? hedef : this)->setFocus(Qt::OtherFocusReason);
+    });
+    // The first load runs once the page is on screen, not while it is built.
+    if (yukleyici_) yukle();
+}
+
+void SayfaTabani::keyPressEvent(QKeyEvent* event)
+{
+    // F5 reaches the innermost page around the focus: only that page reloads.
+    if (event->key() == Qt::Key_F5 && event->modifiers() == Qt::NoModifier && yukleyici_) {
+        event->accept();
+        yukle();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+QCoro::Task<QVariant> Kit::sayfaAcDegeri(SayfaTabani* sayfa)
+{
+    auto* nav = Navigator::current();
+    if (!nav) {
+        delete sayfa;
+        co_return QVariant();
+    }
+    sayfa->appBarKur();
+    co_return co_await nav->push(sayfa);
+}
+
+QCoro::Task<QVariant> Kit::dialogAcDegeri(SayfaTabani* sayfa, DialogBoyutu boyut)
+{
+    if (!sayfa->baslik().isEmpty()) sayfa->dialogBasligiKur();
+    co_return co_await ShowDialogs::instance().showDialogPage(sayfa, boyut.full, boyut.height, boyut.width);
+}

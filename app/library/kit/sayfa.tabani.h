@@ -1,0 +1,181 @@
+#pragma once
+
+#include <QColor>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+class DaireselGosterge;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+class QVBoxLayout;
+
+// The base of every page. The page gives its content, its load and its actions; the base keeps
+// the loading / empty / failed / content states, the latest-load-wins rule, the refresh action
+// and F5, and the bar. How the page is shown is the host's choice, never the page's:
+//   - body of the home shell: as made (the actions row sits where the page put it);
+//   - pushed with the shared app bar: Kit::sayfaAc<T>(page), or appBarKur() before pushing;
+//   - dialog page: Kit::dialogAc<T>(page); snack bars the page raises show on the dialog.
+//
+// States carry objectNames: "yukleniyor" (its indicator "yukleniyorGostergesi"), "bos" (text
+// "bosMetni"), "hata" (text "hataMetni", button "tekrarDene") and the page's own content.
+class SayfaTabani : public QWidget {
+    Q_OBJECT
+public:
+    enum class Durum { Yukleniyor, Bos, Hata, Icerik };
+
+    explicit SayfaTabani(const QString& baslik, QWidget* parent = nullptr);
+    ~SayfaTabani() override;
+
+    [[nodiscard]] QString baslik() const { return baslik_; }
+    [[nodiscard]] Durum durum() const { return durum_; }
+    [[nodiscard]] bool yukleniyor() const { return durum_ == Durum::Yukleniyor; }
+    // How many loads have run to their end (applied); a dropped load does not count.
+    [[nodiscard]] int tamamlananYukleme() const { return tamamlanan_; }
+
+    // Runs the page's load (set with yukleyici). An earlier load still waiting is dropped when
+    // its answer comes: only the latest load applies. Nothing is applied once the page is gone.
+    QCoro::Task<void> yukle();
+
+    // The page's load in two steps: `getir()` returns a QCoro::Task<T> (a service call, read at
+    // the start of each load), `uygula(T)` shows the answer and returns the state to show.
+    //   yukleyici([this] { return CariServis().listele(arama()); },
+    //             [this](QList<EntCari> l) { model_->setKayitlar(l); return l.isEmpty() ? Durum::Bos : Durum::Icerik; });
+    template<typename G, typename U>
+    void yukleyici(G getir, U uygula)
+    {
+        yukleyici_ = [getir = std::move(getir), uygula = std::move(uygula)]() mutable {
+            return getirVeSar(getir(), uygula);
+        };
+        yenile_->setVisible(true);
+    }
+
+    // The widget shown in the content state.
+    void setIcerik(QWidget* icerik);
+    [[nodiscard]] QWidget* icerik() const { return icerik_; }
+    // Widgets above the states (a header, a search box): stay visible in every state.
+    [[nodiscard]] QVBoxLayout* ustDuzen() const { return ust_; }
+    void setBosGorunum(const QString& metin, const QString& ikon = QStringLiteral("inbox"));
+    // Shows a state at once (a page without a load, or one that decides on its own).
+    void durumGoster(Durum d, const QString& hataMetni = {});
+
+    // The actions row: the refresh button ("yenile", shown once a load is set) and the page's
+    // own buttons. In the body of the shell it stays where the page put it (by default at the
+    // top right); an app bar or a dialog header takes it over.
+    [[nodiscard]] QWidget* eylemSatiri() const { return eylemler_; }
+    QToolButton* eylemEkle(const QString& ikon, const QString& ipucu, const QString& ad);
+    [[nodiscard]] QToolButton* yenileButonu() const { return yenile_; }
+
+    // Hosts. The app bar (the shared one, with its back arrow) goes on top of the page.
+    void appBarKur();
+    // The dialog page's header: title and actions (called by Kit::dialogAc).
+    void dialogBasligiKur();
+    [[nodiscard]] bool barVar() const { return barli_; }
+
+    // Closes the page's route with a typed value; Kit::sayfaAc/dialogAc hand it to the caller.
+    template<typename T>
+    void kapat(const T& sonuc)
+    {
+        rotayiKapat(QVariant::fromValue(sonuc));
+    }
+    void kapat() { rotayiKapat({}); }
+
+    // A snack bar raised by this page: on the page's dialog when it is a dialog page.
+    void bildir(const QColor& renk, const QString& mesaj);
+
+Q_SIGNALS:
+    void durumDegisti(SayfaTabani::Durum durum);
+
+protected:
+    // The widget that takes the keyboard when the page opens (the first input); default: the page.
+    virtual QWidget* ilkOdak() const { return nullptr; }
+    // The app bar's back arrow; an editor with a leave guard asks first.
+    virtual void geriIstendi() { kapat(); }
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    using Uygulayici = std::function<Durum()>;
+
+    template<typename T, typename U>
+    static QCoro::Task<Uygulayici> getirVeSar(QCoro::Task<T> gorev, U uygula)
+    {
+        T deger = co_await std::move(gorev);
+        co_return Uygulayici([uygula = std::move(uygula), deger = std::move(deger)]() mutable {
+            return uygula(std::move(deger));
+        });
+    }
+    void rotayiKapat(const QVariant& v);
+    void barRenginiKur(const QColor& renk);
+
+    QString baslik_;
+    Durum durum_ = Durum::Icerik;
+    int nesil_ = 0;
+    int tamamlanan_ = 0;
+    bool ilkGosterim_ = true;
+    bool barli_ = false;
+    bool eylemYerlesti_ = false;
+    std::function<QCoro::Task<Uygulayici>()> yukleyici_;
+
+    QVBoxLayout* duzen_ = nullptr;
+    QVBoxLayout* ust_ = nullptr;
+    QStackedWidget* durumlar_ = nullptr;
+    QWidget* yukleniyorSayfasi_ = nullptr;
+    QWidget* bos_ = nullptr;
+    QLabel* bosIkon_ = nullptr;
+    QLabel* bosMetni_ = nullptr;
+    QWidget* hata_ = nullptr;
+    QLabel* hataMetni_ = nullptr;
+    QWidget* icerik_ = nullptr;
+    QWidget* eylemler_ = nullptr;
+    QHBoxLayout* eylemDuzeni_ = nullptr;
+    QToolButton* yenile_ = nullptr;
+    QList<QPair<QToolButton*, QString>> ikonlar_;
+};
+
+namespace Kit {
+
+// The caller's type out of a route's value; nothing when the route closed without one or with
+// a value of another type.
+template<typename T>
+[[nodiscard]] std::optional<T> sonucu(const QVariant& v)
+{
+    if (v.metaType() != QMetaType::fromType<T>()) return std::nullopt;
+    return v.value<T>();
+}
+
+// Pushes the page with the shared app bar and waits for what it closes with.
+//   const std::optional<EntCari> cari = co_await Kit::sayfaAc<EntCari>(new CariSecici);
+QCoro::Task<QVariant> sayfaAcDegeri(SayfaTabani* sayfa);
+template<typename T>
+QCoro::Task<std::optional<T>> sayfaAc(SayfaTabani* sayfa)
+{
+    const QVariant v = co_await sayfaAcDegeri(sayfa);
+    co_return sonucu<T>(v);
+}
+
+// Size of a dialog page (ShowDialogs::showDialogPage's): full, or a share of the window.
+struct DialogBoyutu {
+    bool full = false;
+    double height = 6.0;
+    double width = 3.0;
+};
+
+// Shows the page as a dialog page (its own header and snack-bar host) and waits for its value.
+QCoro::Task<QVariant> dialogAcDegeri(SayfaTabani* sayfa, DialogBoyutu boyut);
+template<typename T>
+QCoro::Task<std::optional<T>> dialogAc(SayfaTabani* sayfa, DialogBoyutu boyut = {})
+{
+    const QVariant v = co_await dialogAcDegeri(sayfa, boyut);
+    co_return sonucu<T>(v);
+}
+
+}  // namespace Kit

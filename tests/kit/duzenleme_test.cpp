@@ -1,0 +1,118 @@
+// The editor page: one request however often the busy save is pressed, inline errors, the
+// leave guard.
+#include "kit_ortam.h"
+
+#include "library/servisler/kasa/servis.kasa.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace kitortam;
+
+namespace {
+
+const std::string kYol = "/api/Kasa/KasaListesi";
+
+// A save that asks the server and reads an empty answer as a refusal of the name.
+QCoro::Task<KayitSonucu> kasaKaydi(QString ad)
+{
+    const QList<EntKasa> l = co_await KasaServis().kasaListesi(false, false);
+    if (l.isEmpty()) {
+        QHash<QString, QString> alanlar;
+        alanlar.insert(QStringLiteral("ad"), QStringLiteral("Bu adla bir kasa var."));
+        co_return KayitSonucu::basarisiz(QStringLiteral("Kaydedilemedi."), alanlar);
+    }
+    co_return KayitSonucu::basarili(QVariant::fromValue(qint64(l.size())));
+}
+
+class DuzenlemeTest : public KitOrtami {
+protected:
+    DuzenlemeSayfasi* ac()
+    {
+        sayfa = new DuzenlemeSayfasi(QStringLiteral("Kasa"));
+        kutu = new QLineEdit;
+        kutu->setObjectName(QStringLiteral("adKutusu"));
+        sayfa->bolumEkle({.baslik = QStringLiteral("Kasa Bilgileri")}, {sayfa->alan(QStringLiteral("ad"), kutu)});
+        sayfa->setKaydedici([k = kutu]() { return kasaKaydi(k->text()); });
+        auto sar = [](DuzenlemeSayfasi* s, std::shared_ptr<std::optional<std::optional<qint64>>> r) -> QCoro::Task<void> {
+            *r = co_await Kit::sayfaAc<qint64>(s);
+        };
+        sar(sayfa, sonuc);
+        return sayfa;
+    }
+    QPushButton* kaydet() const { return sayfa->kaydetButonu(); }
+
+    DuzenlemeSayfasi* sayfa = nullptr;
+    QLineEdit* kutu = nullptr;
+    std::shared_ptr<std::optional<std::optional<qint64>>> sonuc = std::make_shared<std::optional<std::optional<qint64>>>();
+};
+
+TEST_F(DuzenlemeTest, MesgulKaydetIkiTiklamaVeIkiEnterdaTekIstekGonderir)
+{
+    auto cevap = FakeApiServer::ok(R"([{"id":1,"ad":"Merkez"},{"id":2,"ad":"Banka"}])");
+    cevap.delayMs = 300;
+    server.setReply(kYol, cevap);
+    ac();
+    EXPECT_EQ(kaydet()->objectName(), k("kaydet"));
+    EXPECT_TRUE(kaydet()->isDefault());
+
+    QTest::mouseDClick(kaydet(), Qt::LeftButton, {}, kaydet()->rect().center());
+    tikla(kaydet());
+    EXPECT_FALSE(kaydet()->isEnabled()) << "disabled from the first click";
+    QTest::keyClick(kaydet(), Qt::Key_Return);
+    QTest::keyClick(kutu, Qt::Key_Return);
+    sayfa->kaydet();
+    ASSERT_TRUE(bekleyin([&] { return sonuc->has_value(); }));
+    EXPECT_EQ(server.count(kYol), 1);
+    EXPECT_EQ(**sonuc, std::optional<qint64>(2)) << "the page closes with the saved value";
+}
+
+TEST_F(DuzenlemeTest, RetEdilenKayitHatalariAlanlarinAltindaGosterir)
+{
+    server.setReply(kYol, FakeApiServer::ok("[]"));
+    ac();
+    kutu->setText(QStringLiteral("Merkez"));
+    tikla(kaydet());
+    ASSERT_TRUE(bekleyin([&] { return kaydet()->isEnabled(); }));
+    auto* alanHatasi = sayfa->findChild<QLabel*>(k("adHata"));
+    ASSERT_NE(alanHatasi, nullptr);
+    EXPECT_TRUE(alanHatasi->isVisible());
+    EXPECT_EQ(alanHatasi->text(), QStringLiteral("Bu adla bir kasa var."));
+    EXPECT_EQ(sayfa->findChild<QLabel*>(k("formHatasi"))->text(), QStringLiteral("Kaydedilemedi."));
+    EXPECT_FALSE(sonuc->has_value()) << "the page stays open";
+
+    // The next try clears the old errors as it starts.
+    server.setReply(kYol, FakeApiServer::ok(R"([{"id":1,"ad":"Merkez"}])"));
+    tikla(kaydet());
+    EXPECT_FALSE(alanHatasi->isVisible());
+    ASSERT_TRUE(bekleyin([&] { return sonuc->has_value(); }));
+    EXPECT_EQ(**sonuc, std::optional<qint64>(1));
+}
+
+TEST_F(DuzenlemeTest, AyrilmaKorumasiDegisiklikVarkenSorar)
+{
+    ac();
+    sayfa->setAyrilmaKorumasi(true);
+    QObject::connect(kutu, &QLineEdit::textEdited, sayfa, [s = sayfa] { s->degisti(); });
+    QTest::keyClicks(kutu, QStringLiteral("Yeni"));
+    auto onay = [&]() -> QWidget* {
+        QWidget* c = icerik(nav->top());
+        return c && c->objectName() == QLatin1String("onay") ? c : nullptr;
+    };
+    tikla(sayfa->findChild<QToolButton*>(k("geri")));
+    ASSERT_TRUE(bekleyin([&] { return onay() != nullptr; }));
+    tikla(onay()->findChild<QPushButton*>(k("vazgec")));
+    ASSERT_TRUE(bekleyin([&] { return onay() == nullptr; }));
+    donder();
+    EXPECT_FALSE(sonuc->has_value()) << "Vazgeç keeps the page";
+    EXPECT_EQ(icerik(nav->top()), sayfa);
+
+    tikla(sayfa->findChild<QToolButton*>(k("geri")));
+    ASSERT_TRUE(bekleyin([&] { return onay() != nullptr; }));
+    tikla(onay()->findChild<QPushButton*>(k("onayla")));
+    ASSERT_TRUE(bekleyin([&] { return sonuc->has_value(); }));
+    EXPECT_FALSE(sonuc->value().has_value());
+}
+
+}  // namespace

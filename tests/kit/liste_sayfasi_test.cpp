@@ -1,0 +1,169 @@
+// The list page: cards from a projection, local search, the single and the multiple picker,
+// table columns, the failed load; the record model's id index.
+#include "kit_ortam.h"
+
+#include "library/widgets/liste.kart.model.h"
+#include "library/widgets/table.widget.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace kitortam;
+
+namespace {
+
+struct Hesap {
+    qint64 id = 0;
+    QString ad;
+    double bakiye = 0;
+    bool operator==(const Hesap&) const = default;
+};
+
+const QList<Hesap> kHesaplar = {{1, QStringLiteral("Kasa Merkez"), 1500}, {2, QStringLiteral("Banka"), -20.5},
+                                {3, QStringLiteral("Kasa Şube"), 0}};
+
+QCoro::Task<QList<Hesap>> hazir(QList<Hesap> l)
+{
+    co_return l;
+}
+QCoro::Task<std::optional<QList<Hesap>>> basarisiz()
+{
+    co_return std::nullopt;
+}
+
+ListeSayfasi<Hesap>* hesapListesi(bool tablo = false)
+{
+    auto* s = new ListeSayfasi<Hesap>(QStringLiteral("Hesaplar"), [](const Hesap& h) { return h.id; });
+    if (tablo) {
+        s->kolonlar({{QStringLiteral("Ad"), [](const Hesap& h) { return h.ad; }},
+                     {QStringLiteral("Bakiye"), [](const Hesap& h) { return h.bakiye; }, Qt::AlignRight, KolonBicimi::para}});
+    } else {
+        s->kartlar([](const Hesap& h) { return KartGorunumu{.baslik = h.ad, .altYazi = QString::number(h.id)}; });
+    }
+    s->setAramaMetni([](const Hesap& h) { return h.ad; });
+    s->yukleyici([] { return hazir(kHesaplar); });
+    return s;
+}
+
+class ListeSayfasiTest : public KitOrtami {
+protected:
+    void kartaBas(ListeSayfasiTabani* s, int satir)
+    {
+        QAbstractItemView* v = s->gorunum();
+        const QRect r = v->visualRect(v->model()->index(satir, 0));
+        ASSERT_FALSE(r.isEmpty());
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    static QStringList basliklar(QAbstractItemView* v)
+    {
+        QStringList out;
+        for (int r = 0; r < v->model()->rowCount(); ++r) out << v->model()->index(r, 0).data().toString();
+        return out;
+    }
+};
+
+TEST_F(ListeSayfasiTest, KartlarAramaVeAcma)
+{
+    auto* s = hesapListesi();
+    QList<Hesap> acilan;
+    s->acildi = [&](const Hesap& h) { acilan.append(h); };
+    nav->pushRoute(s);
+    ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));
+    auto* liste = s->findChild<ListeKartListesi*>(k("liste"));
+    ASSERT_EQ(liste, s->gorunum());
+    EXPECT_EQ(basliklar(liste), (QStringList{"Kasa Merkez", "Banka", "Kasa Şube"}));
+    EXPECT_EQ(liste->model()->index(1, 0).data(ListeKartRol::AltYazi).toString(), QStringLiteral("2"));
+    donder();
+    EXPECT_EQ(s->window()->focusWidget(), s->aramaKutusu()) << "the search box takes the keyboard";
+
+    QTest::keyClicks(s->findChild<QLineEdit*>(k("arama")), QStringLiteral("kasa"));
+    EXPECT_EQ(basliklar(liste), (QStringList{"Kasa Merkez", "Kasa Şube"})) << "letter case does not matter";
+    kartaBas(s, 1);
+    EXPECT_EQ(acilan, QList<Hesap>{kHesaplar[2]}) << "the row under the filter is the right record";
+}
+
+TEST_F(ListeSayfasiTest, TekliVeCokluSecici)
+{
+    {
+        auto sonuc = std::make_shared<std::optional<std::optional<Hesap>>>();
+        auto sar = [](ListeSayfasi<Hesap>* s, auto r) -> QCoro::Task<void> { *r = co_await Kit::dialogAc<Hesap>(s); };
+        auto* s = hesapListesi();
+        sar(s->secici(), sonuc);
+        ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));
+        kartaBas(s, 1);
+        ASSERT_TRUE(bekleyin([&] { return sonuc->has_value(); }));
+        EXPECT_EQ(**sonuc, std::optional<Hesap>(kHesaplar[1]));
+    }
+    {
+        auto sonuc = std::make_shared<std::optional<std::optional<QList<Hesap>>>>();
+        auto sar = [](ListeSayfasi<Hesap>* s, auto r) -> QCoro::Task<void> { *r = co_await Kit::dialogAc<QList<Hesap>>(s); };
+        auto* s = hesapListesi();
+        sar(s->secici(ListeSayfasiTabani::SecimModu::Coklu), sonuc);
+        ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));
+        auto* sec = s->findChild<QPushButton*>(k("sec"));
+        ASSERT_NE(sec, nullptr);
+        EXPECT_FALSE(sec->isEnabled());
+        kartaBas(s, 2);
+        kartaBas(s, 0);
+        kartaBas(s, 1);
+        kartaBas(s, 1);  // a second tap takes the mark away
+        EXPECT_EQ(sec->text(), QStringLiteral("Seç (2)"));
+        EXPECT_TRUE(s->model()->index(2, 0).data(ListeKartRol::Secili).toBool());
+        tikla(sec);
+        ASSERT_TRUE(bekleyin([&] { return sonuc->has_value(); }));
+        EXPECT_EQ(**sonuc, std::optional<QList<Hesap>>(QList<Hesap>{kHesaplar[0], kHesaplar[2]}));
+    }
+}
+
+TEST_F(ListeSayfasiTest, TabloKolonlariBicimVeHizalama)
+{
+    auto* s = hesapListesi(true);
+    QList<qint64> acilan;
+    s->acildi = [&](const Hesap& h) { acilan.append(h.id); };
+    nav->pushRoute(s);
+    ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));
+    auto* t = s->findChild<TableWidget*>(k("tablo"));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Bakiye"));
+    EXPECT_EQ(t->model()->index(0, 1).data().toString(), Islemler::fiyatFormat(1500.0));
+    EXPECT_EQ(t->model()->index(0, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask, int(Qt::AlignRight));
+    const QRect r = t->visualRect(t->model()->index(1, 0));
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(acilan, QList<qint64>{2});
+}
+
+TEST_F(ListeSayfasiTest, BasarisizVeBosYukleme)
+{
+    auto* s = new ListeSayfasi<Hesap>(QStringLiteral("Hesaplar"), [](const Hesap& h) { return h.id; });
+    s->kartlar([](const Hesap& h) { return KartGorunumu{.baslik = h.ad}; });
+    s->yukleyici([] { return basarisiz(); });
+    nav->pushRoute(s);
+    ASSERT_TRUE(bekleyin([&] { return !s->yukleniyor(); }));
+    EXPECT_EQ(s->durum(), SayfaTabani::Durum::Hata);
+
+    s->yukleyici([] { return hazir({}); });
+    s->yukle();
+    ASSERT_TRUE(bekleyin([&] { return !s->yukleniyor(); }));
+    EXPECT_EQ(s->durum(), SayfaTabani::Durum::Bos);
+}
+
+TEST(KayitModeli, KimlikDiziniEkleDegistirSil)
+{
+    KayitModeli<Hesap> m([](const Hesap& h) { return h.id; });
+    m.setKart([](const Hesap& h) { return KartGorunumu{.baslik = h.ad}; });
+    m.setKayitlar(kHesaplar);
+    EXPECT_EQ(m.satirBul(3), 2);
+    EXPECT_EQ(m.satirBul(99), -1);
+    m.koy({2, QStringLiteral("Banka 2"), 5});
+    EXPECT_EQ(m.rowCount(), 3);
+    EXPECT_EQ(m.index(1, 0).data().toString(), QStringLiteral("Banka 2")) << "the projection follows the record";
+    m.koy({9, QStringLiteral("Yeni"), 0});
+    EXPECT_EQ(m.satirBul(9), 3);
+    EXPECT_TRUE(m.sil(1));
+    EXPECT_EQ(m.satirBul(3), 1) << "the index follows a removal";
+    EXPECT_EQ(m.satirBul(9), 2);
+    EXPECT_EQ(m.kimlikle(9)->ad, QStringLiteral("Yeni"));
+    EXPECT_EQ(m.index(2, 0).data(KayitRol::Kimlik).toLongLong(), 9);
+}
+
+}  // namespace
