@@ -1,4 +1,4 @@
-#include "kayit_fatura/servis_ortam.h"
+#include "kit/ortam.h"
 
 #include "library/classes/localstorage.h"
 #include "library/theme/corporate.theme.h"
@@ -14,17 +14,17 @@
 
 namespace {
 
-using namespace servisortam;
+using namespace testortam;
 using namespace DashboardParca;
 
 const std::string kOzet =
     R"({"bugunSatis":18450.75,"aySatis":412300,"ayAlis":198750.5,"bugunFaturaAdet":3,"kasaToplam":98765.4})";
 
-class DashboardSayfasi : public ServisOrtami {
+class DashboardSayfasi : public Ortam {
 protected:
     void SetUp() override
     {
-        ServisOrtami::SetUp();
+        Ortam::SetUp();
         DashboardDuzen::saat() = [] { return QDateTime(QDate(2026, 12, 14), QTime(9, 30)); };
         server.setReply("/api/Dashboard/Ozet", FakeApiServer::ok(kOzet));
     }
@@ -32,7 +32,7 @@ protected:
     {
         dashboard.reset();
         DashboardDuzen::saat() = [] { return QDateTime::currentDateTime(); };
-        ServisOrtami::TearDown();
+        Ortam::TearDown();
     }
 
     static void yetki(const char* json) { LocalStorage::instance().setString(Anahtar::yetkiJson, QString::fromUtf8(json)); }

@@ -1,4 +1,4 @@
-#include "kayit_fatura/servis_ortam.h"
+#include "kit/ortam.h"
 
 #include "library/classes/json.h"
 #include "library/servisler/dashboard/servis.dashboard.h"
@@ -6,9 +6,9 @@
 
 namespace {
 
-using namespace servisortam;
+using namespace testortam;
 
-class DashboardServisi : public ServisOrtami {};
+class DashboardServisi : public Ortam {};
 
 TEST_F(DashboardServisi, BosFormGonderirYuklemeGostermez)
 {

@@ -1,4 +1,4 @@
-#include "yardim.h"
+#include "kit/kullanici.h"
 
 #include "library/classes/navigator.h"
 #include "library/classes/showdialogs.h"
@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QListView>
 #include <gtest/gtest.h>
+
+using namespace testortam;
 
 namespace {
 

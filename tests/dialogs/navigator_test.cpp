@@ -1,10 +1,13 @@
-#include "yardim.h"
+#include "kit/kullanici.h"
 
 #include "library/classes/const.h"
 #include "library/classes/navigator.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <gtest/gtest.h>
+
+using namespace testortam;
 
 namespace {
 
@@ -139,6 +142,42 @@ TEST_F(Nav, DialogIsCentredAtItsSizeWithinTheDefaultInset)
     nav->pushDialogRoute(dev, {});
     EXPECT_EQ(dev->parentWidget()->geometry().top(), 24);
     EXPECT_EQ(dev->parentWidget()->geometry().height(), 700 - 48);
+}
+
+// A page that, as it dies, asks the navigator what is still there (a page closing the dialog it
+// opened, a body dropping its bar).
+class SoranSayfa : public QLabel {
+public:
+    SoranSayfa(const QString& ad, Navigator* nav, QStringList* olenler) : QLabel(ad), nav_(nav), olenler_(olenler)
+    {
+        setObjectName(ad);
+    }
+    ~SoranSayfa() override
+    {
+        *olenler_ << objectName() + QLatin1Char(':') + QString::number(nav_ ? nav_->depth() : -1);
+        if (nav_) nav_->closeRoute(this);
+    }
+
+private:
+    QPointer<Navigator> nav_;
+    QStringList* olenler_;
+};
+
+TEST_F(Nav, GoingAwayTakesTheRoutesDownTopFirstAndEndsEveryWait)
+{
+    QStringList olenler;
+    auto alt = baslat(nav->push(new SoranSayfa(QStringLiteral("alt"), nav.get(), &olenler)));
+    auto ust = baslat(nav->pushDialog(new SoranSayfa(QStringLiteral("ust"), nav.get(), &olenler), {}));
+    // One route already closing when the navigator goes.
+    auto kapanan = baslat(nav->pushDialog(new SoranSayfa(QStringLiteral("kapanan"), nav.get(), &olenler), {}));
+    nav->pop(7);
+    nav.reset();
+    ASSERT_TRUE(bekle([&] { return alt.hazir() && ust.hazir() && kapanan.hazir(); }));
+    EXPECT_FALSE(alt->isValid());
+    EXPECT_FALSE(ust->isValid());
+    EXPECT_EQ(kapanan->toInt(), 7);
+    // The dying pages saw an empty stack, and the top went first.
+    EXPECT_EQ(olenler.join(QLatin1Char(' ')).toStdString(), "ust:0 alt:0 kapanan:0");
 }
 
 }  // namespace

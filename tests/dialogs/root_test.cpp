@@ -1,4 +1,4 @@
-#include "yardim.h"
+#include "kit/kullanici.h"
 
 #include "library/classes/const.h"
 #include "library/classes/localstorage.h"
@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+using namespace testortam;
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The home shell and its drawer, used as a user does: the menu a user sees, choosing pages,
 // the user menu, sign-out, and the layout across the 1200 px line.
-#include "net/ortam.h"
+#include "kit/ortam.h"
 
 #include "library/classes/const.h"
 #include "pages/anasayfa/anasayfa.h"
@@ -19,13 +19,6 @@ namespace {
 
 const std::string kCikis = "/api/noauth/cikisyap";
 const std::string kOzet = "/api/Dashboard/Ozet";
-
-void tikla(QWidget* w)
-{
-    ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
 
 // Runs the deferred deletions (replaced bodies, closed drawers).
 void silinenleriTemizle()

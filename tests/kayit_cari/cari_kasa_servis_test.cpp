@@ -1,4 +1,4 @@
-#include "ortam.h"
+#include "kit/ortam.h"
 
 #include "library/servisler/cari/servis.cari.h"
 #include "library/servisler/kasa/servis.kasa.h"
@@ -6,9 +6,11 @@
 
 #include <QTimer>
 
+using namespace testortam;
+
 namespace {
 
-class CariKasaServis : public ServisOrtami {};
+class CariKasaServis : public Ortam {};
 
 const char* kIkiCari =
     R"([{"id":1,"cariKodu":"C-0001","unvan":"Akdeniz Yapı Malzemeleri","dovizTuru":1},)"
@@ -18,7 +20,7 @@ TEST_F(CariKasaServis, VeriListesiSunucuSirasiVeNotrDegerler)
 {
     CariServis s;
     veri("/Cari/CariListesi", kIkiCari);
-    const QList<EntCari> liste = bekle(s.veriListesi(QString()));
+    const QList<EntCari> liste = calistir(s.veriListesi(QString()));
     ASSERT_EQ(liste.size(), 2);
     EXPECT_EQ(liste[0].unvan, QStringLiteral("Akdeniz Yapı Malzemeleri"));
     EXPECT_EQ(liste[1].dovizTuru, 2);
@@ -32,22 +34,22 @@ TEST_F(CariKasaServis, VeriListesiSunucuSirasiVeNotrDegerler)
     for (const auto& [ad, yuk] : bozuk) {
         SCOPED_TRACE(ad);
         veri("/Cari/CariListesi", yuk);
-        EXPECT_TRUE(bekle(s.veriListesi(QString())).isEmpty());
+        EXPECT_TRUE(calistir(s.veriListesi(QString())).isEmpty());
     }
     ret("/Cari/CariListesi", kIkiCari);
-    EXPECT_TRUE(bekle(s.veriListesi(QString())).isEmpty());
+    EXPECT_TRUE(calistir(s.veriListesi(QString())).isEmpty());
 }
 
 TEST_F(CariKasaServis, CariGetirIDDurumaBakmadanOkurVeBosKayitVerir)
 {
     CariServis s;
     ret("/Cari/CariGetirID", R"({"id":9,"unvan":"Ege Mermer"})");
-    EXPECT_EQ(bekle(s.cariGetirID(9)).unvan, QStringLiteral("Ege Mermer"));
+    EXPECT_EQ(calistir(s.cariGetirID(9)).unvan, QStringLiteral("Ege Mermer"));
 
     for (const std::string yuk : {"null", "[1]", R"({"id":"9"})"}) {
         SCOPED_TRACE(yuk);
         ret("/Cari/CariGetirID", yuk);
-        const EntCari c = bekle(s.cariGetirID(9));
+        const EntCari c = calistir(s.cariGetirID(9));
         EXPECT_FALSE(c.id.has_value());
         EXPECT_EQ(c, EntCari::bos());
     }
@@ -57,24 +59,24 @@ TEST_F(CariKasaServis, KaydetVeSiradakiKod)
 {
     CariServis s;
     veri("/Cari/CariEkleGuncelle", R"({"id":31,"unvan":"Yeni Hesap","dovizTuru":1})");
-    const std::optional<EntCari> kayitli = bekle(s.kaydet(EntCari()));
+    const std::optional<EntCari> kayitli = calistir(s.kaydet(EntCari()));
     ASSERT_TRUE(kayitli);
     EXPECT_EQ(kayitli->id, 31);
     for (const std::string yuk : {"true", "null", R"({"id":1.5})"}) {
         veri("/Cari/CariEkleGuncelle", yuk);
-        EXPECT_FALSE(bekle(s.kaydet(EntCari()))) << yuk;
+        EXPECT_FALSE(calistir(s.kaydet(EntCari()))) << yuk;
     }
     ret("/Cari/CariEkleGuncelle", R"({"id":31})");
-    EXPECT_FALSE(bekle(s.kaydet(EntCari())));
+    EXPECT_FALSE(calistir(s.kaydet(EntCari())));
 
     const std::vector<std::pair<std::string, std::optional<QString>>> kodlar = {
         {R"("C-0032")", QStringLiteral("C-0032")}, {"32", QStringLiteral("32")}, {"null", std::nullopt}};
     for (const auto& [yuk, beklenen] : kodlar) {
         veri("/Cari/SiradakiKod", yuk);
-        EXPECT_EQ(bekle(s.siradakiKod()), beklenen) << yuk;
+        EXPECT_EQ(calistir(s.siradakiKod()), beklenen) << yuk;
     }
     ret("/Cari/SiradakiKod", R"("C-0032")");
-    EXPECT_EQ(bekle(s.siradakiKod()), std::nullopt);
+    EXPECT_EQ(calistir(s.siradakiKod()), std::nullopt);
 }
 
 TEST_F(CariKasaServis, CariEkstre)
@@ -103,7 +105,7 @@ TEST_F(CariKasaServis, CariEkstre)
         SCOPED_TRACE(d.ad);
         if (d.basarili) veri("/CariHareket/Ekstre", d.yuk);
         else ret("/CariHareket/Ekstre", d.yuk);
-        const CariEkstreSonuc e = bekle(s.cariEkstre(3));
+        const CariEkstreSonuc e = calistir(s.cariEkstre(3));
         EXPECT_EQ(e.bakiye, d.bakiye);
         EXPECT_EQ(e.doviz, d.doviz);
         EXPECT_EQ(e.hareketler.size(), d.hareket);
@@ -114,7 +116,7 @@ TEST_F(CariKasaServis, CariBakiyeler)
 {
     KasaServis s;
     veri("/CariHareket/Bakiyeler", R"([{"cariId":4,"bakiye":100},{"cariId":2},{"cariId":4,"bakiye":-25.5}])");
-    const SayiHaritasi b = bekle(s.cariBakiyeler());
+    const SayiHaritasi b = calistir(s.cariBakiyeler());
     ASSERT_EQ(b.size(), 2);
     EXPECT_EQ(b.value(4), -25.5);  // the later row wins
     EXPECT_EQ(b.bul(2), 0.0);      // no balance counts as 0
@@ -122,10 +124,10 @@ TEST_F(CariKasaServis, CariBakiyeler)
 
     for (const std::string yuk : {R"([{"bakiye":1}])", R"([{"cariId":"4","bakiye":1}])", R"({"4":1})", "null"}) {
         veri("/CariHareket/Bakiyeler", yuk);
-        EXPECT_TRUE(bekle(s.cariBakiyeler()).isEmpty()) << yuk;
+        EXPECT_TRUE(calistir(s.cariBakiyeler()).isEmpty()) << yuk;
     }
     ret("/CariHareket/Bakiyeler", R"([{"cariId":4,"bakiye":100}])");
-    EXPECT_TRUE(bekle(s.cariBakiyeler()).isEmpty());
+    EXPECT_TRUE(calistir(s.cariBakiyeler()).isEmpty());
 }
 
 TEST_F(CariKasaServis, OkVeMesajliIslemler)
@@ -152,7 +154,7 @@ TEST_F(CariKasaServis, OkVeMesajliIslemler)
         SCOPED_TRACE(d.ad);
         if (d.basarili) veri("/CariHareket/ManuelEkle", d.yuk);
         else ret("/CariHareket/ManuelEkle", d.yuk);
-        const auto [ok, mesaj] = bekle(s.manuelHareket(1, 1, 10, QString(), QDateTime::currentDateTime()));
+        const auto [ok, mesaj] = calistir(s.manuelHareket(1, 1, 10, QString(), QDateTime::currentDateTime()));
         EXPECT_EQ(ok, d.ok);
         EXPECT_EQ(mesaj, d.mesaj);
 
@@ -161,9 +163,9 @@ TEST_F(CariKasaServis, OkVeMesajliIslemler)
             if (d.basarili) veri(path, d.yuk);
             else ret(path, d.yuk);
         }
-        EXPECT_EQ(bekle(s.manuelSil(1)), d.ok);
-        EXPECT_EQ(bekle(s.tahsilat(1, 1, 10, QString())), d.ok);
-        EXPECT_EQ(bekle(s.odeme(1, 1, 10, QString())), d.ok);
+        EXPECT_EQ(calistir(s.manuelSil(1)), d.ok);
+        EXPECT_EQ(calistir(s.tahsilat(1, 1, 10, QString())), d.ok);
+        EXPECT_EQ(calistir(s.odeme(1, 1, 10, QString())), d.ok);
     }
 }
 
@@ -172,26 +174,26 @@ TEST_F(CariKasaServis, KasalarHareketlerVeAktarimlar)
     KasaServis s;
     veri("/Kasa/KasaListesi", R"([{"id":1,"ad":"Merkez Kasa","tur":1,"bakiye":1250.5,"hareketAdet":3},)"
                               R"({"id":2,"ad":"Eski POS","tur":3,"aktif":false}])");
-    const QList<EntKasa> kasalar = bekle(s.kasaListesi(true, false));
+    const QList<EntKasa> kasalar = calistir(s.kasaListesi(true, false));
     ASSERT_EQ(kasalar.size(), 2);
     EXPECT_EQ(kasalar[0].hareketAdet, 3);
     EXPECT_FALSE(kasalar[1].aktif);
     veri("/Kasa/KasaListesi", R"([{"id":1,"tur":1.0}])");
-    EXPECT_TRUE(bekle(s.kasaListesi(true, false)).isEmpty());
+    EXPECT_TRUE(calistir(s.kasaListesi(true, false)).isEmpty());
 
     veri("/Kasa/HareketListesi", R"([{"tur":1,"tutar":100,"belgeTur":5,"belgeId":7}])");
-    EXPECT_EQ(bekle(s.hareketListesi(0)).size(), 1);
+    EXPECT_EQ(calistir(s.hareketListesi(0)).size(), 1);
     veri("/Kasa/HareketListesi", R"({"tur":1})");
-    EXPECT_TRUE(bekle(s.hareketListesi(0)).isEmpty());
+    EXPECT_TRUE(calistir(s.hareketListesi(0)).isEmpty());
 
     veri("/Kasa/VirmanListesi", R"([{"virmanNo":7,"kaynak":"Merkez Kasa","hedef":"Ziraat","tutar":2500.0,"z":[1]}])");
-    const QList<JsonNesne> virmanlar = bekle(s.virmanListesi());
+    const QList<JsonNesne> virmanlar = calistir(s.virmanListesi());
     ASSERT_EQ(virmanlar.size(), 1);
     EXPECT_EQ(virmanlar[0].yaz(),
               QByteArray(R"({"virmanNo":7,"kaynak":"Merkez Kasa","hedef":"Ziraat","tutar":2500.0,"z":[1]})"));
     for (const std::string yuk : {R"([{"virmanNo":7},1])", R"({"virmanNo":7})"}) {
         veri("/Kasa/VirmanListesi", yuk);
-        EXPECT_TRUE(bekle(s.virmanListesi()).isEmpty()) << yuk;
+        EXPECT_TRUE(calistir(s.virmanListesi()).isEmpty()) << yuk;
     }
 
     const std::vector<std::pair<std::string, std::optional<qint64>>> numaralar = {
@@ -199,23 +201,23 @@ TEST_F(CariKasaServis, KasalarHareketlerVeAktarimlar)
         {R"({"virmanNo":"12"})", std::nullopt}, {"12", std::nullopt}};
     for (const auto& [yuk, no] : numaralar) {
         veri("/Kasa/VirmanKaydet", yuk);
-        EXPECT_EQ(bekle(s.virmanKaydet(1, 2, 10, QString(), QDateTime::currentDateTime())), no) << yuk;
+        EXPECT_EQ(calistir(s.virmanKaydet(1, 2, 10, QString(), QDateTime::currentDateTime())), no) << yuk;
     }
     ret("/Kasa/VirmanKaydet", R"({"virmanNo":12})");
-    EXPECT_EQ(bekle(s.virmanKaydet(1, 2, 10, QString(), QDateTime::currentDateTime())), std::nullopt);
+    EXPECT_EQ(calistir(s.virmanKaydet(1, 2, 10, QString(), QDateTime::currentDateTime())), std::nullopt);
 
     // Status-only operations: any payload will do on success.
     for (const char* path : {"/Kasa/VirmanSil", "/Kasa/KasaSil", "/Kasa/KasaEkleGuncelle"}) veri(path, "null");
-    EXPECT_TRUE(bekle(s.virmanSil(1)));
-    EXPECT_TRUE(bekle(s.kasaSil(1)));
-    EXPECT_TRUE(bekle(s.kasaKaydet(EntKasa())));
+    EXPECT_TRUE(calistir(s.virmanSil(1)));
+    EXPECT_TRUE(calistir(s.kasaSil(1)));
+    EXPECT_TRUE(calistir(s.kasaKaydet(EntKasa())));
     for (const char* path : {"/Kasa/VirmanSil", "/Kasa/KasaSil", "/Kasa/KasaEkleGuncelle"}) ret(path, "true");
-    EXPECT_FALSE(bekle(s.virmanSil(1)));
-    EXPECT_FALSE(bekle(s.kasaSil(1)));
-    EXPECT_FALSE(bekle(s.kasaKaydet(EntKasa())));
+    EXPECT_FALSE(calistir(s.virmanSil(1)));
+    EXPECT_FALSE(calistir(s.kasaSil(1)));
+    EXPECT_FALSE(calistir(s.kasaKaydet(EntKasa())));
 }
 
-class Kur : public ServisOrtami {
+class Kur : public Ortam {
 protected:
     std::optional<QString> kayitli() { return LocalStorage::instance().getString(QStringLiteral("sonUsdKur")); }
     void kaydet(const QString& s) { LocalStorage::instance().setString(QStringLiteral("sonUsdKur"), s); }
@@ -248,31 +250,31 @@ TEST_F(Kur, TazeKurSaklanirDigerHerDurumdaSaklananaDonulur)
         SCOPED_TRACE(d.ad);
         if (d.basarili) veri("/Kur/Usd", d.yuk);
         else ret("/Kur/Usd", d.yuk);
-        const UsdKur k = bekle(KurServis::usd());
+        const UsdKur k = calistir(KurServis::usd());
         EXPECT_EQ(k.kur, d.kur);
         EXPECT_EQ(k.tarih, d.tarih);
         EXPECT_EQ(kayitli(), d.saklanan);
     }
     ret("/Kur/Usd");
-    EXPECT_EQ(bekle(KurServis::usdKur()), 38.5);
+    EXPECT_EQ(calistir(KurServis::usdKur()), 38.5);
 }
 
 TEST_F(Kur, SunucuyaUlasilamazsaSaklananKurTarihsiz)
 {
     kaydet(QStringLiteral("38.25"));
-    sunucu_.stop();
+    server.stop();
     // The client alerts about the transport failure itself; close it like a user.
     QTimer kapatici;
     QObject::connect(&kapatici, &QTimer::timeout, [this] {
-        if (nav_->depth() > 1 && Navigator::isDialogRoute(nav_->top())) nav_->pop();
+        if (nav->depth() > 1 && Navigator::isDialogRoute(nav->top())) nav->pop();
     });
     kapatici.start(10);
-    const UsdKur k = bekle(KurServis::usd(true));
+    const UsdKur k = calistir(KurServis::usd(true));
     EXPECT_EQ(k.kur, 38.25);
     EXPECT_FALSE(k.tarih.has_value());
 
     LocalStorage::instance().remove(QStringLiteral("sonUsdKur"));
-    EXPECT_EQ(bekle(KurServis::usdKur()), std::nullopt);
+    EXPECT_EQ(calistir(KurServis::usdKur()), std::nullopt);
 }
 
 TEST_F(Kur, OnbellekMetniOkuma)

@@ -1,4 +1,4 @@
-#include "ortam.h"
+#include "kit/ortam.h"
 
 #include "library/servisler/birim/servis.birim.h"
 #include "library/servisler/cari/servis.cari.h"
@@ -10,19 +10,14 @@
 
 #include <functional>
 
+using namespace testortam;
+
 namespace {
 
 // 9 January 2025, 23:59 local: the day text drops the time.
 QDateTime gece() { return QDateTime(QDate(2025, 1, 9), QTime(23, 59)); }
 
-struct Sekil {
-    const char* path;
-    std::function<void()> cagir;
-    Alanlar alanlar;
-    bool ortu;
-};
-
-class IstekSekli : public ServisOrtami {};
+class IstekSekli : public Ortam {};
 
 TEST_F(IstekSekli, YolAlanSirasiKodlamaVeOrtu)
 {
@@ -56,78 +51,70 @@ TEST_F(IstekSekli, YolAlanSirasiKodlamaVeOrtu)
     const QList<EntListeFiyat> satirlar{fiyatli, fiyatsiz};
     const QList<qint64> idler{12, 15, 20};
 
-    const std::vector<Sekil> sekiller = {
-        {"/Cari/SiradakiKod", [&] { bekle(cari.siradakiKod()); }, {{"x", "1"}}, false},
-        {"/Cari/CariListesi", [&] { bekle(cari.veriListesi(QStringLiteral("a+b ş"))); }, {{"aranan", "a+b ş"}}, true},
-        {"/Cari/CariGetirID", [&] { bekle(cari.cariGetirID(42)); }, {{"id", "42"}}, true},
-        {"/Cari/CariEkleGuncelle", [&] { bekle(cari.kaydet(yeniCari)); },
+    const std::vector<IstekSatiri> sekiller = {
+        {"/Cari/SiradakiKod", [&] { calistir(cari.siradakiKod()); }, {{"x", "1"}}, false},
+        {"/Cari/CariListesi", [&] { calistir(cari.veriListesi(QStringLiteral("a+b ş"))); }, {{"aranan", "a+b ş"}}, true},
+        {"/Cari/CariGetirID", [&] { calistir(cari.cariGetirID(42)); }, {{"id", "42"}}, true},
+        {"/Cari/CariEkleGuncelle", [&] { calistir(cari.kaydet(yeniCari)); },
          {{"data", yeniCari.toJson().yaz().toStdString()}}, true},
-        {"/CariHareket/Ekstre", [&] { bekle(kasa.cariEkstre(7)); }, {{"cariId", "7"}}, true},
-        {"/CariHareket/Bakiyeler", [&] { bekle(kasa.cariBakiyeler()); }, {}, false},
+        {"/CariHareket/Ekstre", [&] { calistir(kasa.cariEkstre(7)); }, {{"cariId", "7"}}, true},
+        {"/CariHareket/Bakiyeler", [&] { calistir(kasa.cariBakiyeler()); }, {}, false},
         {"/CariHareket/ManuelEkle",
-         [&] { bekle(kasa.manuelHareket(7, 2, 1500, QStringLiteral("Mahsup"), gece())); },
+         [&] { calistir(kasa.manuelHareket(7, 2, 1500, QStringLiteral("Mahsup"), gece())); },
          {{"cariId", "7"}, {"tur", "2"}, {"tutar", "1500.0"}, {"aciklama", "Mahsup"}, {"tarih", "2025-01-09"}, {"kur", "0.0"}},
          true},
-        {"/CariHareket/ManuelSil", [&] { bekle(kasa.manuelSil(41)); }, {{"id", "41"}}, true},
-        {"/Kasa/HareketListesi", [&] { bekle(kasa.hareketListesi(0)); }, {{"kasaId", "0"}}, true},
-        {"/Kasa/VirmanListesi", [&] { bekle(kasa.virmanListesi()); }, {{"x", "1"}}, false},
-        {"/Kasa/VirmanKaydet", [&] { bekle(kasa.virmanKaydet(1, 2, 0.1, QStringLiteral("Bankaya"), gece())); },
+        {"/CariHareket/ManuelSil", [&] { calistir(kasa.manuelSil(41)); }, {{"id", "41"}}, true},
+        {"/Kasa/HareketListesi", [&] { calistir(kasa.hareketListesi(0)); }, {{"kasaId", "0"}}, true},
+        {"/Kasa/VirmanListesi", [&] { calistir(kasa.virmanListesi()); }, {{"x", "1"}}, false},
+        {"/Kasa/VirmanKaydet", [&] { calistir(kasa.virmanKaydet(1, 2, 0.1, QStringLiteral("Bankaya"), gece())); },
          {{"kaynakKasaId", "1"}, {"hedefKasaId", "2"}, {"tutar", "0.1"}, {"aciklama", "Bankaya"}, {"tarih", "2025-01-09"}},
          true},
-        {"/Kasa/VirmanSil", [&] { bekle(kasa.virmanSil(4)); }, {{"virmanNo", "4"}}, true},
-        {"/Kasa/KasaSil", [&] { bekle(kasa.kasaSil(3)); }, {{"id", "3"}}, true},
-        {"/Kasa/KasaEkleGuncelle", [&] { bekle(kasa.kasaKaydet(yeniKasa)); },
+        {"/Kasa/VirmanSil", [&] { calistir(kasa.virmanSil(4)); }, {{"virmanNo", "4"}}, true},
+        {"/Kasa/KasaSil", [&] { calistir(kasa.kasaSil(3)); }, {{"id", "3"}}, true},
+        {"/Kasa/KasaEkleGuncelle", [&] { calistir(kasa.kasaKaydet(yeniKasa)); },
          {{"data", R"({"id":0,"ad":"POS","tur":3,"aciklama":null,"acilisBakiye":0.0,"aktif":true})"}}, true},
-        {"/Kasa/Tahsilat", [&] { bekle(kasa.tahsilat(7, 1, 1000, QStringLiteral("Nakit"), 38.25)); },
+        {"/Kasa/Tahsilat", [&] { calistir(kasa.tahsilat(7, 1, 1000, QStringLiteral("Nakit"), 38.25)); },
          {{"cariId", "7"}, {"kasaId", "1"}, {"tutar", "1000.0"}, {"aciklama", "Nakit"}, {"kur", "38.25"}}, true},
-        {"/Kasa/Odeme", [&] { bekle(kasa.odeme(7, 2, -12.5, QString())); },
+        {"/Kasa/Odeme", [&] { calistir(kasa.odeme(7, 2, -12.5, QString())); },
          {{"cariId", "7"}, {"kasaId", "2"}, {"tutar", "-12.5"}, {"aciklama", ""}, {"kur", "0.0"}}, true},
-        {"/Kur/Usd", [&] { bekle(KurServis::usd(true)); }, {{"tazele", "true"}}, false},
-        {"/Stok/StokListesi", [&] { bekle(stok.veriListesi(QString())); }, {{"aranan", ""}}, true},
-        {"/Stok/SiradakiKod", [&] { bekle(stok.siradakiKod()); }, {{"x", "1"}}, false},
-        {"/Stok/StokEkleGuncelle", [&] { bekle(stok.ekleGuncelle(kart)); },
+        {"/Kur/Usd", [&] { calistir(KurServis::usd(true)); }, {{"tazele", "true"}}, false},
+        {"/Stok/StokListesi", [&] { calistir(stok.veriListesi(QString())); }, {{"aranan", ""}}, true},
+        {"/Stok/SiradakiKod", [&] { calistir(stok.siradakiKod()); }, {{"x", "1"}}, false},
+        {"/Stok/StokEkleGuncelle", [&] { calistir(stok.ekleGuncelle(kart)); },
          {{"data", kart.toJson().yaz().toStdString()}}, true},
-        {"/Stok/StokDovizToplu", [&] { bekle(stok.dovizToplu(2, true)); },
+        {"/Stok/StokDovizToplu", [&] { calistir(stok.dovizToplu(2, true)); },
          {{"dovizId", "2"}, {"sadeceBelirtilmemis", "true"}}, true},
-        {"/StokHareket/Ekstre", [&] { bekle(hareket.ekstre(5)); }, {{"stokId", "5"}}, true},
-        {"/StokHareket/HareketListesi", [&] { bekle(hareket.hareketListesi()); }, {{"stokId", "0"}}, true},
-        {"/StokHareket/Bakiyeler", [&] { bekle(hareket.bakiyeler()); }, {}, false},
+        {"/StokHareket/Ekstre", [&] { calistir(hareket.ekstre(5)); }, {{"stokId", "5"}}, true},
+        {"/StokHareket/HareketListesi", [&] { calistir(hareket.hareketListesi()); }, {{"stokId", "0"}}, true},
+        {"/StokHareket/Bakiyeler", [&] { calistir(hareket.bakiyeler()); }, {}, false},
         {"/StokHareket/ElleHareketEkle",
-         [&] { bekle(hareket.elleHareketEkle(5, 1, 5, std::nullopt, QStringLiteral("Fire"), QStringLiteral("x"), gece())); },
+         [&] { calistir(hareket.elleHareketEkle(5, 1, 5, std::nullopt, QStringLiteral("Fire"), QStringLiteral("x"), gece())); },
          {{"stokId", "5"}, {"tur", "1"}, {"miktar", "5.0"}, {"birimFiyat", ""}, {"neden", "Fire"}, {"aciklama", "x"},
           {"tarih", "2025-01-09"}},
          true},
-        {"/StokHareket/ElleHareketSil", [&] { bekle(hareket.elleHareketSil(8)); }, {{"id", "8"}}, true},
-        {"/StokHareket/SayimKaydet", [&] { bekle(hareket.sayimKaydet(sayim, gece(), QStringLiteral("Yıl sonu"))); },
+        {"/StokHareket/ElleHareketSil", [&] { calistir(hareket.elleHareketSil(8)); }, {{"id", "8"}}, true},
+        {"/StokHareket/SayimKaydet", [&] { calistir(hareket.sayimKaydet(sayim, gece(), QStringLiteral("Yıl sonu"))); },
          {{"satirlar", R"([{"stokId":30,"sayilan":5.0},{"stokId":4,"sayilan":2.5}])"}, {"tarih", "2025-01-09"},
           {"aciklama", "Yıl sonu"}},
          true},
-        {"/StokHareket/SayimListesi", [&] { bekle(hareket.sayimListesi()); }, {{"x", "1"}}, false},
-        {"/StokHareket/SayimSil", [&] { bekle(hareket.sayimSil(3)); }, {{"sayimNo", "3"}}, true},
-        {"/Birim/Listele", [&] { bekle(birim.listele()); }, {}, false},
-        {"/Birim/EkleGuncelle", [&] { bekle(birim.ekleGuncelle(koli)); },
+        {"/StokHareket/SayimListesi", [&] { calistir(hareket.sayimListesi()); }, {{"x", "1"}}, false},
+        {"/StokHareket/SayimSil", [&] { calistir(hareket.sayimSil(3)); }, {{"sayimNo", "3"}}, true},
+        {"/Birim/Listele", [&] { calistir(birim.listele()); }, {}, false},
+        {"/Birim/EkleGuncelle", [&] { calistir(birim.ekleGuncelle(koli)); },
          {{"data", R"({"id":0,"kodu":"","adi":"Koli","evrenselKod":""})"}}, true},
-        {"/Birim/Sil", [&] { bekle(birim.sil(4)); }, {{"id", "4"}}, true},
-        {"/FiyatListesi/Listele", [&] { bekle(fiyat.listele()); }, {}, false},
-        {"/FiyatListesi/Fiyatlar", [&] { bekle(fiyat.fiyatlar(2)); }, {{"listeId", "2"}}, true},
-        {"/FiyatListesi/EkleGuncelle", [&] { bekle(fiyat.ekleGuncelle(liste)); },
+        {"/Birim/Sil", [&] { calistir(birim.sil(4)); }, {{"id", "4"}}, true},
+        {"/FiyatListesi/Listele", [&] { calistir(fiyat.listele()); }, {}, false},
+        {"/FiyatListesi/Fiyatlar", [&] { calistir(fiyat.fiyatlar(2)); }, {{"listeId", "2"}}, true},
+        {"/FiyatListesi/EkleGuncelle", [&] { calistir(fiyat.ekleGuncelle(liste)); },
          {{"data", R"({"id":0,"adi":"Perakende","tur":2,"kdvDahil":false,"aktif":true,"aciklama":"","dovizTuru":1})"}},
          true},
-        {"/FiyatListesi/Sil", [&] { bekle(fiyat.sil(2)); }, {{"id", "2"}}, true},
-        {"/FiyatListesi/FiyatlarKaydet", [&] { bekle(fiyat.kaydet(2, satirlar)); },
+        {"/FiyatListesi/Sil", [&] { calistir(fiyat.sil(2)); }, {{"id", "2"}}, true},
+        {"/FiyatListesi/FiyatlarKaydet", [&] { calistir(fiyat.kaydet(2, satirlar)); },
          {{"listeId", "2"}, {"satirlar", R"([{"stokId":12,"fiyat":1500.0},{"stokId":15,"fiyat":null}])"}}, true},
-        {"/FiyatListesi/FiyatBul", [&] { bekle(fiyat.fiyatBul(3, idler)); },
+        {"/FiyatListesi/FiyatBul", [&] { calistir(fiyat.fiyatBul(3, idler)); },
          {{"cariId", "0"}, {"listeId", "3"}, {"stokIdler", "12,15,20"}}, false},
     };
-    for (const Sekil& s : sekiller) {
-        SCOPED_TRACE(s.path);
-        veri(s.path, "null");
-        ortuGosterildi();
-        s.cagir();
-        EXPECT_EQ(tekIstek(s.path), s.alanlar);
-        EXPECT_EQ(ortuGosterildi(), s.ortu);
-        EXPECT_EQ(nav_->depth(), 1);  // the overlay, when shown, is gone again
-    }
+    istekSekilleri(sekiller);
 }
 
 TEST_F(IstekSekli, KasaListesiSecenekleri)
@@ -146,18 +133,18 @@ TEST_F(IstekSekli, KasaListesiSecenekleri)
     };
     veri("/Kasa/KasaListesi", "[]");
     for (const Durum& d : durumlar) {
-        sunucu_.clearRequests();
+        server.clearRequests();
         ortuGosterildi();
-        if (d.ortu) bekle(kasa.kasaListesi(d.tumu, *d.ortu));
-        else if (d.tumu) bekle(kasa.kasaListesi(true));
-        else bekle(kasa.kasaListesi());
-        const auto istekler = sunucu_.requests("/api/Kasa/KasaListesi");
+        if (d.ortu) calistir(kasa.kasaListesi(d.tumu, *d.ortu));
+        else if (d.tumu) calistir(kasa.kasaListesi(true));
+        else calistir(kasa.kasaListesi());
+        const auto istekler = server.requests("/api/Kasa/KasaListesi");
         ASSERT_EQ(istekler.size(), 1u);
         EXPECT_EQ(istekler[0].form, d.alanlar);
         EXPECT_EQ(ortuGosterildi(), d.ortuBeklenen);
     }
     // An empty form, not a missing body: the request still says it is a form.
-    EXPECT_NE(sunucu_.requests("/api/Kasa/KasaListesi")[0].header("content-type").find("x-www-form-urlencoded"),
+    EXPECT_NE(server.requests("/api/Kasa/KasaListesi")[0].header("content-type").find("x-www-form-urlencoded"),
               std::string::npos);
 }
 
@@ -165,8 +152,8 @@ TEST_F(IstekSekli, FiyatBulKimliksizIstekYapmaz)
 {
     FiyatListesiServis fiyat;
     veri("/FiyatListesi/FiyatBul", R"({"listeAdi":"Bayi","dovizTuru":2,"fiyatlar":[]})");
-    const FiyatBulSonuc s = bekle(fiyat.fiyatBul(3, QList<qint64>()));
-    EXPECT_EQ(sunucu_.count("/api/FiyatListesi/FiyatBul"), 0);
+    const FiyatBulSonuc s = calistir(fiyat.fiyatBul(3, QList<qint64>()));
+    EXPECT_EQ(server.count("/api/FiyatListesi/FiyatBul"), 0);
     EXPECT_EQ(s.listeAdi, QString());
     EXPECT_EQ(s.dovizTuru, 1);
     EXPECT_TRUE(s.fiyatlar.isEmpty());

@@ -1,11 +1,11 @@
-#include "servis_ortam.h"
+#include "kit/ortam.h"
 
 #include "library/servisler/efatura/servis.efatura.h"
 #include "library/servisler/fatura/servis.fatura.h"
 
 namespace {
 
-using namespace servisortam;
+using namespace testortam;
 
 const std::string kFis =
     R"({"id":12,"fisNo":"SF-2024-000012","cariId":7,"guid":"g-12","toplamTutar":3888,"toplamKdv":648,)"
@@ -14,7 +14,7 @@ const std::string kSatir =
     R"({"id":31,"fisId":12,"stokId":9,"birimId":1,"miktar":3,"birimFiyat":1100,"kdvOrani":20,)"
     R"("iskontoTutari":60,"stokKodu":"MKS-20","stokAdi":"Endüstriyel Mikser 20L","birimAdi":"Adet"})";
 
-class FaturaServisi : public ServisOrtami {
+class FaturaServisi : public Ortam {
 protected:
     FaturaServis fatura;
     EFaturaServis efatura;
@@ -31,13 +31,7 @@ TEST_F(FaturaServisi, IstekBicimleri)
     ayar.kullanici = QStringLiteral("velor");
     ayar.test = true;
 
-    struct Durum {
-        std::string yol;
-        std::function<void()> cagri;
-        Alanlar alanlar;
-        bool overlay;
-    };
-    const std::vector<Durum> durumlar = {
+    const std::vector<IstekSatiri> durumlar = {
         {"/api/Fatura/FaturaListesi", [&] { calistir(fatura.listele(30, 3)); }, {{"gun", "30"}, {"tur", "3"}}, true},
         {"/api/Fatura/FaturaGetirID", [&] { calistir(fatura.getirID(12)); }, {{"id", "12"}}, true},
         {"/api/Fatura/FaturaEkleGuncelle",
@@ -74,19 +68,8 @@ TEST_F(FaturaServisi, IstekBicimleri)
          {{"data", ayar.toJson().yaz().toStdString()}, {"sifre", "yeni+şifre"}}, true},
         {"/api/EFatura/TestBaglanti", [&] { calistir(efatura.testBaglanti()); }, {}, false},
     };
-    for (const Durum& d : durumlar) {
-        SCOPED_TRACE(d.yol);
-        server.clearRequests();
-        gozcu.sifirla();
-        server.setReply(d.yol, FakeApiServer::ok("null"));
-        d.cagri();
-        const auto istekler = server.requests(d.yol);
-        ASSERT_EQ(istekler.size(), 1u);
-        EXPECT_EQ(istekler[0].form, d.alanlar);
-        // Operations without input still post an (empty) form.
-        EXPECT_NE(istekler[0].header("content-type").find("application/x-www-form-urlencoded"), std::string::npos);
-        EXPECT_EQ(gozcu.gorulenYuklemeler.size(), d.overlay ? 1 : 0);
-    }
+    // Operations without input still post an (empty) form.
+    istekSekilleri(durumlar);
     // Display-only keys of a line and the password never travel.
     const std::string detaylar = "[" + satir.toJson().yaz().toStdString() + "]";
     EXPECT_EQ(detaylar.find("stokAdi"), std::string::npos);

@@ -1,11 +1,11 @@
-#include "servis_ortam.h"
+#include "kit/ortam.h"
 
 #include "library/servisler/teklif/servis.teklif.h"
 #include "library/servisler/teklif/servis.teklif.rapor.h"
 
 namespace {
 
-using namespace servisortam;
+using namespace testortam;
 
 const std::string kTeklif =
     R"({"id":42,"musteriId":7,"musteriAdi":"Yıldız Gıda Ltd. Şti.","dovizTuru":2,"eklemeTarihi":"2024-07-01T10:15:30",)"
@@ -16,13 +16,13 @@ const std::string kDetaylar =
     R"("stokBirimFiyat":750,"stokSatirToplam":1500,"stokBirimAdi":"Adet","stokMarka":"Karma"}])";
 const std::string kCari = R"({"id":7,"cariKodu":"C-0007","unvan":"Yıldız Gıda Ltd. Şti.","dovizTuru":2})";
 
-class TeklifServisi : public ServisOrtami {
+class TeklifServisi : public Ortam {
 protected:
     void TearDown() override
     {
         TeklifServis::yazdirici() = nullptr;
         TeklifServis::excelAktarici() = nullptr;
-        ServisOrtami::TearDown();
+        Ortam::TearDown();
     }
     TeklifServis servis;
 };
@@ -39,13 +39,7 @@ TEST_F(TeklifServisi, IstekBicimleri)
     cari.id = 7;
     cari.unvan = QStringLiteral("Yıldız Gıda Ltd. Şti.");
 
-    struct Durum {
-        std::string yol;
-        std::function<void()> cagri;
-        Alanlar alanlar;
-        bool overlay;
-    };
-    const std::vector<Durum> durumlar = {
+    const std::vector<IstekSatiri> durumlar = {
         {"/api/Teklif/TeklifListesi", [&] { calistir(servis.veriListesi(QStringLiteral("Yıldız & Co +"))); },
          {{"aranan", "Yıldız & Co +"}}, true},
         {"/api/Teklif/TeklifGetirId", [&] { calistir(servis.getirID(42)); }, {{"id", "42"}}, true},
@@ -67,18 +61,7 @@ TEST_F(TeklifServisi, IstekBicimleri)
          },
          {{"bas", "2024-03-05"}, {"bit", "2025-01-09"}}, false},
     };
-    for (const Durum& d : durumlar) {
-        SCOPED_TRACE(d.yol);
-        server.clearRequests();
-        gozcu.sifirla();
-        server.setReply(d.yol, FakeApiServer::ok("null"));
-        d.cagri();
-        const auto istekler = server.requests(d.yol);
-        ASSERT_EQ(istekler.size(), 1u);
-        EXPECT_EQ(istekler[0].form, d.alanlar);
-        EXPECT_EQ(gozcu.gorulenYuklemeler.size(), d.overlay ? 1 : 0);
-        EXPECT_EQ(server.requests().size(), 1u);
-    }
+    istekSekilleri(durumlar);
     // The sent quote is the full writer output: the date keeps its form, amounts their ".0".
     EXPECT_NE(teklif.toJson().yaz().indexOf(R"("eklemeTarihi":"2024-07-01T10:15:30.000")"), -1);
     EXPECT_NE(teklif.toJson().yaz().indexOf(R"("toplam":1500.0)"), -1);

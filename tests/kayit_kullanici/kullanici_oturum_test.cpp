@@ -1,8 +1,10 @@
-#include "kayit_cari/ortam.h"
+#include "kit/ortam.h"
 
 #include "library/classes/static.h"
 #include "library/servisler/kullanici/servis.kullanici.h"
 #include "library/servisler/oturum/servis.oturum.h"
+
+using namespace testortam;
 
 namespace {
 
@@ -53,7 +55,7 @@ TEST(EntKullanici, GeneratedReaderAndWriter)
         EXPECT_FALSE(EntKullanici::fromJson(*JsonBelge::parse(QByteArray(kotu)))) << kotu;
 }
 
-class KullaniciOturumServis : public ServisOrtami {};
+class KullaniciOturumServis : public Ortam {};
 
 TEST_F(KullaniciOturumServis, RequestShapes)
 {
@@ -64,19 +66,19 @@ TEST_F(KullaniciOturumServis, RequestShapes)
     OturumServis o;
     EntKullanici yeni;
     yeni.adiSoyadi = QStringLiteral("Ayşe Yılmaz");
-    EXPECT_TRUE(bekle(k.kullaniciListesi()).isEmpty());
-    EXPECT_TRUE(sunucu_.requests("/api/Kullanici/KullaniciListesi").at(0).body.empty());
+    EXPECT_TRUE(calistir(k.kullaniciListesi()).isEmpty());
+    EXPECT_TRUE(server.requests("/api/Kullanici/KullaniciListesi").at(0).body.empty());
     EXPECT_TRUE(ortuGosterildi());
-    EXPECT_TRUE(bekle(k.kullaniciEkleGuncelle(yeni)));
+    EXPECT_TRUE(calistir(k.kullaniciEkleGuncelle(yeni)));
     EXPECT_EQ(tekIstek("/Kullanici/KullaniciEkleGuncelle"),
               (Alanlar{{"data", R"({"id":0,"adiSoyadi":"Ayşe Yılmaz","kullaniciAdi":null,"kullaniciSifre":null,)"
                                 R"("yetkiTipi":null,"yetkiJson":null,"eklemeTarihi":null,"ekleyenKullaniciId":null})"}}));
-    EXPECT_TRUE(bekle(o.kapat(12)));
+    EXPECT_TRUE(calistir(o.kapat(12)));
     EXPECT_EQ(tekIstek("/Oturum/Kapat"), (Alanlar{{"id", "12"}}));
 
     veri("/Oturum/Listele", R"({"oturumlar":null,"tamYetkili":true})");
     ortuGosterildi();
-    const OturumListesi l = bekle(o.listele(true));
+    const OturumListesi l = calistir(o.listele(true));
     EXPECT_TRUE(l.oturumlar.isEmpty());
     EXPECT_TRUE(l.tamYetkili);
     EXPECT_EQ(tekIstek("/Oturum/Listele"), (Alanlar{{"herkes", "1"}}));
@@ -89,36 +91,36 @@ TEST_F(KullaniciOturumServis, NeutralValues)
     KullaniciServis k;
     for (const std::string yuk : {"[]", R"({"oturumlar":[{"id":"x"}]})"}) {
         veri("/Oturum/Listele", yuk);
-        const OturumListesi l = bekle(o.listele(false));
+        const OturumListesi l = calistir(o.listele(false));
         EXPECT_TRUE(l.oturumlar.isEmpty()) << yuk;
         EXPECT_FALSE(l.tamYetkili) << yuk;
     }
     ret("/Oturum/Listele", R"({"oturumlar":[{"id":1}],"tamYetkili":true})");
-    EXPECT_FALSE(bekle(o.listele(false)).tamYetkili);
+    EXPECT_FALSE(calistir(o.listele(false)).tamYetkili);
 
     veri("/Oturum/DigerleriniKapat", "null");
-    EXPECT_EQ(bekle(o.digerleriniKapat()), std::optional<qint64>(0));
+    EXPECT_EQ(calistir(o.digerleriniKapat()), std::optional<qint64>(0));
     EXPECT_EQ(tekIstek("/Oturum/DigerleriniKapat"), (Alanlar{{"x", "1"}}));
     veri("/Oturum/KullaniciKapat", "2.0");
-    EXPECT_EQ(bekle(o.kullaniciKapat(5)), std::optional<qint64>(2));
+    EXPECT_EQ(calistir(o.kullaniciKapat(5)), std::optional<qint64>(2));
     veri("/Oturum/KullaniciKapat", R"("2")");
-    EXPECT_EQ(bekle(o.kullaniciKapat(5)), std::nullopt);
+    EXPECT_EQ(calistir(o.kullaniciKapat(5)), std::nullopt);
     ret("/Oturum/KullaniciKapat", "3");
-    EXPECT_EQ(bekle(o.kullaniciKapat(5)), std::nullopt);
+    EXPECT_EQ(calistir(o.kullaniciKapat(5)), std::nullopt);
 
     veri("/Kullanici/SifreDegistir", R"({"baska":1})");
-    EXPECT_EQ(bekle(k.sifreDegistir("a", "b")), std::nullopt);
+    EXPECT_EQ(calistir(k.sifreDegistir("a", "b")), std::nullopt);
     veri("/Kullanici/SifreDegistir", R"({"yenileme":"yeni-belirtec"})");
-    EXPECT_EQ(bekle(k.sifreDegistir("eski", "yeni")), std::optional<QString>(QStringLiteral("yeni-belirtec")));
+    EXPECT_EQ(calistir(k.sifreDegistir("eski", "yeni")), std::optional<QString>(QStringLiteral("yeni-belirtec")));
 
     ret("/Kullanici/KullaniciGetirID", R"({"id":8,"adiSoyadi":"Can"})");
-    EXPECT_EQ(bekle(k.kullaniciGetirID(8)).adiSoyadi, QStringLiteral("Can"));
+    EXPECT_EQ(calistir(k.kullaniciGetirID(8)).adiSoyadi, QStringLiteral("Can"));
     ret("/Kullanici/KullaniciGetirID", "null");
-    const EntKullanici bos = bekle(k.kullaniciGetirID(8));
+    const EntKullanici bos = calistir(k.kullaniciGetirID(8));
     EXPECT_FALSE(bos.id);
     EXPECT_FALSE(bos.adiSoyadi);
     veri("/Kullanici/KullaniciListesi", R"({"id":1})");
-    EXPECT_TRUE(bekle(k.kullaniciListesi()).isEmpty());
+    EXPECT_TRUE(calistir(k.kullaniciListesi()).isEmpty());
 }
 
 TEST_F(KullaniciOturumServis, StoredUserIsReadWithoutItsPassword)

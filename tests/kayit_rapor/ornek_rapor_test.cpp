@@ -1,4 +1,4 @@
-#include "kayit_fatura/servis_ortam.h"
+#include "kit/ortam.h"
 #include "sampledata.h"
 
 #include "library/servisler/rapor/servis.rapor.detay.h"
@@ -6,14 +6,14 @@
 
 namespace {
 
-using namespace servisortam;
+using namespace testortam;
 
 // The sample server's reports must pass the app's own readers and carry figures worth showing.
-class OrnekRaporVerisi : public ServisOrtami {
+class OrnekRaporVerisi : public Ortam {
 protected:
     void SetUp() override
     {
-        ServisOrtami::SetUp();
+        Ortam::SetUp();
         installSampleData(server);
     }
 };

@@ -1,16 +1,16 @@
-#include "kayit_fatura/servis_ortam.h"
+#include "kit/ortam.h"
 
 #include "library/servisler/rapor/servis.rapor.detay.h"
 #include "library/servisler/rapor/servis.rapor.h"
 
 namespace {
 
-using namespace servisortam;
+using namespace testortam;
 
 const QDateTime kBas(QDate(2024, 3, 5), QTime(23, 59));
 const QDateTime kBit(QDate(2025, 1, 9), QTime(0, 0, 1));
 
-class RaporServisi : public ServisOrtami {
+class RaporServisi : public Ortam {
 protected:
     RaporServis rapor;
     RaporDetayServis detay;
@@ -18,13 +18,7 @@ protected:
 
 TEST_F(RaporServisi, IstekBicimleri)
 {
-    struct Durum {
-        std::string yol;
-        std::function<void()> cagri;
-        Alanlar alanlar;
-        bool overlay;
-    };
-    const std::vector<Durum> durumlar = {
+    const std::vector<IstekSatiri> durumlar = {
         {"/api/Rapor/Ozet", [&] { calistir(rapor.ozet(kBas, kBit)); }, {{"bas", "2024-03-05"}, {"bit", "2025-01-09"}}, true},
         // The services neither check nor order the dates.
         {"/api/Rapor/Fatura", [&] { calistir(detay.fatura(kBit, kBas)); }, {{"bas", "2025-01-09"}, {"bit", "2024-03-05"}}, false},
@@ -34,18 +28,7 @@ TEST_F(RaporServisi, IstekBicimleri)
         {"/api/HataKaydi/Listele", [&] { calistir(detay.hataKayitlari(7, true)); }, {{"gun", "7"}, {"tumFirmalar", "1"}}, false},
         {"/api/HataKaydi/Listele", [&] { calistir(detay.hataKayitlari(-1, false)); }, {{"gun", "-1"}, {"tumFirmalar", "0"}}, false},
     };
-    for (const Durum& d : durumlar) {
-        SCOPED_TRACE(d.yol);
-        server.clearRequests();
-        gozcu.sifirla();
-        server.setReply(d.yol, FakeApiServer::ok("null"));
-        d.cagri();
-        const auto istekler = server.requests(d.yol);
-        ASSERT_EQ(istekler.size(), 1u);
-        EXPECT_EQ(istekler[0].form, d.alanlar);
-        EXPECT_EQ(gozcu.gorulenYuklemeler.size(), d.overlay ? 1 : 0);
-        EXPECT_EQ(server.requests().size(), 1u);
-    }
+    istekSekilleri(durumlar);
 }
 
 TEST_F(RaporServisi, BasariliOkumalar)

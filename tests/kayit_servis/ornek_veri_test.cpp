@@ -1,4 +1,4 @@
-#include "kayit_fatura/servis_ortam.h"
+#include "kit/ortam.h"
 #include "kayit.oku.h"
 #include "sampledata.h"
 
@@ -12,21 +12,21 @@
 
 namespace {
 
-using namespace servisortam;
+using namespace testortam;
 
 // The sample server's service records must pass the app's own readers, or a person trying the
 // program sees empty screens.
-class OrnekServisVerisi : public ServisOrtami {
+class OrnekServisVerisi : public Ortam {
 protected:
     void SetUp() override
     {
-        ServisOrtami::SetUp();
+        Ortam::SetUp();
         installSampleData(server);
     }
     void TearDown() override
     {
         Static::durumListesi.clear();
-        ServisOrtami::TearDown();
+        Ortam::TearDown();
     }
 };
 

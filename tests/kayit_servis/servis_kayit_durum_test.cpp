@@ -1,4 +1,4 @@
-#include "kayit_fatura/servis_ortam.h"
+#include "kit/ortam.h"
 
 #include "library/classes/static.h"
 #include "library/servisler/durum/servis.durum.h"
@@ -7,23 +7,23 @@
 
 namespace {
 
-using namespace servisortam;
+using namespace testortam;
 
 const std::string kDurumlar =
     R"([{"id":1,"durumAdi":"Teslim Alındı","durumAciklamasi":null,"ekleyenKullaniciId":1,"eklemeTarihi":"2024-03-05T10:20:30","aktiflik":true},)"
     R"({"id":2,"durumAdi":"Onarımda","durumAciklamasi":"Onarım sürüyor","ekleyenKullaniciId":1,"eklemeTarihi":"2024-03-06T10:20:30","aktiflik":true}])";
 
-class ServisKayitServisi : public ServisOrtami {
+class ServisKayitServisi : public Ortam {
 protected:
     void SetUp() override
     {
-        ServisOrtami::SetUp();
+        Ortam::SetUp();
         Static::durumListesi.clear();
     }
     void TearDown() override
     {
         Static::durumListesi.clear();
-        ServisOrtami::TearDown();
+        Ortam::TearDown();
     }
     void kullaniciSakla(const char* json)
     {
@@ -67,23 +67,10 @@ TEST_F(ServisKayitServisi, IstekBicimleri)
         {"/api/Musteri/MusteriEkleGuncelle", [&] { calistir(musteriler.ekleGuncelle(musteri)); },
          {{"data", musteri.toJson().yaz().toStdString()}}, true},
     };
-    for (const Durum& d : durumlar_) {
-        SCOPED_TRACE(d.yol);
-        server.clearRequests();
-        gozcu.sifirla();
-        server.setReply(d.yol, FakeApiServer::ok("null"));
-        d.cagri();
-        const auto istekler = server.requests(d.yol);
-        ASSERT_EQ(istekler.size(), 1u);
-        EXPECT_EQ(istekler[0].form, d.alanlar);
-        // Every operation of this family covers the screen while it runs.
-        EXPECT_EQ(gozcu.gorulenYuklemeler.size(), 1);
-        EXPECT_EQ(server.requests().size(), 1u);
-        if (!d.govdeVar) {
-            EXPECT_TRUE(istekler[0].body.empty());
-            EXPECT_EQ(istekler[0].header("content-type"), "");
-        }
-    }
+    // Every operation of this family covers the screen while it runs.
+    std::vector<IstekSatiri> satirlar;
+    for (const Durum& d : durumlar_) satirlar.push_back({d.yol, d.cagri, d.alanlar, true, d.govdeVar});
+    istekSekilleri(satirlar);
     // The save leaves the signed-in user on the caller's record.
     EXPECT_EQ(kayit.detayEkleyenKullaniciId, 7);
     EXPECT_NE(durum.toJson().yaz().indexOf(R"("durumAdi":"Hazır & Bekliyor")"), -1);

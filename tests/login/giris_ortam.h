@@ -1,7 +1,7 @@
 #pragma once
 
 // The login screen on a shown navigator, against the fake server, driven like a user.
-#include "net/ortam.h"
+#include "kit/ortam.h"
 
 #include "library/classes/json.h"
 #include "library/classes/showdialogs.h"
@@ -32,21 +32,6 @@ inline std::string girisCevabi(const std::string& token, const std::string& yeni
           "\"yetkiJson\":\"{\\\"moduller\\\":{\\\"kasa\\\":1}}\"}}";
 }
 
-inline QString k(const char* a) { return QString::fromLatin1(a); }
-
-// Types text key by key; QTest's own typing refuses letters outside ASCII (ç, Ş).
-inline void harfleriYaz(QWidget* w, const QString& metin)
-{
-    for (const QChar c : metin) {
-        const QString t(c);
-        const int key = c.unicode() < 0x80 ? int(c.toUpper().unicode()) : 0;
-        QKeyEvent basma(QEvent::KeyPress, key, Qt::NoModifier, t);
-        QKeyEvent birakma(QEvent::KeyRelease, key, Qt::NoModifier, t);
-        QApplication::sendEvent(w, &basma);
-        QApplication::sendEvent(w, &birakma);
-    }
-}
-
 class GirisTest : public Ortam {
 protected:
     void SetUp() override
@@ -57,11 +42,6 @@ protected:
         server.setReply("/api/Dashboard/Ozet", FakeApiServer::ok("{}"));  // the home shell's first call
         server.setReply(kGiris, FakeApiServer::ok(girisCevabi("ERISIM-1", "YENILEME-1")));
         server.setReply(kYenile, FakeApiServer::ok(girisCevabi("ERISIM-2", "YENILEME-2")));
-    }
-    void TearDown() override
-    {
-        SunucuAyarlari::varsayilanaDon();
-        Ortam::TearDown();
     }
 
     // A fresh login screen as the only route, as the root or a sign-out leaves it.
@@ -82,32 +62,16 @@ protected:
         }
         return nullptr;
     }
-    template <class T = QWidget>
-    T* bul(const char* ad) const
-    {
-        for (QWidget* r : nav->routes()) {
-            if (auto* w = r->findChild<T*>(QString::fromLatin1(ad))) return w;
-        }
-        return nullptr;
-    }
-    QLineEdit* kutu(const char* ad) const
+    static QLineEdit* kutu(const char* ad)
     {
         auto* t = bul<TextBoxWidget>(ad);
         return t ? t->lineEdit() : nullptr;
     }
-    void yaz(const char* ad, const QString& metin)
+    static void yaz(const char* ad, const QString& metin)
     {
         QLineEdit* e = kutu(ad);
         ASSERT_NE(e, nullptr) << ad;
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Delete);
-        harfleriYaz(e, metin);
-    }
-    static void tikla(QWidget* w)
-    {
-        ASSERT_NE(w, nullptr);
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        testortam::yaz(e, metin);
     }
     bool anasayfadaMi() const
     {
@@ -120,8 +84,6 @@ protected:
         return int(std::count_if(gozcu.uyarilar.begin(), gozcu.uyarilar.end(),
                                  [](const Uyari& u) { return u.baslik == QLatin1String("Uyarı"); }));
     }
-    // Spins until kosul holds; alerts are answered with "Tamam".
-    bool bekleyin(const std::function<bool()>& kosul, int ms = 20000) { return bekle(kosul, &gozcu, ms); }
 };
 
 }  // namespace girisortam

@@ -1,6 +1,6 @@
 // The request wrapper over real HTTP against the fake server: statuses, alerts, decoding,
 // overlay handling, renewal and the session end.
-#include "ortam.h"
+#include "kit/ortam.h"
 
 #include <QCoro/QCoroTimer>
 
@@ -99,6 +99,12 @@ TEST_F(HttpMtd, DurumlarUyarilarVeMesajlar)
             // A failure of ours shows the same text it returns.
             if (v.durum == 99 && v.uyariBaslik == QLatin1String("Uyarı")) EXPECT_EQ(gozcu.uyarilar[0].mesaj, s.sonucHata.value_or(QString()));
         }
+        // The same answer to a background call: the same envelope, nothing raised.
+        gozcu = Gozcu{};
+        const HttpSonuc arka = cagir(kPath, FormAlanlari(), IstekSecenekleri::sessiz());
+        EXPECT_EQ(arka.sonucDurum, s.sonucDurum);
+        EXPECT_EQ(arka.sonucHata, s.sonucHata);
+        EXPECT_TRUE(gozcu.uyarilar.empty());
         EXPECT_EQ(server.count("/api/noauth/tokenyenile"), 0);
         EXPECT_EQ(nav->depth(), 1);
     }
@@ -185,7 +191,7 @@ TEST_F(HttpMtd, UlasilamayanSunucuUyariSonraOverlayKapanir)
     gozcu.bas = false;
     auto sonuc = std::make_shared<std::optional<HttpSonuc>>();
     auto sar = [](std::shared_ptr<std::optional<HttpSonuc>> s) -> QCoro::Task<void> {
-        *s = co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Test/Islem"), FormAlanlari(), true);
+        *s = co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Test/Islem"), FormAlanlari(), IstekSecenekleri::ortulu());
     };
     auto t = sar(sonuc);
     ASSERT_TRUE(bekle([&] { return uyariMi(nav->top()); }, &gozcu));
@@ -223,7 +229,7 @@ TEST_F(HttpMtd, Yenileme401SonraBasari)
     server.setReplies(kYol, sira);
     server.setReply("/api/noauth/tokenyenile", FakeApiServer::ok("{\"token\":\"yeni\",\"yenileme\":\"Y2\"}"));
 
-    const HttpSonuc s = cagir(kPath, FormAlanlari().ekle(QStringLiteral("a"), QStringLiteral("1")), true);
+    const HttpSonuc s = cagir(kPath, FormAlanlari().ekle(QStringLiteral("a"), QStringLiteral("1")), IstekSecenekleri::ortulu());
     ASSERT_EQ(s.sonucDurum, 1);
     EXPECT_EQ(s.veri()["n"].toInt(), 5);
     ASSERT_EQ(server.count("/api/noauth/tokenyenile"), 1);
@@ -246,7 +252,7 @@ TEST_F(HttpMtd, TekrarYine401IkinciYenilemeYokOturumBiter)
     server.setReply(kYol, FakeApiServer::http(401, ""));
     server.setReply("/api/noauth/tokenyenile", FakeApiServer::ok("{\"token\":\"yeni\"}"));
 
-    const HttpSonuc s = cagir(kPath, std::nullopt, true);
+    const HttpSonuc s = cagir(kPath, std::nullopt, IstekSecenekleri::ortulu());
     EXPECT_EQ(s.sonucDurum, 401);
     EXPECT_EQ(s.sonucHata.value_or(QString()), QStringLiteral("Oturum süresi doldu."));
     EXPECT_EQ(server.count("/api/noauth/tokenyenile"), 1);
@@ -280,7 +286,7 @@ TEST_F(HttpMtd, UcIstekAyniAnda401TekYenilemeTekUyariTekGiris)
 
         auto sonuclar = std::make_shared<std::vector<HttpSonuc>>();
         auto sar = [](std::shared_ptr<std::vector<HttpSonuc>> s, bool overlay) -> QCoro::Task<void> {
-            s->push_back(co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Test/Islem"), FormAlanlari(), overlay));
+            s->push_back(co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Test/Islem"), FormAlanlari(), IstekSecenekleri::ortulu(overlay)));
         };
         auto a = sar(sonuclar, true);
         auto b = sar(sonuclar, false);
@@ -311,7 +317,7 @@ TEST_F(HttpMtd, YenilemeIstegi401deHemenDoner)
 {
     server.setReply(kYol, FakeApiServer::http(401, ""));
     kosVoid(Oturum::kaydet(*JsonBelge::parse("{\"token\":\"t\",\"yenileme\":\"Y1\"}")));
-    auto s = kos(HttpIslemler::instance().httpMtd(kPath, FormAlanlari(), false, false, true), &gozcu);
+    auto s = kos(HttpIslemler::instance().httpMtd(kPath, FormAlanlari(), IstekSecenekleri::yenileme()), &gozcu);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->sonucDurum, 401);
     EXPECT_EQ(s->sonucHata.value_or(QString()), QStringLiteral("Oturum süresi doldu."));
@@ -331,7 +337,7 @@ TEST_F(HttpMtd, HerCagriKendiOverlayiniKapatir)
 
     auto bitenler = std::make_shared<QStringList>();
     auto sar = [](std::shared_ptr<QStringList> b, QString yol) -> QCoro::Task<void> {
-        co_await HttpIslemler::instance().httpMtd(yol, FormAlanlari(), true);
+        co_await HttpIslemler::instance().httpMtd(yol, FormAlanlari(), IstekSecenekleri::ortulu());
         b->append(yol);
     };
     gozcu.bas = false;

@@ -1,6 +1,6 @@
 // Company settings copy: reading the server's list, copying it into the local store without
 // touching the keys the app keeps for itself, and saving.
-#include "net/ortam.h"
+#include "kit/ortam.h"
 
 #include "library/servisler/ayar/servis.ayar.h"
 

@@ -1,6 +1,6 @@
 // Session: sign-in, remember-me across restarts, renewal, sign-out, legacy values and where
 // the tokens may (and may not) be kept.
-#include "net/ortam.h"
+#include "kit/ortam.h"
 
 #include "library/classes/yetkiler.h"
 #include "library/servisler/noauth/servis.noauth.h"
@@ -23,7 +23,6 @@ std::string girisCevabi(const std::string& token, const std::string& yenileme, c
         + "},\"kullanici\":{\"id\":7,\"kullaniciAdi\":\"depo\",\"kullaniciSifre\":\"gizli-sifre\",\"yetkiJson\":" + yetkiJson + "}}";
 }
 
-QString k(const char* a) { return QString::fromLatin1(a); }
 
 }  // namespace
 

@@ -4,7 +4,9 @@
 
 #include "library/widgets/dropdown.button.widget.h"
 #include "library/widgets/new.dropdown.widget.h"
-#include "widget_yardim.h"
+#include "kit/kullanici.h"
+
+using namespace testortam;
 
 namespace {
 

@@ -5,7 +5,9 @@
 #include "library/theme/corporate.theme.h"
 #include "library/widgets/liste.kart.delegate.h"
 #include "library/widgets/liste.kart.model.h"
-#include "widget_yardim.h"
+#include "kit/kullanici.h"
+
+using namespace testortam;
 
 namespace {
 

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "library/widgets/table.widget.h"
-#include "widget_yardim.h"
+#include "kit/kullanici.h"
+
+using namespace testortam;
 
 namespace {
 

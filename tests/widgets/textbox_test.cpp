@@ -8,7 +8,9 @@
 
 #include "library/widgets/text.controller.h"
 #include "library/widgets/textbox.widget.h"
-#include "widget_yardim.h"
+#include "kit/kullanici.h"
+
+using namespace testortam;
 
 namespace {
 

@@ -172,18 +172,17 @@ void HttpIslemler::basliklariUygula(QNetworkRequest& istek)
     for (const auto& [ad, deger] : getHeaders()) istek.setRawHeader(ad, deger);
 }
 
-QCoro::Task<HttpSonuc> HttpIslemler::httpMtd(QString path, std::optional<FormAlanlari> body, bool showLoading,
-                                             bool tekrar, bool yenilemeIstegi)
+QCoro::Task<HttpSonuc> HttpIslemler::httpMtd(QString path, std::optional<FormAlanlari> body, IstekSecenekleri secenek)
 {
     HttpSonuc sonuc;
     OverlayKapat overlay;  // closed last: after the alerts and after the repeated request
-    if (showLoading && !tekrar) {
+    if (secenek.yukleniyor && !secenek.tekrar) {
         co_await QCoro::sleepFor(std::chrono::milliseconds(0));
         overlay.route = ShowDialogs::instance().showLoading();
     }
 
-    auto uyar = [](QString mesaj, QString baslik) -> QCoro::Task<void> {
-        co_await ShowDialogs::instance().showAlert(mesaj, baslik);
+    auto uyar = [uyarilar = secenek.uyarilar](QString mesaj, QString baslik) -> QCoro::Task<void> {
+        if (uyarilar) co_await ShowDialogs::instance().showAlert(mesaj, baslik);
     };
 
     // 1. The request.
@@ -219,15 +218,17 @@ QCoro::Task<HttpSonuc> HttpIslemler::httpMtd(QString path, std::optional<FormAla
     std::optional<QString> hataUyarisi;  // step-5 failures: shown under "Uyarı"
     if (!cevap.hataMetni.isEmpty()) {
         hataUyarisi = cevap.hataMetni;
-    } else if (cevap.status == 401 && yenilemeIstegi) {
+    } else if (cevap.status == 401 && secenek.yenilemeIstegi) {
         sonuc.sonucDurum = 401;
         sonuc.sonucHata = kOturumDoldu;
-    } else if (cevap.status == 401 && !tekrar) {
+    } else if (cevap.status == 401 && !secenek.tekrar) {
         // The result into a local first: g++ 12 can free the awaited task twice when co_await
         // sits in a condition.
         const bool yenilendi = co_await Oturum::yenile();
         if (yenilendi) {
-            sonuc = co_await httpMtd(path, body, showLoading, true);
+            IstekSecenekleri tekrarla = secenek;
+            tekrarla.tekrar = true;
+            sonuc = co_await httpMtd(path, body, tekrarla);
         } else {
             sonuc.sonucDurum = 401;
             sonuc.sonucHata = kOturumDoldu;

@@ -20,7 +20,7 @@ class QNetworkRequest;
 // co_await (g++ 12 refuses a braced list inside the co_await operand):
 //
 //   FormAlanlari form{{"aranan", aranan}, {"x", "1"}};
-//   HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Cari/CariListesi", form, true);
+//   HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Cari/CariListesi", form, IstekSecenekleri::ortulu());
 //
 // or chain without braces:
 //   co_await http.httpMtd("/Cari/CariSil", FormAlanlari().ekle("id", QString::number(id)));
@@ -36,6 +36,43 @@ public:
     }
     // key=value&... with both sides percent-encoded ('+' included, so the server never reads a space).
     [[nodiscard]] QByteArray kodla() const;
+};
+
+// How one call of httpMtd behaves. Named factories instead of a braced value, which g++ 12
+// refuses inside a co_await operand:
+//   httpMtd(path, form, IstekSecenekleri::ortulu())          the loading overlay while it runs
+//   httpMtd(path, form, IstekSecenekleri::sessiz())          a background call: no failure alerts
+//   httpMtd(path, form, IstekSecenekleri::ortulu(goster))    the overlay when the caller asks for it
+struct IstekSecenekleri {
+    // Cover the screen with the loading overlay while the call runs.
+    bool yukleniyor = false;
+    // Show the alert a failure calls for (see the table in httpislemler.cpp). Off for calls the
+    // user did not start; the failure still comes back as the envelope. The session end is not
+    // a call's alert and happens either way.
+    bool uyarilar = true;
+    // Only for the renewal's own requests: a 401 gives 401 at once, no renewal, no session end.
+    bool yenilemeIstegi = false;
+    // Internal: the repeat after a renewal (never renewed again, no second overlay).
+    bool tekrar = false;
+
+    [[nodiscard]] static IstekSecenekleri ortulu(bool acik = true)
+    {
+        IstekSecenekleri s;
+        s.yukleniyor = acik;
+        return s;
+    }
+    [[nodiscard]] static IstekSecenekleri sessiz()
+    {
+        IstekSecenekleri s;
+        s.uyarilar = false;
+        return s;
+    }
+    [[nodiscard]] static IstekSecenekleri yenileme()
+    {
+        IstekSecenekleri s;
+        s.yenilemeIstegi = true;
+        return s;
+    }
 };
 
 // Deployment addresses of the service; filled from the build's settings, replaceable in tests.
@@ -73,12 +110,13 @@ public:
     // every outcome is an envelope; the alerts a failure calls for have been shown and closed by
     // the time it completes (see the status table in httpislemler.cpp). On HTTP 401 the session
     // is renewed once and the call repeated.
-    //   showLoading     cover the screen with the loading overlay while the call runs
-    //   tekrar          internal: the repeat after a renewal
-    //   yenilemeIstegi  only for the renewal's own requests: a 401 gives 401 at once, no
-    //                   renewal and no session end
     QCoro::Task<HttpSonuc> httpMtd(QString path, std::optional<FormAlanlari> body = std::nullopt,
-                                   bool showLoading = false, bool tekrar = false, bool yenilemeIstegi = false);
+                                   IstekSecenekleri secenek = {});
+    // Kept for branches still passing the overlay as a bool; use the options above.
+    QCoro::Task<HttpSonuc> httpMtd(QString path, std::optional<FormAlanlari> body, bool showLoading)
+    {
+        return httpMtd(std::move(path), std::move(body), IstekSecenekleri::ortulu(showLoading));
+    }
 
     // "Authorization" ("Bearer " + access token), "Access-Control-Allow-Origin" "*", "Accept" "*/*".
     [[nodiscard]] static QList<std::pair<QByteArray, QByteArray>> getHeaders();
@@ -105,6 +143,8 @@ public:
 
     // The session-ended alert is on screen.
     [[nodiscard]] bool oturumBittiAcik() const { return _oturumBittiAcik; }
+    // Tests: forget the flags of a run that ended mid-way (an alert left open).
+    void bayraklariSifirla() { _oturumBittiAcik = false; }
 
     // Tests and the sample mode: make `adres` the one active server address.
     static void tekAdresAyarla(const QString& adres);

@@ -173,8 +173,16 @@ Navigator::Navigator(QWidget* parent) : QWidget(parent)
 Navigator::~Navigator()
 {
     navigatorKey().detach(this);
-    // Whoever awaits a route learns it is gone.
-    for (auto* r : std::as_const(routes_)) r->state()->complete({});
+    // The routes go while the navigator is still whole, top first as if each were popped, and
+    // the stack is empty before the first one dies: code run by a dying page (closing its own
+    // dialog, asking what is on top) never meets a route that is already freed. Whoever awaits
+    // a route learns it is gone; routes already closing go with the other children.
+    const QList<NavigatorRoute*> rotalar = std::exchange(routes_, {});
+    overlays_.clear();
+    for (auto it = rotalar.crbegin(); it != rotalar.crend(); ++it) {
+        (*it)->state()->complete({});
+        delete *it;
+    }
 }
 
 Navigator* Navigator::current()

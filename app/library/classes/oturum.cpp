@@ -252,7 +252,7 @@ QCoro::Task<bool> Oturum::_yenile()
     if (const std::optional<QString> yenileme = Oturum::yenileme()) {
         FormAlanlari form;
         form.ekle(QStringLiteral("yenileme"), *yenileme);
-        const HttpSonuc sonuc = co_await http.httpMtd(QStringLiteral("/noauth/tokenyenile"), form, false, false, true);
+        const HttpSonuc sonuc = co_await http.httpMtd(QStringLiteral("/noauth/tokenyenile"), form, IstekSecenekleri::yenileme());
         if (sonuc.veriVar()) {
             co_await kaydet(*sonuc.sonuc);
             co_return true;
@@ -272,7 +272,7 @@ QCoro::Task<bool> Oturum::_yenile()
     if (sifre.isEmpty() || ad.isEmpty()) co_return false;
     FormAlanlari form;
     form.ekle(QStringLiteral("kullaniciAdi"), ad).ekle(QStringLiteral("kullaniciSifre"), sifre);
-    const HttpSonuc sonuc = co_await http.httpMtd(QStringLiteral("/noauth/girisyap"), form, false, false, true);
+    const HttpSonuc sonuc = co_await http.httpMtd(QStringLiteral("/noauth/girisyap"), form, IstekSecenekleri::yenileme());
     sifreyiKaldir();
     if (sonuc.veriVar()) {
         co_await kaydet(*sonuc.sonuc);
@@ -288,7 +288,7 @@ QCoro::Task<void> Oturum::cikis()
         form.ekle(QStringLiteral("yenileme"), *yenileme);
         // Sent as a renewal-side request: a refused token means the session is gone already,
         // and signing out must not start a new one or show the session-ended alert.
-        co_await HttpIslemler::instance().httpMtd(QStringLiteral("/noauth/cikisyap"), form, false, false, true);
+        co_await HttpIslemler::instance().httpMtd(QStringLiteral("/noauth/cikisyap"), form, IstekSecenekleri::yenileme());
     }
     co_await yenilemeyiUnut();
     d().token.reset();

@@ -55,7 +55,7 @@ QCoro::Task<bool> AyarServis::kaydet(Ayarlar ayarlar, bool showLoading)
     for (auto it = ayarlar.cbegin(); it != ayarlar.cend(); ++it) n.insert(it.key(), it.value());
     FormAlanlari form;
     form.ekle(QStringLiteral("ayarlar"), QString::fromUtf8(n.yaz()));
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Ayar/AyarlariKaydet"), form, showLoading);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Ayar/AyarlariKaydet"), form, IstekSecenekleri::ortulu(showLoading));
     if (!s.basarili()) co_return false;
     yereleYaz(ayarlar);
     co_return true;

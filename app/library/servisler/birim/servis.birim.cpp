@@ -14,13 +14,13 @@ QCoro::Task<QList<EntBirim>> BirimServis::listele()
 QCoro::Task<std::pair<bool, QString>> BirimServis::ekleGuncelle(EntBirim birim)
 {
     FormAlanlari form{{"data", QString::fromUtf8(birim.toJson().yaz())}};
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Birim/EkleGuncelle", form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Birim/EkleGuncelle", form, IstekSecenekleri::ortulu());
     co_return okVeMesaj(s);
 }
 
 QCoro::Task<std::pair<bool, QString>> BirimServis::sil(qint64 id)
 {
     FormAlanlari form{{"id", QString::number(id)}};
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Birim/Sil", form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Birim/Sil", form, IstekSecenekleri::ortulu());
     co_return okVeMesaj(s);
 }

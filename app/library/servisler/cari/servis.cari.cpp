@@ -13,7 +13,7 @@ QCoro::Task<std::optional<QString>> CariServis::siradakiKod()
 QCoro::Task<QList<EntCari>> CariServis::veriListesi(QString aranan)
 {
     FormAlanlari form{{"aranan", aranan}};
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Cari/CariListesi", form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Cari/CariListesi", form, IstekSecenekleri::ortulu());
     if (!s.basarili()) co_return {};
     co_return listeOku<EntCari>(s.veri()).value_or(QList<EntCari>());
 }
@@ -21,7 +21,7 @@ QCoro::Task<QList<EntCari>> CariServis::veriListesi(QString aranan)
 QCoro::Task<EntCari> CariServis::cariGetirID(qint64 id)
 {
     FormAlanlari form{{"id", QString::number(id)}};
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Cari/CariGetirID", form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Cari/CariGetirID", form, IstekSecenekleri::ortulu());
     if (!s.sonuc || !s.sonuc->isObject()) co_return EntCari::bos();
     co_return EntCari::fromJson(*s.sonuc).value_or(EntCari::bos());
 }
@@ -29,7 +29,7 @@ QCoro::Task<EntCari> CariServis::cariGetirID(qint64 id)
 QCoro::Task<std::optional<EntCari>> CariServis::kaydet(EntCari cari)
 {
     FormAlanlari form{{"data", QString::fromUtf8(cari.toJson().yaz())}};
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Cari/CariEkleGuncelle", form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Cari/CariEkleGuncelle", form, IstekSecenekleri::ortulu());
     if (!s.basarili() || !s.sonuc || !s.sonuc->isObject()) co_return std::nullopt;
     co_return EntCari::fromJson(*s.sonuc);
 }

@@ -5,7 +5,7 @@
 
 QCoro::Task<QList<EntDurum>> DurumServis::veriListesi()
 {
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Durum/DurumListesi", std::nullopt, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Durum/DurumListesi", std::nullopt, IstekSecenekleri::ortulu());
     if (!s.basarili()) co_return {};
     std::optional<QList<EntDurum>> liste = listeOku<EntDurum>(s.veri());
     if (!liste) co_return {};
@@ -22,6 +22,6 @@ QCoro::Task<void> DurumServis::durumlariYukle()
 QCoro::Task<bool> DurumServis::ekleGuncelle(EntDurum durum)
 {
     FormAlanlari form{{"data", QString::fromUtf8(durum.toJson().yaz())}};
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Durum/DurumEkleGuncelle", form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Durum/DurumEkleGuncelle", form, IstekSecenekleri::ortulu());
     co_return s.basarili();
 }

@@ -6,7 +6,7 @@
 QCoro::Task<std::pair<EntEFaturaAyar, bool>> EFaturaServis::ayarGetir()
 {
     using Sonuc = std::pair<EntEFaturaAyar, bool>;
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd(QStringLiteral("/EFatura/AyarGetir"), FormAlanlari(), true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd(QStringLiteral("/EFatura/AyarGetir"), FormAlanlari(), IstekSecenekleri::ortulu());
     const std::optional<JsonEl> veri = efyanit::nesne(s);
     if (!veri) co_return Sonuc{EntEFaturaAyar(), false};
 
@@ -25,7 +25,7 @@ QCoro::Task<bool> EFaturaServis::ayarKaydet(EntEFaturaAyar ayar, QString sifre)
 {
     FormAlanlari form;
     form.ekle(QStringLiteral("data"), QString::fromUtf8(ayar.toJson().yaz())).ekle(QStringLiteral("sifre"), sifre);
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd(QStringLiteral("/EFatura/AyarKaydet"), form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd(QStringLiteral("/EFatura/AyarKaydet"), form, IstekSecenekleri::ortulu());
     co_return s.basarili();
 }
 

@@ -23,7 +23,7 @@ QCoro::Task<QList<EntFis>> FaturaServis::listele(qint64 gun, qint64 tur)
 {
     FormAlanlari form;
     form.ekle(QStringLiteral("gun"), QString::number(gun)).ekle(QStringLiteral("tur"), QString::number(tur));
-    const HttpSonuc s = co_await http().httpMtd(QStringLiteral("/Fatura/FaturaListesi"), form, true);
+    const HttpSonuc s = co_await http().httpMtd(QStringLiteral("/Fatura/FaturaListesi"), form, IstekSecenekleri::ortulu());
     if (!s.veriVar()) co_return {};
     co_return listeOku<EntFis>(*s.sonuc).value_or(QList<EntFis>());
 }
@@ -32,7 +32,7 @@ QCoro::Task<std::pair<EntFis, QList<EntFisDetay>>> FaturaServis::getirID(qint64 
 {
     using Sonuc = std::pair<EntFis, QList<EntFisDetay>>;
     const FormAlanlari form = FormAlanlari().ekle(QStringLiteral("id"), QString::number(id));
-    const HttpSonuc s = co_await http().httpMtd(QStringLiteral("/Fatura/FaturaGetirID"), form, true);
+    const HttpSonuc s = co_await http().httpMtd(QStringLiteral("/Fatura/FaturaGetirID"), form, IstekSecenekleri::ortulu());
     const std::optional<JsonEl> veri = efyanit::nesne(s);
     if (!veri) co_return Sonuc{EntFis(), {}};
 
@@ -55,7 +55,7 @@ QCoro::Task<std::optional<EntFis>> FaturaServis::ekleGuncelle(EntFis fis, QList<
     FormAlanlari form;
     form.ekle(QStringLiteral("fis"), jsonMetni(fis.toJson()))
         .ekle(QStringLiteral("detaylar"), QString::fromUtf8(diziYaz(detaylar).yaz()));
-    const HttpSonuc s = co_await http().httpMtd(QStringLiteral("/Fatura/FaturaEkleGuncelle"), form, true);
+    const HttpSonuc s = co_await http().httpMtd(QStringLiteral("/Fatura/FaturaEkleGuncelle"), form, IstekSecenekleri::ortulu());
     const std::optional<JsonEl> veri = efyanit::nesne(s);
     if (!veri) co_return std::nullopt;
     co_return EntFis::fromJson(*veri);
@@ -64,7 +64,7 @@ QCoro::Task<std::optional<EntFis>> FaturaServis::ekleGuncelle(EntFis fis, QList<
 QCoro::Task<bool> FaturaServis::sil(EntFis fis)
 {
     const FormAlanlari form = FormAlanlari().ekle(QStringLiteral("data"), jsonMetni(fis.toJson()));
-    const HttpSonuc s = co_await http().httpMtd(QStringLiteral("/Fatura/FaturaSil"), form, true);
+    const HttpSonuc s = co_await http().httpMtd(QStringLiteral("/Fatura/FaturaSil"), form, IstekSecenekleri::ortulu());
     co_return s.basarili();
 }
 

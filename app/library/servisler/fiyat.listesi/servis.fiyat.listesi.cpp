@@ -14,7 +14,7 @@ QCoro::Task<QList<EntFiyatListesi>> FiyatListesiServis::listele()
 QCoro::Task<QList<EntListeFiyat>> FiyatListesiServis::fiyatlar(qint64 listeId)
 {
     FormAlanlari form{{"listeId", QString::number(listeId)}};
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/FiyatListesi/Fiyatlar", form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/FiyatListesi/Fiyatlar", form, IstekSecenekleri::ortulu());
     if (!s.basarili()) co_return {};
     co_return listeOku<EntListeFiyat>(s.veri()).value_or(QList<EntListeFiyat>());
 }
@@ -22,14 +22,14 @@ QCoro::Task<QList<EntListeFiyat>> FiyatListesiServis::fiyatlar(qint64 listeId)
 QCoro::Task<std::pair<bool, QString>> FiyatListesiServis::ekleGuncelle(EntFiyatListesi liste)
 {
     FormAlanlari form{{"data", QString::fromUtf8(liste.toJson().yaz())}};
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/FiyatListesi/EkleGuncelle", form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/FiyatListesi/EkleGuncelle", form, IstekSecenekleri::ortulu());
     co_return okVeMesaj(s);
 }
 
 QCoro::Task<bool> FiyatListesiServis::sil(qint64 id)
 {
     FormAlanlari form{{"id", QString::number(id)}};
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/FiyatListesi/Sil", form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/FiyatListesi/Sil", form, IstekSecenekleri::ortulu());
     co_return okIse(s);
 }
 
@@ -41,7 +41,7 @@ QCoro::Task<std::pair<bool, qint64>> FiyatListesiServis::kaydet(qint64 listeId, 
         return JsonDeger(std::move(n));
     });
     FormAlanlari form{{"listeId", QString::number(listeId)}, {"satirlar", QString::fromUtf8(dizi.yaz())}};
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/FiyatListesi/FiyatlarKaydet", form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/FiyatListesi/FiyatlarKaydet", form, IstekSecenekleri::ortulu());
     const JsonEl veri = s.veri();
     if (!veri.isObject()) co_return std::make_pair(false, qint64(0));
     JsonOkuyucu r(veri);

@@ -10,7 +10,7 @@ QString sayi(qint64 n) { return QString::number(n); }
 QCoro::Task<CariEkstreSonuc> KasaServis::cariEkstre(qint64 cariId)
 {
     FormAlanlari form{{"cariId", sayi(cariId)}};
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/CariHareket/Ekstre", form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/CariHareket/Ekstre", form, IstekSecenekleri::ortulu());
     if (!s.basarili() || !s.veri().isObject()) co_return CariEkstreSonuc{};
     JsonOkuyucu r(*s.sonuc);
     CariEkstreSonuc e;
@@ -35,14 +35,14 @@ QCoro::Task<std::pair<bool, QString>> KasaServis::manuelHareket(qint64 cariId, q
 {
     FormAlanlari form{{"cariId", sayi(cariId)}, {"tur", sayi(tur)},          {"tutar", sayiMetni(tutar)},
                       {"aciklama", aciklama},   {"tarih", gunMetni(tarih)}, {"kur", sayiMetni(kur)}};
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/CariHareket/ManuelEkle", form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/CariHareket/ManuelEkle", form, IstekSecenekleri::ortulu());
     co_return okVeMesaj(s);
 }
 
 QCoro::Task<bool> KasaServis::manuelSil(qint64 id)
 {
     FormAlanlari form{{"id", sayi(id)}};
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/CariHareket/ManuelSil", form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/CariHareket/ManuelSil", form, IstekSecenekleri::ortulu());
     co_return okIse(s);
 }
 
@@ -50,7 +50,7 @@ QCoro::Task<QList<EntKasa>> KasaServis::kasaListesi(bool tumu, bool showLoading)
 {
     FormAlanlari form;
     if (tumu) form.ekle("tumu", "1");
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Kasa/KasaListesi", form, showLoading);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Kasa/KasaListesi", form, IstekSecenekleri::ortulu(showLoading));
     if (!s.basarili()) co_return {};
     co_return listeOku<EntKasa>(s.veri()).value_or(QList<EntKasa>());
 }
@@ -58,7 +58,7 @@ QCoro::Task<QList<EntKasa>> KasaServis::kasaListesi(bool tumu, bool showLoading)
 QCoro::Task<QList<EntKasaHareket>> KasaServis::hareketListesi(qint64 kasaId)
 {
     FormAlanlari form{{"kasaId", sayi(kasaId)}};
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Kasa/HareketListesi", form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Kasa/HareketListesi", form, IstekSecenekleri::ortulu());
     if (!s.basarili()) co_return {};
     co_return listeOku<EntKasaHareket>(s.veri()).value_or(QList<EntKasaHareket>());
 }
@@ -93,7 +93,7 @@ QCoro::Task<VirmanKaydi> KasaServis::virmanKaydi(qint64 kaynakKasaId, qint64 hed
                       {"tutar", sayiMetni(tutar)},
                       {"aciklama", aciklama},
                       {"tarih", gunMetni(tarih)}};
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Kasa/VirmanKaydet", form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Kasa/VirmanKaydet", form, IstekSecenekleri::ortulu());
     VirmanKaydi k;
     if (!s.basarili()) co_return k;
     k.kaydedildi = true;
@@ -107,21 +107,21 @@ QCoro::Task<VirmanKaydi> KasaServis::virmanKaydi(qint64 kaynakKasaId, qint64 hed
 QCoro::Task<bool> KasaServis::virmanSil(qint64 virmanNo)
 {
     FormAlanlari form{{"virmanNo", sayi(virmanNo)}};
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Kasa/VirmanSil", form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Kasa/VirmanSil", form, IstekSecenekleri::ortulu());
     co_return s.basarili();
 }
 
 QCoro::Task<bool> KasaServis::kasaSil(qint64 id)
 {
     FormAlanlari form{{"id", sayi(id)}};
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Kasa/KasaSil", form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Kasa/KasaSil", form, IstekSecenekleri::ortulu());
     co_return s.basarili();
 }
 
 QCoro::Task<bool> KasaServis::kasaKaydet(EntKasa kasa)
 {
     FormAlanlari form{{"data", QString::fromUtf8(kasa.toJson().yaz())}};
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Kasa/KasaEkleGuncelle", form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Kasa/KasaEkleGuncelle", form, IstekSecenekleri::ortulu());
     co_return s.basarili();
 }
 
@@ -133,7 +133,7 @@ QCoro::Task<bool> KasaServis::kasaIslemi(QString path, qint64 cariId, qint64 kas
                       {"tutar", sayiMetni(tutar)},
                       {"aciklama", aciklama},
                       {"kur", sayiMetni(kur)}};
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd(path, form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd(path, form, IstekSecenekleri::ortulu());
     co_return okIse(s);
 }
 

@@ -4,7 +4,7 @@
 
 QCoro::Task<QList<EntKullanici>> KullaniciServis::kullaniciListesi()
 {
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Kullanici/KullaniciListesi", std::nullopt, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Kullanici/KullaniciListesi", std::nullopt, IstekSecenekleri::ortulu());
     if (!s.basarili()) co_return {};
     co_return listeOku<EntKullanici>(s.veri()).value_or(QList<EntKullanici>());
 }
@@ -12,7 +12,7 @@ QCoro::Task<QList<EntKullanici>> KullaniciServis::kullaniciListesi()
 QCoro::Task<EntKullanici> KullaniciServis::kullaniciGetirID(qint64 id)
 {
     FormAlanlari form{{"id", QString::number(id)}};
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Kullanici/KullaniciGetirID", form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Kullanici/KullaniciGetirID", form, IstekSecenekleri::ortulu());
     EntKullanici bos;
     bos.id.reset();
     if (!s.veri().isObject()) co_return bos;
@@ -22,7 +22,7 @@ QCoro::Task<EntKullanici> KullaniciServis::kullaniciGetirID(qint64 id)
 QCoro::Task<bool> KullaniciServis::kullaniciEkleGuncelle(EntKullanici kullanici)
 {
     FormAlanlari form{{"data", QString::fromUtf8(kullanici.toJson().yaz())}};
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Kullanici/KullaniciEkleGuncelle", form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Kullanici/KullaniciEkleGuncelle", form, IstekSecenekleri::ortulu());
     co_return s.basarili();
 }
 

@@ -5,7 +5,7 @@
 QCoro::Task<QList<EntMusteri>> MusteriServis::veriListesi()
 {
     FormAlanlari form{{"aranan", QStringLiteral("")}};
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Musteri/MusteriListesi", form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Musteri/MusteriListesi", form, IstekSecenekleri::ortulu());
     if (!s.basarili()) co_return {};
     co_return listeOku<EntMusteri>(s.veri()).value_or(QList<EntMusteri>());
 }
@@ -13,6 +13,6 @@ QCoro::Task<QList<EntMusteri>> MusteriServis::veriListesi()
 QCoro::Task<bool> MusteriServis::ekleGuncelle(EntMusteri musteri)
 {
     FormAlanlari form{{"data", QString::fromUtf8(musteri.toJson().yaz())}};
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Musteri/MusteriEkleGuncelle", form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Musteri/MusteriEkleGuncelle", form, IstekSecenekleri::ortulu());
     co_return s.basarili();
 }

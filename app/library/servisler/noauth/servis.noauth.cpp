@@ -20,7 +20,7 @@ QCoro::Task<bool> NoAuthServis::girisYap(GirisFormu form)
     alanlar.ekle(QStringLiteral("kullaniciAdi"), ad)
         .ekle(QStringLiteral("kullaniciSifre"), form.kullaniciSifre.value_or(QString()))
         .ekle(QStringLiteral("cihaz"), QString::fromUtf8(cihaz));
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd(QStringLiteral("/noauth/girisyap"), alanlar, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd(QStringLiteral("/noauth/girisyap"), alanlar, IstekSecenekleri::ortulu());
 
     if (s.veriVar()) {
         co_await Oturum::kaydet(*s.sonuc);

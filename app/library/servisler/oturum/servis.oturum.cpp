@@ -15,7 +15,7 @@ QCoro::Task<OturumListesi> OturumServis::listele(bool herkes)
 
 QCoro::Task<std::optional<qint64>> OturumServis::sayiIle(QString path, FormAlanlari form)
 {
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd(path, form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd(path, form, IstekSecenekleri::ortulu());
     if (!s.basarili()) co_return std::nullopt;
     const JsonEl veri = s.veri();
     if (veri.isNull()) co_return 0;
@@ -39,6 +39,6 @@ QCoro::Task<std::optional<qint64>> OturumServis::digerleriniKapat()
 QCoro::Task<bool> OturumServis::kapat(qint64 id)
 {
     FormAlanlari form{{"id", QString::number(id)}};
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Oturum/Kapat", form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Oturum/Kapat", form, IstekSecenekleri::ortulu());
     co_return s.basarili();
 }

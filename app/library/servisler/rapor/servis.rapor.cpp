@@ -17,7 +17,7 @@ QCoro::Task<std::optional<EntRapor>> RaporServis::ozet(QDateTime bas, QDateTime 
 {
     FormAlanlari form;
     form.ekle(QStringLiteral("bas"), gunMetni(bas)).ekle(QStringLiteral("bit"), gunMetni(bit));
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Rapor/Ozet"), form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Rapor/Ozet"), form, IstekSecenekleri::ortulu());
     const std::optional<JsonEl> n = nesne(s);
     if (!n) co_return std::nullopt;
     co_return EntRapor::fromJson(*n);

@@ -7,7 +7,7 @@
 QCoro::Task<QList<EntStok>> StokServis::veriListesi(QString aranan)
 {
     FormAlanlari form{{"aranan", aranan}};
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Stok/StokListesi", form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Stok/StokListesi", form, IstekSecenekleri::ortulu());
     if (!s.basarili()) co_return {};
     co_return listeOku<EntStok>(s.veri()).value_or(QList<EntStok>());
 }
@@ -51,7 +51,7 @@ QCoro::Task<QStringList> StokServis::stokKategoriListesi()
 QCoro::Task<bool> StokServis::ekleGuncelle(EntStok stok)
 {
     FormAlanlari form{{"data", QString::fromUtf8(stok.toJson().yaz())}};
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Stok/StokEkleGuncelle", form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Stok/StokEkleGuncelle", form, IstekSecenekleri::ortulu());
     co_return s.basarili();
 }
 
@@ -59,7 +59,7 @@ QCoro::Task<std::optional<qint64>> StokServis::dovizToplu(qint64 dovizId, bool s
 {
     FormAlanlari form{{"dovizId", QString::number(dovizId)},
                       {"sadeceBelirtilmemis", sadeceBelirtilmemis ? "true" : "false"}};
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Stok/StokDovizToplu", form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Stok/StokDovizToplu", form, IstekSecenekleri::ortulu());
     const JsonEl veri = s.veri();
     if (!s.basarili() || !okMu(veri)) co_return std::nullopt;
     JsonOkuyucu r(veri);

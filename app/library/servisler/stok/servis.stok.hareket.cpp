@@ -5,7 +5,7 @@
 QCoro::Task<StokEkstre> StokHareketServis::ekstre(qint64 stokId)
 {
     FormAlanlari form{{"stokId", QString::number(stokId)}};
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/StokHareket/Ekstre", form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/StokHareket/Ekstre", form, IstekSecenekleri::ortulu());
     if (!s.basarili() || !s.veri().isObject()) co_return StokEkstre{};
     JsonOkuyucu r(*s.sonuc);
     StokEkstre e;
@@ -18,7 +18,7 @@ QCoro::Task<StokEkstre> StokHareketServis::ekstre(qint64 stokId)
 QCoro::Task<QList<EntStokHareket>> StokHareketServis::hareketListesi()
 {
     FormAlanlari form{{"stokId", "0"}};
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/StokHareket/HareketListesi", form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/StokHareket/HareketListesi", form, IstekSecenekleri::ortulu());
     if (!s.basarili()) co_return {};
     co_return listeOku<EntStokHareket>(s.veri()).value_or(QList<EntStokHareket>());
 }
@@ -43,7 +43,7 @@ QCoro::Task<std::optional<double>> StokHareketServis::elleHareketEkle(qint64 sto
                       {"neden", neden},
                       {"aciklama", aciklama},
                       {"tarih", gunMetni(tarih)}};
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/StokHareket/ElleHareketEkle", form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/StokHareket/ElleHareketEkle", form, IstekSecenekleri::ortulu());
     if (!s.veriVar()) co_return std::nullopt;
     // A payload that is not an object fails the read like a wrong-kind "miktar".
     JsonOkuyucu r(*s.sonuc);
@@ -55,7 +55,7 @@ QCoro::Task<std::optional<double>> StokHareketServis::elleHareketEkle(qint64 sto
 QCoro::Task<bool> StokHareketServis::elleHareketSil(qint64 id)
 {
     FormAlanlari form{{"id", QString::number(id)}};
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/StokHareket/ElleHareketSil", form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/StokHareket/ElleHareketSil", form, IstekSecenekleri::ortulu());
     co_return s.basarili();
 }
 
@@ -72,7 +72,7 @@ QCoro::Task<std::optional<JsonNesne>> StokHareketServis::sayimKaydet(SayiHaritas
     FormAlanlari form{{"satirlar", QString::fromUtf8(JsonDeger(std::move(satirlar)).yaz())},
                       {"tarih", gunMetni(tarih)},
                       {"aciklama", aciklama}};
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/StokHareket/SayimKaydet", form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/StokHareket/SayimKaydet", form, IstekSecenekleri::ortulu());
     const JsonEl veri = s.veri();
     if (!s.basarili() || !veri.isObject()) co_return std::nullopt;
     co_return veri.toDeger().toObject();
@@ -96,6 +96,6 @@ QCoro::Task<QList<JsonNesne>> StokHareketServis::sayimListesi()
 QCoro::Task<bool> StokHareketServis::sayimSil(qint64 sayimNo)
 {
     FormAlanlari form{{"sayimNo", QString::number(sayimNo)}};
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/StokHareket/SayimSil", form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/StokHareket/SayimSil", form, IstekSecenekleri::ortulu());
     co_return s.basarili();
 }

@@ -35,7 +35,7 @@ TeklifServis::ExcelAktarici& TeklifServis::excelAktarici()
 QCoro::Task<QList<EntTeklif>> TeklifServis::veriListesi(QString aranan)
 {
     const FormAlanlari form = FormAlanlari().ekle(QStringLiteral("aranan"), aranan);
-    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Teklif/TeklifListesi"), form, true);
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Teklif/TeklifListesi"), form, IstekSecenekleri::ortulu());
     if (!s.veriVar()) co_return {};
     co_return listeVeyaBos<EntTeklif>(*s.sonuc);
 }
@@ -43,7 +43,7 @@ QCoro::Task<QList<EntTeklif>> TeklifServis::veriListesi(QString aranan)
 QCoro::Task<EntTeklif> TeklifServis::getirID(qint64 id)
 {
     const HttpSonuc s =
-        co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Teklif/TeklifGetirId"), idAlani(id), true);
+        co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Teklif/TeklifGetirId"), idAlani(id), IstekSecenekleri::ortulu());
     if (!s.sonuc || !s.sonuc->isObject()) co_return EntTeklif::bos();
     co_return EntTeklif::fromJson(*s.sonuc).value_or(EntTeklif::bos());
 }
@@ -51,7 +51,7 @@ QCoro::Task<EntTeklif> TeklifServis::getirID(qint64 id)
 QCoro::Task<QList<EntTeklifDetay>> TeklifServis::detaylariGetir(qint64 id)
 {
     const HttpSonuc s =
-        co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Teklif/TeklifDetaylari"), idAlani(id), true);
+        co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Teklif/TeklifDetaylari"), idAlani(id), IstekSecenekleri::ortulu());
     if (!s.sonuc) co_return {};
     co_return listeVeyaBos<EntTeklifDetay>(*s.sonuc);
 }
@@ -59,7 +59,7 @@ QCoro::Task<QList<EntTeklifDetay>> TeklifServis::detaylariGetir(qint64 id)
 QCoro::Task<QList<EntTeklifLog>> TeklifServis::loglariGetir(qint64 id)
 {
     const HttpSonuc s =
-        co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Teklif/TeklifLoglari"), idAlani(id), true);
+        co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Teklif/TeklifLoglari"), idAlani(id), IstekSecenekleri::ortulu());
     if (!s.veriVar()) co_return {};
     co_return listeVeyaBos<EntTeklifLog>(*s.sonuc);
 }
@@ -71,7 +71,7 @@ QCoro::Task<bool> TeklifServis::ekleGuncelle(EntTeklif teklif, QList<EntTeklifDe
         .ekle(QStringLiteral("detaylar"), QString::fromUtf8(diziYaz(detaylar).yaz()))
         .ekle(QStringLiteral("musteri"), QString::fromUtf8(musteri.toJson().yaz()));
     const HttpSonuc s =
-        co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Teklif/TeklifEkleGuncelle"), form, true);
+        co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Teklif/TeklifEkleGuncelle"), form, IstekSecenekleri::ortulu());
     if (s.basarili()) co_return true;
 
     QString mesaj = QStringLiteral("İşlem sırasında bir hata oluştu!");

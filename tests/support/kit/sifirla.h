@@ -1,0 +1,32 @@
+#pragma once
+
+// Every process-wide state a test can leave behind, put back as a fresh start has it. Called
+// before and after each test of the kit's environment, so no test sees another's leftovers.
+
+#include "library/classes/httpislemler.h"
+#include "library/classes/localstorage.h"
+#include "library/classes/navigator.h"
+#include "library/classes/oturum.h"
+#include "library/classes/static.h"
+
+#include <QCoreApplication>
+
+namespace testortam {
+
+inline void surecDurumunuSifirla()
+{
+    // A navigator a test left behind would receive the next test's alerts; it goes first, and
+    // the coroutines awaiting its routes end now.
+    delete Navigator::current();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    HttpIslemler::instance().bayraklariSifirla();
+    SunucuAyarlari::varsayilanaDon();
+    Oturum::bellegiSifirla();
+    Oturum::servisDurumlariYukle = []() -> QCoro::Task<void> { co_return; };
+    LocalStorage::setAcilisAdimi(&Oturum::acilisAdimi);
+    LocalStorage::instance().closeForTests();
+    Static::durumListesi.clear();
+}
+
+}  // namespace testortam
