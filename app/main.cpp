@@ -8,6 +8,9 @@
 #include "library/servisler/durum/servis.durum.h"
 #include "myapp.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -26,6 +29,25 @@ QCoro::Task<void> baslat(QPointer<QWidget> view, QPointer<QWidget> bekleme)
     view->window()->setWindowTitle(QStringLiteral("Velor Dervo"));
 }
 
+// VELOR_ODAK_GUNLUGU=<file>: every keyboard focus change appends a line
+// "class objectName@parentObjectName" and, for buttons, their text (never what an input holds),
+// so a test driving the real window knows where the keyboard is.
+void odakGunluguKur()
+{
+    const QString yol = qEnvironmentVariable("VELOR_ODAK_GUNLUGU");
+    if (yol.isEmpty()) return;
+    auto* dosya = new QFile(yol, qApp);
+    if (!dosya->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) return;
+    QObject::connect(qApp, &QApplication::focusChanged, dosya, [dosya](QWidget*, QWidget* simdi) {
+        if (!simdi) return;
+        QString satir = QString::fromLatin1(simdi->metaObject()->className()) + u' ' + simdi->objectName() + u'@'
+            + (simdi->parentWidget() ? simdi->parentWidget()->objectName() : QString());
+        if (auto* b = qobject_cast<QAbstractButton*>(simdi)) satir += u' ' + b->text().simplified();
+        dosya->write(satir.toUtf8() + '\n');
+        dosya->flush();
+    });
+}
+
 }  // namespace
 
 extern "C" void velorAppMain(QWidget* view, int, const char* const*)
@@ -35,6 +57,7 @@ extern "C" void velorAppMain(QWidget* view, int, const char* const*)
     Tarih::yerelSaatDiliminiSabitle();
     Oturum::servisDurumlariYukle = &DurumServis::durumlariYukle;
     sayfaKayitlariniKur();
+    odakGunluguKur();
     auto* layout = view->layout();
     if (!layout) {
         layout = new QVBoxLayout(view);

@@ -58,5 +58,7 @@ MyApp::MyApp(QWidget* parent) : QWidget(parent)
     l->setContentsMargins(0, 0, 0, 0);
     navigator_ = new Navigator(this);
     l->addWidget(navigator_);
+    // The keyboard handed to the root (by the window or the engine's view) goes to the top route.
+    setFocusProxy(navigator_);
     navigator_->pushRoute(girisSayfasiOlustur());
 }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
@@ -28,6 +29,24 @@ QApplication* ensureApplication()
     }
     return qobject_cast<QApplication*>(QCoreApplication::instance());
 }
+
+// The app's view. Like a native child window given the keyboard, it hands it on to the content:
+// the app's root (the topmost child not hidden on purpose) decides which of its widgets takes it.
+class EngineView : public QWidget {
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        const QObjectList kids = children();
+        for (auto it = kids.crbegin(); it != kids.crend(); ++it) {
+            auto* child = qobject_cast<QWidget*>(*it);
+            const bool hiddenOnPurpose = child && child->testAttribute(Qt::WA_WState_ExplicitShowHide) && child->isHidden();
+            if (child && !child->isWindow() && !hiddenOnPurpose && child->isEnabled()) {
+                child->setFocus(event->reason());
+                return;
+            }
+        }
+    }
+};
 
 } // namespace
 
@@ -131,7 +150,7 @@ std::unique_ptr<ViewControllerCore> ViewControllerCore::create(int width, int he
 
     std::unique_ptr<ViewControllerCore> controller(new ViewControllerCore);
     controller->m_engine = std::make_unique<EngineCore>();
-    auto* view = new QWidget;
+    auto* view = new EngineView;
     view->setObjectName(QStringLiteral("velorEngineView"));
     view->setAttribute(Qt::WA_DeleteOnClose, false);
     const qreal ratio = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0;

@@ -1,6 +1,8 @@
 // Standalone sample server: the fake API with sample data, for trying the program on this machine.
-// Usage: velor-sample-server [--port N] [--port-file PATH] [--settings INI]
+// Usage: velor-sample-server [--port N] [--port-file PATH] [--settings INI] [--request-log PATH]
 // --settings makes the server the only, active address of the program settings file INI.
+// --request-log appends the method and path of every request, a line each, as they arrive
+// (the real-window test watches it).
 #include "sampledata.h"
 
 #include <QSettings>
@@ -23,10 +25,12 @@ int main(int argc, char** argv)
     int port = 0;
     std::string portFile;
     std::string settingsFile;
+    std::string requestLog;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--port") && i + 1 < argc) port = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--port-file") && i + 1 < argc) portFile = argv[++i];
         else if (!std::strcmp(argv[i], "--settings") && i + 1 < argc) settingsFile = argv[++i];
+        else if (!std::strcmp(argv[i], "--request-log") && i + 1 < argc) requestLog = argv[++i];
     }
     FakeApiServer server;
     installSampleData(server);
@@ -45,7 +49,16 @@ int main(int argc, char** argv)
     if (!portFile.empty()) std::ofstream(portFile) << server.port() << "\n";
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
-    while (!stopRequested) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::ofstream log;
+    if (!requestLog.empty()) log.open(requestLog, std::ios::app);
+    std::size_t logged = 0;
+    while (!stopRequested) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(log.is_open() ? 20 : 100));
+        if (!log.is_open()) continue;
+        const auto seen = server.requests();
+        for (; logged < seen.size(); ++logged) log << seen[logged].method << ' ' << seen[logged].path << '\n';
+        log.flush();
+    }
     server.stop();
     return 0;
 }

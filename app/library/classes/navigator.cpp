@@ -2,8 +2,14 @@
 
 #include "library/classes/const.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -66,6 +72,25 @@ private:
     int radius_;
     bool surface_;
 };
+
+bool girdiMi(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
+        || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w)
+        || qobject_cast<const QComboBox*>(w);
+}
+
+bool odakAlabilir(const QWidget* w, const QWidget* route)
+{
+    return w && w != route && route->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(route)
+        && (w->focusPolicy() & Qt::TabFocus);
+}
+
+const QStringList& vazgecAdlari()
+{
+    static const QStringList adlar{QStringLiteral("vazgec"), QStringLiteral("hayir"), QStringLiteral("iptal")};
+    return adlar;
+}
 
 }  // namespace
 
@@ -134,10 +159,27 @@ protected:
     }
     void keyPressEvent(QKeyEvent* e) override
     {
-        if (dialog_ && e->key() == Qt::Key_Escape) {
-            e->accept();
-            dismiss();
-            return;
+        const bool yalin = e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier;
+        if (dialog_ && yalin) {
+            if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+                // A focused button answers Enter as on any desktop dialog; otherwise the default one.
+                auto* odakta = qobject_cast<QPushButton*>(QApplication::focusWidget());
+                QPushButton* hedef = odakta && isAncestorOf(odakta) ? odakta : buton([](QPushButton* b) { return b->isDefault(); });
+                if (hedef && hedef->isEnabled()) {
+                    e->accept();
+                    hedef->click();
+                    return;
+                }
+            }
+            if (e->key() == Qt::Key_Escape) {
+                e->accept();
+                if (QPushButton* vazgec = buton([](QPushButton* b) { return vazgecAdlari().contains(b->objectName()); })) {
+                    if (vazgec->isEnabled()) vazgec->click();
+                    return;
+                }
+                dismiss();
+                return;
+            }
         }
         QWidget::keyPressEvent(e);
     }
@@ -149,7 +191,32 @@ protected:
     }
     bool eventFilter(QObject*, QEvent*) override { return false; }
 
+public:
+    // Where the keyboard goes when this route comes on top or the window comes back: the widget
+    // the route last gave it to, else the first input, else the route itself.
+    QWidget* tercihEdilenOdak()
+    {
+        if (QWidget* f = focusWidget(); odakAlabilir(f, this)) return f;
+        if (QWidget* f = content_->focusWidget(); odakAlabilir(f, this)) return f;
+        // The focus chain runs through the whole window; only this route's part counts.
+        QWidget* w = nextInFocusChain();
+        for (int adim = 0; w && w != this && adim < 100000; ++adim, w = w->nextInFocusChain()) {
+            if (girdiMi(w) && odakAlabilir(w, this)) return w;
+        }
+        return this;
+    }
+
 private:
+    // The first visible button of the content that matches.
+    template <typename F>
+    QPushButton* buton(F uyar) const
+    {
+        for (QPushButton* b : content_->findChildren<QPushButton*>()) {
+            if (b->isVisibleTo(content_) && uyar(b)) return b;
+        }
+        return nullptr;
+    }
+
     void dismiss()
     {
         auto* nav = static_cast<Navigator*>(parentWidget());
@@ -195,10 +262,13 @@ NavigatorRoute* Navigator::adopt(NavigatorRoute* route)
     routes_.append(route);
     route->setGeometry(rect());
     route->show();
-    relayout();
-    // Keyboard input goes to the new top route unless something inside it already has focus.
+    // The route takes the keyboard before the page under it is hidden, so Qt moves it nowhere
+    // else and the page below keeps the widget it gave it to, for when it is on top again.
     QWidget* f = QApplication::focusWidget();
-    if (!f || !route->isAncestorOf(f)) route->setFocus(Qt::OtherFocusReason);
+    const bool icinde = f && route->isAncestorOf(f);
+    if (!icinde) route->setFocus(Qt::OtherFocusReason);
+    relayout();
+    if (!icinde) route->tercihEdilenOdak()->setFocus(Qt::OtherFocusReason);
     Q_EMIT routesChanged();
     return route;
 }
@@ -238,13 +308,18 @@ void Navigator::removeRoute(NavigatorRoute* route, const QVariant& result)
     const qsizetype i = routes_.indexOf(route);
     if (i < 0) return;
     routes_.removeAt(i);
+    NavigatorRoute* t = routes_.isEmpty() ? nullptr : routes_.last();
+    QWidget* hedef = t ? t->tercihEdilenOdak() : nullptr;
+    // Hiding the focused route would hand the keyboard to the next widget in the chain, and that
+    // widget would become the remembered one of the route below.
+    if (QWidget* f = QApplication::focusWidget(); f && route->isAncestorOf(f)) f->clearFocus();
     route->hide();
     route->state()->complete(result);
     route->deleteLater();
     relayout();
-    if (auto* t = top()) {
+    if (hedef) {
         QWidget* f = QApplication::focusWidget();
-        if (!f || !t->isAncestorOf(f)) t->setFocus(Qt::OtherFocusReason);
+        if (!f || !t->isAncestorOf(f)) hedef->setFocus(Qt::OtherFocusReason);
     }
     Q_EMIT routesChanged();
 }
@@ -364,6 +439,12 @@ void Navigator::restack()
 void Navigator::resizeEvent(QResizeEvent*)
 {
     for (auto* r : std::as_const(routes_)) r->setGeometry(rect());
+}
+
+void Navigator::focusInEvent(QFocusEvent* event)
+{
+    // The window or the app's root handing the keyboard here passes it on to the top route.
+    if (!routes_.isEmpty()) routes_.last()->tercihEdilenOdak()->setFocus(event->reason());
 }
 
 void Navigator::keyPressEvent(QKeyEvent* event)

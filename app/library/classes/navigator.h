@@ -15,6 +15,11 @@ class NavigatorRoute;
 // The root navigator: a stack of routes laid over the window it fills. Page routes cover it;
 // dialog routes sit over a dimming barrier. Everything stays inside this widget: no extra OS
 // windows and no nested event loops, so a route's result is awaited with co_await.
+//
+// Keyboard: the top route holds it (its last focused widget, else its first input). In a dialog
+// route Enter presses the focused button or the one set with QPushButton::setDefault(true), and
+// Escape presses the button named "vazgec", "hayir" or "iptal", else closes a barrier-dismissible
+// dialog with no result.
 class Navigator : public QWidget {
     Q_OBJECT
 public:
@@ -75,6 +80,7 @@ Q_SIGNALS:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     friend class NavigatorRoute;

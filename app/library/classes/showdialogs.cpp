@@ -111,12 +111,14 @@ QCoro::Task<std::optional<bool>> ShowDialogs::showAlert(const QString& mesaj, co
         auto* hayir = metinButonu(QStringLiteral("Hayır"), QStringLiteral("hayir"), kart);
         butonlar->addWidget(evet);
         butonlar->addWidget(hayir);
+        evet->setDefault(true);
         QObject::connect(evet, &QPushButton::clicked, kart, [kapat] { kapat(true); });
         QObject::connect(hayir, &QPushButton::clicked, kart, [kapat] { kapat(false); });
         evet->setFocus();
     } else {
         auto* tamam = metinButonu(QStringLiteral("Tamam"), QStringLiteral("tamam"), kart);
         butonlar->addWidget(tamam);
+        tamam->setDefault(true);
         QObject::connect(tamam, &QPushButton::clicked, kart, [kapat] { kapat(true); });
         tamam->setFocus();
     }

@@ -355,6 +355,7 @@ QCoro::Task<bool> AktifOturumlar::_onay(QString baslik, QString metin, QString o
     vazgec->setCursor(Qt::PointingHandCursor);
     auto* onayla = new QPushButton(onayMetni, kart);
     onayla->setObjectName(QStringLiteral("onayla"));
+    onayla->setDefault(true);
     onayla->setCursor(Qt::PointingHandCursor);
     onayla->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 16px; padding: 9px 20px; }"
                                          "QPushButton:hover { background: #B71C1C; }")

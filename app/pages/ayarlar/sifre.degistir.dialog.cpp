@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -87,6 +88,7 @@ SifreDegistirDialog::SifreDegistirDialog(QWidget* parent) : QWidget(parent)
     butonlar->addWidget(vazgec_);
     degistir_ = new QPushButton(QStringLiteral("Değiştir"), this);
     degistir_->setObjectName(QStringLiteral("degistir"));
+    degistir_->setDefault(true);
     degistir_->setIcon(Ikon::icon(QStringLiteral("check"), Qt::white, 18));
     degistir_->setIconSize(QSize(18, 18));
     degistir_->setCursor(Qt::PointingHandCursor);
@@ -109,16 +111,26 @@ TextBoxWidget* SifreDegistirDialog::_alan(const QString& ad, const QString& etik
     kutu->setObjectName(ad);
     QLineEdit* e = kutu->lineEdit();
     e->setStyleSheet(e->styleSheet() + QStringLiteral(" QLineEdit { lineedit-password-character: 8226; }"));
-    // The keyboard's action: the next field, or the save from the last one.
-    connect(e, &QLineEdit::returnPressed, this, [this, kutu, son] {
-        if (son) {
-            _kaydet();
-            return;
-        }
-        const int i = alanlar_.indexOf(kutu);
-        if (i >= 0 && i + 1 < alanlar_.size()) alanlar_[i + 1]->lineEdit()->setFocus(Qt::TabFocusReason);
-    });
+    // The keyboard's action: the next field; from the last one Enter reaches the dialog, whose
+    // default button saves.
+    if (!son) e->installEventFilter(this);
     return kutu;
+}
+
+bool SifreDegistirDialog::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (olay->type() == QEvent::KeyPress) {
+        const int tus = static_cast<QKeyEvent*>(olay)->key();
+        if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
+            for (int i = 0; i + 1 < alanlar_.size(); ++i) {
+                if (alanlar_[i]->lineEdit() == nesne) {
+                    alanlar_[i + 1]->lineEdit()->setFocus(Qt::TabFocusReason);
+                    return true;
+                }
+            }
+        }
+    }
+    return QWidget::eventFilter(nesne, olay);
 }
 
 void SifreDegistirDialog::sifreleriGoster(bool goster)

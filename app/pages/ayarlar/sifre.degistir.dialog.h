@@ -25,6 +25,9 @@ public:
     [[nodiscard]] bool mesgul() const { return mesgul_; }
     [[nodiscard]] QString hata() const { return hata_; }
 
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
 private:
     QCoro::Task<void> _kaydet();
     TextBoxWidget* _alan(const QString& ad, const QString& etiket, bool son);

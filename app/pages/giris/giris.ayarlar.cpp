@@ -38,6 +38,7 @@ QPushButton* onayButonu(QWidget* parent)
     b->setFixedSize(56, 56);
     b->setCursor(Qt::PointingHandCursor);
     b->setToolTip(QStringLiteral("Kaydet"));
+    b->setDefault(true);
     return b;
 }
 

@@ -314,6 +314,10 @@ BOOL ShowWindow(HWND handle, int command)
         widget->show();
         break;
     }
+    // These commands also activate a top-level window, so it has the keyboard even where no
+    // window manager hands it over.
+    if (command != SW_HIDE && widget->isWindow())
+        widget->activateWindow();
     return wasVisible;
 }
 
