@@ -1,7 +1,7 @@
 #pragma once
 
 // The cash pages on a shown navigator against the fake server, driven like a user.
-#include "net/ortam.h"
+#include "kit/ortam.h"
 
 #include "library/classes/const.h"
 #include "library/classes/localstorage.h"
@@ -21,8 +21,9 @@
 
 namespace kasaortam {
 
-using namespace testortam;
+using testortam::icerik;
 
+// Texts of these tests carry Turkish letters.
 inline QString k(const char* a) { return QString::fromUtf8(a); }
 
 // The four ways a save can fail, and what the user should see of each.
@@ -41,11 +42,11 @@ inline std::vector<Ariza> arizalar()
     };
 }
 
-class KasaOrtami : public Ortam {
+class KasaOrtami : public testortam::Ortam {
 protected:
     void SetUp() override
     {
-        Ortam::SetUp();
+        testortam::Ortam::SetUp();
         nav->resize(1280, 800);
         nav->activateWindow();
     }
@@ -85,12 +86,12 @@ protected:
         if (ascii) QTest::keyClicks(e, metin);
         else QTest::sendKeyEvent(QTest::KeyAction::Click, e, Qt::Key_unknown, metin, Qt::NoModifier);
     }
-    bool bekleyin(const std::function<bool()>& kosul, int ms = 20000) { return bekle(kosul, &gozcu, ms); }
+    bool bekleyin(const std::function<bool()>& kosul, int ms = 20000) { return testortam::bekle(kosul, &gozcu, ms); }
     void dur(int ms = 150)
     {
         QElapsedTimer t;
         t.start();
-        bekle([&] { return t.elapsed() > ms; }, &gozcu);
+        testortam::bekle([&] { return t.elapsed() > ms; }, &gozcu);
     }
 
     [[nodiscard]] QString snackMetni() const
