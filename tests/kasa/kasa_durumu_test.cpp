@@ -24,14 +24,14 @@ protected:
     {
         auto* s = new KasaDurumu;
         nav->pushRoute(s);
-        EXPECT_TRUE(bekleyin([&] { return !s->yukleniyor(); }));
+        EXPECT_TRUE(bekleyin([&] { return s->tamamlananYukleme() > 0; }));
         return s;
     }
     KasaHareketleri* acHareket(qint64 kasaId)
     {
         auto* s = new KasaHareketleri(kasaId);
         nav->pushRoute(s);
-        EXPECT_TRUE(bekleyin([&] { return server.count(kHareketler) > 0 && !s->yukleniyor(); }));
+        EXPECT_TRUE(bekleyin([&] { return s->tamamlananYukleme() > 0; }));
         return s;
     }
 };
@@ -98,7 +98,7 @@ TEST_F(KasaDurumuTest, TanimlardanDonunceYenilenir)
     ASSERT_TRUE(bekleyin([&] { return bul(k("kasaTanimlari")) != nullptr && server.count(kKasalar) == 2; }));
     EXPECT_EQ(server.requests(kKasalar).back().field("tumu"), "1");
     tikla(bul(k("geri")));
-    ASSERT_TRUE(bekleyin([&] { return server.count(kKasalar) == 3 && !s->yukleniyor(); }));
+    ASSERT_TRUE(bekleyin([&] { return server.count(kKasalar) == 3 && s->tamamlananYukleme() == 2; }));
 }
 
 TEST_F(KasaDurumuTest, HareketSatirlariVeFiltre)
@@ -134,7 +134,8 @@ TEST_F(KasaDurumuTest, HareketSatirlariVeFiltre)
     f->setFocus();
     f->setCurrentIndex(0);
     emit f->activated(0);
-    ASSERT_TRUE(bekleyin([&] { return server.requests(kHareketler).back().field("kasaId") == "0" && !s->yukleniyor(); }));
+    ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 2; }));
+    EXPECT_EQ(server.requests(kHareketler).back().field("kasaId"), "0");
     EXPECT_EQ(server.count(kKasalar), kasaYuklemesi);
 
     // Only transfers offer a menu; without write permission nothing does.
@@ -143,13 +144,14 @@ TEST_F(KasaDurumuTest, HareketSatirlariVeFiltre)
     yetki(R"({"moduller":{"kasa":1}})");
     server.setReply(kHareketler, FakeApiServer::ok(R"([{"tur":2,"tutar":300,"belgeTur":5,"belgeId":17,"kasaAdi":"Banka"}])"));
     f5(l);
-    ASSERT_TRUE(bekleyin([&] { return !s->yukleniyor() && l->satirModeli()->rowCount() == 1; }));
+    ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 3; }));
+    ASSERT_EQ(l->satirModeli()->rowCount(), 1);
     EXPECT_TRUE(satir(l, 0).altYazi.endsWith(" • Aktarım"));
     EXPECT_FALSE(menuAcilir(l, 0));
 
     server.setReply(kHareketler, FakeApiServer::ok("[]"));
     f5(l);
-    ASSERT_TRUE(bekleyin([&] { return !s->yukleniyor(); }));
+    ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 4; }));
     EXPECT_TRUE(s->findChild<QLabel*>(k("bosMetni"))->isVisible());
     EXPECT_EQ(s->findChild<QLabel*>(k("bosMetni"))->text(), "Hareket yok.");
 }
@@ -161,7 +163,7 @@ TEST_F(KasaDurumuTest, AktarimGeriAlinirIkiYarisiDeGider)
     installSampleData(server);
     auto* durum = new KasaDurumu;
     nav->pushRoute(durum);
-    ASSERT_TRUE(bekleyin([&] { return !durum->yukleniyor(); }));
+    ASSERT_TRUE(bekleyin([&] { return durum->tamamlananYukleme() > 0; }));
     tikla(durum->findChild<QPushButton*>(k("kasalarArasiAktar")));
     ASSERT_TRUE(bekleyin([&] { return ustDialog("kasaVirmanDialog") != nullptr; }));
     QWidget* d = ustDialog("kasaVirmanDialog");
@@ -182,12 +184,12 @@ TEST_F(KasaDurumuTest, AktarimGeriAlinirIkiYarisiDeGider)
     int satirNo = -1;
     for (int i = 0; i < h->hareketler().size(); ++i)
         if (h->hareketler()[i].virmanMi() && QString::number(h->hareketler()[i].belgeId.value_or(0)) == no) satirNo = i;
-    const int once = server.count(kHareketler);
+    const int once = h->tamamlananYukleme();
     ASSERT_TRUE(menudenSec(h->liste(), satirNo, "Aktarımı geri al"));
     const auto [baslik, metin] = onayla();
     EXPECT_EQ(baslik, "Aktarım #" + no + " geri alınsın mı?");
     EXPECT_EQ(metin, "Geri alınacak\n\nİki kasadaki hareket de silinir.");
-    ASSERT_TRUE(bekleyin([&] { return server.count(kHareketler) > once && !h->yukleniyor(); }));
+    ASSERT_TRUE(bekleyin([&] { return h->tamamlananYukleme() > once; }));
     EXPECT_EQ(server.requests("/api/Kasa/VirmanSil").back().field("virmanNo"), no.toStdString());
     EXPECT_EQ(yarilar(), 0);
 }

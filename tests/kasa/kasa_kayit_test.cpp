@@ -35,7 +35,7 @@ protected:
     {
         auto* s = new KasaTanimlari;
         nav->pushRoute(s);
-        EXPECT_TRUE(bekleyin([&] { return !s->yukleniyor(); }));
+        EXPECT_TRUE(bekleyin([&] { return s->tamamlananYukleme() > 0; }));
         return s;
     }
     QWidget* yeniKasaDialogu(KasaTanimlari* s)
@@ -48,7 +48,7 @@ protected:
     {
         auto* s = new KasaVirmanlari;
         nav->pushRoute(s);
-        EXPECT_TRUE(bekleyin([&] { return !s->yukleniyor(); }));
+        EXPECT_TRUE(bekleyin([&] { return s->tamamlananYukleme() > 0; }));
         tikla(s->findChild<QPushButton*>(k("yeniAktarim")));
         EXPECT_TRUE(bekleyin([&] { return ustDialog("kasaVirmanDialog") != nullptr; }));
         return ustDialog("kasaVirmanDialog");
@@ -156,9 +156,9 @@ TEST_F(KasaKayitTest, KasaDuzenleTurEtiketiVeSil)
     tikla(d->findChild<QPushButton*>(k("tur2")));
     d->findChild<QCheckBox*>(k("aktif"))->setFocus();
     QTest::keyClick(d->findChild<QCheckBox*>(k("aktif")), Qt::Key_Space);
-    const int yukleme = server.count(kKasalar);
+    const int yukleme = s->tamamlananYukleme();
     tikla(d->findChild<QPushButton*>(k("kaydet")));
-    ASSERT_TRUE(bekleyin([&] { return ustDialog("kasaDialog") == nullptr && server.count(kKasalar) > yukleme && !s->yukleniyor(); }));
+    ASSERT_TRUE(bekleyin([&] { return ustDialog("kasaDialog") == nullptr && s->tamamlananYukleme() > yukleme; }));
     const std::string veri = server.requests(kKaydet).back().field("data");
     EXPECT_NE(veri.find("\"id\":2"), std::string::npos) << veri;
     EXPECT_NE(veri.find("\"acilisBakiye\":1250.5"), std::string::npos) << veri;
@@ -238,7 +238,7 @@ TEST_F(KasaKayitTest, VirmanTekKasaylaAcilmaz)
     server.setReply(kVirmanlar, FakeApiServer::ok("[]"));
     auto* s = new KasaVirmanlari;
     nav->pushRoute(s);
-    ASSERT_TRUE(bekleyin([&] { return !s->yukleniyor(); }));
+    ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() > 0; }));
     tikla(s->findChild<QPushButton*>(k("yeniAktarim")));
     ASSERT_TRUE(bekleyin([&] { return !gozcu.uyarilar.empty(); }));
     EXPECT_EQ(gozcu.uyarilar.front().baslik, "Uyarı");

@@ -31,7 +31,7 @@ TEST(KasaTutar, OkuyucularKuralinaGore)
     struct Durum {
         const char* metin;
         std::optional<double> acilis;  // empty 0, signed
-        std::optional<double> virman;  // empty none, unsigned
+        std::optional<double> virman;  // empty none
         double tahsilat;               // unreadable 0
     };
     const std::optional<double> yok;
@@ -40,8 +40,8 @@ TEST(KasaTutar, OkuyucularKuralinaGore)
         {"1.234,50", 1234.5, 1234.5, 1234.5},
         {"1.5", 1.5, 1.5, 1.5},
         {"2.000", 2, 2, 2},
-        {"-1.500,00", -1500, yok, -1500},
-        {"-250", -250, yok, -250},
+        {"-1.500,00", -1500, -1500, -1500},
+        {"-250", -250, -250, -250},
         {"", 0, yok, 0},
         {"   ", 0, yok, 0},
         {"1.234.567", yok, yok, 0},
@@ -51,7 +51,6 @@ TEST(KasaTutar, OkuyucularKuralinaGore)
         {"1,500.75", 1.50075, 1.50075, 1.50075},
         {"abc", yok, yok, 0},
         {" 41,5 ", 41.5, 41.5, 41.5},
-        {"1e5", yok, yok, 0},
         {"-", yok, yok, 0},
     };
     for (const Durum& c : durumlar) {

@@ -1,5 +1,4 @@
 #include "library/classes/islemler.h"
-#include "library/classes/navigator.h"
 #include "library/classes/yetkiler.h"
 #include "library/servisler/kasa/servis.kasa.h"
 #include "library/theme/corporate.theme.h"
@@ -17,7 +16,7 @@
 
 using namespace KasaOrtak;
 
-KasaDurumu::KasaDurumu(QWidget* parent) : QWidget(parent)
+KasaDurumu::KasaDurumu(QWidget* parent) : SayfaTabani(QStringLiteral("Kasa Durumu"), parent)
 {
     setObjectName(QStringLiteral("kasaDurumu"));
     setAutoFillBackground(true);
@@ -25,23 +24,31 @@ KasaDurumu::KasaDurumu(QWidget* parent) : QWidget(parent)
     pal.setColor(QPalette::Window, CorporateTheme::background);
     setPalette(pal);
 
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-    const KasaArac::Baslik bar = KasaArac::sayfaBasligi(QStringLiteral("Kasa Durumu"), false, this);
+    yukleyici([] { return KasaServis().kasaListesi(); },
+              [this](QList<EntKasa> l) {
+                  kasalar_ = std::move(l);
+                  ciz();
+                  return kasalar_.isEmpty() ? Durum::Bos : Durum::Icerik;
+              });
+    // The page's own title row: the title, the transfer action for writers, the refresh button.
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("sayfaBasligi"));
+    auto* bl = new QHBoxLayout(bar);
+    bl->setContentsMargins(16, 6, 8, 0);
+    auto* baslik = KasaArac::etiket(QStringLiteral("Kasa Durumu"), bar, QStringLiteral("sayfaBaslik"));
+    baslik->setStyleSheet(QStringLiteral("color: #1A237E; font-size: 18px; font-weight: 600;"));
+    bl->addWidget(baslik, 1);
     if (Yetkiler::yazar(u"kasa")) {
-        auto* aktar = new QPushButton(QStringLiteral("Kasalar arası aktar"), bar.bar);
+        auto* aktar = new QPushButton(QStringLiteral("Kasalar arası aktar"), bar);
         aktar->setObjectName(QStringLiteral("kasalarArasiAktar"));
         aktar->setProperty("rol", QStringLiteral("text"));
         aktar->setIcon(Ikon::icon(QStringLiteral("swap_horiz"), CorporateTheme::primary, 20));
         aktar->setCursor(Qt::PointingHandCursor);
         connect(aktar, &QPushButton::clicked, this, [this] { _aktar(); });
-        bar.eylemler->addWidget(aktar);
+        bl->addWidget(aktar);
     }
-    auto* yenile = KasaArac::yenileButonu(CorporateTheme::primary, bar.bar);
-    connect(yenile, &QToolButton::clicked, this, [this] { _yukle(); });
-    bar.eylemler->addWidget(yenile);
-    l->addWidget(bar.bar);
+    bl->addWidget(eylemSatiri());
+    ustDuzen()->addWidget(bar);
 
     toplamKart_ = new QFrame(this);
     toplamKart_->setObjectName(QStringLiteral("toplamKart"));
@@ -61,31 +68,31 @@ KasaDurumu::KasaDurumu(QWidget* parent) : QWidget(parent)
     toplam_->setStyleSheet(QStringLiteral("color: white; font-size: 28px; font-weight: bold;"));
     tk->addWidget(toplam_);
     tl_->addLayout(tk, 1);
-    // The total card sits over the list and over the empty text alike.
-    auto* kartSarici = new QHBoxLayout;
-    kartSarici->setContentsMargins(12, 12, 12, 4);
-    kartSarici->addWidget(toplamKart_);
-    l->addLayout(kartSarici);
+    // The total card sits over the list and over the empty text alike; while loading only the
+    // progress circle shows.
+    auto* kartSarici = new QWidget(this);
+    auto* kl = new QHBoxLayout(kartSarici);
+    kl->setContentsMargins(12, 12, 12, 4);
+    kl->addWidget(toplamKart_);
+    ustDuzen()->addWidget(kartSarici);
+    connect(this, &SayfaTabani::durumDegisti, kartSarici, [kartSarici](Durum d) { kartSarici->setVisible(d != Durum::Yukleniyor); });
 
     liste_ = new KasaListesi(this);
     liste_->setObjectName(QStringLiteral("kasaListesi"));
     connect(liste_, &KasaListesi::tiklandi, this, &KasaDurumu::_ac);
-
-    govde_ = new KasaGovde(liste_, QStringLiteral("account_balance_wallet"), QStringLiteral("Henüz kasa tanımlı değil."), this);
+    setIcerik(liste_);
+    setBosGorunum(QStringLiteral("Henüz kasa tanımlı değil."), QStringLiteral("account_balance_wallet"));
     if (Yetkiler::yazar(u"kasa")) {
-        tanimla_ = new QPushButton(QStringLiteral("Kasa tanımla"), govde_->bosAlani());
-        tanimla_->setObjectName(QStringLiteral("kasaTanimla"));
-        tanimla_->setIcon(Ikon::icon(QStringLiteral("add"), Qt::white, 20));
-        tanimla_->setCursor(Qt::PointingHandCursor);
-        connect(tanimla_, &QPushButton::clicked, this, [this] { _tanimla(); });
-        auto* bl = static_cast<QVBoxLayout*>(govde_->bosAlani()->layout());
-        bl->insertWidget(bl->count() - 1, tanimla_, 0, Qt::AlignHCenter);
+        QWidget* bos = findChild<QWidget*>(QStringLiteral("bos"));
+        auto* tanimla = new QPushButton(QStringLiteral("Kasa tanımla"), bos);
+        tanimla->setObjectName(QStringLiteral("kasaTanimla"));
+        tanimla->setIcon(Ikon::icon(QStringLiteral("add"), Qt::white, 20));
+        tanimla->setCursor(Qt::PointingHandCursor);
+        connect(tanimla, &QPushButton::clicked, this, [this] { _tanimla(); });
+        auto* bl2 = static_cast<QVBoxLayout*>(bos->layout());
+        bl2->insertWidget(bl2->count() - 1, tanimla, 0, Qt::AlignHCenter);
     }
-    l->addWidget(govde_, 1);
-
-    KasaArac::f5(this, [this] { _yukle(); });
     ciz();
-    QTimer::singleShot(0, this, [this] { _yukle(); });
 }
 
 void KasaDurumu::ciz()
@@ -104,44 +111,23 @@ void KasaDurumu::ciz()
         satirlar << s;
     }
     liste_->setSatirlar(std::move(satirlar));
-    toplamKart_->setVisible(!yukleniyor_);
-    govde_->goster(yukleniyor_ ? KasaGovde::Hal::Yukleniyor : kasalar_.isEmpty() ? KasaGovde::Hal::Bos : KasaGovde::Hal::Icerik);
 }
 
-QCoro::Task<void> KasaDurumu::_yukle()
+Kit::Gorev KasaDurumu::_aktar()
 {
-    const int benim = ++nesil_;
-    yukleniyor_ = true;
-    ciz();
-    QPointer<KasaDurumu> self(this);
-    QList<EntKasa> l = co_await KasaServis().kasaListesi();
-    if (!self || benim != nesil_) co_return;
-    kasalar_ = std::move(l);
-    yukleniyor_ = false;
-    ciz();
-}
-
-QCoro::Task<void> KasaDurumu::_aktar()
-{
-    QPointer<KasaDurumu> self(this);
     const bool kaydedildi = co_await KasaVirmanDialog::ac(this);
-    if (self && kaydedildi) self->_yukle();
+    if (kaydedildi) yukle();
 }
 
-QCoro::Task<void> KasaDurumu::_tanimla()
+Kit::Gorev KasaDurumu::_tanimla()
 {
-    auto* nav = Navigator::current();
-    if (!nav) co_return;
-    QPointer<KasaDurumu> self(this);
-    co_await nav->push(new KasaTanimlari(true));
-    if (self) self->_yukle();
+    co_await Kit::sayfaAcDegeri(new KasaTanimlari);
+    yukle();  // however the definitions page was closed
 }
 
 void KasaDurumu::_ac(int row)
 {
     if (row < 0 || row >= kasalar_.size()) return;
-    auto* nav = Navigator::current();
-    if (!nav) return;
     // The balances are not reloaded when the movements page closes.
-    nav->pushRoute(new KasaHareketleri(kasalar_[row].id.value_or(0), true));
+    Kit::sayfaAcDegeri(new KasaHareketleri(kasalar_[row].id.value_or(0)));
 }

@@ -1,3 +1,4 @@
+#include "library/classes/showdialogs.h"
 #include "library/classes/yetkiler.h"
 #include "library/servisler/kasa/servis.kasa.h"
 #include "library/theme/corporate.theme.h"
@@ -16,7 +17,26 @@
 
 using namespace KasaOrtak;
 
-KasaHareketleri::KasaHareketleri(qint64 kasaId, bool ayriSayfa, QWidget* parent) : QWidget(parent), kasaId_(kasaId)
+namespace {
+
+// One load: the filter's registers the first time, then the movements.
+struct HareketPaketi {
+    std::optional<QList<EntKasa>> kasalar;
+    QList<EntKasaHareket> hareketler;
+};
+
+QCoro::Task<HareketPaketi> getir(qint64 kasaId, bool kasalarda)
+{
+    HareketPaketi p;
+    if (kasalarda) p.kasalar = co_await KasaServis().kasaListesi();
+    p.hareketler = co_await KasaServis().hareketListesi(kasaId);
+    co_return p;
+}
+
+}  // namespace
+
+KasaHareketleri::KasaHareketleri(qint64 kasaId, QWidget* parent)
+    : SayfaTabani(QStringLiteral("Kasa Hareketleri"), parent), kasaId_(kasaId)
 {
     setObjectName(QStringLiteral("kasaHareketleri"));
     setAutoFillBackground(true);
@@ -24,45 +44,46 @@ KasaHareketleri::KasaHareketleri(qint64 kasaId, bool ayriSayfa, QWidget* parent)
     pal.setColor(QPalette::Window, CorporateTheme::background);
     setPalette(pal);
 
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-    const KasaArac::Baslik bar = KasaArac::sayfaBasligi(QStringLiteral("Kasa Hareketleri"), ayriSayfa, this);
-    auto* yenile = KasaArac::yenileButonu(ayriSayfa ? QColor(Qt::white) : CorporateTheme::primary, bar.bar);
-    connect(yenile, &QToolButton::clicked, this, [this] { _yukle(); });
-    bar.eylemler->addWidget(yenile);
-    l->addWidget(bar.bar);
+    // The filter's registers load once; refreshes and filter changes reload the movements only.
+    yukleyici([this] { return getir(kasaId_, !filtreYuklendi_); },
+              [this](HareketPaketi p) {
+                  if (p.kasalar) {
+                      kasalar_ = std::move(*p.kasalar);
+                      filtreYuklendi_ = true;
+                      filtreyiKur();
+                  }
+                  hareketler_ = std::move(p.hareketler);
+                  ciz();
+                  return hareketler_.isEmpty() ? Durum::Bos : Durum::Icerik;
+              });
 
-    filtreSatiri_ = new QHBoxLayout;
-    filtreSatiri_->setContentsMargins(16, 12, 16, 8);
-    filtreSatiri_->setSpacing(8);
-    auto* ikon = new QLabel(this);
+    auto* ust = new QWidget(this);
+    auto* filtreSatiri = new QHBoxLayout(ust);
+    filtreSatiri->setContentsMargins(16, 8, 8, 8);
+    filtreSatiri->setSpacing(8);
+    auto* ikon = new QLabel(ust);
     ikon->setPixmap(Ikon::pixmap(QStringLiteral("filter_list"), CorporateTheme::primary, 22, devicePixelRatioF()));
-    filtreSatiri_->addWidget(ikon);
-    auto* etiket = KasaArac::etiket(QStringLiteral("Kasa"), this);
+    filtreSatiri->addWidget(ikon);
+    auto* etiket = KasaArac::etiket(QStringLiteral("Kasa"), ust);
     etiket->setStyleSheet(QStringLiteral("color: #757575;"));
-    filtreSatiri_->addWidget(etiket);
-    filtre_ = new QComboBox(this);
+    filtreSatiri->addWidget(etiket);
+    filtre_ = new QComboBox(ust);
     filtre_->setObjectName(QStringLiteral("kasaFiltresi"));
-    filtre_->setMinimumWidth(220);
-    filtre_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    filtreSatiri_->addWidget(filtre_, 1);
-    l->addLayout(filtreSatiri_);
+    filtre_->setMinimumWidth(200);
+    filtreSatiri->addWidget(filtre_, 1);
+    filtreSatiri->addWidget(eylemSatiri());
+    ustDuzen()->addWidget(ust);
     connect(filtre_, &QComboBox::activated, this, [this](int i) {
         kasaId_ = filtre_->itemData(i).toLongLong();
-        _yukle();
+        yukle();
     });
 
     liste_ = new KasaListesi(this);
     liste_->setObjectName(QStringLiteral("hareketListesi"));
     connect(liste_, &KasaListesi::menuIstendi, this, &KasaHareketleri::menu);
-    govde_ = new KasaGovde(liste_, QString(), QStringLiteral("Hareket yok."), this);
-    l->addWidget(govde_, 1);
-
-    KasaArac::f5(this, [this] { _yukle(); });
+    setIcerik(liste_);
+    setBosGorunum(QStringLiteral("Hareket yok."), QStringLiteral("receipt_long"));
     filtreyiKur();
-    ciz();
-    QTimer::singleShot(0, this, [this] { _ilk(); });
 }
 
 void KasaHareketleri::filtreyiKur()
@@ -75,8 +96,8 @@ void KasaHareketleri::filtreyiKur()
         bulundu = bulundu || k.id == kasaId_;
     }
     // A register switched off between the two loads still names itself in the filter.
-    if (!bulundu) filtre_->addItem(QStringLiteral("Kasa #") + QString::number(kasaId_), kasaId_);
-    filtre_->setCurrentIndex(filtre_->findData(kasaId_));
+    if (!bulundu && filtreYuklendi_) filtre_->addItem(QStringLiteral("Kasa #") + QString::number(kasaId_), kasaId_);
+    filtre_->setCurrentIndex(std::max(0, filtre_->findData(kasaId_)));
 }
 
 void KasaHareketleri::ciz()
@@ -97,33 +118,6 @@ void KasaHareketleri::ciz()
         satirlar << s;
     }
     liste_->setSatirlar(std::move(satirlar));
-    govde_->goster(yukleniyor_ ? KasaGovde::Hal::Yukleniyor
-                               : hareketler_.isEmpty() ? KasaGovde::Hal::Bos : KasaGovde::Hal::Icerik);
-}
-
-QCoro::Task<void> KasaHareketleri::_ilk()
-{
-    QPointer<KasaHareketleri> self(this);
-    const int benim = ++nesil_;
-    QList<EntKasa> l = co_await KasaServis().kasaListesi();
-    if (!self) co_return;
-    kasalar_ = std::move(l);
-    filtreyiKur();
-    if (benim != nesil_) co_return;  // a refresh already started the movements
-    co_await _yukle();
-}
-
-QCoro::Task<void> KasaHareketleri::_yukle()
-{
-    const int benim = ++nesil_;
-    yukleniyor_ = true;
-    ciz();
-    QPointer<KasaHareketleri> self(this);
-    QList<EntKasaHareket> l = co_await KasaServis().hareketListesi(kasaId_);
-    if (!self || benim != nesil_) co_return;
-    hareketler_ = std::move(l);
-    yukleniyor_ = false;
-    ciz();
 }
 
 void KasaHareketleri::menu(int row, const QPoint& global)
@@ -137,20 +131,15 @@ void KasaHareketleri::menu(int row, const QPoint& global)
     m->setAttribute(Qt::WA_DeleteOnClose);
     QAction* geriAl = m->addAction(Ikon::icon(QStringLiteral("undo"), kirmizi, 18), QStringLiteral("Aktarımı geri al"));
     geriAl->setObjectName(QStringLiteral("aktarimiGeriAl"));
-    QPointer<KasaHareketleri> self(this);
-    connect(geriAl, &QAction::triggered, this, [self, h] {
-        if (self) self->_virmanGeriAl(h);
-    });
+    connect(geriAl, &QAction::triggered, this, [this, h] { _virmanGeriAl(h); });
     m->popup(global);
 }
 
-QCoro::Task<void> KasaHareketleri::_virmanGeriAl(EntKasaHareket h)
+Kit::Gorev KasaHareketleri::_virmanGeriAl(EntKasaHareket h)
 {
-    QPointer<KasaHareketleri> self(this);
     const auto [baslik, metin] = hareketGeriAlSorusu(h);
-    const bool evet = co_await KasaArac::onay(baslik, metin, QStringLiteral("Geri al"));
-    if (!self || !evet) co_return;
+    const bool evet = co_await ShowDialogs::instance().showOnay(baslik, metin, QStringLiteral("Geri al"), true);
+    if (!evet) co_return;
     const bool tamam = co_await KasaServis().virmanSil(h.belgeId.value_or(0));
-    if (!self || !tamam) co_return;
-    self->_yukle();
+    if (tamam) yukle();  // both halves go; no snack bar here
 }

@@ -1,6 +1,5 @@
 #include "library/classes/sayfa.baglantilari.h"
 #include "library/classes/sayfa.kayitlari.h"
-#include "library/classes/showdialogs.h"
 #include "pages/kasa/kasa.sayfalar.h"
 
 namespace {
@@ -8,7 +7,7 @@ namespace {
 // The collection or payment of an account card or statement: a dialog page that closes after a save.
 QCoro::Task<void> tahsilatOdemeDialog(bool tahsilat, EntCari cari)
 {
-    co_await ShowDialogs::instance().showDialogPage(new TahsilatOdeme(tahsilat, std::move(cari), true));
+    co_await Kit::dialogAcDegeri(new TahsilatOdeme(tahsilat, std::move(cari)), {});
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 #include "pages/kasa/kasa.liste.h"
 
-#include "library/classes/dairesel.gosterge.h"
 #include "library/classes/navigator.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
-#include "library/widgets/sayfa.app.bar.h"
 
 #include <QContextMenuEvent>
 #include <QEvent>
@@ -15,8 +13,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QShortcut>
-#include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
@@ -278,49 +274,6 @@ void KasaListesi::contextMenuEvent(QContextMenuEvent* e)
     emit menuIstendi(i.row(), global);
 }
 
-KasaGovde::KasaGovde(QWidget* icerik, const QString& bosIkon, const QString& bosMetin, QWidget* parent)
-    : QWidget(parent), yigin_(new QStackedWidget(this)), icerik_(icerik)
-{
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(yigin_);
-
-    auto* bekle = new QWidget(yigin_);
-    auto* bl = new QVBoxLayout(bekle);
-    auto* g = new DaireselGosterge(bekle);
-    g->setObjectName(QStringLiteral("yukleniyorGostergesi"));
-    bl->addStretch(1);
-    bl->addWidget(g, 0, Qt::AlignCenter);
-    bl->addStretch(2);
-    yigin_->addWidget(bekle);
-
-    bos_ = new QWidget(yigin_);
-    bos_->setObjectName(QStringLiteral("bos"));
-    auto* bosl = new QVBoxLayout(bos_);
-    bosl->setSpacing(12);
-    bosl->addStretch(1);
-    if (!bosIkon.isEmpty()) {
-        auto* ik = new QLabel(bos_);
-        ik->setPixmap(Ikon::pixmap(bosIkon, CorporateTheme::grey, 72, devicePixelRatioF()));
-        ik->setAlignment(Qt::AlignCenter);
-        bosl->addWidget(ik);
-    }
-    bosMetin_ = KasaArac::etiket(bosMetin, bos_, QStringLiteral("bosMetni"));
-    bosMetin_->setAlignment(Qt::AlignCenter);
-    bosMetin_->setWordWrap(true);
-    bosMetin_->setStyleSheet(QStringLiteral("color: #757575; font-size: 15px;"));
-    bosl->addWidget(bosMetin_);
-    bosl->addStretch(2);
-    yigin_->addWidget(bos_);
-    yigin_->addWidget(icerik_);
-}
-
-void KasaGovde::goster(Hal hal)
-{
-    hal_ = hal;
-    yigin_->setCurrentIndex(static_cast<int>(hal));
-}
-
 namespace KasaArac {
 
 QLabel* etiket(const QString& metin, QWidget* parent, const QString& ad)
@@ -331,32 +284,7 @@ QLabel* etiket(const QString& metin, QWidget* parent, const QString& ad)
     return l;
 }
 
-QToolButton* yenileButonu(const QColor& renk, QWidget* parent)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QStringLiteral("yenile"));
-    b->setIcon(Ikon::icon(QStringLiteral("refresh"), renk, 24));
-    b->setIconSize(QSize(24, 24));
-    b->setFixedSize(40, 40);
-    b->setAutoRaise(true);
-    b->setToolTip(QStringLiteral("Yenile"));
-    b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 20px; background: transparent; }"
-                                    "QToolButton:hover, QToolButton:focus { background: rgba(%1,%2,%3,0.12); }")
-                         .arg(renk.red())
-                         .arg(renk.green())
-                         .arg(renk.blue()));
-    return b;
-}
-
-void f5(QWidget* sayfa, std::function<void()> yenile)
-{
-    auto* k = new QShortcut(QKeySequence(Qt::Key_F5), sayfa);
-    k->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(k, &QShortcut::activated, sayfa, std::move(yenile));
-}
-
-QWidget* baslikSatiri(const QString& ikon, const QString& baslik, QToolButton* yenile, QWidget* parent)
+QWidget* baslikSatiri(const QString& ikon, const QString& baslik, QWidget* son, QWidget* parent)
 {
     auto* satir = new QWidget(parent);
     satir->setObjectName(QStringLiteral("baslikSatiri"));
@@ -369,33 +297,8 @@ QWidget* baslikSatiri(const QString& ikon, const QString& baslik, QToolButton* y
     auto* b = etiket(baslik, satir, QStringLiteral("baslik"));
     b->setStyleSheet(QStringLiteral("color: #1A237E; font-size: 18px; font-weight: 600;"));
     l->addWidget(b, 1);
-    if (yenile) {
-        yenile->setParent(satir);
-        l->addWidget(yenile);
-    }
+    if (son) l->addWidget(son);
     return satir;
-}
-
-Baslik sayfaBasligi(const QString& baslik, bool geri, QWidget* sayfa)
-{
-    if (geri) {
-        const SayfaAppBar ab = sayfaAppBar(baslik, sayfa);
-        return {ab.bar, ab.duzen};
-    }
-    // Inside the shell, whose own bar names the page: a slim row of the page's title and actions.
-    auto* bar = new QWidget(sayfa);
-    bar->setObjectName(QStringLiteral("sayfaBasligi"));
-    bar->setAutoFillBackground(true);
-    QPalette p = bar->palette();
-    p.setColor(QPalette::Window, CorporateTheme::card);
-    bar->setPalette(p);
-    auto* l = new QHBoxLayout(bar);
-    l->setContentsMargins(16, 6, 8, 6);
-    l->setSpacing(6);
-    auto* b = etiket(baslik, bar, QStringLiteral("sayfaBaslik"));
-    b->setStyleSheet(QStringLiteral("color: #1A237E; font-size: 18px; font-weight: 600;"));
-    l->addWidget(b, 1);
-    return {bar, l};
 }
 
 QLabel* yardim(const QString& metin, QWidget* parent)
@@ -441,52 +344,6 @@ QPushButton* fab(const QString& metin, const QString& ikon, QWidget* sayfa)
     auto* yer = new FabYeri(b, sayfa);
     yer->yerlestir();
     return b;
-}
-
-QCoro::Task<bool> onay(QString baslik, QString metin, QString onayMetni)
-{
-    auto* nav = Navigator::current();
-    if (!nav) co_return false;
-    auto* kart = new QWidget;
-    kart->setObjectName(QStringLiteral("onay"));
-    auto* l = new QVBoxLayout(kart);
-    l->setContentsMargins(24, 24, 24, 20);
-    l->setSpacing(16);
-    auto* b = etiket(baslik, kart, QStringLiteral("baslik"));
-    b->setWordWrap(true);
-    b->setStyleSheet(QStringLiteral("font-size: 20px; color: #212121;"));
-    l->addWidget(b);
-    auto* m = etiket(metin, kart, QStringLiteral("mesaj"));
-    m->setWordWrap(true);
-    l->addWidget(m);
-    auto* butonlar = new QHBoxLayout;
-    butonlar->addStretch(1);
-    auto* vazgec = new QPushButton(QStringLiteral("Vazgeç"), kart);
-    vazgec->setObjectName(QStringLiteral("vazgec"));
-    vazgec->setProperty("rol", QStringLiteral("text"));
-    auto* evet = new QPushButton(onayMetni, kart);
-    evet->setObjectName(QStringLiteral("onayla"));
-    evet->setDefault(true);
-    evet->setStyleSheet(QStringLiteral("QPushButton { background: #C62828; color: white; border-radius: 16px; padding: 9px 20px; }"
-                                       "QPushButton:hover { background: #B71C1C; }"));
-    butonlar->addWidget(vazgec);
-    butonlar->addWidget(evet);
-    l->addLayout(butonlar);
-
-    Navigator::DialogOptions o;
-    o.minWidth = 400;
-    o.maxWidth = 520;
-    QWidget* route = nav->pushDialogRoute(kart, o);
-    QPointer<Navigator> np(nav);
-    QObject::connect(vazgec, &QPushButton::clicked, kart, [np, kart] {
-        if (np) np->closeRoute(kart, false);
-    });
-    QObject::connect(evet, &QPushButton::clicked, kart, [np, kart] {
-        if (np) np->closeRoute(kart, true);
-    });
-    evet->setFocus();
-    const QVariant v = co_await nav->result(route);
-    co_return v.typeId() == QMetaType::Bool && v.toBool();
 }
 
 namespace {

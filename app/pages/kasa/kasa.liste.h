@@ -11,13 +11,10 @@
 
 class QLabel;
 class QPushButton;
-class QStackedWidget;
 class QToolButton;
-class DaireselGosterge;
 
-// The plumbing the cash pages share: one row kind, its model, delegate and view, the loading /
-// empty / content body, the header row, refresh (button and F5), the confirmation question,
-// the floating button and the busy guard of dialogs.
+// What the cash pages share beside the screen kit: one row kind with its model, delegate and
+// view, the header row, the floating button and the busy guard of dialogs.
 
 // One row of a cash list.
 struct KasaSatir {
@@ -93,46 +90,14 @@ private:
     bool eylemeBasildi_ = false;
 };
 
-// Loading circle, an empty-state text (with an optional button) or the content.
-class KasaGovde : public QWidget {
-    Q_OBJECT
-public:
-    KasaGovde(QWidget* icerik, const QString& bosIkon, const QString& bosMetin, QWidget* parent = nullptr);
-    enum class Hal { Yukleniyor, Bos, Icerik };
-    void goster(Hal hal);
-    [[nodiscard]] Hal hal() const { return hal_; }
-    [[nodiscard]] QWidget* bosAlani() const { return bos_; }
-    [[nodiscard]] QLabel* bosMetni() const { return bosMetin_; }
-
-private:
-    QStackedWidget* yigin_;
-    QWidget* bos_;
-    QLabel* bosMetin_;
-    QWidget* icerik_;
-    Hal hal_ = Hal::Yukleniyor;
-};
-
 namespace KasaArac {
 
-// A round refresh button with the tooltip "Yenile".
-QToolButton* yenileButonu(const QColor& renk, QWidget* parent);
-// F5 on the page runs `yenile` (the desktop form of pull-to-refresh).
-void f5(QWidget* sayfa, std::function<void()> yenile);
-// A header row: icon, title and, when given, a refresh button.
-QWidget* baslikSatiri(const QString& ikon, const QString& baslik, QToolButton* yenile, QWidget* parent);
-// The page's own title bar for pages inside the shell or pushed over a page: title and actions;
-// with geri a back arrow closes the page's route.
-struct Baslik {
-    QWidget* bar;
-    class QHBoxLayout* eylemler;
-};
-Baslik sayfaBasligi(const QString& baslik, bool geri, QWidget* sayfa);
+// A header row: icon, title and, when given, a button at its end (the page's actions row).
+QWidget* baslikSatiri(const QString& ikon, const QString& baslik, QWidget* son, QWidget* parent);
 // A small grey help line.
 QLabel* yardim(const QString& metin, QWidget* parent);
 // An extended floating button kept at the bottom right of `sayfa`.
 QPushButton* fab(const QString& metin, const QString& ikon, QWidget* sayfa);
-// Asks "Vazgeç" / red confirm; true only for the confirm button.
-QCoro::Task<bool> onay(QString baslik, QString metin, QString onayMetni);
 // While mesgul() holds, Escape and a click outside do not close the dialog route holding `w`.
 void mesgulkenKapatma(QWidget* w, std::function<bool()> mesgul);
 // Closes the route that holds w with the value.

@@ -2,9 +2,9 @@
 
 #include "library/classes/islemler.h"
 #include "library/classes/json.tarih.h"
+#include "library/classes/tutar.okuma.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -28,31 +28,11 @@ QString metinAl(const JsonNesne& o, const char* anahtar)
 
 }  // namespace
 
-std::optional<double> tutarOku(const QString& metin, TutarKurali kural)
-{
-    QString t = metin.trimmed();
-    if (t.isEmpty()) return kural.bos;
-    if (t.contains(QLatin1Char(','))) {
-        t.remove(QLatin1Char('.'));
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-    }
-    static const QRegularExpression isaretli(QStringLiteral(R"(^-?(\d+\.?\d*|\.\d+)$)"));
-    static const QRegularExpression isaretsiz(QStringLiteral(R"(^(\d+\.?\d*|\.\d+)$)"));
-    if (!(kural.isaretli ? isaretli : isaretsiz).match(t).hasMatch()) return std::nullopt;
-    bool ok = false;
-    const double d = QLocale::c().toDouble(t, &ok);
-    if (!ok || !std::isfinite(d)) return std::nullopt;
-    return d;
-}
+std::optional<double> acilisOku(const QString& metin) { return Tutar::okuBosSifir(metin); }
 
-std::optional<double> acilisOku(const QString& metin) { return tutarOku(metin, {.bos = 0.0, .isaretli = true}); }
+std::optional<double> virmanTutariOku(const QString& metin) { return Tutar::oku(metin); }
 
-std::optional<double> virmanTutariOku(const QString& metin) { return tutarOku(metin, {.bos = std::nullopt}); }
-
-double tahsilatTutariOku(const QString& metin)
-{
-    return tutarOku(metin, {.bos = 0.0, .isaretli = true}).value_or(0.0);
-}
+double tahsilatTutariOku(const QString& metin) { return Tutar::okuSifir(metin); }
 
 QString tl(std::optional<double> deger) { return para(deger.value_or(0.0)) + kTl; }
 

@@ -27,17 +27,10 @@ inline const QString eksi = QString(QChar(0x2212));
 
 // --- amounts typed by the user
 
-// How a box treats empty and signed text.
-struct TutarKurali {
-    std::optional<double> bos;  // the value of an empty text; none: no value
-    bool isaretli = false;      // a leading "-" is allowed
-};
-// The amount input rule: trim; with a comma, drop every "." and turn the comma(s) into ".";
-// then a plain decimal with "." as the point. Unreadable text gives no value.
-[[nodiscard]] std::optional<double> tutarOku(const QString& metin, TutarKurali kural);
+// The shared amount reader (Tutar) under the rule of each box.
 // Register definitions' opening balance: empty is 0, a sign is allowed.
 [[nodiscard]] std::optional<double> acilisOku(const QString& metin);
-// Transfer amount: empty is no value.
+// Transfer amount: empty is no value (its box lets no sign through).
 [[nodiscard]] std::optional<double> virmanTutariOku(const QString& metin);
 // Collection, payment and rate boxes: whatever cannot be read counts as 0.
 [[nodiscard]] double tahsilatTutariOku(const QString& metin);

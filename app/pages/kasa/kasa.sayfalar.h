@@ -1,6 +1,8 @@
 #pragma once
 
 #include "library/classes/json.h"
+#include "library/kit/gorev.h"
+#include "library/kit/sayfa.tabani.h"
 #include "library/models/ent.cari.h"
 #include "library/models/ent.kasa.h"
 
@@ -28,86 +30,70 @@ class TextBoxWidget;
 class TextController;
 
 // Overview of the active registers: the total and one line per register.
-class KasaDurumu : public QWidget {
+class KasaDurumu : public SayfaTabani {
     Q_OBJECT
 public:
     explicit KasaDurumu(QWidget* parent = nullptr);
-    [[nodiscard]] bool yukleniyor() const { return yukleniyor_; }
     [[nodiscard]] const QList<EntKasa>& kasalar() const { return kasalar_; }
     [[nodiscard]] KasaListesi* liste() const { return liste_; }
-    QCoro::Task<void> _yukle();
 
 private:
     void ciz();
-    QCoro::Task<void> _aktar();
-    QCoro::Task<void> _tanimla();
+    Kit::Gorev _aktar();
+    Kit::Gorev _tanimla();
     void _ac(int row);
 
-    bool yukleniyor_ = true;
-    int nesil_ = 0;
     QList<EntKasa> kasalar_;
     QWidget* toplamKart_ = nullptr;
     QLabel* toplam_ = nullptr;
-    KasaGovde* govde_ = nullptr;
     KasaListesi* liste_ = nullptr;
     QPushButton* tanimla_ = nullptr;
 };
 
 // The movements of one register, or of all (kasaId 0), with the undo of transfers.
-class KasaHareketleri : public QWidget {
+class KasaHareketleri : public SayfaTabani {
     Q_OBJECT
 public:
-    explicit KasaHareketleri(qint64 kasaId, bool ayriSayfa = false, QWidget* parent = nullptr);
+    explicit KasaHareketleri(qint64 kasaId, QWidget* parent = nullptr);
     [[nodiscard]] qint64 kasaId() const { return kasaId_; }
-    [[nodiscard]] bool yukleniyor() const { return yukleniyor_; }
     [[nodiscard]] const QList<EntKasaHareket>& hareketler() const { return hareketler_; }
     [[nodiscard]] KasaListesi* liste() const { return liste_; }
     [[nodiscard]] QComboBox* filtre() const { return filtre_; }
-    QCoro::Task<void> _yukle();
-    QCoro::Task<void> _virmanGeriAl(EntKasaHareket h);
+    Kit::Gorev _virmanGeriAl(EntKasaHareket h);
 
 private:
-    QCoro::Task<void> _ilk();
     void filtreyiKur();
     void ciz();
     void menu(int row, const QPoint& global);
 
     qint64 kasaId_;
-    bool yukleniyor_ = true;
-    int nesil_ = 0;
+    bool filtreYuklendi_ = false;
     QList<EntKasa> kasalar_;
     QList<EntKasaHareket> hareketler_;
-    QHBoxLayout* filtreSatiri_ = nullptr;
     QComboBox* filtre_ = nullptr;
-    KasaGovde* govde_ = nullptr;
     KasaListesi* liste_ = nullptr;
 };
 
 // The register definitions: every register, active or not; add, edit, delete without movements.
-class KasaTanimlari : public QWidget {
+class KasaTanimlari : public SayfaTabani {
     Q_OBJECT
 public:
-    explicit KasaTanimlari(bool ayriSayfa = false, QWidget* parent = nullptr);
-    [[nodiscard]] bool yukleniyor() const { return yukleniyor_; }
+    explicit KasaTanimlari(QWidget* parent = nullptr);
     [[nodiscard]] const QList<EntKasa>& kasalar() const { return kasalar_; }
     [[nodiscard]] KasaListesi* liste() const { return liste_; }
-    QCoro::Task<void> _yukle();
-    QCoro::Task<void> _duzenle(std::optional<EntKasa> kasa);
-    QCoro::Task<void> _sil(EntKasa kasa);
+    Kit::Gorev _duzenle(std::optional<EntKasa> kasa);
+    Kit::Gorev _sil(EntKasa kasa);
 
 private:
     void ciz();
     void menu(int row, const QPoint& global);
 
-    bool yukleniyor_ = true;
     bool yazar_ = false;
-    int nesil_ = 0;
     QList<EntKasa> kasalar_;
     QWidget* ozet_ = nullptr;
     QLabel* ozetAktif_ = nullptr;
     QLabel* ozetPasif_ = nullptr;
     QLabel* ozetToplam_ = nullptr;
-    KasaGovde* govde_ = nullptr;
     KasaListesi* liste_ = nullptr;
 };
 
@@ -184,64 +170,55 @@ private:
 };
 
 // The saved transfers, new ones and their undo.
-class KasaVirmanlari : public QWidget {
+class KasaVirmanlari : public SayfaTabani {
     Q_OBJECT
 public:
     explicit KasaVirmanlari(QWidget* parent = nullptr);
-    [[nodiscard]] bool yukleniyor() const { return yukleniyor_; }
     [[nodiscard]] KasaListesi* liste() const { return liste_; }
-    QCoro::Task<void> _yukle();
-    QCoro::Task<void> _yeni();
-    QCoro::Task<void> _geriAl(int row);
+    Kit::Gorev _yeni();
+    Kit::Gorev _geriAl(int row);
 
 private:
     void ciz();
 
-    bool yukleniyor_ = true;
     bool yazar_ = false;
-    int nesil_ = 0;
     QList<JsonNesne> satirlar_;
-    KasaGovde* govde_ = nullptr;
     KasaListesi* liste_ = nullptr;
 };
 
-// A collection (tahsilat) or payment for an account; as a menu page without an account it stays
-// and empties its amount after a save, as a dialog page (diyalog) it closes.
-class TahsilatOdeme : public QWidget {
+// A collection (tahsilat) or payment for an account. Inside the shell (no account) it stays and
+// empties its amount after a save; opened as a dialog page (Kit::dialogAc) it closes with true.
+class TahsilatOdeme : public SayfaTabani {
     Q_OBJECT
 public:
-    TahsilatOdeme(bool tahsilat, std::optional<EntCari> cari, bool diyalog = false, QWidget* parent = nullptr);
+    TahsilatOdeme(bool tahsilat, std::optional<EntCari> cari, QWidget* parent = nullptr);
     ~TahsilatOdeme() override;
     [[nodiscard]] QString _baslik() const;
-    [[nodiscard]] bool yukleniyor() const { return yukleniyor_; }
+    [[nodiscard]] bool hazir() const { return form_ != nullptr; }
     [[nodiscard]] bool kurAliniyor() const { return kurAliniyor_; }
     [[nodiscard]] bool mesgul() const { return mesgul_; }
     [[nodiscard]] const EntCari& cari() const { return cari_; }
-    QCoro::Task<void> _kaydet();
-    QCoro::Task<void> _cariSec();
-    QCoro::Task<void> _kurGetir();
+    Kit::Gorev _kaydet();
+    Kit::Gorev _cariSec();
+    Kit::Gorev _kurGetir();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    QWidget* ilkOdak() const override;
 
 private:
-    QCoro::Task<void> _yukle();
+    Kit::Gorev _yukle();
     void formuKur();
     void ciz();
 
     bool tahsilat_;
-    bool diyalog_;
     EntCari cari_;
     QList<EntKasa> kasalar_;
     std::optional<qint64> kasaId_;
-    bool yukleniyor_ = true;
     bool kurAliniyor_ = false;
     bool mesgul_ = false;
     TextController* tutar_;
     TextController* aciklama_;
     TextController* kur_;
-    QVBoxLayout* govdeDuzeni_ = nullptr;
-    QWidget* bekle_ = nullptr;
     QWidget* form_ = nullptr;
     QPushButton* cariAlani_ = nullptr;
     QComboBox* kasaSecim_ = nullptr;

@@ -49,7 +49,8 @@ QLabel* alanEtiketi(const QString& metin, QWidget* parent, const QString& ad = {
 
 // --- the list
 
-KasaTanimlari::KasaTanimlari(bool ayriSayfa, QWidget* parent) : QWidget(parent), yazar_(Yetkiler::yazar(u"kasa"))
+KasaTanimlari::KasaTanimlari(QWidget* parent)
+    : SayfaTabani(QStringLiteral("Kasa Tanımları"), parent), yazar_(Yetkiler::yazar(u"kasa"))
 {
     setObjectName(QStringLiteral("kasaTanimlari"));
     setAutoFillBackground(true);
@@ -57,23 +58,26 @@ KasaTanimlari::KasaTanimlari(bool ayriSayfa, QWidget* parent) : QWidget(parent),
     pal.setColor(QPalette::Window, CorporateTheme::background);
     setPalette(pal);
 
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-    // Inside the shell the shell's bar names the page; pushed over the status page it needs a way back.
-    if (ayriSayfa) l->addWidget(KasaArac::sayfaBasligi(QStringLiteral("Kasa Tanımları"), true, this).bar);
+    yukleyici([] { return KasaServis().kasaListesi(true, false); },
+              [this](QList<EntKasa> l) {
+                  tanimSirasi(l);
+                  kasalar_ = std::move(l);
+                  ciz();
+                  return kasalar_.isEmpty() ? Durum::Bos : Durum::Icerik;
+              });
 
-    auto* ust = new QVBoxLayout;
-    ust->setContentsMargins(16, 12, 16, 4);
-    ust->setSpacing(6);
-    auto* yenile = KasaArac::yenileButonu(CorporateTheme::primary, this);
-    connect(yenile, &QToolButton::clicked, this, [this] { _yukle(); });
-    ust->addWidget(KasaArac::baslikSatiri(QStringLiteral("account_balance_wallet"), QStringLiteral("Kasa tanımları"), yenile, this));
-    ust->addWidget(KasaArac::yardim(
+    auto* ust = new QWidget(this);
+    auto* ul = new QVBoxLayout(ust);
+    ul->setContentsMargins(16, 12, 16, 4);
+    ul->setSpacing(6);
+    QWidget* baslik = KasaArac::baslikSatiri(QStringLiteral("account_balance_wallet"), QStringLiteral("Kasa tanımları"), nullptr, ust);
+    static_cast<QHBoxLayout*>(baslik->layout())->addWidget(eylemSatiri());
+    ul->addWidget(baslik);
+    ul->addWidget(KasaArac::yardim(
         QStringLiteral("Nakit kasa, banka hesapları ve kredi kartı / POS hesapları. Tahsilat, ödeme ve faturalarda bu "
                        "kasalar seçilir. Hareketi olan kasa silinemez; kullanılmayacaksa pasife alın."),
-        this));
-    l->addLayout(ust);
+        ust));
+    ustDuzen()->addWidget(ust);
 
     auto* icerik = new QWidget(this);
     auto* il = new QVBoxLayout(icerik);
@@ -107,19 +111,17 @@ KasaTanimlari::KasaTanimlari(bool ayriSayfa, QWidget* parent) : QWidget(parent),
         if (row >= 0 && row < kasalar_.size()) _sil(kasalar_[row]);
     });
     connect(liste_, &KasaListesi::menuIstendi, this, &KasaTanimlari::menu);
-
-    govde_ = new KasaGovde(icerik, QStringLiteral("account_balance_wallet"),
-                           QStringLiteral("Henüz kasa yok. 'Yeni Kasa' ile ekleyin (ör. Nakit Kasa, Ziraat Bankası)."), this);
-    l->addWidget(govde_, 1);
+    setIcerik(icerik);
+    setBosGorunum(QStringLiteral("Henüz kasa yok. 'Yeni Kasa' ile ekleyin (ör. Nakit Kasa, Ziraat Bankası)."),
+                  QStringLiteral("account_balance_wallet"));
+    if (auto* bm = findChild<QLabel*>(QStringLiteral("bosMetni"))) bm->setWordWrap(true);
 
     if (yazar_) {
         auto* yeni = KasaArac::fab(QStringLiteral("Yeni Kasa"), QStringLiteral("add"), this);
         yeni->setObjectName(QStringLiteral("yeniKasa"));
         connect(yeni, &QPushButton::clicked, this, [this] { _duzenle(std::nullopt); });
     }
-    KasaArac::f5(this, [this] { _yukle(); });
     ciz();
-    QTimer::singleShot(0, this, [this] { _yukle(); });
 }
 
 void KasaTanimlari::ciz()
@@ -147,21 +149,6 @@ void KasaTanimlari::ciz()
         satirlar << s;
     }
     liste_->setSatirlar(std::move(satirlar));
-    govde_->goster(yukleniyor_ ? KasaGovde::Hal::Yukleniyor : kasalar_.isEmpty() ? KasaGovde::Hal::Bos : KasaGovde::Hal::Icerik);
-}
-
-QCoro::Task<void> KasaTanimlari::_yukle()
-{
-    const int benim = ++nesil_;
-    yukleniyor_ = true;
-    ciz();
-    QPointer<KasaTanimlari> self(this);
-    QList<EntKasa> l = co_await KasaServis().kasaListesi(true, false);
-    if (!self || benim != nesil_) co_return;
-    tanimSirasi(l);
-    kasalar_ = std::move(l);
-    yukleniyor_ = false;
-    ciz();
 }
 
 void KasaTanimlari::menu(int row, const QPoint& global)
@@ -171,48 +158,41 @@ void KasaTanimlari::menu(int row, const QPoint& global)
     auto* m = new QMenu(this);
     m->setObjectName(QStringLiteral("kasaMenusu"));
     m->setAttribute(Qt::WA_DeleteOnClose);
-    QPointer<KasaTanimlari> self(this);
     QAction* duzenle = m->addAction(Ikon::icon(QStringLiteral("edit"), CorporateTheme::primary, 18), QStringLiteral("Düzenle"));
-    connect(duzenle, &QAction::triggered, this, [self, k] {
-        if (self) self->_duzenle(k);
-    });
+    connect(duzenle, &QAction::triggered, this, [this, k] { _duzenle(k); });
     if (k.hareketAdet == 0) {
         QAction* sil = m->addAction(Ikon::icon(QStringLiteral("delete"), kirmizi, 18), QStringLiteral("Sil"));
         sil->setObjectName(QStringLiteral("sil"));
-        connect(sil, &QAction::triggered, this, [self, k] {
-            if (self) self->_sil(k);
-        });
+        connect(sil, &QAction::triggered, this, [this, k] { _sil(k); });
     }
     m->popup(global);
 }
 
-QCoro::Task<void> KasaTanimlari::_duzenle(std::optional<EntKasa> kasa)
+Kit::Gorev KasaTanimlari::_duzenle(std::optional<EntKasa> kasa)
 {
     auto* nav = Navigator::current();
     if (!nav) co_return;
     Navigator::DialogOptions o;
     o.minWidth = 440;
     o.maxWidth = 440;
-    QPointer<KasaTanimlari> self(this);
     auto* dialog = new KasaDialog(std::move(kasa));
     QWidget* route = nav->pushDialogRoute(dialog, o);
     KasaArac::mesgulkenKapatma(dialog, [d = QPointer<KasaDialog>(dialog)] { return d && d->mesgul(); });
     const QVariant v = co_await nav->result(route);
-    if (self && v.typeId() == QMetaType::Bool && v.toBool()) self->_yukle();
+    if (v.typeId() == QMetaType::Bool && v.toBool()) yukle();
 }
 
-QCoro::Task<void> KasaTanimlari::_sil(EntKasa kasa)
+Kit::Gorev KasaTanimlari::_sil(EntKasa kasa)
 {
     if (!yazar_ || kasa.hareketAdet != 0) co_return;
-    QPointer<KasaTanimlari> self(this);
-    const bool evet = co_await KasaArac::onay(QStringLiteral("'") + kasa.ad.value_or(QString()) + QStringLiteral("' silinsin mi?"),
-                                              QStringLiteral("Bu kasanın hiç hareketi yok; kalıcı olarak silinecek."),
-                                              QStringLiteral("Sil"));
-    if (!self || !evet) co_return;
+    const bool evet = co_await ShowDialogs::instance().showOnay(
+        QStringLiteral("'") + kasa.ad.value_or(QString()) + QStringLiteral("' silinsin mi?"),
+        QStringLiteral("Bu kasanın hiç hareketi yok; kalıcı olarak silinecek."), QStringLiteral("Sil"), true);
+    if (!evet) co_return;
     const bool tamam = co_await KasaServis().kasaSil(kasa.id.value_or(0));
-    if (!self || !tamam) co_return;
-    ShowDialogs::instance().showSnackBar(ShowDialogs::yesil, QStringLiteral("Kasa silindi."));
-    self->_yukle();
+    if (!tamam) co_return;
+    bildir(ShowDialogs::yesil, QStringLiteral("Kasa silindi."));
+    yukle();
 }
 
 // --- the register dialog

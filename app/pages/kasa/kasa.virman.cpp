@@ -318,26 +318,31 @@ QCoro::Task<void> KasaVirmanDialog::_kaydet()
 
 // --- the list
 
-KasaVirmanlari::KasaVirmanlari(QWidget* parent) : QWidget(parent), yazar_(Yetkiler::yazar(u"kasa"))
+KasaVirmanlari::KasaVirmanlari(QWidget* parent)
+    : SayfaTabani(QStringLiteral("Kasalar Arası Aktarım"), parent), yazar_(Yetkiler::yazar(u"kasa"))
 {
     setObjectName(QStringLiteral("kasaVirmanlari"));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, CorporateTheme::background);
     setPalette(pal);
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-    auto* ust = new QVBoxLayout;
-    ust->setContentsMargins(16, 12, 16, 8);
-    ust->setSpacing(6);
-    auto* yenile = KasaArac::yenileButonu(CorporateTheme::primary, this);
-    connect(yenile, &QToolButton::clicked, this, [this] { _yukle(); });
-    ust->addWidget(KasaArac::baslikSatiri(QStringLiteral("swap_horiz"), QStringLiteral("Kasalar arası aktarımlar"), yenile, this));
-    ust->addWidget(KasaArac::yardim(QStringLiteral("Bankadan nakit çekme, nakdi bankaya yatırma, kredi kartı borcunu bankadan "
-                                                   "ödeme gibi işlemler."),
-                                    this));
-    l->addLayout(ust);
+    yukleyici([] { return KasaServis().virmanListesi(); },
+              [this](QList<JsonNesne> l) {
+                  satirlar_ = std::move(l);
+                  ciz();
+                  return satirlar_.isEmpty() ? Durum::Bos : Durum::Icerik;
+              });
+    auto* ust = new QWidget(this);
+    auto* ul = new QVBoxLayout(ust);
+    ul->setContentsMargins(16, 12, 16, 8);
+    ul->setSpacing(6);
+    QWidget* baslik = KasaArac::baslikSatiri(QStringLiteral("swap_horiz"), QStringLiteral("Kasalar arası aktarımlar"), nullptr, ust);
+    static_cast<QHBoxLayout*>(baslik->layout())->addWidget(eylemSatiri());
+    ul->addWidget(baslik);
+    ul->addWidget(KasaArac::yardim(QStringLiteral("Bankadan nakit çekme, nakdi bankaya yatırma, kredi kartı borcunu bankadan "
+                                                  "ödeme gibi işlemler."),
+                                   ust));
+    ustDuzen()->addWidget(ust);
     liste_ = new KasaListesi(this);
     liste_->setObjectName(QStringLiteral("virmanListesi"));
     liste_->altBosluk(yazar_ ? 72 : 0);
@@ -345,16 +350,13 @@ KasaVirmanlari::KasaVirmanlari(QWidget* parent) : QWidget(parent), yazar_(Yetkil
     connect(liste_, &KasaListesi::menuIstendi, this, [this](int row, const QPoint&) {
         if (yazar_) _geriAl(row);
     });
-    govde_ = new KasaGovde(liste_, QStringLiteral("swap_horiz"), QStringLiteral("Henüz aktarım yok."), this);
-    l->addWidget(govde_, 1);
+    setIcerik(liste_);
+    setBosGorunum(QStringLiteral("Henüz aktarım yok."), QStringLiteral("swap_horiz"));
     if (yazar_) {
         auto* yeni = KasaArac::fab(QStringLiteral("Yeni Aktarım"), QStringLiteral("swap_horiz"), this);
         yeni->setObjectName(QStringLiteral("yeniAktarim"));
         connect(yeni, &QPushButton::clicked, this, [this] { _yeni(); });
     }
-    KasaArac::f5(this, [this] { _yukle(); });
-    ciz();
-    QTimer::singleShot(0, this, [this] { _yukle(); });
 }
 
 void KasaVirmanlari::ciz()
@@ -375,38 +377,22 @@ void KasaVirmanlari::ciz()
         satirlar << s;
     }
     liste_->setSatirlar(std::move(satirlar));
-    govde_->goster(yukleniyor_ ? KasaGovde::Hal::Yukleniyor : satirlar_.isEmpty() ? KasaGovde::Hal::Bos : KasaGovde::Hal::Icerik);
 }
 
-QCoro::Task<void> KasaVirmanlari::_yukle()
+Kit::Gorev KasaVirmanlari::_yeni()
 {
-    const int benim = ++nesil_;
-    yukleniyor_ = true;
-    ciz();
-    QPointer<KasaVirmanlari> self(this);
-    QList<JsonNesne> l = co_await KasaServis().virmanListesi();
-    if (!self || benim != nesil_) co_return;
-    satirlar_ = std::move(l);
-    yukleniyor_ = false;
-    ciz();
-}
-
-QCoro::Task<void> KasaVirmanlari::_yeni()
-{
-    QPointer<KasaVirmanlari> self(this);
     const bool kaydedildi = co_await KasaVirmanDialog::ac(this);
-    if (self && kaydedildi) self->_yukle();
+    if (kaydedildi) yukle();
 }
 
-QCoro::Task<void> KasaVirmanlari::_geriAl(int row)
+Kit::Gorev KasaVirmanlari::_geriAl(int row)
 {
     if (!yazar_ || row < 0 || row >= satirlar_.size()) co_return;
     const VirmanSatiri v = virmanSatiri(satirlar_[row]);
-    QPointer<KasaVirmanlari> self(this);
-    const bool evet = co_await KasaArac::onay(v.soruBaslik, v.soruMetni, QStringLiteral("Geri al"));
-    if (!self || !evet) co_return;
+    const bool evet = co_await ShowDialogs::instance().showOnay(v.soruBaslik, v.soruMetni, QStringLiteral("Geri al"), true);
+    if (!evet) co_return;
     const bool tamam = co_await KasaServis().virmanSil(v.no);
-    if (!self || !tamam) co_return;
-    ShowDialogs::instance().showSnackBar(ShowDialogs::yesil, QStringLiteral("Aktarım geri alındı."));
-    self->_yukle();
+    if (!tamam) co_return;
+    bildir(ShowDialogs::yesil, QStringLiteral("Aktarım geri alındı."));
+    yukle();
 }

@@ -26,10 +26,9 @@
 
 using namespace KasaOrtak;
 
-TahsilatOdeme::TahsilatOdeme(bool tahsilat, std::optional<EntCari> cari, bool diyalog, QWidget* parent)
-    : QWidget(parent),
+TahsilatOdeme::TahsilatOdeme(bool tahsilat, std::optional<EntCari> cari, QWidget* parent)
+    : SayfaTabani(tahsilat ? QStringLiteral("Tahsilat") : QStringLiteral("Ödeme"), parent),
       tahsilat_(tahsilat),
-      diyalog_(diyalog),
       tutar_(new TextController(this)),
       aciklama_(new TextController(this)),
       kur_(new TextController(this))
@@ -42,55 +41,34 @@ TahsilatOdeme::TahsilatOdeme(bool tahsilat, std::optional<EntCari> cari, bool di
     if (cari) cari_ = *cari;
     else cari_.id = 0;
 
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-    l->addWidget(KasaArac::sayfaBasligi(_baslik(), diyalog_, this).bar);
-    govdeDuzeni_ = new QVBoxLayout;
-    govdeDuzeni_->setContentsMargins(0, 0, 0, 0);
-    bekle_ = new QWidget(this);
-    auto* bl = new QVBoxLayout(bekle_);
-    auto* g = new DaireselGosterge(bekle_);
-    g->setObjectName(QStringLiteral("yukleniyorGostergesi"));
-    bl->addWidget(g, 0, Qt::AlignCenter);
-    govdeDuzeni_->addWidget(bekle_, 1);
-    l->addLayout(govdeDuzeni_, 1);
-
     kaydet_ = KasaArac::fab(_baslik() + QStringLiteral(" Kaydet"), QStringLiteral("save"), this);
     kaydet_->setObjectName(QStringLiteral("kaydet"));
     connect(kaydet_, &QPushButton::clicked, this, [this] { _kaydet(); });
-
     connect(tutar_, &TextController::textChanged, this, [this] { ciz(); });
     connect(kur_, &TextController::textChanged, this, [this] { ciz(); });
-    QTimer::singleShot(0, this, [this] {
-        _yukle();
-        _kurGetir();
-    });
+
+    // The registers load once, when the screen is made; the first rate fetch starts with them.
+    durumGoster(Durum::Yukleniyor);
+    _yukle();
+    _kurGetir();
 }
 
 TahsilatOdeme::~TahsilatOdeme()
 {
-    // The boxes go with the form; the holders go after them.
+    // The boxes go before their text holders.
     delete form_;
     form_ = nullptr;
 }
 
 QString TahsilatOdeme::_baslik() const { return tahsilat_ ? QStringLiteral("Tahsilat") : QStringLiteral("Ödeme"); }
 
-void TahsilatOdeme::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    if (tutarKutusu_) tutarKutusu_->lineEdit()->setFocus();
-}
+QWidget* TahsilatOdeme::ilkOdak() const { return tutarKutusu_ ? tutarKutusu_->lineEdit() : nullptr; }
 
-QCoro::Task<void> TahsilatOdeme::_yukle()
+Kit::Gorev TahsilatOdeme::_yukle()
 {
-    QPointer<TahsilatOdeme> self(this);
     QList<EntKasa> l = co_await KasaServis().kasaListesi();
-    if (!self) co_return;
     kasalar_ = std::move(l);
     kasaId_ = kasalar_.isEmpty() ? std::nullopt : kasalar_.front().id;
-    yukleniyor_ = false;
     formuKur();
     ciz();
 }
@@ -190,8 +168,8 @@ void TahsilatOdeme::formuKur()
     auto* fl = new QVBoxLayout(form_);
     fl->setContentsMargins(0, 0, 0, 0);
     fl->addWidget(new FormGovde(bolum, form_));
-    bekle_->hide();
-    govdeDuzeni_->addWidget(form_, 1);
+    setIcerik(form_);
+    durumGoster(Durum::Icerik);
     kaydet_->raise();
     if (isVisible()) tutarKutusu_->lineEdit()->setFocus();
 }
@@ -212,38 +190,35 @@ void TahsilatOdeme::ciz()
     kaydet_->setEnabled(!mesgul_);
 }
 
-QCoro::Task<void> TahsilatOdeme::_kurGetir()
+Kit::Gorev TahsilatOdeme::_kurGetir()
 {
     if (!cari_.dolarMi()) co_return;
     kurAliniyor_ = true;
     ciz();
-    QPointer<TahsilatOdeme> self(this);
     const UsdKur k = co_await KurServis::usd();
-    if (!self) co_return;
     kurAliniyor_ = false;
     if (k.kur && *k.kur > 0) kur_->setText(kurMetni(*k.kur));
     ciz();
 }
 
-QCoro::Task<void> TahsilatOdeme::_cariSec()
+Kit::Gorev TahsilatOdeme::_cariSec()
 {
     if (!SayfaBaglantilari::cariSec) co_return;  // the account pages are not registered
-    QPointer<TahsilatOdeme> self(this);
     const std::optional<EntCari> c = co_await SayfaBaglantilari::cariSec();
-    if (!self || !c) co_return;
+    if (!c) co_return;
     cari_ = *c;
     ciz();
     _kurGetir();
 }
 
-QCoro::Task<void> TahsilatOdeme::_kaydet()
+Kit::Gorev TahsilatOdeme::_kaydet()
 {
     // Money is never posted twice: from the first click until the answer, further clicks and
     // Enter presses are dropped.
-    if (mesgul_ || yukleniyor_) co_return;
+    if (mesgul_ || !form_) co_return;
     const double tutar = tahsilatTutariOku(tutar_->text());
     if (!(tutar > 0) || !kasaId_) {
-        ShowDialogs::instance().showSnackBar(ShowDialogs::kirmizi, QStringLiteral("Tutar ve kasa seçiniz."));
+        bildir(ShowDialogs::kirmizi, QStringLiteral("Tutar ve kasa seçiniz."));
         co_return;
     }
     std::optional<double> kur;
@@ -256,23 +231,23 @@ QCoro::Task<void> TahsilatOdeme::_kaydet()
     const qint64 cariId = cari_.id.value_or(0);
     mesgul_ = true;
     ciz();
-    QPointer<TahsilatOdeme> self(this);
     KasaServis servis;
     bool tamam = false;
     if (tahsilat_) tamam = co_await servis.tahsilat(cariId, *kasaId_, tutar, aciklama, kur);
     else tamam = co_await servis.odeme(cariId, *kasaId_, tutar, aciklama, kur);
-    if (!self) co_return;
     mesgul_ = false;
     ciz();
     if (!tamam) {
-        ShowDialogs::instance().showSnackBar(ShowDialogs::kirmizi, QStringLiteral("Kaydedilemedi."));
+        bildir(ShowDialogs::kirmizi, QStringLiteral("Kaydedilemedi."));
         co_return;
     }
-    ShowDialogs::instance().showSnackBar(ShowDialogs::yesil, _baslik() + QStringLiteral(" kaydedildi."));
-    if (diyalog_) {
-        KasaArac::kapat(this, true);
+    // A dialog page closes (its opener reloads); the menu page stays for the next entry.
+    if (barVar()) {
+        ShowDialogs::instance().showSnackBar(ShowDialogs::yesil, _baslik() + QStringLiteral(" kaydedildi."));
+        kapat(true);
         co_return;
     }
+    bildir(ShowDialogs::yesil, _baslik() + QStringLiteral(" kaydedildi."));
     tutar_->clear();
     aciklama_->clear();
 }
