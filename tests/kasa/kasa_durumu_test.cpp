@@ -5,6 +5,7 @@
 
 #include "library/theme/corporate.theme.h"
 #include "pages/kasa/kasa.ortak.h"
+#include "library/kit/sayfa.tabani.h"
 #include "pages/kasa/kasa.sayfalar.h"
 #include "sampledata.h"
 
@@ -192,6 +193,54 @@ TEST_F(KasaDurumuTest, AktarimGeriAlinirIkiYarisiDeGider)
     ASSERT_TRUE(bekleyin([&] { return h->tamamlananYukleme() > once; }));
     EXPECT_EQ(server.requests("/api/Kasa/VirmanSil").back().field("virmanNo"), no.toStdString());
     EXPECT_EQ(yarilar(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures of every cash screen at three widths for a person to look at (VELOR_EKRAN_DIR).
+TEST_F(KasaDurumuTest, EkranGoruntuleri)
+{
+    if (qEnvironmentVariable("VELOR_EKRAN_DIR").isEmpty()) GTEST_SKIP() << "set VELOR_EKRAN_DIR to take pictures";
+    installSampleData(server);
+    EntCari dolar;
+    dolar.id = 7;
+    dolar.unvan = QStringLiteral("Dolar A.Ş.");
+    dolar.dovizTuru = 2;
+    const std::vector<std::pair<QString, std::function<SayfaTabani*()>>> sayfalar = {
+        {"durum", [] { return new KasaDurumu; }},
+        {"hareketler", [] { return new KasaHareketleri(0); }},
+        {"tanimlar", [] { return new KasaTanimlari; }},
+        {"virmanlar", [] { return new KasaVirmanlari; }},
+        {"tahsilat", [dolar] { return new TahsilatOdeme(true, dolar); }},
+    };
+    for (int genislik : {1280, 1000, 700}) {
+        nav->resize(genislik, 760);
+        for (const auto& [ad, yap] : sayfalar) {
+            SayfaTabani* s = yap();
+            nav->pushRoute(s);
+            bekleyin([&] { return s->durum() != SayfaTabani::Durum::Yukleniyor && s->tamamlananYukleme() + 1 > 0; });
+            dur(600);
+            resim(nav.get(), QStringLiteral("kasa_%1_%2").arg(ad).arg(genislik));
+            if (ad == "tanimlar") {
+                tikla(s->findChild<QPushButton*>(k("yeniKasa")));
+                dur(300);
+                resim(nav.get(), QStringLiteral("kasa_dialog_%1").arg(genislik));
+                nav->closeRoute(nav->top());
+            }
+            if (ad == "virmanlar") {
+                tikla(s->findChild<QPushButton*>(k("yeniAktarim")));
+                bekleyin([&] { return ustDialog("kasaVirmanDialog") != nullptr; });
+                yaz(ustDialog("kasaVirmanDialog")->findChild<QLineEdit*>(k("tutar")), "100000");
+                dur(300);
+                resim(nav.get(), QStringLiteral("kasa_virman_dialog_%1").arg(genislik));
+                nav->closeRoute(nav->top());
+            }
+            nav->closeRoute(s);
+            dur(100);
+        }
+    }
 }
 
 }  // namespace

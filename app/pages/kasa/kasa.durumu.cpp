@@ -48,6 +48,7 @@ KasaDurumu::KasaDurumu(QWidget* parent) : SayfaTabani(QStringLiteral("Kasa Durum
         bl->addWidget(aktar);
     }
     bl->addWidget(eylemSatiri());
+    eylemSatiri()->show();  // the page placed its actions row itself
     ustDuzen()->addWidget(bar);
 
     toplamKart_ = new QFrame(this);

@@ -72,6 +72,7 @@ KasaHareketleri::KasaHareketleri(qint64 kasaId, QWidget* parent)
     filtre_->setMinimumWidth(200);
     filtreSatiri->addWidget(filtre_, 1);
     filtreSatiri->addWidget(eylemSatiri());
+    eylemSatiri()->show();  // the page placed its actions row itself
     ustDuzen()->addWidget(ust);
     connect(filtre_, &QComboBox::activated, this, [this](int i) {
         kasaId_ = filtre_->itemData(i).toLongLong();

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
@@ -377,6 +378,32 @@ void mesgulkenKapatma(QWidget* w, std::function<bool()> mesgul)
     QWidget* route = nav ? nav->routeOf(w) : nullptr;
     if (!route) return;
     route->installEventFilter(new MesgulBekcisi(w, std::move(mesgul)));
+}
+
+namespace {
+class IcerikKaydirma : public QScrollArea {
+public:
+    IcerikKaydirma(int enFazla, QWidget* parent) : QScrollArea(parent), enFazla_(enFazla) {}
+    QSize sizeHint() const override
+    {
+        const QSize ic = widget() ? widget()->sizeHint() : QSize();
+        return {ic.width() + 2, std::min(ic.height() + 2, enFazla_)};
+    }
+    QSize minimumSizeHint() const override { return {100, std::min(sizeHint().height(), 240)}; }
+
+private:
+    int enFazla_;
+};
+}  // namespace
+
+QScrollArea* kaydirma(QWidget* icerik, QWidget* parent, int enFazla)
+{
+    auto* k = new IcerikKaydirma(enFazla, parent);
+    k->setWidgetResizable(true);
+    k->setFrameShape(QFrame::NoFrame);
+    k->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    k->setWidget(icerik);
+    return k;
 }
 
 void kapat(QWidget* w, const QVariant& sonuc)

@@ -11,6 +11,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QToolButton;
 
 // What the cash pages share beside the screen kit: one row kind with its model, delegate and
@@ -102,6 +103,9 @@ QPushButton* fab(const QString& metin, const QString& ikon, QWidget* sayfa);
 void mesgulkenKapatma(QWidget* w, std::function<bool()> mesgul);
 // Closes the route that holds w with the value.
 void kapat(QWidget* w, const QVariant& sonuc);
+// A scrolling frame around a dialog's content that asks for the content's whole height (at most
+// `enFazla`), so a dialog opens at its full size and scrolls only when the window is short.
+QScrollArea* kaydirma(QWidget* icerik, QWidget* parent, int enFazla = 620);
 // A plain-text label.
 QLabel* etiket(const QString& metin, QWidget* parent, const QString& ad = {});
 

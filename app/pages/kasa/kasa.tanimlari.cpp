@@ -72,6 +72,7 @@ KasaTanimlari::KasaTanimlari(QWidget* parent)
     ul->setSpacing(6);
     QWidget* baslik = KasaArac::baslikSatiri(QStringLiteral("account_balance_wallet"), QStringLiteral("Kasa tanımları"), nullptr, ust);
     static_cast<QHBoxLayout*>(baslik->layout())->addWidget(eylemSatiri());
+    eylemSatiri()->show();  // the page placed its actions row itself
     ul->addWidget(baslik);
     ul->addWidget(KasaArac::yardim(
         QStringLiteral("Nakit kasa, banka hesapları ve kredi kartı / POS hesapları. Tahsilat, ödeme ve faturalarda bu "
@@ -205,11 +206,7 @@ KasaDialog::KasaDialog(std::optional<EntKasa> kasa, QWidget* parent) : QWidget(p
 
     auto* dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
-    auto* kaydirma = new QScrollArea(this);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    auto* ic = new QWidget(kaydirma);
+    auto* ic = new QWidget;
     ic->setObjectName(QStringLiteral("kasaDialogIcerik"));
     auto* l = new QVBoxLayout(ic);
     l->setContentsMargins(24, 22, 24, 12);
@@ -286,8 +283,7 @@ KasaDialog::KasaDialog(std::optional<EntKasa> kasa, QWidget* parent) : QWidget(p
     hata_->hide();
     l->addWidget(hata_);
     l->addStretch(1);
-    kaydirma->setWidget(ic);
-    dis->addWidget(kaydirma, 1);
+    dis->addWidget(KasaArac::kaydirma(ic, this), 1);
 
     auto* butonlar = new QHBoxLayout;
     butonlar->setContentsMargins(24, 4, 24, 18);

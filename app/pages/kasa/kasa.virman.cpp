@@ -70,10 +70,7 @@ KasaVirmanDialog::KasaVirmanDialog(QList<EntKasa> kasalar, QWidget* parent)
 
     auto* dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
-    auto* kaydirma = new QScrollArea(this);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    auto* ic = new QWidget(kaydirma);
+    auto* ic = new QWidget;
     auto* l = new QVBoxLayout(ic);
     l->setContentsMargins(24, 22, 24, 8);
     l->setSpacing(8);
@@ -161,8 +158,7 @@ KasaVirmanDialog::KasaVirmanDialog(QList<EntKasa> kasalar, QWidget* parent)
     hataEtiketi_->setStyleSheet(QStringLiteral("color: #C62828;"));
     l->addWidget(hataEtiketi_);
     l->addStretch(1);
-    kaydirma->setWidget(ic);
-    dis->addWidget(kaydirma, 1);
+    dis->addWidget(KasaArac::kaydirma(ic, this), 1);
 
     auto* butonlar = new QHBoxLayout;
     butonlar->setContentsMargins(24, 4, 24, 18);
@@ -241,6 +237,11 @@ void KasaVirmanDialog::ciz()
     aktar_->setIcon(mesgul_ ? Ikon::icon(QStringLiteral("hourglass_empty"), Qt::white, 18)
                             : Ikon::icon(QStringLiteral("check"), Qt::white, 18));
     tarihButonu_->setText(gun(tarih_));
+    // The preview and the warning come and go: the dialog takes their height.
+    if (auto* k = findChild<QScrollArea*>()) {
+        k->widget()->adjustSize();
+        k->updateGeometry();
+    }
 }
 
 QCoro::Task<void> KasaVirmanDialog::_tarihSec()
@@ -338,6 +339,7 @@ KasaVirmanlari::KasaVirmanlari(QWidget* parent)
     ul->setSpacing(6);
     QWidget* baslik = KasaArac::baslikSatiri(QStringLiteral("swap_horiz"), QStringLiteral("Kasalar arası aktarımlar"), nullptr, ust);
     static_cast<QHBoxLayout*>(baslik->layout())->addWidget(eylemSatiri());
+    eylemSatiri()->show();  // the page placed its actions row itself
     ul->addWidget(baslik);
     ul->addWidget(KasaArac::yardim(QStringLiteral("Bankadan nakit çekme, nakdi bankaya yatırma, kredi kartı borcunu bankadan "
                                                   "ödeme gibi işlemler."),
