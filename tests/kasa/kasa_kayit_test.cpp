@@ -232,6 +232,39 @@ TEST_F(KasaKayitTest, VirmanVarsayilanDenetimUyariVeKayit)
     EXPECT_EQ(server.count(kVirmanlar), 2) << "the list reloads after a saved transfer";
 }
 
+TEST_F(KasaKayitTest, VirmanListesiGeriAlYetkiyeGore)
+{
+    server.setReply(kVirmanlar, FakeApiServer::ok(R"([{"virmanNo":17,"kaynak":"Banka","hedef":"Nakit",
+        "tarih":"2026-03-04T09:05:00","tutar":1500,"aciklama":"Kasalar arası aktarım · ATM"}])"));
+    server.setReply("/api/Kasa/VirmanSil", FakeApiServer::ok("true"));
+    auto* s = new KasaVirmanlari;
+    nav->pushRoute(s);
+    ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 1; }));
+    KasaListesi* l = s->liste();
+    EXPECT_EQ(satir(l, 0).baslik, "Banka  →  Nakit");
+    EXPECT_EQ(satir(l, 0).altYazi, "#17  ·  04.03.2026 09:05  ·  ATM");
+    eylemeTikla(l, 0);
+    const auto [baslik, metin] = onayla();
+    EXPECT_EQ(baslik, "Aktarım #17 geri alınsın mı?");
+    EXPECT_EQ(metin, "1.500,00 ₺ Banka → Nakit\n\nİki kasadaki hareket de silinir; bakiyeler aktarımdan önceki haline döner.");
+    ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 2; }));
+    EXPECT_EQ(server.requests("/api/Kasa/VirmanSil").front().field("virmanNo"), "17");
+    EXPECT_EQ(snackMetni(), "Aktarım geri alındı.");
+
+    // "Vazgeç" sends nothing; a read-only user has neither the undo button nor "Yeni Aktarım".
+    eylemeTikla(l, 0);
+    onayla("vazgec");
+    dur();
+    EXPECT_EQ(server.count("/api/Kasa/VirmanSil"), 1);
+    nav->closeRoute(s);
+    yetki(R"({"moduller":{"kasa":1}})");
+    s = new KasaVirmanlari;
+    nav->pushRoute(s);
+    ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 1; }));
+    EXPECT_TRUE(s->liste()->eylemYeri(0).isEmpty());
+    EXPECT_EQ(s->findChild<QPushButton*>(k("yeniAktarim")), nullptr);
+}
+
 TEST_F(KasaKayitTest, VirmanTekKasaylaAcilmaz)
 {
     server.setReply(kKasalar, FakeApiServer::ok(R"([{"id":1,"ad":"Nakit","tur":1}])"));

@@ -138,9 +138,12 @@ void KasaHareketleri::menu(int row, const QPoint& global)
 
 Kit::Gorev KasaHareketleri::_virmanGeriAl(EntKasaHareket h)
 {
+    if (islemde_) co_return;
     const auto [baslik, metin] = hareketGeriAlSorusu(h);
     const bool evet = co_await ShowDialogs::instance().showOnay(baslik, metin, QStringLiteral("Geri al"), true);
-    if (!evet) co_return;
+    if (!evet || islemde_) co_return;
+    islemde_ = true;
     const bool tamam = co_await KasaServis().virmanSil(h.belgeId.value_or(0));
+    islemde_ = false;
     if (tamam) yukle();  // both halves go; no snack bar here
 }

@@ -68,6 +68,7 @@ private:
 
     qint64 kasaId_;
     bool filtreYuklendi_ = false;
+    bool islemde_ = false;  // an undo runs: a second one waits for its answer
     QList<EntKasa> kasalar_;
     QList<EntKasaHareket> hareketler_;
     QComboBox* filtre_ = nullptr;
@@ -89,6 +90,7 @@ private:
     void menu(int row, const QPoint& global);
 
     bool yazar_ = false;
+    bool islemde_ = false;  // a delete runs: a second one waits for its answer
     QList<EntKasa> kasalar_;
     QWidget* ozet_ = nullptr;
     QLabel* ozetAktif_ = nullptr;
@@ -182,6 +184,7 @@ private:
     void ciz();
 
     bool yazar_ = false;
+    bool islemde_ = false;  // an undo runs: a second one waits for its answer
     QList<JsonNesne> satirlar_;
     KasaListesi* liste_ = nullptr;
 };

@@ -389,11 +389,13 @@ Kit::Gorev KasaVirmanlari::_yeni()
 
 Kit::Gorev KasaVirmanlari::_geriAl(int row)
 {
-    if (!yazar_ || row < 0 || row >= satirlar_.size()) co_return;
+    if (!yazar_ || islemde_ || row < 0 || row >= satirlar_.size()) co_return;
     const VirmanSatiri v = virmanSatiri(satirlar_[row]);
     const bool evet = co_await ShowDialogs::instance().showOnay(v.soruBaslik, v.soruMetni, QStringLiteral("Geri al"), true);
-    if (!evet) co_return;
+    if (!evet || islemde_) co_return;
+    islemde_ = true;
     const bool tamam = co_await KasaServis().virmanSil(v.no);
+    islemde_ = false;
     if (!tamam) co_return;
     bildir(ShowDialogs::yesil, QStringLiteral("Aktarım geri alındı."));
     yukle();
