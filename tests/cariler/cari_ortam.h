@@ -1,7 +1,7 @@
 #pragma once
 
 // The account pages on a shown navigator against the fake server, driven like a user.
-#include "net/ortam.h"
+#include "kit/ortam.h"
 
 #include "library/classes/localstorage.h"
 #include "library/classes/showdialogs.h"
@@ -16,12 +16,16 @@
 
 namespace cariortam {
 
-using namespace testortam;
+using testortam::bekle;
+using testortam::Gozcu;
+using testortam::icerik;
+using testortam::uyariMi;
+using testortam::uyariOku;
 
 inline QString k(const char* a) { return QString::fromUtf8(a); }
 inline std::string s(const QString& q) { return q.toStdString(); }
 
-class CariOrtami : public Ortam {
+class CariOrtami : public testortam::Ortam {
 protected:
     void SetUp() override
     {

@@ -108,7 +108,8 @@ TEST_F(CarilerTest, KartAcilirGruplarYetkiyeGore)
         if (s.kasa) {
             const int once = server.count(kListe);
             tikla(kart->findChild<QPushButton*>(k("odeme")));
-            ASSERT_TRUE(bekleyin([&] { return server.count(kListe) == once + 1; }));  // reloaded after
+            // Reloaded after, balances too (waited for, so no answer of it lands in the next row).
+            ASSERT_TRUE(bekleyin([&] { return server.count(kListe) == once + 1 && server.count(kBakiyeler) == 2; }));
             ASSERT_FALSE(acilan.empty());
             EXPECT_EQ(acilan.back(), std::make_pair(false, qint64(1)));
             // The card stays open across the reload.

@@ -2,7 +2,7 @@
 
 // Surroundings of the screen kit's tests: a shown navigator against the fake server, and loads
 // the test finishes by hand so their order is the test's choice.
-#include "net/ortam.h"
+#include "kit/ortam.h"
 
 #include "library/classes/showdialogs.h"
 #include "library/classes/snackbar.h"
@@ -20,7 +20,6 @@ namespace kitortam {
 
 using namespace testortam;
 
-inline QString k(const char* a) { return QString::fromLatin1(a); }
 
 // One answer the test gives when it likes.
 struct ElleCevap {

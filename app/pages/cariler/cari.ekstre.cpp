@@ -1,6 +1,7 @@
 #include "pages/cariler/cari.ekstre.h"
 
 #include "library/classes/bakiye.gosterimi.h"
+#include "library/classes/belge.pdf.h"
 #include "library/classes/dairesel.gosterge.h"
 #include "library/classes/excel.islemleri.h"
 #include "library/classes/navigator.h"
@@ -126,7 +127,9 @@ void CariEkstre::ekraniKur()
         l->addWidget(bar);
     }
     baslik_->setObjectName(QStringLiteral("ekstreBaslik"));
-    // The document builder's PDF comes with the documents area; the spreadsheet is here.
+    pdfButonu_ = eylem(QStringLiteral("picture_as_pdf"), QStringLiteral("PDF / Yazdır"), QStringLiteral("pdf"), eylemRengi, this);
+    connect(pdfButonu_, &QToolButton::clicked, this, [this] { _pdf(); });
+    eylemler->addWidget(pdfButonu_);
     excelButonu_ = eylem(QStringLiteral("table_view"), QStringLiteral("Excel'e Aktar"), QStringLiteral("excel"), eylemRengi, this);
     connect(excelButonu_, &QToolButton::clicked, this, [this] { _excel(); });
     eylemler->addWidget(excelButonu_);
@@ -303,6 +306,7 @@ void CariEkstre::yansit()
     const QString unvan = cari_ ? cari_->unvan.value_or(QString()) : QString();
     baslik_->setText(unvan.isEmpty() ? QStringLiteral("Cari Ekstre") : unvan);
     excelButonu_->setVisible(cari_.has_value());
+    pdfButonu_->setVisible(cari_.has_value());
     if (!cari_) {
         govde_->setCurrentWidget(bos_);
         return;
@@ -414,46 +418,10 @@ QCoro::Task<void> CariEkstre::_hareketDetay(EntCariHareket h)
 
 QCoro::Task<void> CariEkstre::_mahsupSilSor(EntCariHareket h)
 {
-    Navigator* nav = Navigator::current();
-    if (!nav) co_return;
-    auto* kart = new QWidget;
-    kart->setObjectName(QStringLiteral("mahsupSil"));
-    auto* l = new QVBoxLayout(kart);
-    l->setContentsMargins(24, 24, 24, 20);
-    l->setSpacing(16);
-    auto* baslik = CariOrtak::etiket(QStringLiteral("Cari mahsubu sil"), 22, CorporateTheme::tableText, kart, QStringLiteral("baslik"));
-    l->addWidget(baslik);
-    auto* mesaj = CariOrtak::etiket(EkstreHesap::silmeMetni(h, sembol()), 14, QColor(0x42, 0x42, 0x42), kart, QStringLiteral("mesaj"));
-    mesaj->setWordWrap(true);
-    l->addWidget(mesaj);
-    auto* satir = new QHBoxLayout;
-    satir->addStretch(1);
-    auto* vazgec = new QPushButton(QStringLiteral("Vazgeç"), kart);
-    vazgec->setObjectName(QStringLiteral("vazgec"));
-    vazgec->setProperty("rol", QStringLiteral("text"));
-    auto* sil = new QPushButton(QStringLiteral("Sil"), kart);
-    sil->setObjectName(QStringLiteral("sil"));
-    sil->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 18px; padding: 8px 20px; }")
-                           .arg(BakiyeGosterimi::kirmizi.name()));
-    sil->setDefault(true);
-    for (QPushButton* b : {vazgec, sil}) b->setCursor(Qt::PointingHandCursor);
-    satir->addWidget(vazgec);
-    satir->addWidget(sil);
-    l->addLayout(satir);
-    QPointer<Navigator> np(nav);
-    connect(vazgec, &QPushButton::clicked, kart, [np, kart] {
-        if (np) np->closeRoute(kart, false);
-    });
-    connect(sil, &QPushButton::clicked, kart, [np, kart] {
-        if (np) np->closeRoute(kart, true);
-    });
-    Navigator::DialogOptions o;
-    o.barrierDismissible = true;
     QPointer<CariEkstre> self(this);
-    QWidget* route = nav->pushDialogRoute(kart, o);
-    sil->setFocus();
-    const QVariant cevap = co_await nav->result(route);
-    if (!self || !cevap.toBool()) co_return;
+    const bool sil = co_await ShowDialogs::instance().showOnay(QStringLiteral("Cari mahsubu sil"), EkstreHesap::silmeMetni(h, sembol()),
+                                                               QStringLiteral("Sil"), true);
+    if (!self || !sil) co_return;
     KasaServis servis;
     const bool silindi = co_await servis.manuelSil(h.id.value_or(0));
     if (!self) co_return;
@@ -488,4 +456,16 @@ QCoro::Task<void> CariEkstre::_excel()
     QList<QVariantList> satirlar = EkstreHesap::excelSatirlari(*cari_, doviz_, tumHareketler_, aralik_, QDate::currentDate());
     co_await ExcelIslemleri::raporExcel(EkstreHesap::excelDosyaAdi(*cari_), std::move(satirlar), EkstreHesap::excelGenislikleri(),
                                         QStringLiteral("Ekstre"));
+}
+
+QCoro::Task<void> CariEkstre::_pdf()
+{
+    if (!cari_) co_return;
+    const EkstreHesap::Donem d = EkstreHesap::hesapla(tumHareketler_, aralik_, QDate::currentDate());
+    QList<EntCariHareket> donem;
+    donem.reserve(d.satirlar.size());
+    for (int i : d.satirlar) donem.push_back(tumHareketler_.at(i));
+    const std::optional<QDate> bas = aralik_.baslangic ? std::optional(aralik_.baslangic->date()) : std::nullopt;
+    const std::optional<QDate> bit = aralik_.bitis ? std::optional(aralik_.bitis->date()) : std::nullopt;
+    co_await BelgePdf::ekstreGoster(*cari_, std::move(donem), bas, bit, sembol(), d.devir);
 }

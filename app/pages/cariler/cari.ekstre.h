@@ -42,6 +42,7 @@ public:
     [[nodiscard]] bool _hizliSecili(const QString& kod) const;
     [[nodiscard]] QString _aralikMetni() const;
     QCoro::Task<void> _excel();
+    QCoro::Task<void> _pdf();
 
 private:
     void ekraniKur();
@@ -67,6 +68,7 @@ private:
 
     QLabel* baslik_ = nullptr;
     QToolButton* excelButonu_ = nullptr;
+    QToolButton* pdfButonu_ = nullptr;
     QStackedWidget* govde_ = nullptr;
     QWidget* bos_ = nullptr;
     QWidget* bekle_ = nullptr;
