@@ -41,7 +41,7 @@ void kaydet(const std::function<QWidget*()>& grafik, const QString& ad, const st
     }
 }
 
-QStringList aylar(int n)
+QStringList ayEtiketleri(int n)
 {
     QStringList l;
     for (int i = 0; i < n; ++i) l.append(ayKisa(QDate(2024, i + 1, 1)));
@@ -79,14 +79,14 @@ TEST(DISABLED_GrafikGorunum, Hepsi)
                QTest::mouseRelease(g, Qt::LeftButton, {}, orta);
            });
     kaydet([] {
-        return new GrupluCubukGrafik(aylar(6), {150000, 0, 82000, 1250000, 40000, 99999},
+        return new GrupluCubukGrafik(ayEtiketleri(6), {150000, 0, 82000, 1250000, 40000, 99999},
                                      {120000, 30000, 0, 900000, 65000, 100000}, GrafikRenk::lacivert, GrafikRenk::turuncu,
                                      QStringLiteral("Satış"), QStringLiteral("Alış"));
     },
            QStringLiteral("gruplu"));
     kaydet(
         [] {
-            return new GrupluCubukGrafik(aylar(6), {150000, 0, 82000, 1250000, 40000, 99999},
+            return new GrupluCubukGrafik(ayEtiketleri(6), {150000, 0, 82000, 1250000, 40000, 99999},
                                          {120000, 30000, 0, 900000, 65000, 100000}, GrafikRenk::lacivert,
                                          GrafikRenk::turuncu, QStringLiteral("Satış"), QStringLiteral("Alış"));
         },
@@ -102,7 +102,7 @@ TEST(DISABLED_GrafikGorunum, Hepsi)
                             QStringLiteral("Diğer")};
     kaydet(
         [&] {
-            return new YigilmisCubukGrafik(aylar(6), {{3, 0, 1, 4, 0, 2}, {1, 0, 2.5, 1, 0, 0}, {2, 0, 0, 1, 0, 3}, {0, 0, 0, 1}},
+            return new YigilmisCubukGrafik(ayEtiketleri(6), {{3, 0, 1, 4, 0, 2}, {1, 0, 2.5, 1, 0, 0}, {2, 0, 0, 1, 0, 3}, {0, 0, 0, 1}},
                                            renkler, adlar, [](int i) { return QStringLiteral("Ay %1: 4 teklif").arg(i + 1); });
         },
         QStringLiteral("yigilmis"),

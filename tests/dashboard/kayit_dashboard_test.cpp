@@ -6,7 +6,7 @@
 
 namespace {
 
-const QByteArray kOzet =
+const QByteArray kTamOzet =
     R"({"bugunSatis":18450.75,"aySatis":412300,"ayAlis":198750.5,"bugunFaturaAdet":3,"kasaToplam":-1250.4,)"
     R"("acikAlacak":96500,"acikBorc":41200.25,)"
     R"("sonFaturalar":[{"id":57,"tutar":12000,"tarih":"2026-12-14T10:15:00","tur":1,"cari":"Yıldız Gıda Ltd. Şti."},)"
@@ -24,7 +24,7 @@ TEST(EntDashboardKaydi, OkumaTablosu)
 {
     using Kontrol = std::function<void(const EntDashboard&)>;
     const std::vector<OkumaDurumu<EntDashboard, Kontrol>> durumlar = {
-        {"tam özet", kOzet, true,
+        {"tam özet", kTamOzet, true,
          [](const EntDashboard& d) {
              EXPECT_EQ(d.bugunSatis, 18450.75);
              EXPECT_EQ(d.aySatis, 412300.0);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -152,4 +153,24 @@ TEST(Engine, RegistrarIsOnePerPluginName)
     EXPECT_EQ(a, VelorEngineGetPluginRegistrar(reinterpret_cast<VelorEngineRef>(&engine), "A"));
     EXPECT_NE(a, VelorEngineGetPluginRegistrar(reinterpret_cast<VelorEngineRef>(&engine), "B"));
     EXPECT_EQ(velor::registrarMessenger(a), engine.messenger());
+}
+
+TEST(Engine, ViewGivenTheKeyboardHandsItToTheAppsTopmostShownChild)
+{
+    auto created = create(kDataDir + QStringLiteral("/engine_test_app.so"));
+    ASSERT_NE(created.controller, nullptr) << created.stderrText.toStdString();
+    QWidget* view = viewOf(created.controller);
+    // The app's root, with the input it wants the keyboard in; then a child hidden on purpose.
+    auto* root = new QWidget(view);
+    auto* input = new QLineEdit(root);
+    root->setFocusProxy(input);
+    auto* hidden = new QLineEdit(view);
+    hidden->hide();
+    view->show();
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+
+    view->setFocus(Qt::ActiveWindowFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), input);
+    VelorViewControllerDestroy(created.controller);
 }

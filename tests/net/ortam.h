@@ -61,7 +61,8 @@ struct Gozcu {
     QSet<QWidget*> gorulenYuklemeler;
     int enFazlaYukleme = 0;
 
-    void bak()
+    // Also called at every route change: an overlay may come and go within one turn.
+    void yuklemelereBak()
     {
         Navigator* nav = Navigator::current();
         if (!nav) return;
@@ -73,6 +74,13 @@ struct Gozcu {
             }
         }
         enFazlaYukleme = std::max(enFazlaYukleme, yukleme);
+    }
+
+    void bak()
+    {
+        Navigator* nav = Navigator::current();
+        if (!nav) return;
+        yuklemelereBak();
         QWidget* top = nav->top();
         if (uyariMi(top) && !gorulenUyarilar.contains(top)) {
             gorulenUyarilar.insert(top);
@@ -92,6 +100,9 @@ inline bool bekle(const std::function<bool()>& kosul, Gozcu* gozcu = nullptr, in
 {
     QElapsedTimer t;
     t.start();
+    QObject baglam;
+    if (Navigator* nav = Navigator::current(); nav && gozcu)
+        QObject::connect(nav, &Navigator::routesChanged, &baglam, [gozcu] { gozcu->yuklemelereBak(); });
     for (;;) {
         if (gozcu) gozcu->bak();
         if (kosul()) return true;

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int kEtiketPayi = 8;
-constexpr int kIkonKutusu = 48;
+constexpr int kAcilirEtiketPayi = 8;
+constexpr int kAcilirIkonKutusu = 48;
 constexpr int kYukseklik = 56;
 
 // A menu row: the check-circle outline, 10 pixels, the option's text.
@@ -97,17 +97,17 @@ QSize NewDropdownWidget::sizeHint() const
     int en = 0;
     for (const auto& s : items_)
         en = qMax(en, QFontMetrics(f).horizontalAdvance(s.ad));
-    return QSize(kIkonKutusu + 24 + 10 + en + 16 + 24 + 12, kYukseklik + kEtiketPayi);
+    return QSize(kAcilirIkonKutusu + 24 + 10 + en + 16 + 24 + 12, kYukseklik + kAcilirEtiketPayi);
 }
 
-QSize NewDropdownWidget::minimumSizeHint() const { return QSize(160, kYukseklik + kEtiketPayi); }
+QSize NewDropdownWidget::minimumSizeHint() const { return QSize(160, kYukseklik + kAcilirEtiketPayi); }
 
 void NewDropdownWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal dpr = devicePixelRatioF();
-    const QRectF alan = QRectF(rect()).adjusted(0, kEtiketPayi, 0, 0);
+    const QRectF alan = QRectF(rect()).adjusted(0, kAcilirEtiketPayi, 0, 0);
 
     QFont etiketF = font();
     etiketF.setPixelSize(12);
@@ -132,7 +132,7 @@ void NewDropdownWidget::paintEvent(QPaintEvent*)
 
     const auto s = secili();
     if (s) {
-        qreal x = kIkonKutusu;
+        qreal x = kAcilirIkonKutusu;
         p.drawPixmap(QPointF(x, orta - 12), WidgetIkonlari::onayDaire(CorporateTheme::primary).pixmap(QSize(24, 24), dpr));
         x += 24 + 10;
         QFont f = font();

@@ -18,7 +18,7 @@
 namespace DashboardParca {
 namespace {
 
-const QColor koyuMetin(0x1B, 0x1F, 0x2A);
+const QColor koyuParcaMetni(0x1B, 0x1F, 0x2A);
 const QColor griMetin(0x75, 0x75, 0x75);
 const QColor kartCizgi(0xE3, 0xE6, 0xEE);
 
@@ -440,7 +440,7 @@ void HizliKart::paintEvent(QPaintEvent*)
     p.drawRoundedRect(karo, 11, 11);
     ikonCiz(p, karo, ikon_, Qt::white, 22);
 
-    p.setPen(koyuMetin);
+    p.setPen(koyuParcaMetni);
     const QRect metin(14 + 40 + 12, 6, width() - (14 + 40 + 12) - 10, height() - 12);
     satirlariCiz(p, metin, text(), yazi(font(), 14, QFont::Bold), 2);
 }
@@ -541,7 +541,7 @@ void ModulBaslik::paintEvent(QPaintEvent*)
     const QString adet = QString::number(adet_) + QStringLiteral(" işlem");
     if (kompakt_) {
         const int y = pad + karoK + 10;
-        p.setPen(koyuMetin);
+        p.setPen(koyuParcaMetni);
         tekSatir(p, QRect(pad, y, width() - 2 * pad, 21), text(), baslikFont);
         p.setPen(griMetin);
         tekSatir(p, QRect(pad, y + 23, width() - 2 * pad, 17), adet, adetFont);
@@ -549,7 +549,7 @@ void ModulBaslik::paintEvent(QPaintEvent*)
         const int x = pad + karoK + 14;
         const int g = int(width() - x - pad - c - 10);
         const int y = (height() - 42) / 2;
-        p.setPen(koyuMetin);
+        p.setPen(koyuParcaMetni);
         tekSatir(p, QRect(x, y, g, 22), text(), baslikFont);
         p.setPen(griMetin);
         tekSatir(p, QRect(x, y + 24, g, 18), adet, adetFont);
@@ -766,7 +766,7 @@ void BolumBaslik::paintEvent(QPaintEvent*)
     p.setBrush(alfa(mavi, 0.09));
     p.drawRoundedRect(kare, 7, 7);
     ikonCiz(p, kare, ikon_, mavi, 17);
-    p.setPen(koyuMetin);
+    p.setPen(koyuParcaMetni);
     tekSatir(p, QRect(34, 0, width() - 34, height()), metin_, yazi(font(), 16.5, QFont::Bold));
 }
 

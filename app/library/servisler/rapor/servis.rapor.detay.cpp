@@ -5,7 +5,7 @@
 namespace {
 
 // The payload object of a successful answer; none otherwise.
-std::optional<JsonEl> nesne(const HttpSonuc& s)
+std::optional<JsonEl> detayNesnesi(const HttpSonuc& s)
 {
     if (!s.veriVar() || !s.sonuc->isObject()) return std::nullopt;
     return s.sonuc;
@@ -18,7 +18,7 @@ QCoro::Task<std::optional<QList<EntCariRapor>>> RaporDetayServis::cari(QDateTime
     FormAlanlari form;
     form.ekle(QStringLiteral("tarih"), gunMetni(tarih));
     const HttpSonuc s = co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Rapor/Cari"), form);
-    const std::optional<JsonEl> n = nesne(s);
+    const std::optional<JsonEl> n = detayNesnesi(s);
     if (!n) co_return std::nullopt;
     JsonOkuyucu r(*n);
     QList<EntCariRapor> cariler = r.liste<EntCariRapor>("cariler");
@@ -31,7 +31,7 @@ QCoro::Task<std::optional<StokRaporCevabi>> RaporDetayServis::stok(QDateTime tar
     FormAlanlari form;
     form.ekle(QStringLiteral("tarih"), gunMetni(tarih));
     const HttpSonuc s = co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Rapor/Stok"), form);
-    const std::optional<JsonEl> n = nesne(s);
+    const std::optional<JsonEl> n = detayNesnesi(s);
     if (!n) co_return std::nullopt;
     JsonOkuyucu r(*n);
     StokRaporCevabi rapor;
@@ -46,7 +46,7 @@ QCoro::Task<std::optional<EntFaturaRapor>> RaporDetayServis::fatura(QDateTime ba
     FormAlanlari form;
     form.ekle(QStringLiteral("bas"), gunMetni(bas)).ekle(QStringLiteral("bit"), gunMetni(bit));
     const HttpSonuc s = co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Rapor/Fatura"), form);
-    const std::optional<JsonEl> n = nesne(s);
+    const std::optional<JsonEl> n = detayNesnesi(s);
     if (!n) co_return std::nullopt;
     co_return EntFaturaRapor::fromJson(*n);
 }
@@ -57,7 +57,7 @@ QCoro::Task<std::optional<HataKaydiCevabi>> RaporDetayServis::hataKayitlari(qint
     form.ekle(QStringLiteral("gun"), QString::number(gun))
         .ekle(QStringLiteral("tumFirmalar"), tumFirmalar ? QStringLiteral("1") : QStringLiteral("0"));
     const HttpSonuc s = co_await HttpIslemler::instance().httpMtd(QStringLiteral("/HataKaydi/Listele"), form);
-    const std::optional<JsonEl> n = nesne(s);
+    const std::optional<JsonEl> n = detayNesnesi(s);
     if (!n) co_return std::nullopt;
     JsonOkuyucu r(*n);
     HataKaydiCevabi sonuc;
