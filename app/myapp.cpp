@@ -2,8 +2,10 @@
 
 #include "library/classes/const.h"
 #include "library/classes/dairesel.gosterge.h"
+#include "library/classes/httpislemler.h"
 #include "library/classes/navigator.h"
 #include "library/theme/corporate.theme.h"
+#include "pages/sayfa.kayitlari.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -61,4 +63,11 @@ MyApp::MyApp(QWidget* parent) : QWidget(parent)
     // The keyboard handed to the root (by the window or the engine's view) goes to the top route.
     setFocusProxy(navigator_);
     navigator_->pushRoute(girisSayfasiOlustur());
+    oturumSonunaBagla(navigator_);
+}
+
+void MyApp::oturumSonunaBagla(Navigator* nav)
+{
+    QObject::connect(&HttpIslemler::instance(), &HttpIslemler::oturumSonlandi, nav,
+                     [nav] { nav->pushAndRemoveAll(girisSayfasiOlustur()); });
 }

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -17,6 +19,7 @@
 #include <sys/resource.h>
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -89,16 +92,35 @@ void ciplakYaz(const QList<QVariantList>& satirlar, const QByteArray& yol)
     if (workbook_close(kitap) != LXW_NO_ERROR) std::fprintf(stderr, "workbook_close failed\n");
 }
 
-void uygulamaIleYaz(const QList<QVariantList>& satirlar, const QString& yol)
+// Runs one export to its end with the event loop turning, as in the program. Returns the longest
+// time the loop could not turn (the window would not paint); the part before the first wait
+// counts as well.
+qint64 uygulamaIleYaz(const QList<QVariantList>& satirlar, const QString& yol)
 {
     ExcelIslemleri::kayitDiyaloguAyarla([yol](QString, QString, QString) -> QCoro::Task<ExcelIslemleri::KayitSecimi> {
         ExcelIslemleri::KayitSecimi s;
         s.yol = yol;
         co_return s;
     });
-    // Nothing in the save step waits once the dialog is answered, so the task ends here.
-    auto is = ExcelIslemleri::raporExcel(QStringLiteral("Rapor.xlsx"), satirlar);
-    if (!is.isReady()) std::fprintf(stderr, "export did not finish\n");
+    bool bitti = false;
+    auto sar = [](QCoro::Task<> t, bool* b) -> QCoro::Task<> {
+        co_await std::move(t);
+        *b = true;
+    };
+    QElapsedTimer saat;
+    saat.start();
+    QTimer tik;  // the loop sleeps between events, as in the program; a tick every millisecond
+    tik.start(1);
+    auto is = sar(ExcelIslemleri::raporExcel(QStringLiteral("Rapor.xlsx"), satirlar), &bitti);
+    qint64 son = saat.elapsed();
+    qint64 enUzun = son;
+    while (!bitti) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const qint64 simdi = saat.elapsed();
+        enUzun = std::max(enUzun, simdi - son);
+        son = simdi;
+    }
+    return enUzun;
 }
 
 QTemporaryDir& dizin()
@@ -111,8 +133,11 @@ void BM_RaporExcel(benchmark::State& state)
 {
     const auto& v = ortakVeri();
     const QString yol = dizin().filePath(QStringLiteral("uygulama.xlsx"));
-    for (auto _ : state) uygulamaIleYaz(v, yol);
+    qint64 durma = 0;
+    for (auto _ : state) durma = std::max(durma, uygulamaIleYaz(v, yol));
     state.counters["bayt"] = double(QFileInfo(yol).size());
+    // Longest stretch the event loop did not turn during an export.
+    state.counters["en_uzun_durma_ms"] = double(durma);
     state.SetItemsProcessed(state.iterations() * qint64(satirSayisi) * sutunSayisi);
 }
 
@@ -127,6 +152,15 @@ void BM_CiplakKutuphane(benchmark::State& state)
 
 BENCHMARK(BM_CiplakKutuphane)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(BM_RaporExcel)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+
+// The workbook alone, built on the calling thread: how long the window froze when the export
+// built it there.
+void BM_KitapYerinde(benchmark::State& state)
+{
+    const auto& v = ortakVeri();
+    for (auto _ : state) benchmark::DoNotOptimize(ExcelIslemleri::raporBaytlari(v, std::nullopt, QStringLiteral("Rapor")));
+}
+BENCHMARK(BM_KitapYerinde)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 
 long tepeKb()
 {

@@ -1,8 +1,13 @@
 // Reading a large account list: the records straight from the parsed reply, against Qt's own
 // parser doing nothing but parse the same bytes. Also the memory the records take.
+#include "library/classes/arka.plan.h"
 #include "library/classes/json.h"
+#include "library/models/httpsonuc.h"
 #include "library/models/ent.cari.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QJsonDocument>
 #include <benchmark/benchmark.h>
 
@@ -151,7 +156,54 @@ void BM_CariKayitlariniOku(benchmark::State& state)
 }
 BENCHMARK(BM_CariKayitlariniOku)->Unit(benchmark::kMillisecond);
 
+// The same reply as the program handles it now: parsed on a worker (as the request wrapper does
+// for a large reply), then the records read on a worker (as CariServis::veriListesi does), with
+// the event loop turning meanwhile. Counter: the longest stretch the loop could not turn, to set
+// beside the time above (which the window used to freeze for).
+void BM_CariKayitlariIscide(benchmark::State& state)
+{
+    const QByteArray& yanit = cariListesiYaniti();
+    qint64 enUzun = 0;
+    QList<EntCari> tutulan;  // a page keeps the list: freeing it is not part of the wait
+    for (auto _ : state) {
+        bool bitti = false;
+        QList<EntCari> gelen;
+        auto yol = [&]() -> QCoro::Task<> {
+            auto ayristir = [&yanit] { return HttpSonuc::fromJson(*JsonBelge::parse(yanit)); };
+            const std::optional<HttpSonuc> zarf = co_await arkaPlanda(std::move(ayristir));
+            auto oku = [veri = zarf->veri()] { return listeOku<EntCari>(veri).value_or(QList<EntCari>()); };
+            gelen = co_await arkaPlanda(std::move(oku));
+            bitti = true;
+        };
+        QElapsedTimer saat;
+        saat.start();
+        QTimer tik;  // the loop sleeps between events, as in the program; a tick every millisecond
+        tik.start(1);
+        auto is = yol();
+        qint64 son = saat.elapsed();
+        qint64 durma = son;
+        while (!bitti) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            const qint64 simdi = saat.elapsed();
+            durma = std::max(durma, simdi - son);
+            son = simdi;
+        }
+        enUzun = std::max(enUzun, durma);
+        tutulan = std::move(gelen);
+    }
+    state.counters["kayit"] = static_cast<double>(tutulan.size());
+    state.counters["en_uzun_durma_ms"] = static_cast<double>(enUzun);
+}
+BENCHMARK(BM_CariKayitlariIscide)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);  // the worker's result comes back through the event loop
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

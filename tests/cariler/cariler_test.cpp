@@ -27,12 +27,14 @@ protected:
         CariOrtami::SetUp();
         server.setReply(kListe, FakeApiServer::ok(hesaplar()));
         server.setReply(kBakiyeler, FakeApiServer::ok(R"([{"cariId":1,"bakiye":-1500},{"cariId":2,"bakiye":1500}])"));
+        kasaGirisi_ = SayfaBaglantilari::tahsilatOdeme;  // the cash pages' entry, put back after
     }
     void TearDown() override
     {
-        SayfaBaglantilari::tahsilatOdeme = nullptr;
+        SayfaBaglantilari::tahsilatOdeme = kasaGirisi_;
         CariOrtami::TearDown();
     }
+    decltype(SayfaBaglantilari::tahsilatOdeme) kasaGirisi_;
     Cariler* yonetimAc()
     {
         auto* c = new Cariler(1);

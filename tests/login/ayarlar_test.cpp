@@ -3,6 +3,7 @@
 #include "giris_ortam.h"
 
 #include "library/classes/localstorage.h"
+#include "library/classes/sunucu.adresi.h"
 #include "library/widgets/liste.kart.delegate.h"
 #include "library/widgets/liste.kart.model.h"
 
@@ -96,7 +97,7 @@ TEST_F(AyarlarTest, EkleEtkinYapSilVeKaydet)
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->mesaj(), QStringLiteral("İşlem Başarılı"));
     EXPECT_EQ(bar->renk(), QColor(Qt::black));
-    EXPECT_EQ(HttpIslemler::etkinAdres(), QStringLiteral("http://10.0.0.5:8080"));
+    EXPECT_EQ(SunucuAdresi::etkinAdres(), QStringLiteral("http://10.0.0.5:8080"));
 }
 
 TEST_F(AyarlarTest, KaydetmedenCikisDegisiklikleriAtarEscapeDiyaloglariKapatir)

@@ -6,6 +6,7 @@
 #include "library/classes/json.h"
 #include "library/classes/showdialogs.h"
 #include "library/classes/snackbar.h"
+#include "library/classes/sunucu.adresi.h"
 #include "library/widgets/textbox.widget.h"
 #include "pages/giris/giris.ayarlar.h"
 #include "pages/giris/giris.parcalari.h"

@@ -2,6 +2,7 @@
 #include "library/classes/httpislemler.h"
 #include "library/classes/json.h"
 #include "library/classes/localstorage.h"
+#include "library/classes/sunucu.adresi.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -44,15 +45,15 @@ protected:
 
 TEST_F(Adres, BosDepoDemoIleTohumlanir)
 {
-    EXPECT_EQ(HttpIslemler::etkinAdres(), QString());
-    const UrlSonucu u = HttpIslemler::getUrl(QStringLiteral("/Cari/CariListesi"));
+    EXPECT_EQ(SunucuAdresi::etkinAdres(), QString());
+    const UrlSonucu u = SunucuAdresi::getUrl(QStringLiteral("/Cari/CariListesi"));
     ASSERT_TRUE(u.ok());
     EXPECT_EQ(u.url.toString(), kDemo + QStringLiteral("/api/Cari/CariListesi"));
     EXPECT_EQ(liste(), QStringLiteral("[{\"ADI\":\"Demo\",\"SERVIS_ADRESI\":\"https://demo.ornek.test\",\"AKTIFLIK\":true}]"));
-    EXPECT_EQ(HttpIslemler::etkinAdres(), kDemo);
+    EXPECT_EQ(SunucuAdresi::etkinAdres(), kDemo);
 
     LocalStorage::instance().remove(QStringLiteral("ayarlar"));
-    EXPECT_EQ(HttpIslemler::getUrl(QString(), true).url.toString(), kDemo);
+    EXPECT_EQ(SunucuAdresi::getUrl(QString(), true).url.toString(), kDemo);
 }
 
 TEST_F(Adres, ListeDurumlari)
@@ -97,7 +98,7 @@ TEST_F(Adres, ListeDurumlari)
         SCOPED_TRACE(v.ad);
         listeYaz(v.liste);
         const QString once = liste();
-        const UrlSonucu u = HttpIslemler::getUrl(v.path, v.sadeceLink);
+        const UrlSonucu u = SunucuAdresi::getUrl(v.path, v.sadeceLink);
         if (v.url.isEmpty()) {
             EXPECT_FALSE(u.ok());
             EXPECT_FALSE(u.hata.isEmpty());
@@ -113,7 +114,7 @@ TEST_F(Adres, AktifAdresYokkenBosUrlVeIstemciHatasi)
 {
     // An active entry without an address gives an empty URL, which the client refuses.
     listeYaz(QStringLiteral("[{\"ADI\":\"x\",\"AKTIFLIK\":true}]"));
-    const UrlSonucu u = HttpIslemler::getUrl(QString(), true);
+    const UrlSonucu u = SunucuAdresi::getUrl(QString(), true);
     ASSERT_TRUE(u.ok());
     EXPECT_TRUE(u.url.isEmpty());
 }
@@ -123,17 +124,17 @@ TEST_F(Adres, FirmaKoduAyarla)
     listeYaz(QStringLiteral("[{\"ADI\":\"Demo\",\"SERVIS_ADRESI\":\"https://demo.ornek.test\",\"AKTIFLIK\":true},"
                             "{\"ADI\":\"eski\",\"SERVIS_ADRESI\":\"HTTPS://ACME.ornek.test\",\"AKTIFLIK\":false},"
                             "{\"ADI\":\"bosluklu\",\"SERVIS_ADRESI\":\" https://acme.ornek.test\",\"AKTIFLIK\":false}]"));
-    HttpIslemler::firmaKoduAyarla(QStringLiteral("  AcMe "));
+    SunucuAdresi::firmaKoduAyarla(QStringLiteral("  AcMe "));
     EXPECT_EQ(liste(), QStringLiteral("[{\"ADI\":\"acme\",\"SERVIS_ADRESI\":\"https://acme.ornek.test\",\"AKTIFLIK\":true},"
                                       "{\"ADI\":\"Demo\",\"SERVIS_ADRESI\":\"https://demo.ornek.test\",\"AKTIFLIK\":false},"
                                       "{\"ADI\":\"bosluklu\",\"SERVIS_ADRESI\":\" https://acme.ornek.test\",\"AKTIFLIK\":false}]"));
     EXPECT_EQ(LocalStorage::instance().getString(QStringLiteral("firmaKodu")), QStringLiteral("acme"));
-    EXPECT_EQ(HttpIslemler::etkinAdres(), QStringLiteral("https://acme.ornek.test"));
-    EXPECT_EQ(HttpIslemler::firmaAdresi(QStringLiteral(" X1 ")), QStringLiteral("https://x1.ornek.test"));
+    EXPECT_EQ(SunucuAdresi::etkinAdres(), QStringLiteral("https://acme.ornek.test"));
+    EXPECT_EQ(SunucuAdresi::firmaAdresi(QStringLiteral(" X1 ")), QStringLiteral("https://x1.ornek.test"));
 
     // Other members of the stored object stay.
     LocalStorage::instance().setString(QStringLiteral("ayarlar"), QStringLiteral("{\"baska\":1}"));
-    HttpIslemler::firmaKoduAyarla(QStringLiteral("b"));
+    SunucuAdresi::firmaKoduAyarla(QStringLiteral("b"));
     EXPECT_EQ(LocalStorage::instance().getString(QStringLiteral("ayarlar")),
               QStringLiteral("{\"baska\":1,\"SERVIS_ADRESLERI\":[{\"ADI\":\"b\",\"SERVIS_ADRESI\":\"https://b.ornek.test\",\"AKTIFLIK\":true}]}"));
 }
@@ -153,6 +154,6 @@ TEST_F(Adres, AdrestenFirmaKodu)
     };
     for (const auto& [adres, kod] : vakalar) {
         SCOPED_TRACE(adres.toStdString());
-        EXPECT_EQ(HttpIslemler::adrestenFirmaKodu(adres), kod);
+        EXPECT_EQ(SunucuAdresi::adrestenFirmaKodu(adres), kod);
     }
 }

@@ -1,6 +1,7 @@
 // The request wrapper over real HTTP against the fake server: statuses, alerts, decoding,
 // overlay handling, renewal and the session end.
 #include "kit/ortam.h"
+#include "library/classes/sunucu.adresi.h"
 
 #include <QCoro/QCoroTimer>
 
@@ -184,7 +185,7 @@ TEST_F(HttpMtd, UlasilamayanSunucuUyariSonraOverlayKapanir)
     ASSERT_TRUE(kapali.start());
     const QString adres = kapali.url();
     kapali.stop();
-    HttpIslemler::tekAdresAyarla(adres);
+    SunucuAdresi::tekAdresAyarla(adres);
 
     // While the alert is up the overlay is still under it.
     bool uyaridaOverlayVar = false;

@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QUrl>
 #include <QCoro/QCoroTask>
 
 #include <optional>
@@ -75,31 +74,6 @@ struct IstekSecenekleri {
     }
 };
 
-// Deployment addresses of the service; filled from the build's settings, replaceable in tests.
-struct SunucuAyarlari {
-    // The default demonstration server (an https address, no trailing "/").
-    static QString demoSunucu();
-    // The domain under which each company has its own address ("https://<kod>.<alan adı>").
-    static QString alanAdi();
-    // Addresses of retired servers, compared after trimming, dropping trailing "/" and lower-casing.
-    static QStringList eskiSunucular();
-
-    static void setDemoSunucu(const QString& adres);
-    static void setAlanAdi(const QString& alanAdi);
-    static void setEskiSunucular(const QStringList& adresler);
-    // Back to the build's values.
-    static void varsayilanaDon();
-
-    [[nodiscard]] static bool eskiMi(const QString& adres);
-};
-
-// URL built from the server-address list, or the reason it could not be built.
-struct UrlSonucu {
-    QUrl url;
-    QString hata;  // empty on success
-    [[nodiscard]] bool ok() const { return hata.isEmpty(); }
-};
-
 // The one API client: every server call goes through httpMtd. Lives for the whole run.
 class HttpIslemler : public QObject {
     Q_OBJECT
@@ -126,28 +100,17 @@ public:
     // The shared network access manager, for the few requests made outside httpMtd.
     [[nodiscard]] QNetworkAccessManager& ag();
 
-    // Server addresses. getUrl: <active address>/api<path>, or the address alone with sadeceLink.
-    // Seeds an empty or inactive list with the demonstration server and moves retired addresses
-    // to it (both written to the store without waiting). tekrarEtme is the second pass, never
-    // given by callers.
-    [[nodiscard]] static UrlSonucu getUrl(const QString& path, bool sadeceLink = false, bool tekrarEtme = false);
-    // "SERVIS_ADRESI" of the first active entry, "" when none; reads only.
-    [[nodiscard]] static QString etkinAdres();
-    // "https://" + code trimmed and lower-cased + "." + the service's domain.
-    [[nodiscard]] static QString firmaAdresi(const QString& kod);
-    // Makes the company address the only active entry (first in the list) and stores the code
-    // under "firmaKodu". The store's in-memory view has both when this returns.
-    static void firmaKoduAyarla(const QString& kod);
-    // The company code of a company address ("https://<kod>.<alan adı>" with at most one "/").
-    [[nodiscard]] static std::optional<QString> adrestenFirmaKodu(const QString& adres);
-
     // The session-ended alert is on screen.
     [[nodiscard]] bool oturumBittiAcik() const { return _oturumBittiAcik; }
+Q_SIGNALS:
+    // The session could not be renewed and its alert was closed: the app's root answers with a
+    // fresh login as the only route. Emitted once however many calls met the end together.
+    void oturumSonlandi();
+
+public:
     // Tests: forget the flags of a run that ended mid-way (an alert left open).
     void bayraklariSifirla() { _oturumBittiAcik = false; }
 
-    // Tests and the sample mode: make `adres` the one active server address.
-    static void tekAdresAyarla(const QString& adres);
 
 private:
     HttpIslemler();

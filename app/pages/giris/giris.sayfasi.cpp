@@ -6,12 +6,14 @@
 #include "library/classes/navigator.h"
 #include "library/classes/oturum.h"
 #include "library/classes/showdialogs.h"
+#include "library/classes/sunucu.adresi.h"
 #include "library/servisler/noauth/servis.noauth.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/widgets/textbox.widget.h"
 #include "pages/giris/giris.ayarlar.h"
 #include "pages/giris/giris.parcalari.h"
+#include "pages/sayfa.kayitlari.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -107,7 +109,7 @@ GirisSayfasi::GirisSayfasi(QWidget* parent) : QWidget(parent)
     LocalStorage& ls = LocalStorage::instance();
     formVerisi_.kullaniciAdi = ls.getString(k(Anahtar::kullaniciAdi)).value_or(QString());
     if (const auto kod = ls.getString(k(Anahtar::firmaKodu))) formVerisi_.firmaKodu = *kod;
-    else formVerisi_.firmaKodu = HttpIslemler::adrestenFirmaKodu(HttpIslemler::etkinAdres()).value_or(QString());
+    else formVerisi_.firmaKodu = SunucuAdresi::adrestenFirmaKodu(SunucuAdresi::etkinAdres()).value_or(QString());
     formVerisi_.beniHatirla = ls.getBool(k(Anahtar::beniHatirla)).value_or(true);
 
     auto* l = new QVBoxLayout(this);
@@ -269,7 +271,7 @@ GirisSayfasi::GirisSayfasi(QWidget* parent) : QWidget(parent)
     // The first empty field takes the keyboard once the page is on screen.
     QTimer::singleShot(0, this, [this] {
         TextBoxWidget* ilk = sifreKutusu_;
-        if (formVerisi_.firmaKodu.isEmpty() && HttpIslemler::etkinAdres().isEmpty()) ilk = firmaKutusu_;
+        if (formVerisi_.firmaKodu.isEmpty() && SunucuAdresi::etkinAdres().isEmpty()) ilk = firmaKutusu_;
         else if (formVerisi_.kullaniciAdi.isEmpty()) ilk = adKutusu_;
         ilk->lineEdit()->setFocus(Qt::OtherFocusReason);
     });
@@ -321,8 +323,8 @@ QCoro::Task<void> GirisSayfasi::girisYap()
                                                        QStringLiteral("Uyarı"));
             co_return;
         }
-        HttpIslemler::firmaKoduAyarla(kod);
-    } else if (HttpIslemler::etkinAdres().isEmpty()) {
+        SunucuAdresi::firmaKoduAyarla(kod);
+    } else if (SunucuAdresi::etkinAdres().isEmpty()) {
         co_await ShowDialogs::instance().showAlert(
             QStringLiteral("Firma kodunuzu girin (size iletilen giriş adresinin ilk kısmı, ör. abcltd)."), QStringLiteral("Uyarı"));
         co_return;

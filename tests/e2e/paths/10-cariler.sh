@@ -1,5 +1,5 @@
 # Accounts: the list from the drawer, a card opened with Enter, a manual debit typed into its
-# dialog and saved with Enter, the list reloaded. Ends on the account list.
+# dialog and saved with Enter, then back to the sessions page.
 step "open Cari Listesi from the drawer"
 tab_to Cari
 keys space
@@ -27,3 +27,8 @@ wait_focus "^QLineEdit [^ ]*@tutar$"
 type_text "125"
 keys Return
 wait_request /api/CariHareket/ManuelEkle
+
+step "back to Aktif Oturumlar"
+tab_to "Aktif Oturumlar"
+keys space
+wait_request /api/Oturum/Listele

@@ -3,13 +3,17 @@
 // Every process-wide state a test can leave behind, put back as a fresh start has it. Called
 // before and after each test of the kit's environment, so no test sees another's leftovers.
 
+#include "library/classes/sunucu.adresi.h"
 #include "library/classes/httpislemler.h"
+#include "library/classes/kimlik.deposu.h"
 #include "library/classes/localstorage.h"
 #include "library/classes/navigator.h"
 #include "library/classes/oturum.h"
 #include "library/classes/static.h"
 
 #include <QCoreApplication>
+
+#include <memory>
 
 namespace testortam {
 
@@ -23,6 +27,8 @@ inline void surecDurumunuSifirla()
     HttpIslemler::instance().bayraklariSifirla();
     SunucuAyarlari::varsayilanaDon();
     Oturum::bellegiSifirla();
+    // Never the system's credential store in tests; a fresh one, so no remembered token leaks on.
+    Oturum::setKimlikDeposu(std::make_shared<BellekKimlikDeposu>());
     Oturum::servisDurumlariYukle = []() -> QCoro::Task<void> { co_return; };
     LocalStorage::setAcilisAdimi(&Oturum::acilisAdimi);
     LocalStorage::instance().closeForTests();

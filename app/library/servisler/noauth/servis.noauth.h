@@ -9,7 +9,7 @@
 class NoAuthServis {
 public:
     // The login form. firmaKodu is not used here: the login screen has set the server address
-    // from it (HttpIslemler::firmaKoduAyarla) before calling.
+    // from it (SunucuAdresi::firmaKoduAyarla) before calling.
     struct GirisFormu {
         std::optional<QString> kullaniciAdi;
         std::optional<QString> kullaniciSifre;

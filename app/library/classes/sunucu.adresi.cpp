@@ -1,4 +1,4 @@
-#include "library/classes/httpislemler.h"
+#include "library/classes/sunucu.adresi.h"
 
 #include "library/classes/json.h"
 #include "library/classes/localstorage.h"
@@ -73,7 +73,7 @@ bool SunucuAyarlari::eskiMi(const QString& adres)
     return ayarlar().eski.contains(normal(adres));
 }
 
-UrlSonucu HttpIslemler::getUrl(const QString& path, bool sadeceLink, bool tekrarEtme)
+UrlSonucu SunucuAdresi::getUrl(const QString& path, bool sadeceLink, bool tekrarEtme)
 {
     auto hata = [](const QString& neden) { return UrlSonucu{QUrl(), neden}; };
 
@@ -134,7 +134,7 @@ UrlSonucu HttpIslemler::getUrl(const QString& path, bool sadeceLink, bool tekrar
     return getUrl(path, sadeceLink, true);
 }
 
-QString HttpIslemler::etkinAdres()
+QString SunucuAdresi::etkinAdres()
 {
     const JsonDeger liste = kayitliAyarlar().value(kListe);
     for (const JsonDeger& giris : liste.toArray()) {
@@ -143,12 +143,12 @@ QString HttpIslemler::etkinAdres()
     return QString();
 }
 
-QString HttpIslemler::firmaAdresi(const QString& kod)
+QString SunucuAdresi::firmaAdresi(const QString& kod)
 {
     return QStringLiteral("https://") + kod.trimmed().toLower() + QLatin1Char('.') + SunucuAyarlari::alanAdi();
 }
 
-void HttpIslemler::firmaKoduAyarla(const QString& kod)
+void SunucuAdresi::firmaKoduAyarla(const QString& kod)
 {
     const QString temiz = kod.trimmed().toLower();
     const QString adres = firmaAdresi(temiz);
@@ -177,7 +177,7 @@ void HttpIslemler::firmaKoduAyarla(const QString& kod)
     LocalStorage::instance().setString(QString::fromLatin1(Anahtar::firmaKodu), temiz);
 }
 
-std::optional<QString> HttpIslemler::adrestenFirmaKodu(const QString& adres)
+std::optional<QString> SunucuAdresi::adrestenFirmaKodu(const QString& adres)
 {
     const QString s = adres.trimmed().toLower();
     const QRegularExpression desen(QStringLiteral("^https://([a-z0-9-]+)\\.")
@@ -188,7 +188,7 @@ std::optional<QString> HttpIslemler::adrestenFirmaKodu(const QString& adres)
     return m.captured(1);
 }
 
-void HttpIslemler::tekAdresAyarla(const QString& adres)
+void SunucuAdresi::tekAdresAyarla(const QString& adres)
 {
     JsonNesne giris;
     giris.ekle(kAd, "Test").ekle(kAdres, adres).ekle(kAktif, true);
