@@ -16,11 +16,15 @@
 
 namespace cariortam {
 
-using namespace testortam;
+using testortam::bekle;
+using testortam::Gozcu;
+using testortam::icerik;
+using testortam::uyariMi;
+using testortam::uyariOku;
 
 inline std::string s(const QString& q) { return q.toStdString(); }
 
-class CariOrtami : public Ortam {
+class CariOrtami : public testortam::Ortam {
 protected:
     void SetUp() override
     {

@@ -27,12 +27,14 @@ protected:
         CariOrtami::SetUp();
         server.setReply(kListe, FakeApiServer::ok(hesaplar()));
         server.setReply(kBakiyeler, FakeApiServer::ok(R"([{"cariId":1,"bakiye":-1500},{"cariId":2,"bakiye":1500}])"));
+        kasaGirisi_ = SayfaBaglantilari::tahsilatOdeme;  // the cash pages' entry, put back after
     }
     void TearDown() override
     {
-        SayfaBaglantilari::tahsilatOdeme = nullptr;
+        SayfaBaglantilari::tahsilatOdeme = kasaGirisi_;
         CariOrtami::TearDown();
     }
+    decltype(SayfaBaglantilari::tahsilatOdeme) kasaGirisi_;
     Cariler* yonetimAc()
     {
         auto* c = new Cariler(1);
@@ -108,7 +110,8 @@ TEST_F(CarilerTest, KartAcilirGruplarYetkiyeGore)
         if (s.kasa) {
             const int once = server.count(kListe);
             tikla(kart->findChild<QPushButton*>(k("odeme")));
-            ASSERT_TRUE(bekleyin([&] { return server.count(kListe) == once + 1; }));  // reloaded after
+            // Reloaded after, balances too (waited for, so no answer of it lands in the next row).
+            ASSERT_TRUE(bekleyin([&] { return server.count(kListe) == once + 1 && server.count(kBakiyeler) == 2; }));
             ASSERT_FALSE(acilan.empty());
             EXPECT_EQ(acilan.back(), std::make_pair(false, qint64(1)));
             // The card stays open across the reload.

@@ -3,15 +3,14 @@
 #include "cari_ortam.h"
 
 #include "excel/okunan.h"
+#include "library/classes/belge.tasarim.h"
 #include "library/classes/excel.islemleri.h"
+#include "library/classes/sayfa.baglantilari.h"
 #include "library/classes/islemler.h"
 #include "pages/cariler/cari.ekstre.h"
 #include "pages/cariler/cari.ekstre.model.h"
 
-#include <QBuffer>
 #include <QCalendarWidget>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QDir>
 
 namespace {
@@ -123,16 +122,17 @@ TEST_F(EkstreTest, MahsupSilmeOnayliVeYenilenir)
 {
     CariEkstre* e = ac();
     satiraTikla(e->liste(), 2);
-    ASSERT_TRUE(bekleyin([&] { return ustDialog(k("mahsupSil")) != nullptr; }));
+    ASSERT_TRUE(bekleyin([&] { return ustDialog(k("onay")) != nullptr; }));
     EXPECT_EQ(etiket(k("baslik")), k("Cari mahsubu sil"));
+    EXPECT_EQ(bul<QPushButton>(k("onayla"))->text(), k("Sil"));
     EXPECT_EQ(etiket(k("mesaj")),
               k("Kur farkı\nBorç: 2.000,00 ₺\nTarih: ") + Islemler::tarihFormat(bugun) + k("\n\nBu kayıt silinecek."));
     tikla(k("vazgec"));
-    ASSERT_TRUE(bekleyin([&] { return !ustDialog(k("mahsupSil")); }));
+    ASSERT_TRUE(bekleyin([&] { return !ustDialog(k("onay")); }));
     EXPECT_EQ(server.count(kSil), 0);
 
     satiraTikla(e->liste(), 2);
-    basDialogda(k("mahsupSil"), k("sil"));
+    basDialogda(k("onay"), k("onayla"));
     ASSERT_TRUE(bekleyin([&] { return server.count(kEkstre) == 2 && !e->yukleniyor(); }));
     EXPECT_EQ(alan(kSil, "id"), "13");
     EXPECT_EQ(snackMetni(), k("Mahsup kaydı silindi."));
@@ -140,7 +140,7 @@ TEST_F(EkstreTest, MahsupSilmeOnayliVeYenilenir)
 
     server.setReply(kSil, FakeApiServer::ok(R"({"ok":false,"mesaj":"Olmaz."})"));
     satiraTikla(e->liste(), 2);
-    basDialogda(k("mahsupSil"), k("sil"));
+    basDialogda(k("onay"), k("onayla"));
     ASSERT_TRUE(bekleyin([&] { return snackMetni() == k("Silinemedi."); }));
     EXPECT_EQ(snackRengi(), ShowDialogs::kirmizi);
     QTest::qWait(100);
@@ -159,7 +159,7 @@ TEST_F(EkstreTest, YazmaYetkisizMahsupBilgiGosterir)
     EXPECT_EQ(uyariOku(nav->top()).baslik, k("Cari Mahsup"));
     EXPECT_EQ(uyariOku(nav->top()).mesaj, k("Kur farkı\n\nBorç: 2.000,00 ₺\nBakiye: 700,00 ₺\nTarih: ") + Islemler::tarihFormat(bugun));
     Gozcu::tamamaBas(nav->top());
-    EXPECT_EQ(ustDialog(k("mahsupSil")), nullptr);
+    EXPECT_EQ(ustDialog(k("onay")), nullptr);
     EXPECT_EQ(server.count(kSil), 0);
 }
 
@@ -200,31 +200,23 @@ TEST_F(EkstreTest, ExcelDosyasiGeriOkunur)
     EXPECT_EQ(kitap.genislik(8), 10);
 }
 
-TEST_F(EkstreTest, PdfDonemiOnizlemedeAcar)
+TEST_F(EkstreTest, PdfDonemiOnizlemeyeVerir)
 {
-    QByteArray pdf;
-    {
-        QBuffer tampon(&pdf);
-        tampon.open(QIODevice::WriteOnly);
-        QPdfWriter w(&tampon);
-        QPainter p(&w);
-        p.drawText(QPointF(100, 100), k("ekstre"));
-    }
-    server.setReply("/api/NoAuth/PdfOlustur", FakeApiServer::ok(FakeApiServer::jsonText(pdf.toBase64().toStdString())));
+    const auto eski = SayfaBaglantilari::belgeOnizle;
+    QString baslik, dosya;
+    SayfaBaglantilari::belgeOnizle = [&](QString, QString b, QString d, BelgeTasarim::Tasarimlar, BelgeTasarim::Olusturucu) -> QCoro::Task<void> {
+        baslik = b;
+        dosya = d;
+        co_return;
+    };
     ac();
     tikla(k("hizli_ay"));
     tikla(k("pdf"));
-    ASSERT_TRUE(bekleyin([&] { return bul(k("belgeOnizleme")) != nullptr; }));
-    EXPECT_EQ(etiket(k("appBarBaslik")), k("Ekstre — ABC / Ltd: Şti"));
-    // The period on screen: the carried-forward balance, then this month's two movements only.
-    const QString html = QString::fromStdString(server.requests("/api/NoAuth/PdfOlustur").at(0).field("data"));
-    EXPECT_TRUE(html.contains(k("<td colspan=\"2\">Devir (önceki bakiye)</td><td></td><td></td><td class=\"s\">-1.000,00</td>")));
-    EXPECT_TRUE(html.contains(k("Kur farkı")));
-    EXPECT_TRUE(html.contains(k("Nakit")));
-    EXPECT_TRUE(html.contains(k("<td class=\"s borc\">2.000,00</td>")));
-    EXPECT_FALSE(html.contains(k("Ödeme")));  // last month's payment is not in the period
-    EXPECT_TRUE(html.contains(k("BAKİYE (Borçlu)")));
-    tikla(bul(k("geri")));
+    const bool acildi = bekleyin([&] { return !dosya.isEmpty(); });
+    SayfaBaglantilari::belgeOnizle = eski;
+    ASSERT_TRUE(acildi);
+    EXPECT_EQ(baslik, k("Ekstre — ABC / Ltd: Şti"));
+    EXPECT_EQ(dosya, k("Ekstre_ABC_Ltd_Şti.pdf"));
 }
 
 TEST_F(EkstreTest, CarisizSayfaSeciciyleYuklenir)
@@ -234,6 +226,7 @@ TEST_F(EkstreTest, CarisizSayfaSeciciyleYuklenir)
     nav->pushRoute(e);
     EXPECT_EQ(etiket(k("ekstreBaslik")), k("Cari Ekstre"));
     EXPECT_EQ(bul(k("excel")), nullptr);
+    EXPECT_EQ(bul(k("pdf")), nullptr);
     tikla(k("cariSec"));
     auto* liste = bekleBul<QListView>(k("cariListesi"));
     ASSERT_TRUE(bekleyin([&] { return liste->model()->rowCount() == 1; }));

@@ -58,7 +58,7 @@ TEST_F(MahsupTest, LiraBorcKaydiKapanir)
 
     yaz(k("tutar"), k("1.500"));  // without a comma: 1.5
     yaz(k("tutar"), k("1500"));
-    tikla(k("mahsupKaydet"));
+    QTest::keyClick(bul<TextBoxWidget>(k("tutar"))->lineEdit(), Qt::Key_Return);  // Enter saves
     ASSERT_TRUE(bekleyin([&] { return a.bitti(); }));
     EXPECT_EQ(a.sonuc->value(), QVariant(true));
     EXPECT_EQ(alan(kEkle, "cariId"), "3");

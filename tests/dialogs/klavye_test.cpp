@@ -13,6 +13,8 @@ using namespace testortam;
 
 namespace {
 
+using namespace testortam;
+
 // The navigator inside a window with one more widget, which stands for the window's own
 // content taking the keyboard (as the host does on activation).
 class Klavye : public ::testing::Test {

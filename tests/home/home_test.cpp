@@ -1,5 +1,6 @@
 // The home shell and its drawer, used as a user does: the menu a user sees, choosing pages,
 // the user menu, sign-out, and the layout across the 1200 px line.
+#include "library/kit/sayfa.tabani.h"
 #include "kit/ortam.h"
 
 #include "library/classes/const.h"
@@ -87,6 +88,8 @@ protected:
 
     static QString govdeMetni(Anasayfa* a)
     {
+        // A page of the screen kit names itself; the placeholder shows its title in a label.
+        if (auto* p = qobject_cast<SayfaTabani*>(a->govdeSayfasi())) return p->baslik();
         auto* l = a->govdeSayfasi() ? a->govdeSayfasi()->findChild<QLabel*>(QStringLiteral("sayfaBaslik")) : nullptr;
         return l ? l->text() : QString();
     }

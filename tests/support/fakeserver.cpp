@@ -125,6 +125,13 @@ struct FakeApiServer::Impl {
         }
         if (handler) cevap = handler(istek);
         if (cevap.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(cevap.delayMs));
+        if (cevap.status == FakeApiServer::kopukDurum) {
+            res.status = 200;
+            // A promised body that never comes: the client sees the connection close mid-answer.
+            res.set_content_provider(
+                64, cevap.contentType.c_str(), [](size_t, size_t, httplib::DataSink&) { return false; });
+            return;
+        }
         res.status = cevap.status;
         res.set_content(cevap.body, cevap.contentType.c_str());
     }

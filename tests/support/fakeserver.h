@@ -59,6 +59,9 @@ public:
     static std::string zarf(const std::string& payloadJson, int durum = 1, const std::string& hataJson = "null");
     static Cevap ok(const std::string& payloadJson) { return Cevap{200, "application/json; charset=utf-8", zarf(payloadJson)}; }
     static Cevap fail(int durum, const std::string& mesaj);
+    // The connection drops after the headers, before any body byte (status kopukDurum).
+    static constexpr int kopukDurum = -1;
+    static Cevap koptu() { return Cevap{kopukDurum, "application/json; charset=utf-8", {}}; }
     static Cevap http(int status, std::string body = {}, std::string contentType = "application/json; charset=utf-8");
     static std::string jsonText(const std::string& text); // quoted and escaped JSON string
 

@@ -4,6 +4,7 @@
 #include "library/classes/belge.tasarim.h"
 #include "library/classes/excel.islemleri.h"
 #include "library/classes/httpislemler.h"
+#include "library/classes/sunucu.adresi.h"
 #include "library/classes/islemler.h"
 #include "library/classes/platform.kanal.h"
 #include "library/classes/sayfa.baglantilari.h"

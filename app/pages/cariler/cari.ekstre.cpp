@@ -127,12 +127,12 @@ void CariEkstre::ekraniKur()
         l->addWidget(bar);
     }
     baslik_->setObjectName(QStringLiteral("ekstreBaslik"));
-    excelButonu_ = eylem(QStringLiteral("table_view"), QStringLiteral("Excel'e Aktar"), QStringLiteral("excel"), eylemRengi, this);
-    connect(excelButonu_, &QToolButton::clicked, this, [this] { _excel(); });
-    eylemler->addWidget(excelButonu_);
     pdfButonu_ = eylem(QStringLiteral("picture_as_pdf"), QStringLiteral("PDF / Yazdır"), QStringLiteral("pdf"), eylemRengi, this);
     connect(pdfButonu_, &QToolButton::clicked, this, [this] { _pdf(); });
     eylemler->addWidget(pdfButonu_);
+    excelButonu_ = eylem(QStringLiteral("table_view"), QStringLiteral("Excel'e Aktar"), QStringLiteral("excel"), eylemRengi, this);
+    connect(excelButonu_, &QToolButton::clicked, this, [this] { _excel(); });
+    eylemler->addWidget(excelButonu_);
     auto* sec = eylem(QStringLiteral("search"), QStringLiteral("Cari Seç"), QStringLiteral("cariSecEylem"), eylemRengi, this);
     connect(sec, &QToolButton::clicked, this, [this] { _cariSec(); });
     eylemler->addWidget(sec);
@@ -418,46 +418,10 @@ QCoro::Task<void> CariEkstre::_hareketDetay(EntCariHareket h)
 
 QCoro::Task<void> CariEkstre::_mahsupSilSor(EntCariHareket h)
 {
-    Navigator* nav = Navigator::current();
-    if (!nav) co_return;
-    auto* kart = new QWidget;
-    kart->setObjectName(QStringLiteral("mahsupSil"));
-    auto* l = new QVBoxLayout(kart);
-    l->setContentsMargins(24, 24, 24, 20);
-    l->setSpacing(16);
-    auto* baslik = CariOrtak::etiket(QStringLiteral("Cari mahsubu sil"), 22, CorporateTheme::tableText, kart, QStringLiteral("baslik"));
-    l->addWidget(baslik);
-    auto* mesaj = CariOrtak::etiket(EkstreHesap::silmeMetni(h, sembol()), 14, QColor(0x42, 0x42, 0x42), kart, QStringLiteral("mesaj"));
-    mesaj->setWordWrap(true);
-    l->addWidget(mesaj);
-    auto* satir = new QHBoxLayout;
-    satir->addStretch(1);
-    auto* vazgec = new QPushButton(QStringLiteral("Vazgeç"), kart);
-    vazgec->setObjectName(QStringLiteral("vazgec"));
-    vazgec->setProperty("rol", QStringLiteral("text"));
-    auto* sil = new QPushButton(QStringLiteral("Sil"), kart);
-    sil->setObjectName(QStringLiteral("sil"));
-    sil->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 18px; padding: 8px 20px; }")
-                           .arg(BakiyeGosterimi::kirmizi.name()));
-    sil->setDefault(true);
-    for (QPushButton* b : {vazgec, sil}) b->setCursor(Qt::PointingHandCursor);
-    satir->addWidget(vazgec);
-    satir->addWidget(sil);
-    l->addLayout(satir);
-    QPointer<Navigator> np(nav);
-    connect(vazgec, &QPushButton::clicked, kart, [np, kart] {
-        if (np) np->closeRoute(kart, false);
-    });
-    connect(sil, &QPushButton::clicked, kart, [np, kart] {
-        if (np) np->closeRoute(kart, true);
-    });
-    Navigator::DialogOptions o;
-    o.barrierDismissible = true;
     QPointer<CariEkstre> self(this);
-    QWidget* route = nav->pushDialogRoute(kart, o);
-    sil->setFocus();
-    const QVariant cevap = co_await nav->result(route);
-    if (!self || !cevap.toBool()) co_return;
+    const bool sil = co_await ShowDialogs::instance().showOnay(QStringLiteral("Cari mahsubu sil"), EkstreHesap::silmeMetni(h, sembol()),
+                                                               QStringLiteral("Sil"), true);
+    if (!self || !sil) co_return;
     KasaServis servis;
     const bool silindi = co_await servis.manuelSil(h.id.value_or(0));
     if (!self) co_return;
@@ -494,36 +458,14 @@ QCoro::Task<void> CariEkstre::_excel()
                                         QStringLiteral("Ekstre"));
 }
 
-namespace {
-
-struct EkstreBelgesi {
-    QList<EntCariHareket> hareketler;
-    std::optional<QDate> baslangic;
-    std::optional<QDate> bitis;
-    double devir = 0;
-};
-
-// Exactly what the screen shows: the period's movements with their running balances and the
-// balance carried into it.
-EkstreBelgesi ekstreBelgesi(const QList<EntCariHareket>& tum, const TarihAraligi& aralik)
-{
-    const EkstreHesap::Donem d = EkstreHesap::hesapla(tum, aralik, QDate::currentDate());
-    EkstreBelgesi b;
-    b.hareketler.reserve(d.satirlar.size());
-    for (int i : d.satirlar) b.hareketler.append(tum.at(i));
-    if (aralik.baslangic) b.baslangic = aralik.baslangic->date();
-    if (aralik.bitis) b.bitis = aralik.bitis->date();
-    b.devir = d.devir;
-    return b;
-}
-
-}  // namespace
-
 QCoro::Task<void> CariEkstre::_pdf()
 {
     if (!cari_) co_return;
-    EkstreBelgesi b = ekstreBelgesi(tumHareketler_, aralik_);
-    EntCari cari = *cari_;
-    QString simge = sembol();
-    co_await BelgePdf::ekstreGoster(std::move(cari), std::move(b.hareketler), b.baslangic, b.bitis, std::move(simge), b.devir);
+    const EkstreHesap::Donem d = EkstreHesap::hesapla(tumHareketler_, aralik_, QDate::currentDate());
+    QList<EntCariHareket> donem;
+    donem.reserve(d.satirlar.size());
+    for (int i : d.satirlar) donem.push_back(tumHareketler_.at(i));
+    const std::optional<QDate> bas = aralik_.baslangic ? std::optional(aralik_.baslangic->date()) : std::nullopt;
+    const std::optional<QDate> bit = aralik_.bitis ? std::optional(aralik_.bitis->date()) : std::nullopt;
+    co_await BelgePdf::ekstreGoster(*cari_, std::move(donem), bas, bit, sembol(), d.devir);
 }

@@ -42,7 +42,6 @@ public:
     [[nodiscard]] bool _hizliSecili(const QString& kod) const;
     [[nodiscard]] QString _aralikMetni() const;
     QCoro::Task<void> _excel();
-    // The period on screen as a PDF document in the preview.
     QCoro::Task<void> _pdf();
 
 private:

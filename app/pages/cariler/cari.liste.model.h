@@ -55,6 +55,11 @@ public:
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void boyutDegisti(const QModelIndex& index) { emit sizeHintChanged(index); }
+    // The open card's panel covers the whole row.
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        editor->setGeometry(option.rect);
+    }
 
     // The head of a card (avatar, title, balance and status, subtitle) inside `kart`.
     static void basCiz(QPainter& p, const QRect& kart, const EntCari& cari, double bakiye, bool acik, bool odak);

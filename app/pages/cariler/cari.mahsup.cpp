@@ -22,6 +22,7 @@
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
@@ -160,6 +161,7 @@ void CariMahsup::ekraniKur()
     ka.suffixIcon = yenile;
     auto* kurKutusu = new TextBoxWidget(std::move(ka), dolarAlani_);
     kurKutusu->setObjectName(QStringLiteral("kur"));
+    connect(kurKutusu->lineEdit(), &QLineEdit::returnPressed, this, [this] { _kaydet(); });
     dl->addWidget(kurKutusu);
     dolarSatiri_ = CariOrtak::etiket(QString(), 12.5, kKoyuYesil, dolarAlani_, QStringLiteral("dolarSatiri"));
     dolarSatiri_->setWordWrap(true);
@@ -171,6 +173,8 @@ void CariMahsup::ekraniKur()
     aa.prefixIcon = Ikon::icon(QStringLiteral("notes"), CorporateTheme::label, 22);
     auto* aciklama = new TextBoxWidget(std::move(aa), icerik);
     aciklama->setObjectName(QStringLiteral("aciklama"));
+    // Enter in any box saves, as the dialog's default button would.
+    connect(aciklama->lineEdit(), &QLineEdit::returnPressed, this, [this] { _kaydet(); });
 
     tarihAlani_ = dokunmaAlani(QStringLiteral("tarihAlani"), QStringLiteral("Tarih"), QStringLiteral("calendar_today"), QString(),
                                &tarihMetni_, icerik);
@@ -222,6 +226,7 @@ void CariMahsup::tutarKutusunuKur()
     auto* yeni = new TextBoxWidget(std::move(ta), tutarYeri_);
     yeni->setObjectName(QStringLiteral("tutar"));
     yeni->setProperty("dolar", d);
+    connect(yeni->lineEdit(), &QLineEdit::returnPressed, this, [this] { _kaydet(); });
     if (tutarKutusu_) {
         tutarYeri_->layout()->replaceWidget(tutarKutusu_, yeni);
         tutarKutusu_->hide();

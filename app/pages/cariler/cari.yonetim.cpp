@@ -16,6 +16,7 @@
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -118,6 +119,8 @@ TextBoxWidget* CariYonetim::alan(const QString& ad, const QString& etiket, const
     a.onChanged = [deger](const QString& t) { *deger = t; };
     auto* k = new TextBoxWidget(std::move(a), this);
     k->setObjectName(ad);
+    // Enter in a one-line box saves, as the dialog's default button would.
+    if (k->lineEdit()) connect(k->lineEdit(), &QLineEdit::returnPressed, this, [this] { kaydet(); });
     return k;
 }
 

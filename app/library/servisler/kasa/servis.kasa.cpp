@@ -81,17 +81,27 @@ QCoro::Task<QList<JsonNesne>> KasaServis::virmanListesi()
 QCoro::Task<std::optional<qint64>> KasaServis::virmanKaydet(qint64 kaynakKasaId, qint64 hedefKasaId, double tutar,
                                                             QString aciklama, QDateTime tarih)
 {
+    const VirmanKaydi k = co_await virmanKaydi(kaynakKasaId, hedefKasaId, tutar, std::move(aciklama), std::move(tarih));
+    co_return k.virmanNo;
+}
+
+QCoro::Task<VirmanKaydi> KasaServis::virmanKaydi(qint64 kaynakKasaId, qint64 hedefKasaId, double tutar, QString aciklama,
+                                                 QDateTime tarih)
+{
     FormAlanlari form{{"kaynakKasaId", sayi(kaynakKasaId)},
                       {"hedefKasaId", sayi(hedefKasaId)},
                       {"tutar", sayiMetni(tutar)},
                       {"aciklama", aciklama},
                       {"tarih", gunMetni(tarih)}};
     const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Kasa/VirmanKaydet", form, IstekSecenekleri::ortulu());
-    if (!s.basarili() || !s.veri().isObject()) co_return std::nullopt;
+    VirmanKaydi k;
+    if (!s.basarili()) co_return k;
+    k.kaydedildi = true;
+    if (!s.veri().isObject()) co_return k;
     JsonOkuyucu r(*s.sonuc);
     const std::optional<qint64> no = r.tamsayiKirp("virmanNo");
-    if (!r.ok()) co_return std::nullopt;
-    co_return no;
+    if (r.ok()) k.virmanNo = no;
+    co_return k;
 }
 
 QCoro::Task<bool> KasaServis::virmanSil(qint64 virmanNo)

@@ -17,6 +17,13 @@ struct CariEkstreSonuc {
     QList<EntCariHareket> hareketler;
 };
 
+// The answer to a transfer save: whether the server booked it, and its number when it sent one.
+// A booked transfer without a number must not be saved again.
+struct VirmanKaydi {
+    bool kaydedildi = false;
+    std::optional<qint64> virmanNo;
+};
+
 // Account movements, registers, their movements and transfers, collections and payments.
 // Operations that answer with a message give (success, message); the message is taken from any
 // payload object the server sends, also when it refuses, so the screen can show its reason.
@@ -41,6 +48,8 @@ public:
     // The new transfer number; none on failure and when the answer carries none.
     QCoro::Task<std::optional<qint64>> virmanKaydet(qint64 kaynakKasaId, qint64 hedefKasaId, double tutar,
                                                     QString aciklama, QDateTime tarih);
+    QCoro::Task<VirmanKaydi> virmanKaydi(qint64 kaynakKasaId, qint64 hedefKasaId, double tutar, QString aciklama,
+                                         QDateTime tarih);
     // Undoes both halves of the transfer.
     QCoro::Task<bool> virmanSil(qint64 virmanNo);
     QCoro::Task<bool> kasaSil(qint64 id);

@@ -1,0 +1,367 @@
+#include "library/classes/navigator.h"
+#include "library/classes/showdialogs.h"
+#include "library/classes/yetkiler.h"
+#include "library/servisler/kasa/servis.kasa.h"
+#include "library/theme/corporate.theme.h"
+#include "library/theme/ikon.h"
+#include "pages/kasa/kasa.liste.h"
+#include "pages/kasa/kasa.ortak.h"
+#include "pages/kasa/kasa.sayfalar.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace KasaOrtak;
+
+namespace {
+
+// Lets through only the given characters, typed or pasted.
+void suzgec(QLineEdit* e, const QString& izinli)
+{
+    QObject::connect(e, &QLineEdit::textEdited, e, [e, izinli](const QString& t) {
+        QString temiz;
+        for (QChar c : t)
+            if (c.isDigit() || izinli.contains(c)) temiz += c;
+        if (temiz == t) return;
+        const int imlec = e->cursorPosition() - static_cast<int>(t.size() - temiz.size());
+        e->setText(temiz);
+        e->setCursorPosition(std::max(0, imlec));
+    });
+}
+
+QLabel* alanEtiketi(const QString& metin, QWidget* parent, const QString& ad = {})
+{
+    auto* l = KasaArac::etiket(metin, parent, ad);
+    l->setStyleSheet(QStringLiteral("color: #757575; font-size: 12.5px;"));
+    return l;
+}
+
+}  // namespace
+
+// --- the list
+
+KasaTanimlari::KasaTanimlari(QWidget* parent)
+    : SayfaTabani(QStringLiteral("Kasa Tanımları"), parent), yazar_(Yetkiler::yazar(u"kasa"))
+{
+    setObjectName(QStringLiteral("kasaTanimlari"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, CorporateTheme::background);
+    setPalette(pal);
+
+    yukleyici([] { return KasaServis().kasaListesi(true, false); },
+              [this](QList<EntKasa> l) {
+                  tanimSirasi(l);
+                  kasalar_ = std::move(l);
+                  ciz();
+                  return kasalar_.isEmpty() ? Durum::Bos : Durum::Icerik;
+              });
+
+    auto* ust = new QWidget(this);
+    auto* ul = new QVBoxLayout(ust);
+    ul->setContentsMargins(16, 12, 16, 4);
+    ul->setSpacing(6);
+    QWidget* baslik = KasaArac::baslikSatiri(QStringLiteral("account_balance_wallet"), QStringLiteral("Kasa tanımları"), nullptr, ust);
+    static_cast<QHBoxLayout*>(baslik->layout())->addWidget(eylemSatiri());
+    eylemSatiri()->show();  // the page placed its actions row itself
+    ul->addWidget(baslik);
+    ul->addWidget(KasaArac::yardim(
+        QStringLiteral("Nakit kasa, banka hesapları ve kredi kartı / POS hesapları. Tahsilat, ödeme ve faturalarda bu "
+                       "kasalar seçilir. Hareketi olan kasa silinemez; kullanılmayacaksa pasife alın."),
+        ust));
+    ustDuzen()->addWidget(ust);
+
+    auto* icerik = new QWidget(this);
+    auto* il = new QVBoxLayout(icerik);
+    il->setContentsMargins(0, 4, 0, 0);
+    il->setSpacing(4);
+    ozet_ = new QWidget(icerik);
+    ozet_->setObjectName(QStringLiteral("ozet"));
+    auto* ol = new QHBoxLayout(ozet_);
+    ol->setContentsMargins(16, 4, 16, 4);
+    ol->setSpacing(0);
+    ozetAktif_ = KasaArac::etiket(QString(), ozet_, QStringLiteral("ozetAktif"));
+    ozetAktif_->setStyleSheet(QStringLiteral("color: #212121; font-weight: 600;"));
+    ozetPasif_ = KasaArac::etiket(QString(), ozet_, QStringLiteral("ozetPasif"));
+    ozetPasif_->setStyleSheet(QStringLiteral("color: #9E9E9E;"));
+    ozetToplam_ = KasaArac::etiket(QString(), ozet_, QStringLiteral("ozetToplam"));
+    ozetToplam_->setStyleSheet(QStringLiteral("color: #1A237E; font-weight: 600;"));
+    ol->addWidget(ozetAktif_);
+    ol->addWidget(ozetPasif_);
+    ol->addStretch(1);
+    ol->addWidget(ozetToplam_);
+    il->addWidget(ozet_);
+    liste_ = new KasaListesi(icerik);
+    liste_->setObjectName(QStringLiteral("kasaListesi"));
+    // Room at the end so the last card stays clear of the floating button.
+    liste_->altBosluk(yazar_ ? 72 : 0);
+    il->addWidget(liste_, 1);
+    connect(liste_, &KasaListesi::tiklandi, this, [this](int row) {
+        if (yazar_ && row >= 0 && row < kasalar_.size()) _duzenle(kasalar_[row]);
+    });
+    connect(liste_, &KasaListesi::eylem, this, [this](int row) {
+        if (row >= 0 && row < kasalar_.size()) _sil(kasalar_[row]);
+    });
+    connect(liste_, &KasaListesi::menuIstendi, this, &KasaTanimlari::menu);
+    setIcerik(icerik);
+    setBosGorunum(QStringLiteral("Henüz kasa yok. 'Yeni Kasa' ile ekleyin (ör. Nakit Kasa, Ziraat Bankası)."),
+                  QStringLiteral("account_balance_wallet"));
+    if (auto* bm = findChild<QLabel*>(QStringLiteral("bosMetni"))) bm->setWordWrap(true);
+
+    if (yazar_) {
+        auto* yeni = KasaArac::fab(QStringLiteral("Yeni Kasa"), QStringLiteral("add"), this);
+        yeni->setObjectName(QStringLiteral("yeniKasa"));
+        connect(yeni, &QPushButton::clicked, this, [this] { _duzenle(std::nullopt); });
+    }
+    ciz();
+}
+
+void KasaTanimlari::ciz()
+{
+    const TanimOzeti o = tanimOzeti(kasalar_);
+    ozetAktif_->setText(o.aktif);
+    ozetPasif_->setText(o.pasif);
+    ozetPasif_->setVisible(!o.pasif.isEmpty());
+    ozetToplam_->setText(o.toplam);
+    QList<KasaSatir> satirlar;
+    for (const EntKasa& k : kasalar_) {
+        KasaSatir s;
+        s.ikon = turIkonu(k.tur);
+        s.daire = CorporateTheme::primary;
+        s.baslik = k.ad.value_or(QString());
+        if (!k.aktif) s.rozet = QStringLiteral("Pasif");
+        s.altYazi = tanimAltYazi(k);
+        s.sag = tl(k.bakiye);
+        s.sagRenk = k.bakiye.value_or(0.0) < 0 ? kirmizi : QColor();
+        if (yazar_ && k.hareketAdet == 0) {
+            s.eylemIkon = QStringLiteral("delete");
+            s.eylemIpucu = QStringLiteral("Sil");
+        }
+        s.soluk = !k.aktif;
+        satirlar << s;
+    }
+    liste_->setSatirlar(std::move(satirlar));
+}
+
+void KasaTanimlari::menu(int row, const QPoint& global)
+{
+    if (!yazar_ || row < 0 || row >= kasalar_.size()) return;
+    const EntKasa k = kasalar_[row];
+    auto* m = new QMenu(this);
+    m->setObjectName(QStringLiteral("kasaMenusu"));
+    m->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* duzenle = m->addAction(Ikon::icon(QStringLiteral("edit"), CorporateTheme::primary, 18), QStringLiteral("Düzenle"));
+    connect(duzenle, &QAction::triggered, this, [this, k] { _duzenle(k); });
+    if (k.hareketAdet == 0) {
+        QAction* sil = m->addAction(Ikon::icon(QStringLiteral("delete"), kirmizi, 18), QStringLiteral("Sil"));
+        sil->setObjectName(QStringLiteral("sil"));
+        connect(sil, &QAction::triggered, this, [this, k] { _sil(k); });
+    }
+    m->popup(global);
+}
+
+Kit::Gorev KasaTanimlari::_duzenle(std::optional<EntKasa> kasa)
+{
+    auto* nav = Navigator::current();
+    if (!nav) co_return;
+    Navigator::DialogOptions o;
+    o.minWidth = 440;
+    o.maxWidth = 440;
+    auto* dialog = new KasaDialog(std::move(kasa));
+    QWidget* route = nav->pushDialogRoute(dialog, o);
+    KasaArac::mesgulkenKapatma(dialog, [d = QPointer<KasaDialog>(dialog)] { return d && d->mesgul(); });
+    const QVariant v = co_await nav->result(route);
+    if (v.typeId() == QMetaType::Bool && v.toBool()) yukle();
+}
+
+Kit::Gorev KasaTanimlari::_sil(EntKasa kasa)
+{
+    if (!yazar_ || kasa.hareketAdet != 0 || islemde_) co_return;
+    const bool evet = co_await ShowDialogs::instance().showOnay(
+        QStringLiteral("'") + kasa.ad.value_or(QString()) + QStringLiteral("' silinsin mi?"),
+        QStringLiteral("Bu kasanın hiç hareketi yok; kalıcı olarak silinecek."), QStringLiteral("Sil"), true);
+    if (!evet || islemde_) co_return;
+    islemde_ = true;
+    const bool tamam = co_await KasaServis().kasaSil(kasa.id.value_or(0));
+    islemde_ = false;
+    if (!tamam) co_return;
+    bildir(ShowDialogs::yesil, QStringLiteral("Kasa silindi."));
+    yukle();
+}
+
+// --- the register dialog
+
+KasaDialog::KasaDialog(std::optional<EntKasa> kasa, QWidget* parent) : QWidget(parent), kasa_(std::move(kasa))
+{
+    setObjectName(QStringLiteral("kasaDialog"));
+    // An unknown type shows no segment and is saved as it was unless one is chosen.
+    tur_ = _yeni() ? 1 : kasa_->tur.value_or(1);
+
+    auto* dis = new QVBoxLayout(this);
+    dis->setContentsMargins(0, 0, 0, 0);
+    auto* ic = new QWidget;
+    ic->setObjectName(QStringLiteral("kasaDialogIcerik"));
+    auto* l = new QVBoxLayout(ic);
+    l->setContentsMargins(24, 22, 24, 12);
+    l->setSpacing(8);
+    auto* baslik = KasaArac::etiket(_yeni() ? QStringLiteral("Yeni Kasa") : QStringLiteral("Kasayı Düzenle"), ic, QStringLiteral("baslik"));
+    baslik->setStyleSheet(QStringLiteral("font-size: 20px; color: #212121;"));
+    l->addWidget(baslik);
+    l->addSpacing(6);
+
+    // Segmented type choice.
+    auto* segmentler = new QWidget(ic);
+    segmentler->setObjectName(QStringLiteral("turlar"));
+    segmentler->setStyleSheet(QStringLiteral(
+        "QPushButton { background: white; color: #1A237E; border: 1px solid #79747E; padding: 8px 10px; border-radius: 0; }"
+        "QPushButton:checked { background: #C5CAE9; }"
+        "QPushButton:disabled { color: #9E9E9E; }"
+        "QPushButton#tur1 { border-top-left-radius: 16px; border-bottom-left-radius: 16px; }"
+        "QPushButton#tur3 { border-top-right-radius: 16px; border-bottom-right-radius: 16px; }"
+        "QPushButton#tur2, QPushButton#tur3 { border-left: none; }"));
+    auto* sl = new QHBoxLayout(segmentler);
+    sl->setContentsMargins(0, 0, 0, 0);
+    sl->setSpacing(0);
+    turlar_ = new QButtonGroup(this);
+    const QStringList etiketler{QStringLiteral("Nakit"), QStringLiteral("Banka"), QStringLiteral("Kart / POS")};
+    for (int t = 1; t <= 3; ++t) {
+        auto* b = new QPushButton(Ikon::icon(turIkonu(t), CorporateTheme::primary, 18), etiketler[t - 1], segmentler);
+        b->setObjectName(QStringLiteral("tur%1").arg(t));
+        b->setCheckable(true);
+        b->setChecked(tur_ == t);
+        b->setCursor(Qt::PointingHandCursor);
+        turlar_->addButton(b, t);
+        sl->addWidget(b, 1);
+    }
+    connect(turlar_, &QButtonGroup::idClicked, this, [this](int id) { turSec(id); });
+    l->addWidget(segmentler);
+    l->addSpacing(6);
+
+    l->addWidget(alanEtiketi(QStringLiteral("Kasa adı"), ic));
+    ad_ = new QLineEdit(kasa_ ? kasa_->ad.value_or(QString()) : QString(), ic);
+    ad_->setObjectName(QStringLiteral("ad"));
+    ad_->setMaxLength(100);
+    l->addWidget(ad_);
+
+    aciklamaEtiketi_ = alanEtiketi(QString(), ic, QStringLiteral("aciklamaEtiketi"));
+    l->addWidget(aciklamaEtiketi_);
+    aciklama_ = new QLineEdit(kasa_ ? kasa_->aciklama.value_or(QString()) : QString(), ic);
+    aciklama_->setObjectName(QStringLiteral("aciklama"));
+    l->addWidget(aciklama_);
+
+    l->addWidget(alanEtiketi(QStringLiteral("Açılış bakiyesi"), ic));
+    auto* acilisSatiri = new QHBoxLayout;
+    acilis_ = new QLineEdit(acilisMetni(kasa_ ? kasa_->acilisBakiye : std::nullopt), ic);
+    acilis_->setObjectName(QStringLiteral("acilis"));
+    acilis_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    suzgec(acilis_, QStringLiteral(".,-"));
+    acilisSatiri->addWidget(acilis_, 1);
+    acilisSatiri->addWidget(KasaArac::etiket(QStringLiteral("₺"), ic));
+    l->addLayout(acilisSatiri);
+    l->addWidget(KasaArac::yardim(QStringLiteral("Programa geçiş günündeki bakiye (kart borcu için eksi yazın)."), ic));
+
+    if (!_yeni()) {
+        aktif_ = new QCheckBox(QStringLiteral("Aktif"), ic);
+        aktif_->setObjectName(QStringLiteral("aktif"));
+        aktif_->setChecked(kasa_->aktif);
+        l->addSpacing(4);
+        l->addWidget(aktif_);
+        l->addWidget(KasaArac::yardim(
+            QStringLiteral("Kapalıysa tahsilat / ödeme / fatura ekranlarında listelenmez; geçmiş hareketleri korunur."), ic));
+    }
+
+    hata_ = KasaArac::etiket(QString(), ic, QStringLiteral("hata"));
+    hata_->setWordWrap(true);
+    hata_->setStyleSheet(QStringLiteral("color: #C62828;"));
+    hata_->hide();
+    l->addWidget(hata_);
+    l->addStretch(1);
+    dis->addWidget(KasaArac::kaydirma(ic, this), 1);
+
+    auto* butonlar = new QHBoxLayout;
+    butonlar->setContentsMargins(24, 4, 24, 18);
+    butonlar->addStretch(1);
+    vazgec_ = new QPushButton(QStringLiteral("Vazgeç"), this);
+    vazgec_->setObjectName(QStringLiteral("vazgec"));
+    vazgec_->setProperty("rol", QStringLiteral("text"));
+    kaydet_ = new QPushButton(Ikon::icon(QStringLiteral("check"), Qt::white, 18), QStringLiteral("Kaydet"), this);
+    kaydet_->setObjectName(QStringLiteral("kaydet"));
+    kaydet_->setDefault(true);
+    butonlar->addWidget(vazgec_);
+    butonlar->addWidget(kaydet_);
+    dis->addLayout(butonlar);
+    connect(vazgec_, &QPushButton::clicked, this, [this] { KasaArac::kapat(this, false); });
+    connect(kaydet_, &QPushButton::clicked, this, [this] { _kaydet(); });
+    for (QLineEdit* e : {ad_, aciklama_, acilis_}) connect(e, &QLineEdit::returnPressed, this, [this] { _kaydet(); });
+    turSec(tur_);
+}
+
+bool KasaDialog::_yeni() const { return !kasa_ || !kasa_->id || *kasa_->id == 0; }
+
+void KasaDialog::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (_yeni()) ad_->setFocus();
+}
+
+void KasaDialog::turSec(std::optional<qint64> tur)
+{
+    tur_ = tur;
+    ad_->setPlaceholderText(tur == 2 ? QStringLiteral("ör. Ziraat Bankası TL")
+                            : tur == 3 ? QStringLiteral("ör. Garanti POS")
+                                       : QStringLiteral("ör. Merkez Kasa"));
+    aciklamaEtiketi_->setText(tur == 2 ? QStringLiteral("IBAN / açıklama (isteğe bağlı)") : QStringLiteral("Açıklama (isteğe bağlı)"));
+}
+
+void KasaDialog::durumuYaz()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{ad_, aciklama_, acilis_, aktif_, vazgec_, kaydet_})
+        if (w) w->setEnabled(!mesgul_);
+    for (QAbstractButton* b : turlar_->buttons()) b->setEnabled(!mesgul_);
+    kaydet_->setIcon(mesgul_ ? Ikon::icon(QStringLiteral("hourglass_empty"), Qt::white, 18)
+                             : Ikon::icon(QStringLiteral("check"), Qt::white, 18));
+}
+
+QCoro::Task<void> KasaDialog::_kaydet()
+{
+    if (mesgul_) co_return;  // one save at a time: a second click or Enter is dropped
+    const QString ad = ad_->text().trimmed();
+    const std::optional<double> acilis = acilisOku(acilis_->text());
+    hata_->hide();
+    QString hata;
+    if (ad.isEmpty()) hata = QStringLiteral("Kasa adını yazın.");
+    else if (!acilis) hata = QStringLiteral("Açılış bakiyesi geçersiz.");
+    if (!hata.isEmpty()) {
+        hata_->setText(hata);
+        hata_->show();
+        co_return;
+    }
+    EntKasa k;
+    k.id = _yeni() ? 0 : kasa_->id.value_or(0);
+    k.ad = ad;
+    k.tur = tur_;
+    k.aciklama = aciklama_->text().trimmed();
+    k.acilisBakiye = *acilis;
+    k.aktif = aktif_ ? aktif_->isChecked() : true;
+    const bool yeni = _yeni();
+    mesgul_ = true;
+    durumuYaz();
+    QPointer<KasaDialog> self(this);
+    const bool tamam = co_await KasaServis().kasaKaydet(k);
+    if (!self) co_return;
+    mesgul_ = false;
+    durumuYaz();
+    if (!tamam) co_return;  // the client has told the user why; the inputs stay
+    ShowDialogs::instance().showSnackBar(ShowDialogs::yesil,
+                                         QStringLiteral("'") + ad + (yeni ? QStringLiteral("' eklendi.") : QStringLiteral("' güncellendi.")));
+    KasaArac::kapat(this, true);
+}

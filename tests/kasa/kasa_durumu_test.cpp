@@ -1,0 +1,246 @@
+// The status and movement pages as a user sees them: totals and colours, the empty state with
+// and without write permission, rows of incoming, outgoing and transfer movements, the register
+// filter, and the undo of a transfer against the sample books.
+#include "kasa_ortam.h"
+
+#include "library/theme/corporate.theme.h"
+#include "pages/kasa/kasa.ortak.h"
+#include "library/kit/sayfa.tabani.h"
+#include "pages/kasa/kasa.sayfalar.h"
+#include "sampledata.h"
+
+#include <QComboBox>
+#include <QToolButton>
+
+using namespace kasaortam;
+
+namespace {
+
+const std::string kKasalar = "/api/Kasa/KasaListesi";
+const std::string kHareketler = "/api/Kasa/HareketListesi";
+
+class KasaDurumuTest : public KasaOrtami {
+protected:
+    KasaDurumu* acDurum()
+    {
+        auto* s = new KasaDurumu;
+        nav->pushRoute(s);
+        EXPECT_TRUE(bekleyin([&] { return s->tamamlananYukleme() > 0; }));
+        return s;
+    }
+    KasaHareketleri* acHareket(qint64 kasaId)
+    {
+        auto* s = new KasaHareketleri(kasaId);
+        nav->pushRoute(s);
+        EXPECT_TRUE(bekleyin([&] { return s->tamamlananYukleme() > 0; }));
+        return s;
+    }
+};
+
+TEST_F(KasaDurumuTest, ToplamVeSatirRenkleri)
+{
+    server.setReply(kKasalar, FakeApiServer::ok(R"([{"id":1,"ad":"Merkez","tur":1,"bakiye":1500},
+        {"id":2,"ad":"Kart","tur":3,"bakiye":-200},{"ad":"Kimliksiz","tur":2}])"));
+    KasaDurumu* s = acDurum();
+    EXPECT_NE(server.requests(kKasalar).front().field("tumu"), "1") << "only registers in use";
+    EXPECT_EQ(s->findChild<QLabel*>(k("toplam"))->text(), "1.300,00 ₺");
+    KasaListesi* l = s->liste();
+    ASSERT_EQ(l->satirModeli()->rowCount(), 3);
+    EXPECT_EQ(satir(l, 0).sag, "1.500,00 ₺");
+    EXPECT_EQ(satir(l, 0).sagRenk, CorporateTheme::primary);
+    EXPECT_EQ(satir(l, 1).sag, "-200,00 ₺");
+    EXPECT_EQ(satir(l, 1).sagRenk, KasaOrtak::kirmizi);
+    EXPECT_EQ(satir(l, 1).ikon, "credit_card");
+    EXPECT_EQ(satir(l, 2).sag, "0,00 ₺");
+    EXPECT_EQ(satir(l, 2).altYazi, "Hareketleri gör");
+    EXPECT_NE(s->findChild<QPushButton*>(k("kasalarArasiAktar")), nullptr);
+    resim(nav.get(), "kasa_durumu");
+
+    // A register without an id opens the movements of every register; the balances stay.
+    server.setReply(kHareketler, FakeApiServer::ok("[]"));
+    const int once = server.count(kKasalar);
+    satiraTikla(l, 2);
+    ASSERT_TRUE(bekleyin([&] { return server.count(kHareketler) == 1; }));
+    EXPECT_EQ(server.requests(kHareketler).front().field("kasaId"), "0");
+    ASSERT_TRUE(bekleyin([&] { return bul<KasaHareketleri>(k("kasaHareketleri")) != nullptr; }));
+    tikla(bul<QWidget>(k("geri")) ? bul<QWidget>(k("geri")) : nullptr);
+    ASSERT_TRUE(bekleyin([&] { return bul<KasaHareketleri>(k("kasaHareketleri")) == nullptr; }));
+    dur();
+    EXPECT_EQ(server.count(kKasalar), once + 1) << "only the movement page's own filter load";
+}
+
+TEST_F(KasaDurumuTest, BosDurumYetkiyeGore)
+{
+    server.setReply(kKasalar, FakeApiServer::ok("[]"));
+    struct Durum {
+        const char* yetki;
+        bool yazar;
+    };
+    const Durum durumlar[] = {{R"({"tamYetki":true})", true}, {R"({"moduller":{"kasa":1}})", false}};
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.yetki);
+        yetki(d.yetki);
+        KasaDurumu* s = acDurum();
+        EXPECT_EQ(s->findChild<QLabel*>(k("toplam"))->text(), "0,00 ₺");
+        EXPECT_EQ(s->findChild<QLabel*>(k("bosMetni"))->text(), "Henüz kasa tanımlı değil.");
+        EXPECT_TRUE(s->findChild<QLabel*>(k("bosMetni"))->isVisible());
+        EXPECT_EQ(s->findChild<QPushButton*>(k("kasaTanimla")) != nullptr, d.yazar);
+        EXPECT_EQ(s->findChild<QPushButton*>(k("kasalarArasiAktar")) != nullptr, d.yazar);
+        EXPECT_NE(s->findChild<QToolButton*>(k("yenile")), nullptr);
+        nav->closeRoute(s);
+    }
+}
+
+TEST_F(KasaDurumuTest, TanimlardanDonunceYenilenir)
+{
+    server.setReply(kKasalar, FakeApiServer::ok("[]"));
+    KasaDurumu* s = acDurum();
+    tikla(s->findChild<QPushButton*>(k("kasaTanimla")));
+    ASSERT_TRUE(bekleyin([&] { return bul(k("kasaTanimlari")) != nullptr && server.count(kKasalar) == 2; }));
+    EXPECT_EQ(server.requests(kKasalar).back().field("tumu"), "1");
+    tikla(bul(k("geri")));
+    ASSERT_TRUE(bekleyin([&] { return server.count(kKasalar) == 3 && s->tamamlananYukleme() == 2; }));
+}
+
+TEST_F(KasaDurumuTest, HareketSatirlariVeFiltre)
+{
+    server.setReply(kKasalar, FakeApiServer::ok(R"([{"id":1,"ad":"Merkez","tur":1},{"id":2,"ad":"Banka","tur":2}])"));
+    server.setReply(kHareketler, FakeApiServer::ok(R"([
+        {"tur":1,"tutar":250,"tarih":"2026-02-05T10:00:00","aciklama":"Tahsilat","belgeTur":2,"belgeId":4,"kasaAdi":"Merkez","cariUnvan":"Acme"},
+        {"tur":2,"tutar":75.5,"tarih":"2026-02-06T10:00:00","aciklama":"Kira","belgeTur":4,"kasaAdi":"Merkez"},
+        {"tur":1,"tutar":300,"tarih":"2026-02-07T10:00:00","aciklama":"ATM","belgeTur":5,"belgeId":17,"kasaAdi":"Merkez"}])"));
+    KasaHareketleri* s = acHareket(2);
+    EXPECT_EQ(server.requests(kHareketler).back().field("kasaId"), "2");
+    QComboBox* f = s->filtre();
+    ASSERT_EQ(f->count(), 3);
+    EXPECT_EQ(f->itemText(0), "Tüm Kasalar");
+    EXPECT_EQ(f->currentText(), "Banka");
+
+    KasaListesi* l = s->liste();
+    ASSERT_EQ(l->satirModeli()->rowCount(), 3);
+    EXPECT_EQ(satir(l, 0).baslik, "Acme");
+    EXPECT_EQ(satir(l, 0).sag, "+250,00 ₺");
+    EXPECT_EQ(satir(l, 0).ikon, "south_west");
+    EXPECT_EQ(satir(l, 1).sag, QString(QChar(0x2212)) + "75,50 ₺");
+    EXPECT_EQ(satir(l, 1).sagRenk, KasaOrtak::kirmizi);
+    EXPECT_EQ(satir(l, 1).ikon, "north_east");
+    EXPECT_EQ(satir(l, 2).ikon, "swap_horiz");
+    EXPECT_EQ(satir(l, 2).daire, KasaOrtak::indigo);
+    EXPECT_EQ(satir(l, 2).sagRenk, KasaOrtak::yesil);
+    EXPECT_EQ(satir(l, 2).altYazi, "Merkez • 07.02.2026 • Aktarım (geri almak için basılı tutun)");
+    resim(nav.get(), "kasa_hareketleri");
+
+    // Choosing "Tüm Kasalar" reloads the movements only.
+    const int kasaYuklemesi = server.count(kKasalar);
+    f->setFocus();
+    f->setCurrentIndex(0);
+    emit f->activated(0);
+    ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 2; }));
+    EXPECT_EQ(server.requests(kHareketler).back().field("kasaId"), "0");
+    EXPECT_EQ(server.count(kKasalar), kasaYuklemesi);
+
+    // Only transfers offer a menu; without write permission nothing does.
+    EXPECT_FALSE(menuAcilir(l, 0));
+    EXPECT_TRUE(menuAcilir(l, 2));
+    yetki(R"({"moduller":{"kasa":1}})");
+    server.setReply(kHareketler, FakeApiServer::ok(R"([{"tur":2,"tutar":300,"belgeTur":5,"belgeId":17,"kasaAdi":"Banka"}])"));
+    f5(l);
+    ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 3; }));
+    ASSERT_EQ(l->satirModeli()->rowCount(), 1);
+    EXPECT_TRUE(satir(l, 0).altYazi.endsWith(" • Aktarım"));
+    EXPECT_FALSE(menuAcilir(l, 0));
+
+    server.setReply(kHareketler, FakeApiServer::ok("[]"));
+    f5(l);
+    ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 4; }));
+    EXPECT_TRUE(s->findChild<QLabel*>(k("bosMetni"))->isVisible());
+    EXPECT_EQ(s->findChild<QLabel*>(k("bosMetni"))->text(), "Hareket yok.");
+}
+
+// Against the sample books: a saved transfer shows two halves, undone from the movement list
+// after the confirmation, and both halves are gone after the reload.
+TEST_F(KasaDurumuTest, AktarimGeriAlinirIkiYarisiDeGider)
+{
+    installSampleData(server);
+    auto* durum = new KasaDurumu;
+    nav->pushRoute(durum);
+    ASSERT_TRUE(bekleyin([&] { return durum->tamamlananYukleme() > 0; }));
+    tikla(durum->findChild<QPushButton*>(k("kasalarArasiAktar")));
+    ASSERT_TRUE(bekleyin([&] { return ustDialog("kasaVirmanDialog") != nullptr; }));
+    QWidget* d = ustDialog("kasaVirmanDialog");
+    yaz(d->findChild<QLineEdit*>(k("tutar")), "12,34");
+    yaz(d->findChild<QLineEdit*>(k("aciklama")), "Geri alınacak");
+    tikla(d->findChild<QPushButton*>(k("aktar")));
+    ASSERT_TRUE(bekleyin([&] { return ustDialog("kasaVirmanDialog") == nullptr && server.count("/api/Kasa/VirmanKaydet") == 1; }));
+    ASSERT_TRUE(snackMetni().startsWith("Aktarım #")) << snackMetni().toStdString();
+    const QString no = snackMetni().mid(9, snackMetni().indexOf(':') - 9);
+
+    auto* h = acHareket(0);
+    const auto yarilar = [&] {
+        int n = 0;
+        for (const EntKasaHareket& x : h->hareketler()) n += x.virmanMi() && QString::number(x.belgeId.value_or(0)) == no;
+        return n;
+    };
+    ASSERT_EQ(yarilar(), 2);
+    int satirNo = -1;
+    for (int i = 0; i < h->hareketler().size(); ++i)
+        if (h->hareketler()[i].virmanMi() && QString::number(h->hareketler()[i].belgeId.value_or(0)) == no) satirNo = i;
+    const int once = h->tamamlananYukleme();
+    ASSERT_TRUE(menudenSec(h->liste(), satirNo, "Aktarımı geri al"));
+    const auto [baslik, metin] = onayla();
+    EXPECT_EQ(baslik, "Aktarım #" + no + " geri alınsın mı?");
+    EXPECT_EQ(metin, "Geri alınacak\n\nİki kasadaki hareket de silinir.");
+    ASSERT_TRUE(bekleyin([&] { return h->tamamlananYukleme() > once; }));
+    EXPECT_EQ(server.requests("/api/Kasa/VirmanSil").back().field("virmanNo"), no.toStdString());
+    EXPECT_EQ(yarilar(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures of every cash screen at three widths for a person to look at (VELOR_EKRAN_DIR).
+TEST_F(KasaDurumuTest, EkranGoruntuleri)
+{
+    if (qEnvironmentVariable("VELOR_EKRAN_DIR").isEmpty()) GTEST_SKIP() << "set VELOR_EKRAN_DIR to take pictures";
+    installSampleData(server);
+    EntCari dolar;
+    dolar.id = 7;
+    dolar.unvan = QStringLiteral("Dolar A.Ş.");
+    dolar.dovizTuru = 2;
+    const std::vector<std::pair<QString, std::function<SayfaTabani*()>>> sayfalar = {
+        {"durum", [] { return new KasaDurumu; }},
+        {"hareketler", [] { return new KasaHareketleri(0); }},
+        {"tanimlar", [] { return new KasaTanimlari; }},
+        {"virmanlar", [] { return new KasaVirmanlari; }},
+        {"tahsilat", [dolar] { return new TahsilatOdeme(true, dolar); }},
+    };
+    for (int genislik : {1280, 1000, 700}) {
+        nav->resize(genislik, 760);
+        for (const auto& [ad, yap] : sayfalar) {
+            SayfaTabani* s = yap();
+            nav->pushRoute(s);
+            bekleyin([&] { return s->durum() != SayfaTabani::Durum::Yukleniyor && s->tamamlananYukleme() + 1 > 0; });
+            dur(600);
+            resim(nav.get(), QStringLiteral("kasa_%1_%2").arg(ad).arg(genislik));
+            if (ad == "tanimlar") {
+                tikla(s->findChild<QPushButton*>(k("yeniKasa")));
+                dur(300);
+                resim(nav.get(), QStringLiteral("kasa_dialog_%1").arg(genislik));
+                nav->closeRoute(nav->top());
+            }
+            if (ad == "virmanlar") {
+                tikla(s->findChild<QPushButton*>(k("yeniAktarim")));
+                bekleyin([&] { return ustDialog("kasaVirmanDialog") != nullptr; });
+                yaz(ustDialog("kasaVirmanDialog")->findChild<QLineEdit*>(k("tutar")), "100000");
+                dur(300);
+                resim(nav.get(), QStringLiteral("kasa_virman_dialog_%1").arg(genislik));
+                nav->closeRoute(nav->top());
+            }
+            nav->closeRoute(s);
+            dur(100);
+        }
+    }
+}
+
+}  // namespace
