@@ -18,14 +18,6 @@ using namespace kasaortam;
 
 namespace {
 
-const std::string kKasalar = "/api/Kasa/KasaListesi";
-const std::string kKaydet = "/api/Kasa/KasaEkleGuncelle";
-const std::string kSil = "/api/Kasa/KasaSil";
-const std::string kVirman = "/api/Kasa/VirmanKaydet";
-const std::string kVirmanlar = "/api/Kasa/VirmanListesi";
-const std::string kTahsilat = "/api/Kasa/Tahsilat";
-const std::string kOdeme = "/api/Kasa/Odeme";
-const std::string kKur = "/api/Kur/Usd";
 
 const char* kIkiKasa = R"([{"id":1,"ad":"Nakit","tur":1,"bakiye":50},{"id":2,"ad":"Banka","tur":2,"bakiye":100}])";
 
