@@ -16,8 +16,6 @@ using namespace kasaortam;
 
 namespace {
 
-const std::string kKasalar = "/api/Kasa/KasaListesi";
-const std::string kHareketler = "/api/Kasa/HareketListesi";
 
 class KasaDurumuTest : public KasaOrtami {
 protected:

@@ -18,14 +18,6 @@ using namespace kasaortam;
 
 namespace {
 
-const std::string kKasaListesiYolu = "/api/Kasa/KasaListesi";
-const std::string kKaydet = "/api/Kasa/KasaEkleGuncelle";
-const std::string kSil = "/api/Kasa/KasaSil";
-const std::string kVirman = "/api/Kasa/VirmanKaydet";
-const std::string kVirmanlar = "/api/Kasa/VirmanListesi";
-const std::string kTahsilat = "/api/Kasa/Tahsilat";
-const std::string kOdeme = "/api/Kasa/Odeme";
-const std::string kKur = "/api/Kur/Usd";
 
 const char* kIkiKasa = R"([{"id":1,"ad":"Nakit","tur":1,"bakiye":50},{"id":2,"ad":"Banka","tur":2,"bakiye":100}])";
 
@@ -73,7 +65,7 @@ protected:
 
 TEST_F(KasaKayitTest, YeniKasaAcilisBakiyesiTablosu)
 {
-    server.setReply(kKasaListesiYolu, FakeApiServer::ok("[]"));
+    server.setReply(kKasalar, FakeApiServer::ok("[]"));
     server.setReply(kKaydet, FakeApiServer::ok("1"));
     KasaTanimlari* s = acTanimlar();
     struct Durum {
@@ -121,7 +113,7 @@ TEST_F(KasaKayitTest, YeniKasaAcilisBakiyesiTablosu)
 
 TEST_F(KasaKayitTest, KasaDuzenleTurEtiketiVeSil)
 {
-    server.setReply(kKasaListesiYolu, FakeApiServer::ok(R"([
+    server.setReply(kKasalar, FakeApiServer::ok(R"([
         {"id":1,"ad":"Eski","tur":1,"aktif":false,"bakiye":50,"hareketAdet":3},
         {"id":2,"ad":"Ziraat","tur":2,"aciklama":"TR12","acilisBakiye":1250.5,"bakiye":100,"hareketAdet":0},
         {"id":3,"ad":"Kasa","tur":1,"bakiye":-5,"hareketAdet":1}])"));
@@ -186,7 +178,7 @@ TEST_F(KasaKayitTest, KasaDuzenleTurEtiketiVeSil)
 
 TEST_F(KasaKayitTest, VirmanVarsayilanDenetimUyariVeKayit)
 {
-    server.setReply(kKasaListesiYolu, FakeApiServer::ok(kIkiKasa));
+    server.setReply(kKasalar, FakeApiServer::ok(kIkiKasa));
     server.setReply(kVirmanlar, FakeApiServer::ok("[]"));
     server.setReply(kVirman, FakeApiServer::ok(R"({"virmanNo":17})"));
     QWidget* d = virmanDialogu();
@@ -267,7 +259,7 @@ TEST_F(KasaKayitTest, VirmanListesiGeriAlYetkiyeGore)
 
 TEST_F(KasaKayitTest, VirmanTekKasaylaAcilmaz)
 {
-    server.setReply(kKasaListesiYolu, FakeApiServer::ok(R"([{"id":1,"ad":"Nakit","tur":1}])"));
+    server.setReply(kKasalar, FakeApiServer::ok(R"([{"id":1,"ad":"Nakit","tur":1}])"));
     server.setReply(kVirmanlar, FakeApiServer::ok("[]"));
     auto* s = new KasaVirmanlari;
     nav->pushRoute(s);
@@ -285,7 +277,7 @@ TEST_F(KasaKayitTest, VirmanTekKasaylaAcilmaz)
 // transfer) and says so in orange, unlike a saved one with its number.
 TEST_F(KasaKayitTest, VirmanNumarasizBasariIkinciKaydaDavetEtmez)
 {
-    server.setReply(kKasaListesiYolu, FakeApiServer::ok(kIkiKasa));
+    server.setReply(kKasalar, FakeApiServer::ok(kIkiKasa));
     server.setReply(kVirmanlar, FakeApiServer::ok("[]"));
     server.setReply(kVirman, FakeApiServer::ok("{}"));
     QWidget* d = virmanDialogu();
@@ -299,7 +291,7 @@ TEST_F(KasaKayitTest, VirmanNumarasizBasariIkinciKaydaDavetEtmez)
 
 TEST_F(KasaKayitTest, TahsilatVeOdemeLiraVeDolar)
 {
-    server.setReply(kKasaListesiYolu, FakeApiServer::ok(kIkiKasa));
+    server.setReply(kKasalar, FakeApiServer::ok(kIkiKasa));
     server.setReply(kTahsilat, FakeApiServer::ok(R"({"ok":true})"));
     server.setReply(kOdeme, FakeApiServer::ok(R"({"ok":true})"));
     server.setReply(kKur, FakeApiServer::ok(R"({"ok":true,"kur":41.5,"tarih":"2026-03-04"})"));
@@ -356,7 +348,7 @@ TEST_F(KasaKayitTest, TahsilatVeOdemeLiraVeDolar)
 
 TEST_F(KasaKayitTest, TahsilatReddiVeCariSecimi)
 {
-    server.setReply(kKasaListesiYolu, FakeApiServer::ok(kIkiKasa));
+    server.setReply(kKasalar, FakeApiServer::ok(kIkiKasa));
     server.setReply(kTahsilat, FakeApiServer::ok(R"({"ok":false,"mesaj":"Cari bulunamadı."})"));
     TahsilatOdeme* s = acTahsilat(true);
     for (const char* t : {"", "0", "abc", "-5"}) {
@@ -387,7 +379,7 @@ TEST_F(KasaKayitTest, TahsilatReddiVeCariSecimi)
 TEST_F(KasaKayitTest, CariKartindanDialogOlarakAcilirVeKapanir)
 {
     ASSERT_TRUE(static_cast<bool>(SayfaBaglantilari::tahsilatOdeme));
-    server.setReply(kKasaListesiYolu, FakeApiServer::ok(kIkiKasa));
+    server.setReply(kKasalar, FakeApiServer::ok(kIkiKasa));
     server.setReply(kOdeme, FakeApiServer::ok(R"({"ok":true})"));
     EntCari c;
     c.id = 3;
@@ -418,7 +410,7 @@ TEST_F(KasaKayitTest, MenuSayfalariKayitli)
 // told, the form keeps its values, nothing is posted twice however often the save is pressed.
 TEST_F(KasaKayitTest, ArizalardaFormKalirIkiKezGonderilmez)
 {
-    server.setReply(kKasaListesiYolu, FakeApiServer::ok(kIkiKasa));
+    server.setReply(kKasalar, FakeApiServer::ok(kIkiKasa));
     server.setReply(kVirmanlar, FakeApiServer::ok("[]"));
     for (const Ariza& a : arizalar()) {
         SCOPED_TRACE(a.ad);

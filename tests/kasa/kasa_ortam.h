@@ -26,6 +26,17 @@ using testortam::icerik;
 // Texts of these tests carry Turkish letters.
 inline QString k(const char* a) { return QString::fromUtf8(a); }
 
+// Paths of the cash screens' requests.
+inline const std::string kKasalar = "/api/Kasa/KasaListesi";
+inline const std::string kHareketler = "/api/Kasa/HareketListesi";
+inline const std::string kKaydet = "/api/Kasa/KasaEkleGuncelle";
+inline const std::string kSil = "/api/Kasa/KasaSil";
+inline const std::string kVirman = "/api/Kasa/VirmanKaydet";
+inline const std::string kVirmanlar = "/api/Kasa/VirmanListesi";
+inline const std::string kTahsilat = "/api/Kasa/Tahsilat";
+inline const std::string kOdeme = "/api/Kasa/Odeme";
+inline const std::string kKur = "/api/Kur/Usd";
+
 // The four ways a save can fail, and what the user should see of each.
 struct Ariza {
     const char* ad;

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -404,6 +405,26 @@ QScrollArea* kaydirma(QWidget* icerik, QWidget* parent, int enFazla)
     k->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     k->setWidget(icerik);
     return k;
+}
+
+QLabel* alanEtiketi(const QString& metin, QWidget* parent, const QString& ad)
+{
+    auto* l = etiket(metin, parent, ad);
+    l->setStyleSheet(QStringLiteral("color: #757575; font-size: 12.5px;"));
+    return l;
+}
+
+void suzgec(QLineEdit* e, const QString& izinli)
+{
+    QObject::connect(e, &QLineEdit::textEdited, e, [e, izinli](const QString& t) {
+        QString temiz;
+        for (QChar c : t)
+            if (c.isDigit() || izinli.contains(c)) temiz += c;
+        if (temiz == t) return;
+        const int imlec = e->cursorPosition() - static_cast<int>(t.size() - temiz.size());
+        e->setText(temiz);
+        e->setCursorPosition(std::max(0, imlec));
+    });
 }
 
 void kapat(QWidget* w, const QVariant& sonuc)

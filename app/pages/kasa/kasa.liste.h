@@ -106,6 +106,10 @@ void kapat(QWidget* w, const QVariant& sonuc);
 // A scrolling frame around a dialog's content that asks for the content's whole height (at most
 // `enFazla`), so a dialog opens at its full size and scrolls only when the window is short.
 QScrollArea* kaydirma(QWidget* icerik, QWidget* parent, int enFazla = 620);
+// The small grey label over a dialog's field.
+QLabel* alanEtiketi(const QString& metin, QWidget* parent, const QString& ad = {});
+// Lets only digits and the given characters into the box, typed or pasted.
+void suzgec(class QLineEdit* e, const QString& izinli);
 // A plain-text label.
 QLabel* etiket(const QString& metin, QWidget* parent, const QString& ad = {});
 

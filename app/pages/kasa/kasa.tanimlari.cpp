@@ -22,30 +22,8 @@
 
 using namespace KasaOrtak;
 
-namespace {
-
-// Lets through only the given characters, typed or pasted.
-void suzgec(QLineEdit* e, const QString& izinli)
-{
-    QObject::connect(e, &QLineEdit::textEdited, e, [e, izinli](const QString& t) {
-        QString temiz;
-        for (QChar c : t)
-            if (c.isDigit() || izinli.contains(c)) temiz += c;
-        if (temiz == t) return;
-        const int imlec = e->cursorPosition() - static_cast<int>(t.size() - temiz.size());
-        e->setText(temiz);
-        e->setCursorPosition(std::max(0, imlec));
-    });
-}
-
-QLabel* alanEtiketi(const QString& metin, QWidget* parent, const QString& ad = {})
-{
-    auto* l = KasaArac::etiket(metin, parent, ad);
-    l->setStyleSheet(QStringLiteral("color: #757575; font-size: 12.5px;"));
-    return l;
-}
-
-}  // namespace
+using KasaArac::alanEtiketi;
+using KasaArac::suzgec;
 
 // --- the list
 

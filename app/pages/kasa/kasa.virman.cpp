@@ -24,14 +24,9 @@ using namespace KasaOrtak;
 
 namespace {
 
-QLabel* virmanAlanEtiketi(const QString& metin, QWidget* parent)
-{
-    auto* l = KasaArac::etiket(metin, parent);
-    l->setStyleSheet(QStringLiteral("color: #757575; font-size: 12.5px;"));
-    return l;
-}
+using KasaArac::alanEtiketi;
 
-QString gun(const QDateTime& t) { return QLocale::c().toString(t.date(), QStringLiteral("dd.MM.yyyy")); }
+QString virmanGunu(const QDateTime& t) { return QLocale::c().toString(t.date(), QStringLiteral("dd.MM.yyyy")); }
 
 }  // namespace
 
@@ -86,7 +81,7 @@ KasaVirmanDialog::KasaVirmanDialog(QList<EntKasa> kasalar, QWidget* parent)
     l->addWidget(KasaArac::yardim(
         QStringLiteral("Örn. bankadan nakit çekme ya da kasadaki parayı bankaya yatırma. Cari hesapları etkilemez."), ic));
 
-    l->addWidget(virmanAlanEtiketi(QStringLiteral("Nereden (kaynak kasa)"), ic));
+    l->addWidget(alanEtiketi(QStringLiteral("Nereden (kaynak kasa)"), ic));
     kaynakSecim_ = new QComboBox(ic);
     kaynakSecim_->setObjectName(QStringLiteral("kaynak"));
     l->addWidget(kaynakSecim_);
@@ -97,40 +92,31 @@ KasaVirmanDialog::KasaVirmanDialog(QList<EntKasa> kasalar, QWidget* parent)
     yon_->setAutoRaise(true);
     yon_->setToolTip(QStringLiteral("Yönü değiştir"));
     l->addWidget(yon_, 0, Qt::AlignHCenter);
-    l->addWidget(virmanAlanEtiketi(QStringLiteral("Nereye (hedef kasa)"), ic));
+    l->addWidget(alanEtiketi(QStringLiteral("Nereye (hedef kasa)"), ic));
     hedefSecim_ = new QComboBox(ic);
     hedefSecim_->setObjectName(QStringLiteral("hedef"));
     l->addWidget(hedefSecim_);
 
-    l->addWidget(virmanAlanEtiketi(QStringLiteral("Tutar"), ic));
+    l->addWidget(alanEtiketi(QStringLiteral("Tutar"), ic));
     auto* ts = new QHBoxLayout;
     tutar_ = new QLineEdit(ic);
     tutar_->setObjectName(QStringLiteral("tutar"));
     tutar_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    connect(tutar_, &QLineEdit::textEdited, this, [this](const QString& t) {
-        QString temiz;
-        for (QChar ch : t)
-            if (ch.isDigit() || ch == QLatin1Char('.') || ch == QLatin1Char(',')) temiz += ch;
-        if (temiz != t) {
-            const int imlec = tutar_->cursorPosition() - static_cast<int>(t.size() - temiz.size());
-            tutar_->setText(temiz);
-            tutar_->setCursorPosition(std::max(0, imlec));
-        }
-        ciz();
-    });
+    KasaArac::suzgec(tutar_, QStringLiteral(".,"));
+    connect(tutar_, &QLineEdit::textChanged, this, [this] { ciz(); });
     connect(tutar_, &QLineEdit::returnPressed, this, [this] { _kaydet(); });
     ts->addWidget(tutar_, 1);
     ts->addWidget(KasaArac::etiket(QStringLiteral("₺"), ic));
     l->addLayout(ts);
 
-    l->addWidget(virmanAlanEtiketi(QStringLiteral("Açıklama (isteğe bağlı)"), ic));
+    l->addWidget(alanEtiketi(QStringLiteral("Açıklama (isteğe bağlı)"), ic));
     auto* as = new QHBoxLayout;
     aciklama_ = new QLineEdit(ic);
     aciklama_->setObjectName(QStringLiteral("aciklama"));
     aciklama_->setPlaceholderText(QStringLiteral("ör. ATM'den nakit çekim"));
     connect(aciklama_, &QLineEdit::returnPressed, this, [this] { _kaydet(); });
     as->addWidget(aciklama_, 1);
-    tarihButonu_ = new QPushButton(Ikon::icon(QStringLiteral("calendar_today"), CorporateTheme::primary, 18), gun(tarih_), ic);
+    tarihButonu_ = new QPushButton(Ikon::icon(QStringLiteral("calendar_today"), CorporateTheme::primary, 18), virmanGunu(tarih_), ic);
     tarihButonu_->setObjectName(QStringLiteral("tarih"));
     tarihButonu_->setProperty("rol", QStringLiteral("outlined"));
     connect(tarihButonu_, &QPushButton::clicked, this, [this] { _tarihSec(); });
@@ -236,7 +222,7 @@ void KasaVirmanDialog::ciz()
         w->setEnabled(!mesgul_);
     aktar_->setIcon(mesgul_ ? Ikon::icon(QStringLiteral("hourglass_empty"), Qt::white, 18)
                             : Ikon::icon(QStringLiteral("check"), Qt::white, 18));
-    tarihButonu_->setText(gun(tarih_));
+    tarihButonu_->setText(virmanGunu(tarih_));
     // The preview and the warning come and go: the dialog takes their height.
     if (auto* k = findChild<QScrollArea*>()) {
         k->widget()->adjustSize();
@@ -252,7 +238,7 @@ QCoro::Task<void> KasaVirmanDialog::_tarihSec()
     kart->setObjectName(QStringLiteral("tarihSecici"));
     auto* l = new QVBoxLayout(kart);
     l->setContentsMargins(20, 18, 20, 14);
-    l->addWidget(virmanAlanEtiketi(QStringLiteral("Aktarım tarihi"), kart));
+    l->addWidget(alanEtiketi(QStringLiteral("Aktarım tarihi"), kart));
     auto* takvim = new QCalendarWidget(kart);
     takvim->setObjectName(QStringLiteral("takvim"));
     takvim->setMinimumDate(QDate(2020, 1, 1));
