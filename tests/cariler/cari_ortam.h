@@ -21,6 +21,7 @@ using testortam::Gozcu;
 using testortam::icerik;
 using testortam::uyariMi;
 using testortam::uyariOku;
+using testortam::k;
 
 inline std::string s(const QString& q) { return q.toStdString(); }
 
