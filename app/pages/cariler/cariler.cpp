@@ -159,6 +159,10 @@ void Cariler::ekraniKur()
         auto* kartlar = new ListeKartListesi(this, g);
         kartlar->setModel(model_);
         connect(kartlar, &ListeKartListesi::kartTiklandi, this, [this](const QModelIndex& i) { dokun(i.row()); });
+        // Enter picks the current account; a mouse click already did through kartTiklandi.
+        connect(kartlar, &QListView::activated, this, [this](const QModelIndex& i) {
+            if (QApplication::mouseButtons() == Qt::NoButton) dokun(i.row());
+        });
         liste_ = kartlar;
     }
     liste_->setObjectName(QStringLiteral("cariListesi"));
