@@ -4,9 +4,9 @@
 #include "library/classes/json.tarih.h"
 #include "library/classes/localstorage.h"
 #include "library/classes/oturum.h"
-#include "library/classes/sayfa.kayitlari.h"
 #include "library/servisler/durum/servis.durum.h"
 #include "myapp.h"
+#include "pages/sayfa.kayitlari.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -2,8 +2,10 @@
 
 #include "library/classes/const.h"
 #include "library/classes/dairesel.gosterge.h"
+#include "library/classes/httpislemler.h"
 #include "library/classes/navigator.h"
 #include "library/theme/corporate.theme.h"
+#include "pages/sayfa.kayitlari.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -59,4 +61,11 @@ MyApp::MyApp(QWidget* parent) : QWidget(parent)
     navigator_ = new Navigator(this);
     l->addWidget(navigator_);
     navigator_->pushRoute(girisSayfasiOlustur());
+    oturumSonunaBagla(navigator_);
+}
+
+void MyApp::oturumSonunaBagla(Navigator* nav)
+{
+    QObject::connect(&HttpIslemler::instance(), &HttpIslemler::oturumSonlandi, nav,
+                     [nav] { nav->pushAndRemoveAll(girisSayfasiOlustur()); });
 }

@@ -12,6 +12,9 @@ public:
     explicit MyApp(QWidget* parent = nullptr);
     [[nodiscard]] Navigator* navigator() const { return navigator_; }
 
+    // The session end of the request wrapper answered on nav: a fresh login as the only route.
+    static void oturumSonunaBagla(Navigator* nav);
+
     // Built-in control texts: Qt's Turkish catalogue unless the system prefers English.
     // Returns the chosen locale name ("tr_TR" or "en_US").
     static QString dilleriKur();

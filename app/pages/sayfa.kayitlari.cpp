@@ -1,4 +1,4 @@
-#include "library/classes/sayfa.kayitlari.h"
+#include "pages/sayfa.kayitlari.h"
 
 // One registration table per page area (pages/<area>/<area>.kayit.cpp).
 void ayarlarSayfalariniKaydet();

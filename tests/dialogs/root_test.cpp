@@ -1,6 +1,7 @@
 #include "kit/kullanici.h"
 
 #include "library/classes/const.h"
+#include "library/classes/httpislemler.h"
 #include "library/classes/localstorage.h"
 #include "library/classes/navigator.h"
 #include "main.h"
@@ -42,6 +43,14 @@ TEST(Root, WaitingScreenUntilTheStoreIsOpenThenTheLoginPage)
     EXPECT_EQ(nav->depth(), 1);
     EXPECT_EQ(Navigator::contentOf(nav->top())->objectName(), QStringLiteral("girisSayfasi"));
     ASSERT_TRUE(bekle([&] { return nav->size() == QSize(1280, 720); }));
+
+    // The root answers the request wrapper's session end: a fresh login is the only route.
+    QWidget* ilkGiris = Navigator::contentOf(nav->top());
+    nav->pushRoute(new QWidget);
+    Q_EMIT HttpIslemler::instance().oturumSonlandi();
+    EXPECT_EQ(nav->depth(), 1);
+    EXPECT_EQ(Navigator::contentOf(nav->top())->objectName(), QStringLiteral("girisSayfasi"));
+    EXPECT_NE(Navigator::contentOf(nav->top()), ilkGiris);
 
     LocalStorage::setAcilisAdimi({});
     LocalStorage::instance().closeForTests();

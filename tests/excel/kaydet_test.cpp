@@ -8,6 +8,7 @@
 #include "library/models/ent.teklif.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -168,4 +169,21 @@ TEST_F(Kaydet, TeklifVeListeOnerilenAdlarla)
     ASSERT_EQ(sorulan.size(), 2);
     EXPECT_EQ(sorulan[0].ad, QStringLiteral("Teklif_Deniz_Ltd.xlsx"));
     EXPECT_EQ(sorulan[1].ad, QStringLiteral("Teklif_Listesi.xlsx"));
+}
+
+TEST_F(Kaydet, KitapIscideYapilirCagriHemenDongeyeDoner)
+{
+    QList<QVariantList> cok = satirlar();
+    for (int i = 0; i < 20000; ++i) cok.append({QStringLiteral("satır %1").arg(i), i * 1.5});
+    cevap.yol = dizin.filePath(QStringLiteral("buyuk"));
+    auto bitti = std::make_shared<bool>(false);
+    [](QCoro::Task<> t, std::shared_ptr<bool> b) -> QCoro::Task<> {
+        co_await t;
+        *b = true;
+    }(ExcelIslemleri::raporExcel(QStringLiteral("b.xlsx"), cok), bitti);
+    // Built in place, the workbook would be done and the save asked for before the call returned.
+    EXPECT_TRUE(sorulan.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return *bitti; }, 60000));
+    ASSERT_EQ(sorulan.size(), 1);
+    EXPECT_GT(QFileInfo(dizin.filePath(QStringLiteral("buyuk.xlsx"))).size(), 100000);
 }

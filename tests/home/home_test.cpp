@@ -7,6 +7,7 @@
 #include "pages/anasayfa/anasayfa.ortak.h"
 #include "pages/anasayfa/drawer.menu.h"
 #include "pages/anasayfa/kullanici.menu.h"
+#include "pages/sayfa.kayitlari.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,8 +1,8 @@
 // Server-address list: seeding, migration of retired addresses, URL building, company codes.
-#include "library/classes/sunucu.adresi.h"
 #include "library/classes/httpislemler.h"
 #include "library/classes/json.h"
 #include "library/classes/localstorage.h"
+#include "library/classes/sunucu.adresi.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "library/classes/sayfa.kayitlari.h"
+#include "pages/sayfa.kayitlari.h"
 
 // Runs before main: filling the page table needs no application object.
 namespace {

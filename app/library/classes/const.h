@@ -48,7 +48,3 @@ bool platformDesktopGenislik(int width);
 // scroll area of the application (text editors excluded: dragging there selects text).
 void enableDragScroll(QAbstractScrollArea* area);
 void enableDragScrollEverywhere();
-
-// Build a fresh login page and a fresh home shell (defined with the pages).
-QWidget* girisSayfasiOlustur();
-QWidget* anasayfaOlustur();

@@ -1,5 +1,6 @@
 #include "library/classes/excel.islemleri.h"
 
+#include "library/classes/arka.plan.h"
 #include "library/classes/excel.kitap.h"
 #include "library/classes/islemler.h"
 #include "library/classes/showdialogs.h"
@@ -178,20 +179,29 @@ QByteArray ExcelIslemleri::listeBaytlari(const QList<EntTeklif>& teklifler)
 QCoro::Task<> ExcelIslemleri::raporExcel(QString dosyaAdi, QList<QVariantList> satirlar,
                                          std::optional<QList<double>> genislikler, QString sayfaAdi)
 {
-    QByteArray baytlar = raporBaytlari(satirlar, genislikler, sayfaAdi);
-    satirlar.clear();  // the caller's rows are not needed while the dialog waits
+    // A workbook of 100,000 rows takes seconds to write: the worker builds it while the window
+    // keeps painting, and the rows go with it (not needed while the dialog waits).
+    auto yap = [satirlar = std::move(satirlar), genislikler = std::move(genislikler), sayfaAdi = std::move(sayfaAdi)] {
+        return raporBaytlari(satirlar, genislikler, sayfaAdi);
+    };
+    QByteArray baytlar = co_await arkaPlanda(std::move(yap));
     co_await _kaydet(std::move(baytlar), dosyaAdi);
 }
 
 QCoro::Task<> ExcelIslemleri::teklifiAktar(EntTeklif teklif, QList<EntTeklifDetay> detaylar, EntCari cari)
 {
-    QByteArray baytlar = teklifBaytlari(teklif, detaylar, cari);
-    co_await _kaydet(std::move(baytlar), teklifDosyaAdi(teklif, cari));
+    const QString ad = teklifDosyaAdi(teklif, cari);
+    auto yap = [teklif = std::move(teklif), detaylar = std::move(detaylar), cari = std::move(cari)] {
+        return teklifBaytlari(teklif, detaylar, cari);
+    };
+    QByteArray baytlar = co_await arkaPlanda(std::move(yap));
+    co_await _kaydet(std::move(baytlar), ad);
 }
 
 QCoro::Task<> ExcelIslemleri::listeyiAktar(QList<EntTeklif> teklifler)
 {
-    QByteArray baytlar = listeBaytlari(teklifler);
+    auto yap = [teklifler = std::move(teklifler)] { return listeBaytlari(teklifler); };
+    QByteArray baytlar = co_await arkaPlanda(std::move(yap));
     co_await _kaydet(std::move(baytlar), QStringLiteral("Teklif_Listesi.xlsx"));
 }
 

@@ -1,6 +1,6 @@
 #include "library/classes/httpislemler.h"
 
-#include "library/classes/const.h"
+#include "library/classes/arka.plan.h"
 #include "library/classes/navigator.h"
 #include "library/classes/oturum.h"
 #include "library/classes/showdialogs.h"
@@ -112,6 +112,30 @@ std::optional<QByteArray> govdeCoz(const QByteArray& ham, const QString& content
         return QString::fromLatin1(ham).toUtf8();
     }
     return ham;
+}
+
+// Replies from this size on are decoded off the UI thread; smaller ones are not worth the hop.
+constexpr qsizetype kArkaPlanEsigi = 256 * 1024;
+
+struct ZarfCozumu {
+    std::optional<HttpSonuc> zarf;
+    QString hata;  // when there is no envelope
+};
+
+// Charset check, parse and envelope of a 200 reply. Plain data only: runs on a worker too.
+ZarfCozumu zarfCoz(const QByteArray& govde, const QString& contentType)
+{
+    ZarfCozumu c;
+    std::optional<JsonEl> kok;
+    if (const std::optional<QByteArray> utf8 = govdeCoz(govde, contentType, &c.hata)) {
+        kok = JsonBelge::parse(*utf8, &c.hata);
+        if (!kok) c.hata = QStringLiteral("Sunucu yanıtı okunamadı: ") + c.hata;
+    }
+    if (kok) {
+        c.zarf = HttpSonuc::fromJson(*kok, &c.hata);
+        if (!c.zarf) c.hata = QStringLiteral("Sunucu yanıtı okunamadı: ") + c.hata;
+    }
+    return c;
 }
 
 struct Cevap {
@@ -240,21 +264,19 @@ QCoro::Task<HttpSonuc> HttpIslemler::httpMtd(QString path, std::optional<FormAla
         sonuc.sonucHata = kOturumDoldu;
         co_await _oturumBitti();
     } else if (cevap.status == 200) {
-        QString hata;
-        std::optional<JsonEl> kok;
-        if (const std::optional<QByteArray> utf8 = govdeCoz(cevap.govde, cevap.contentType, &hata)) {
-            kok = JsonBelge::parse(*utf8, &hata);
-            if (!kok) hata = QStringLiteral("Sunucu yanıtı okunamadı: ") + hata;
-        }
-        std::optional<HttpSonuc> zarf;
-        if (kok) {
-            zarf = HttpSonuc::fromJson(*kok, &hata);
-            if (!zarf) hata = QStringLiteral("Sunucu yanıtı okunamadı: ") + hata;
-        }
-        if (!zarf) {
-            hataUyarisi = hata;
+        // A large reply is checked and parsed on a worker, so the window keeps painting.
+        const bool buyuk = cevap.govde.size() >= kArkaPlanEsigi;
+        auto coz = [govde = std::move(cevap.govde), tur = std::move(cevap.contentType)] { return zarfCoz(govde, tur); };
+        ZarfCozumu cozum;
+        if (buyuk) {
+            cozum = co_await arkaPlanda(std::move(coz));
         } else {
-            sonuc = std::move(*zarf);
+            cozum = coz();
+        }
+        if (!cozum.zarf) {
+            hataUyarisi = cozum.hata;
+        } else {
+            sonuc = std::move(*cozum.zarf);
             switch (sonuc.sonucDurum) {
             case 500:
                 co_await uyar(sonuc.sonucHata.value_or(QStringLiteral("Bilinmeyen hata")) + QStringLiteral("\n\n(İşlem: ")
@@ -320,5 +342,5 @@ QCoro::Task<void> HttpIslemler::_oturumBitti()
     } indir{_oturumBittiAcik};
     co_await ShowDialogs::instance().showAlert(
         QStringLiteral("Güvenliğiniz için oturumunuz kapandı. Lütfen tekrar giriş yapın."), QStringLiteral("Oturum sona erdi"));
-    if (Navigator* nav = Navigator::current()) nav->pushAndRemoveAll(girisSayfasiOlustur());
+    Q_EMIT oturumSonlandi();
 }

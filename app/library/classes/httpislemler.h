@@ -102,6 +102,12 @@ public:
 
     // The session-ended alert is on screen.
     [[nodiscard]] bool oturumBittiAcik() const { return _oturumBittiAcik; }
+Q_SIGNALS:
+    // The session could not be renewed and its alert was closed: the app's root answers with a
+    // fresh login as the only route. Emitted once however many calls met the end together.
+    void oturumSonlandi();
+
+public:
     // Tests: forget the flags of a run that ended mid-way (an alert left open).
     void bayraklariSifirla() { _oturumBittiAcik = false; }
 

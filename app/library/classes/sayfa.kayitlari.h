@@ -19,6 +19,3 @@ void kaydet(int sayfaId, Fabrika yap);
 [[nodiscard]] Fabrika bul(int sayfaId);
 
 }  // namespace SayfaKayitlari
-
-// Registers every page area's factories; defined with the pages, called once at start.
-void sayfaKayitlariniKur();

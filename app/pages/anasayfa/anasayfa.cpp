@@ -9,6 +9,7 @@
 #include "pages/anasayfa/cekmece.katmani.h"
 #include "pages/anasayfa/drawer.menu.h"
 #include "pages/anasayfa/kullanici.menu.h"
+#include "pages/sayfa.kayitlari.h"
 
 #include <QAbstractButton>
 #include <QGraphicsDropShadowEffect>

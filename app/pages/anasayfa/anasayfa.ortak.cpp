@@ -3,6 +3,7 @@
 #include "library/classes/const.h"
 #include "library/classes/navigator.h"
 #include "library/classes/oturum.h"
+#include "pages/sayfa.kayitlari.h"
 
 #include <QRegularExpression>
 #include <QWidget>

@@ -1,18 +1,19 @@
 #include "pages/giris/giris.sayfasi.h"
 
-#include "library/classes/sunucu.adresi.h"
 #include "library/classes/const.h"
 #include "library/classes/httpislemler.h"
 #include "library/classes/localstorage.h"
 #include "library/classes/navigator.h"
 #include "library/classes/oturum.h"
 #include "library/classes/showdialogs.h"
+#include "library/classes/sunucu.adresi.h"
 #include "library/servisler/noauth/servis.noauth.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/widgets/textbox.widget.h"
 #include "pages/giris/giris.ayarlar.h"
 #include "pages/giris/giris.parcalari.h"
+#include "pages/sayfa.kayitlari.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

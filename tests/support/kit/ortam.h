@@ -2,7 +2,8 @@
 
 // The one test environment: every process-wide state reset, a local store in a temporary
 // folder, an in-memory credential store, a fake server on 127.0.0.1 that is the one active
-// address, and a shown navigator with one page ("ilkSayfa"). Alerts are answered through the
+// address, and a shown navigator with one page ("ilkSayfa") that answers a session end with
+// the login, as the program's root does. Alerts are answered through the
 // navigator's top route like a user and recorded, and so is every loading overlay.
 //
 //   class CariServisi : public testortam::Ortam {};
@@ -15,6 +16,7 @@
 
 #include "fakeserver.h"
 #include "library/classes/sunucu.adresi.h"
+#include "myapp.h"
 #include "library/classes/httpislemler.h"
 #include "library/classes/kimlik.deposu.h"
 #include "library/classes/localstorage.h"
@@ -45,6 +47,7 @@ protected:
         auto* sayfa = new QWidget;
         sayfa->setObjectName(QStringLiteral("ilkSayfa"));
         nav->pushRoute(sayfa);
+        MyApp::oturumSonunaBagla(nav.get());  // a session end shows the login, as in the program
         QObject::connect(nav.get(), &Navigator::routesChanged, nav.get(), [this] { gozcu.yuklemelereBak(); });
     }
 

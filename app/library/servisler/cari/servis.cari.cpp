@@ -1,5 +1,6 @@
 #include "library/servisler/cari/servis.cari.h"
 
+#include "library/classes/arka.plan.h"
 #include "library/classes/httpislemler.h"
 
 QCoro::Task<std::optional<QString>> CariServis::siradakiKod()
@@ -15,7 +16,9 @@ QCoro::Task<QList<EntCari>> CariServis::veriListesi(QString aranan)
     FormAlanlari form{{"aranan", aranan}};
     const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Cari/CariListesi", form, IstekSecenekleri::ortulu());
     if (!s.basarili()) co_return {};
-    co_return listeOku<EntCari>(s.veri()).value_or(QList<EntCari>());
+    // A big company has tens of thousands of these: a worker reads them from the parsed reply.
+    auto oku = [veri = s.veri()] { return listeOku<EntCari>(veri).value_or(QList<EntCari>()); };
+    co_return co_await arkaPlanda(std::move(oku));
 }
 
 QCoro::Task<EntCari> CariServis::cariGetirID(qint64 id)

@@ -1,5 +1,6 @@
 #include "library/servisler/fatura/servis.fatura.h"
 
+#include "library/classes/arka.plan.h"
 #include "library/classes/httpislemler.h"
 #include "library/servisler/efatura/servis.efatura.yanit.h"
 
@@ -25,7 +26,9 @@ QCoro::Task<QList<EntFis>> FaturaServis::listele(qint64 gun, qint64 tur)
     form.ekle(QStringLiteral("gun"), QString::number(gun)).ekle(QStringLiteral("tur"), QString::number(tur));
     const HttpSonuc s = co_await http().httpMtd(QStringLiteral("/Fatura/FaturaListesi"), form, IstekSecenekleri::ortulu());
     if (!s.veriVar()) co_return {};
-    co_return listeOku<EntFis>(*s.sonuc).value_or(QList<EntFis>());
+    // A big company has tens of thousands of these: a worker reads them from the parsed reply.
+    auto oku = [veri = *s.sonuc] { return listeOku<EntFis>(veri).value_or(QList<EntFis>()); };
+    co_return co_await arkaPlanda(std::move(oku));
 }
 
 QCoro::Task<std::pair<EntFis, QList<EntFisDetay>>> FaturaServis::getirID(qint64 id)

@@ -1,5 +1,6 @@
 #include "library/servisler/stok/servis.stok.h"
 
+#include "library/classes/arka.plan.h"
 #include "library/classes/httpislemler.h"
 
 #include <QSet>
@@ -9,7 +10,9 @@ QCoro::Task<QList<EntStok>> StokServis::veriListesi(QString aranan)
     FormAlanlari form{{"aranan", aranan}};
     const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Stok/StokListesi", form, IstekSecenekleri::ortulu());
     if (!s.basarili()) co_return {};
-    co_return listeOku<EntStok>(s.veri()).value_or(QList<EntStok>());
+    // A big company has tens of thousands of these: a worker reads them from the parsed reply.
+    auto oku = [veri = s.veri()] { return listeOku<EntStok>(veri).value_or(QList<EntStok>()); };
+    co_return co_await arkaPlanda(std::move(oku));
 }
 
 QCoro::Task<std::optional<QString>> StokServis::siradakiKod()

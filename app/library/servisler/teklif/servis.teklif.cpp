@@ -1,5 +1,6 @@
 #include "library/servisler/teklif/servis.teklif.h"
 
+#include "library/classes/arka.plan.h"
 #include "library/classes/httpislemler.h"
 #include "library/classes/showdialogs.h"
 #include "library/servisler/cari/servis.cari.h"
@@ -37,7 +38,9 @@ QCoro::Task<QList<EntTeklif>> TeklifServis::veriListesi(QString aranan)
     const FormAlanlari form = FormAlanlari().ekle(QStringLiteral("aranan"), aranan);
     const HttpSonuc s = co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Teklif/TeklifListesi"), form, IstekSecenekleri::ortulu());
     if (!s.veriVar()) co_return {};
-    co_return listeVeyaBos<EntTeklif>(*s.sonuc);
+    // A big company has tens of thousands of these: a worker reads them from the parsed reply.
+    auto oku = [veri = *s.sonuc] { return listeVeyaBos<EntTeklif>(veri); };
+    co_return co_await arkaPlanda(std::move(oku));
 }
 
 QCoro::Task<EntTeklif> TeklifServis::getirID(qint64 id)

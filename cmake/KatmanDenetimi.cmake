@@ -1,0 +1,16 @@
+# Fails when a file under KLASOR (app/library) includes a header of app/pages; writes DAMGA
+# when all is well. Run by the build before the library compiles.
+file(GLOB_RECURSE dosyalar "${KLASOR}/*.h" "${KLASOR}/*.cpp")
+set(ihlaller "")
+foreach(dosya ${dosyalar})
+  file(STRINGS "${dosya}" satirlar REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]([./]*)pages/")
+  foreach(satir ${satirlar})
+    string(STRIP "${satir}" satir)
+    list(APPEND ihlaller "${dosya}: ${satir}")
+  endforeach()
+endforeach()
+if(ihlaller)
+  list(JOIN ihlaller "\n  " metin)
+  message(FATAL_ERROR "app/library must not include a page header:\n  ${metin}")
+endif()
+file(WRITE "${DAMGA}" "ok\n")
