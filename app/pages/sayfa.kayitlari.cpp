@@ -6,6 +6,7 @@ void carilerSayfalariniKaydet();
 void kasaSayfalariniKaydet();
 void stoklarSayfalariniKaydet();
 void aktarimSayfalariniKaydet();
+void pdfSayfalariniKaydet();
 
 void sayfaKayitlariniKur()
 {
@@ -14,4 +15,5 @@ void sayfaKayitlariniKur()
     kasaSayfalariniKaydet();
     stoklarSayfalariniKaydet();
     aktarimSayfalariniKaydet();
+    pdfSayfalariniKaydet();
 }

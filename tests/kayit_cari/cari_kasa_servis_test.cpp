@@ -105,7 +105,7 @@ TEST_F(CariKasaServis, CariEkstre)
         SCOPED_TRACE(d.ad);
         if (d.basarili) veri("/CariHareket/Ekstre", d.yuk);
         else ret("/CariHareket/Ekstre", d.yuk);
-        const CariEkstre e = calistir(s.cariEkstre(3));
+        const CariEkstreSonuc e = calistir(s.cariEkstre(3));
         EXPECT_EQ(e.bakiye, d.bakiye);
         EXPECT_EQ(e.doviz, d.doviz);
         EXPECT_EQ(e.hareketler.size(), d.hareket);

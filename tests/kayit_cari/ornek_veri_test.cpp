@@ -29,7 +29,7 @@ TEST_F(OrnekVeri, ListelerUygulamaninOkuyucularindanGecer)
     const QList<EntCari> cariler = calistir(CariServis().veriListesi(QString()));
     ASSERT_GE(cariler.size(), 20);
     EXPECT_TRUE(std::any_of(cariler.begin(), cariler.end(), [](const EntCari& c) { return c.dolarMi(); }));
-    const CariEkstre ekstre = calistir(KasaServis().cariEkstre(*cariler[0].id));
+    const CariEkstreSonuc ekstre = calistir(KasaServis().cariEkstre(*cariler[0].id));
     EXPECT_FALSE(ekstre.hareketler.isEmpty());
     EXPECT_EQ(calistir(KasaServis().cariBakiyeler()).size(), cariler.size());
 

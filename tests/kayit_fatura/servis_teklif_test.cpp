@@ -18,6 +18,13 @@ const std::string kCari = R"({"id":7,"cariKodu":"C-0007","unvan":"Yıldız Gıda
 
 class TeklifServisi : public Ortam {
 protected:
+    // The program's registration sets the printing hook; these tests put in their own or none.
+    void SetUp() override
+    {
+        Ortam::SetUp();
+        TeklifServis::yazdirici() = nullptr;
+        TeklifServis::excelAktarici() = nullptr;
+    }
     void TearDown() override
     {
         TeklifServis::yazdirici() = nullptr;

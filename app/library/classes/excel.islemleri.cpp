@@ -224,6 +224,13 @@ QCoro::Task<ExcelIslemleri::KayitSecimi> ExcelIslemleri::platformDiyalogu(QStrin
     co_return secim;
 }
 
+QCoro::Task<ExcelIslemleri::KayitSecimi> ExcelIslemleri::kayitYeriSor(QString baslik, QString onerilenAd, QString uzanti)
+{
+    const KayitDiyalogu diyalog = diyalogAyari();
+    if (diyalog) co_return co_await diyalog(baslik, onerilenAd, uzanti);
+    co_return co_await platformDiyalogu(baslik, onerilenAd, uzanti);
+}
+
 QCoro::Task<> ExcelIslemleri::_kaydet(QByteArray baytlar, QString onerilenAd)
 {
     ShowDialogs& sd = ShowDialogs::instance();
@@ -233,12 +240,7 @@ QCoro::Task<> ExcelIslemleri::_kaydet(QByteArray baytlar, QString onerilenAd)
     }
     const QString baslik = QStringLiteral("Excel olarak kaydet");
     const QString uzanti = QStringLiteral("xlsx");
-    const KayitDiyalogu diyalog = diyalogAyari();
-    KayitSecimi secim;
-    if (diyalog)
-        secim = co_await diyalog(baslik, onerilenAd, uzanti);
-    else
-        secim = co_await platformDiyalogu(baslik, onerilenAd, uzanti);
+    const KayitSecimi secim = co_await kayitYeriSor(baslik, onerilenAd, uzanti);
     if (secim.hata) {
         co_await sd.showAlert(QStringLiteral("Excel kaydedilemedi: ") + *secim.hata, uyari);
         co_return;

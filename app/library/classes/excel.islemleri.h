@@ -27,6 +27,9 @@ public:
         std::function<QCoro::Task<KayitSecimi>(QString baslik, QString onerilenAd, QString uzanti)>;
     // Tests and benchmarks answer the dialog themselves; an empty function restores the real one.
     static void kayitDiyaloguAyarla(KayitDiyalogu diyalog);
+    // The save dialog as set above (the platform's one unless a test replaced it); the PDF
+    // documents ask through it too.
+    static QCoro::Task<KayitSecimi> kayitYeriSor(QString baslik, QString onerilenAd, QString uzanti);
 
     // rows[0] is the header row. Cell values: numbers become number cells, anything else its text.
     static QCoro::Task<> raporExcel(QString dosyaAdi, QList<QVariantList> satirlar,

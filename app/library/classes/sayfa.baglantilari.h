@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/classes/belge.tasarim.h"
 #include "library/models/ent.cari.h"
 
 #include <QCoro/QCoroTask>
@@ -21,5 +22,15 @@ inline std::function<QCoro::Task<std::optional<EntCari>>()> cariSec;
 // The collection (tahsilat true) or payment entry for an account, as a dialog page; completes
 // when it closes.
 inline std::function<QCoro::Task<void>(bool tahsilat, EntCari cari)> tahsilatOdeme;
+
+// The statement page of an account (none: the user picks one there), to be pushed as a full
+// page; it needs only the account's id and title.
+inline std::function<QWidget*(std::optional<EntCari> cari)> cariEkstre;
+
+// The document preview with design chips (pages/pdf): setting key, title, file name, designs and
+// builder; completes when it closed, or at once when the first design could not be built.
+inline std::function<QCoro::Task<void>(QString anahtar, QString baslik, QString dosyaAdi, BelgeTasarim::Tasarimlar tasarimlar,
+                                       BelgeTasarim::Olusturucu olustur)>
+    belgeOnizle;
 
 }  // namespace SayfaBaglantilari

@@ -2,6 +2,7 @@
 
 #include "library/classes/json.h"
 
+#include <QMetaType>
 #include <QString>
 #include <optional>
 
@@ -45,6 +46,8 @@ struct EntCari {
 
     bool operator==(const EntCari&) const = default;
 };
+
+Q_DECLARE_METATYPE(EntCari)
 
 // One row of an account statement (read only).
 struct EntCariHareket {

@@ -87,8 +87,11 @@ void hareketler(FakeApiServer& s)
     s.setHandler("/api/CariHareket/Bakiyeler", [](const Istek&) {
         Defter& d = defter();
         std::lock_guard k(d.kilit);
+        // One pass over the movements: the big books have tens of thousands of both.
+        std::map<int, double> bakiye;
+        for (const CariHareket& h : d.cariHareketler) bakiye[h.cariId] += h.borc - h.alacak;
         QJsonArray liste;
-        for (const auto& [id, c] : d.cariler) liste.append(QJsonObject{{"cariId", id}, {"bakiye", cariBakiye(d, id)}});
+        for (const auto& [id, c] : d.cariler) liste.append(QJsonObject{{"cariId", id}, {"bakiye", std::round(bakiye[id] * 100) / 100}});
         return tamam(liste);
     });
     s.setHandler("/api/CariHareket/ManuelEkle", [](const Istek& i) {
@@ -135,6 +138,11 @@ void dolarKuru(FakeApiServer& s)
 
 void installCari(FakeApiServer& s)
 {
+    // VELOR_ORNEK_BUYUK=1: 20,000 accounts and 50,000 movements on the first one, to try long lists.
+    if (qEnvironmentVariableIntValue("VELOR_ORNEK_BUYUK") == 1) {
+        static const bool buyudu = (buyukDefter(defter(), 20000, 1, 50000), true);
+        (void)buyudu;
+    }
     defter();
     cariler(s);
     hareketler(s);

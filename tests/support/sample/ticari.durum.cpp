@@ -309,6 +309,38 @@ double kur() { return 38.25; }
 
 QString bugun() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")); }
 
+void buyukDefter(Defter& d, int cariSayisi, int ekstreCariId, int hareketSayisi)
+{
+    std::lock_guard k(d.kilit);
+    const int ilk = d.cariler.empty() ? 0 : d.cariler.rbegin()->first;
+    const char* adlar[] = {"Yıldız", "Öztürk", "Çağlar", "Boğaziçi", "Ege", "Şahin", "Güneş", "Anadolu"};
+    const char* turler[] = {"Gıda Ltd. Şti.", "İnşaat A.Ş.", "Tekstil San. Tic.", "Lojistik A.Ş.", "Otomotiv", "Elektrik"};
+    for (int no = ilk + 1; no <= cariSayisi; ++no) {
+        d.cariler[no] = QJsonObject{{"id", no},
+                                    {"cariKodu", QStringLiteral("C-%1").arg(no, 5, 10, QLatin1Char('0'))},
+                                    {"unvan", QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(adlar[no % 8]), QString::fromUtf8(turler[no % 6])).arg(no)},
+                                    {"cariTipi", 1 + no % 3},
+                                    {"vergiNo", QString::number(1000000000LL + no * 7LL)},
+                                    {"telefon", QStringLiteral("0212 555 %1 %2").arg(10 + no % 90).arg(10 + no % 89)},
+                                    {"adres", QStringLiteral("Atatürk Mah. Cumhuriyet Cad. No:%1").arg(1 + no % 200)},
+                                    {"il", QStringLiteral("İstanbul")},
+                                    {"dovizTuru", no % 5 == 0 ? 2 : 1}};
+    }
+    const QDate bas = QDate::currentDate().addDays(-hareketSayisi / 40);
+    for (int i = 0; i < hareketSayisi; ++i) {
+        CariHareket h;
+        h.id = d.yeniId();
+        h.cariId = ekstreCariId;
+        h.tarih = bas.addDays(i / 40).toString(Qt::ISODate) + QStringLiteral("T%1:00:00").arg(8 + i % 10, 2, 10, QLatin1Char('0'));
+        h.belgeTur = 1 + i % 5;
+        h.belgeId = h.belgeTur == 1 || h.belgeTur == 3 ? 5000 + i : 0;
+        h.aciklama = h.belgeTur == 5 ? QStringLiteral("Kur farkı %1").arg(i) : QString();
+        (h.belgeTur == 1 || h.belgeTur == 4 || h.belgeTur == 5 ? h.borc : h.alacak) = 100 + (i * 37) % 9000;
+        h.tlTutar = h.borc + h.alacak;
+        d.cariHareketler.push_back(h);
+    }
+}
+
 Defter& defter()
 {
     static Defter* d = [] {

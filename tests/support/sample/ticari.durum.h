@@ -93,6 +93,9 @@ struct Defter {
 
 // The one set of books, filled on first use.
 Defter& defter();
+// Grows the books for the benchmarks and for trying long lists by hand: accounts up to
+// `cariSayisi` in all, and `hareketSayisi` movements on the account `ekstreCariId`.
+void buyukDefter(Defter& d, int cariSayisi, int ekstreCariId, int hareketSayisi);
 
 double kur();  // the sample's dollar rate
 QString bugun();  // today as yyyy-MM-ddTHH:mm:ss

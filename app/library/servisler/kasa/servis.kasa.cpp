@@ -7,17 +7,17 @@ namespace {
 QString sayi(qint64 n) { return QString::number(n); }
 }  // namespace
 
-QCoro::Task<CariEkstre> KasaServis::cariEkstre(qint64 cariId)
+QCoro::Task<CariEkstreSonuc> KasaServis::cariEkstre(qint64 cariId)
 {
     FormAlanlari form{{"cariId", sayi(cariId)}};
     const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/CariHareket/Ekstre", form, IstekSecenekleri::ortulu());
-    if (!s.basarili() || !s.veri().isObject()) co_return CariEkstre{};
+    if (!s.basarili() || !s.veri().isObject()) co_return CariEkstreSonuc{};
     JsonOkuyucu r(*s.sonuc);
-    CariEkstre e;
+    CariEkstreSonuc e;
     e.bakiye = r.sayi0("bakiye");
     e.doviz = r.doviz("doviz");
     e.hareketler = r.liste<EntCariHareket>("hareketler");
-    if (!r.ok()) co_return CariEkstre{};
+    if (!r.ok()) co_return CariEkstreSonuc{};
     co_return e;
 }
 

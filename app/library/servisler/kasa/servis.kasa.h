@@ -11,7 +11,7 @@
 
 // An account's statement: balance, currency and movements. The neutral value (a failed call)
 // is a zero lira balance without movements.
-struct CariEkstre {
+struct CariEkstreSonuc {
     double bakiye = 0;
     int doviz = 1;  // 1 lira, 2 dollar
     QList<EntCariHareket> hareketler;
@@ -23,7 +23,7 @@ struct CariEkstre {
 class KasaServis {
 public:
     // --- account movements
-    QCoro::Task<CariEkstre> cariEkstre(qint64 cariId);
+    QCoro::Task<CariEkstreSonuc> cariEkstre(qint64 cariId);
     // Account id -> balance; a later row for the same account wins.
     QCoro::Task<SayiHaritasi> cariBakiyeler();
     // tur 1 debit (the balance rises), 2 credit. kur: the dollar rate, for dollar accounts.

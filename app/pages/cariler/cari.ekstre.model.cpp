@@ -1,0 +1,126 @@
+#include "pages/cariler/cari.ekstre.model.h"
+
+#include "library/classes/bakiye.gosterimi.h"
+#include "library/classes/islemler.h"
+#include "library/theme/corporate.theme.h"
+#include "library/theme/ikon.h"
+#include "pages/cariler/cari.ekstre.hesap.h"
+#include "pages/cariler/cari.ortak.h"
+
+#include <QApplication>
+#include <QPainter>
+
+void EkstreModel::ayarla(const QList<EntCariHareket>* tum, QList<int> satirlar, std::optional<QDate> devirGunu, double devir,
+                         int doviz)
+{
+    beginResetModel();
+    tum_ = tum;
+    satirlar_ = std::move(satirlar);
+    devirGunu_ = devirGunu;
+    devir_ = devir;
+    doviz_ = doviz;
+    endResetModel();
+}
+
+const EntCariHareket* EkstreModel::hareket(int row) const
+{
+    const int i = row - (devirGunu_ ? 1 : 0);
+    if (!tum_ || i < 0 || i >= satirlar_.size()) return nullptr;
+    return &tum_->at(satirlar_.at(i));
+}
+
+int EkstreModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(satirlar_.size()) + (devirGunu_ ? 1 : 0);
+}
+
+QVariant EkstreModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid()) return {};
+    if (role == DevirRol) return devirSatiri(index.row());
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
+    if (devirSatiri(index.row())) return QStringLiteral("Devir (önceki bakiye)");
+    const EntCariHareket* h = hareket(index.row());
+    return h ? EkstreHesap::baslik(*h) : QVariant();
+}
+
+QSize EkstreDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+{
+    return {option.rect.width(), satirYuksekligi};
+}
+
+void EkstreDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    auto* m = static_cast<const EkstreModel*>(index.model());
+    const QRect r = option.rect;
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    if (option.state & (QStyle::State_MouseOver | QStyle::State_HasFocus)) p->fillRect(r, QColor(0, 0, 0, 10));
+    // Thin divider under each row.
+    p->setPen(QColor(0xEE, 0xEE, 0xEE));
+    p->drawLine(r.left() + 16, r.bottom(), r.right() - 16, r.bottom());
+
+    const QString sembol = BakiyeGosterimi::sembol(m->doviz());
+    QFont baslikF = QApplication::font();
+    baslikF.setPixelSize(14);
+    QFont altF = QApplication::font();
+    altF.setPixelSize(12);
+    QFont kalinF = QApplication::font();
+    kalinF.setPixelSize(14);
+    kalinF.setWeight(QFont::Bold);
+    QFont kucukF = QApplication::font();
+    kucukF.setPixelSize(11);
+
+    QString baslik, alt, sag1, sag2;
+    QColor sagRenk;
+    QString ikon;
+    QColor ikonRenk;
+    bool italik = false;
+    if (m->devirSatiri(index.row())) {
+        ikon = QStringLiteral("history");
+        ikonRenk = CariOrtak::maviGri;
+        baslik = QStringLiteral("Devir (önceki bakiye)");
+        italik = true;
+        alt = Islemler::tarihFormat(*m->devirGunu());
+        sag1 = BakiyeGosterimi::isaretli(m->devir(), sembol);
+        sagRenk = CariOrtak::maviGri;
+    } else if (const EntCariHareket* h = m->hareket(index.row())) {
+        if (h->belgeTur == 5) {
+            ikon = QStringLiteral("compare_arrows");
+            ikonRenk = CariOrtak::morKoyu;
+        }
+        baslik = EkstreHesap::baslik(*h);
+        alt = EkstreHesap::altYazi(*h, m->doviz());
+        bool borc = false;
+        sag1 = EkstreHesap::tutarMetni(*h, sembol, &borc);
+        sagRenk = borc ? BakiyeGosterimi::kirmizi : BakiyeGosterimi::yesil;
+        sag2 = EkstreHesap::bakiyeMetni(*h);
+    }
+
+    int sol = r.left() + 16;
+    if (!ikon.isEmpty()) {
+        p->setFont(Ikon::font(22));
+        p->setPen(ikonRenk);
+        p->drawText(QRect(sol, r.top(), 24, r.height()), Qt::AlignCenter, ikon);
+    }
+    sol += 40;
+    const int sagGenislik = std::max(QFontMetrics(kalinF).horizontalAdvance(sag1), QFontMetrics(kucukF).horizontalAdvance(sag2));
+    const QRect sagAlan(r.right() - 16 - sagGenislik, r.top() + 8, sagGenislik, r.height() - 16);
+    p->setFont(kalinF);
+    p->setPen(sagRenk);
+    p->drawText(sagAlan, Qt::AlignRight | (sag2.isEmpty() ? Qt::AlignVCenter : Qt::AlignTop), sag1);
+    if (!sag2.isEmpty()) {
+        p->setFont(kucukF);
+        p->setPen(CorporateTheme::label);
+        p->drawText(sagAlan, Qt::AlignRight | Qt::AlignBottom, sag2);
+    }
+    const QRect metin(sol, r.top() + 8, std::max(0, sagAlan.left() - 12 - sol), r.height() - 16);
+    baslikF.setItalic(italik);
+    p->setFont(baslikF);
+    p->setPen(CorporateTheme::tableText);
+    p->drawText(metin, Qt::AlignLeft | Qt::AlignTop, QFontMetrics(baslikF).elidedText(baslik, Qt::ElideRight, metin.width()));
+    p->setFont(altF);
+    p->setPen(CorporateTheme::label);
+    p->drawText(metin, Qt::AlignLeft | Qt::AlignBottom, QFontMetrics(altF).elidedText(alt, Qt::ElideRight, metin.width()));
+    p->restore();
+}

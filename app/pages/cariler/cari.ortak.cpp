@@ -1,0 +1,87 @@
+#include "pages/cariler/cari.ortak.h"
+
+#include "library/theme/ikon.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace CariOrtak {
+
+namespace {
+
+QString rgba(const QColor& c, double a)
+{
+    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(a);
+}
+
+// Keeps the floating button at the bottom right while the page resizes.
+class SagAlt : public QObject {
+public:
+    SagAlt(QWidget* fab, QWidget* sayfa) : QObject(fab), fab_(fab) { sayfa->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize || e->type() == QEvent::Show || e->type() == QEvent::LayoutRequest) {
+            auto* s = static_cast<QWidget*>(o);
+            fab_->adjustSize();
+            fab_->move(s->width() - fab_->width() - 16, s->height() - fab_->height() - 16);
+            fab_->raise();
+        }
+        return false;
+    }
+
+private:
+    QWidget* fab_;
+};
+
+}  // namespace
+
+QPushButton* cizgiliButon(const QString& ikon, const QString& metin, const QColor& renk, const QString& ad, QWidget* parent)
+{
+    auto* b = new QPushButton(Ikon::icon(ikon, renk, 18), metin, parent);
+    b->setObjectName(ad);
+    b->setIconSize(QSize(18, 18));
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %2; border-radius: 16px; background: transparent;"
+                                    " padding: 5px 12px; font-size: 13px; }"
+                                    "QPushButton:hover, QPushButton:focus { background: %3; }")
+                         .arg(renk.name(), rgba(renk, 0.45), rgba(renk, 0.08)));
+    return b;
+}
+
+void fabRengi(QPushButton* b, const QColor& renk)
+{
+    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 16px;"
+                                    " padding: 14px 20px; font-size: 14px; font-weight: 600; }"
+                                    "QPushButton:focus { border: 2px solid %2; }")
+                         .arg(renk.name(), renk.darker(150).name()));
+}
+
+QPushButton* fab(const QString& ikon, const QString& metin, const QColor& renk, const QString& ad, QWidget* sayfa)
+{
+    auto* b = new QPushButton(Ikon::icon(ikon, Qt::white, 22), metin, sayfa);
+    b->setObjectName(ad);
+    b->setIconSize(QSize(22, 22));
+    b->setCursor(Qt::PointingHandCursor);
+    fabRengi(b, renk);
+    if (metin.isEmpty()) b->setFixedSize(56, 56);
+    new SagAlt(b, sayfa);
+    return b;
+}
+
+QLabel* etiket(const QString& metin, qreal px, const QColor& renk, QWidget* parent, const QString& ad, bool kalin)
+{
+    auto* l = new QLabel(metin, parent);
+    l->setTextFormat(Qt::PlainText);
+    if (!ad.isEmpty()) l->setObjectName(ad);
+    QFont f = l->font();
+    f.setPixelSize(qRound(px));
+    if (kalin) f.setWeight(QFont::Bold);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, renk);
+    l->setPalette(p);
+    return l;
+}
+
+}  // namespace CariOrtak

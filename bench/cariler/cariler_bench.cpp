@@ -1,0 +1,192 @@
+// The account list of 20,000 accounts and a statement of 50,000 movements, from the sample
+// server: the reply decoded, the reply to the first painted frame (decode, model, paint), one
+// page of scrolling, and the statement's spreadsheet. The goal: painting within twice the
+// decoding time.
+#include "fakeserver.h"
+#include "sampledata.h"
+#include "sample/ticari.durum.h"
+
+#include "library/classes/excel.islemleri.h"
+#include "library/classes/json.h"
+#include "library/classes/tarih.araliklari.h"
+#include "library/models/ent.cari.h"
+#include "pages/cariler/cari.ekstre.hesap.h"
+#include "pages/cariler/cari.ekstre.model.h"
+#include "pages/cariler/cari.liste.model.h"
+#include "library/widgets/liste.kart.h"
+
+#include <QApplication>
+#include <QListView>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QScrollBar>
+#include <QCoro/QCoroNetworkReply>
+#include <benchmark/benchmark.h>
+
+#include <clocale>
+
+namespace {
+
+constexpr int kCari = 20000;
+constexpr int kHareket = 50000;
+constexpr int kEkstreCari = 1;
+
+FakeApiServer* sunucu = nullptr;
+
+QByteArray istek(const QString& yol, const QByteArray& govde)
+{
+    QNetworkAccessManager nam;
+    QNetworkRequest r(QUrl(sunucu->url() + yol));
+    r.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    auto cek = [&]() -> QCoro::Task<QByteArray> {
+        QNetworkReply* y = co_await nam.post(r, govde);
+        const QByteArray b = y->readAll();
+        y->deleteLater();
+        co_return b;
+    };
+    return QCoro::waitFor(cek());
+}
+
+const QByteArray& listeYaniti()
+{
+    static const QByteArray b = istek(QStringLiteral("/api/Cari/CariListesi"), "aranan=");
+    return b;
+}
+const QByteArray& ekstreYaniti()
+{
+    static const QByteArray b = istek(QStringLiteral("/api/CariHareket/Ekstre"), "cariId=" + QByteArray::number(kEkstreCari));
+    return b;
+}
+
+QList<EntCari> cariler(const QByteArray& b)
+{
+    const auto kok = JsonBelge::parse(b);
+    return kok ? listeOku<EntCari>((*kok)["sonuc"]).value_or(QList<EntCari>()) : QList<EntCari>();
+}
+QList<EntCariHareket> hareketler(const QByteArray& b)
+{
+    const auto kok = JsonBelge::parse(b);
+    return kok ? listeOku<EntCariHareket>((*kok)["sonuc"]["hareketler"]).value_or(QList<EntCariHareket>()) : QList<EntCariHareket>();
+}
+
+// What happens between a reply and its first frame: the pending item layout, then the paint.
+void kare(QListView& v)
+{
+    v.doItemsLayout();
+    benchmark::DoNotOptimize(v.viewport()->grab());
+}
+
+// The management list as the page builds it: the model, its card delegate, a view of 1000x700.
+struct Liste {
+    QListView view;
+    CariListeModel model;
+    Liste()
+    {
+        auto* d = new CariKartDelegate(&view);
+        view.setItemDelegate(d);
+        view.setModel(&model);
+        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view.resize(1000, 700);
+        view.show();
+    }
+};
+
+void BM_ListeCozumleme(benchmark::State& state)
+{
+    const QByteArray& b = listeYaniti();
+    for (auto _ : state) benchmark::DoNotOptimize(cariler(b));
+    state.counters["hesap"] = double(cariler(b).size());
+    state.counters["MB"] = b.size() / 1e6;
+}
+
+void BM_ListeYanittanIlkKareye(benchmark::State& state)
+{
+    const QByteArray& b = listeYaniti();
+    Liste l;
+    for (auto _ : state) {
+        l.model.setCariler(cariler(b));
+        kare(l.view);
+    }
+}
+
+void BM_ListeBirSayfaKaydir(benchmark::State& state)
+{
+    Liste l;
+    l.model.setCariler(cariler(listeYaniti()));
+    kare(l.view);
+    QScrollBar* sb = l.view.verticalScrollBar();
+    state.counters["sayfa_px"] = sb->pageStep();
+    state.counters["toplam_px"] = sb->maximum();
+    for (auto _ : state) {
+        sb->setValue(sb->value() + sb->pageStep() >= sb->maximum() ? 0 : sb->value() + sb->pageStep());
+        benchmark::DoNotOptimize(l.view.viewport()->grab());
+    }
+}
+
+void BM_EkstreCozumleme(benchmark::State& state)
+{
+    const QByteArray& b = ekstreYaniti();
+    for (auto _ : state) benchmark::DoNotOptimize(hareketler(b));
+    state.counters["hareket"] = double(hareketler(b).size());
+    state.counters["MB"] = b.size() / 1e6;
+}
+
+void BM_EkstreYanittanIlkKareye(benchmark::State& state)
+{
+    const QByteArray& b = ekstreYaniti();
+    QListView view;
+    EkstreModel model;
+    view.setItemDelegate(new EkstreDelegate(&view));
+    view.setUniformItemSizes(true);
+    view.setModel(&model);
+    view.resize(1000, 600);
+    view.show();
+    const QDate bugun = QDate::currentDate();
+    const TarihAraligi yil = *HizliAralik::aralik(QStringLiteral("yil"), QDateTime::currentDateTime());
+    QList<EntCariHareket> tum;
+    for (auto _ : state) {
+        tum = hareketler(b);
+        const EkstreHesap::Donem d = EkstreHesap::hesapla(tum, yil, bugun);
+        model.ayarla(&tum, d.satirlar, yil.baslangic->date(), d.devir, 1);
+        kare(view);
+    }
+}
+
+void BM_EkstreExcel(benchmark::State& state)
+{
+    const QList<EntCariHareket> tum = hareketler(ekstreYaniti());
+    EntCari cari;
+    cari.unvan = QStringLiteral("Yıldız Gıda");
+    const QDate bugun = QDate::currentDate();
+    for (auto _ : state) {
+        const QList<QVariantList> satirlar = EkstreHesap::excelSatirlari(cari, 1, tum, TarihAraligi{}, bugun);
+        benchmark::DoNotOptimize(ExcelIslemleri::raporBaytlari(satirlar, EkstreHesap::excelGenislikleri(), QStringLiteral("Ekstre")));
+    }
+}
+
+BENCHMARK(BM_ListeCozumleme)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ListeYanittanIlkKareye)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ListeBirSayfaKaydir)->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EkstreCozumleme)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EkstreYanittanIlkKareye)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EkstreExcel)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    Tarih::yerelSaatDiliminiSabitle();
+    FakeApiServer s;
+    installSampleData(s);
+    ornek::buyukDefter(ornek::defter(), kCari, kEkstreCari, kHareket);
+    if (!s.start()) return 1;
+    sunucu = &s;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    s.stop();
+    return 0;
+}

@@ -1,0 +1,176 @@
+// Manual debit and credit entries in lira and in dollars, as a dialog and as the menu page.
+#include "cari_ortam.h"
+
+#include "pages/cariler/cari.mahsup.h"
+
+#include <QCalendarWidget>
+
+namespace {
+
+using namespace cariortam;
+
+const std::string kEkle = "/api/CariHareket/ManuelEkle";
+const std::string kKur = "/api/Kur/Usd";
+
+EntCari cari(qint64 id, const char* unvan, qint64 doviz)
+{
+    EntCari c;
+    c.id = id;
+    c.unvan = k(unvan);
+    c.dovizTuru = doviz;
+    return c;
+}
+
+class MahsupTest : public CariOrtami {
+protected:
+    void SetUp() override
+    {
+        CariOrtami::SetUp();
+        server.setReply(kEkle, FakeApiServer::ok(R"({"ok":true,"mesaj":"Hareket kaydedildi."})"));
+        server.setReply(kKur, FakeApiServer::ok(R"({"ok":true,"kur":42,"tarih":"16.12.2026"})"));
+    }
+    Arkaplan<QVariant> dialog(const EntCari& c)
+    {
+        return Arkaplan<QVariant>(ShowDialogs::instance().showDialogPage(new CariMahsup(c, true)));
+    }
+};
+
+TEST_F(MahsupTest, LiraBorcKaydiKapanir)
+{
+    auto a = dialog(cari(3, "Ceren Gıda", 1));
+    ASSERT_NE(bekleBul(k("cariMahsup")), nullptr);
+    EXPECT_EQ(etiket(k("cariAlaniMetni")), k("Ceren Gıda"));
+    EXPECT_EQ(bul(k("kur")), nullptr);  // no rate box for a lira account
+    EXPECT_EQ(server.count(kKur), 0);
+    EXPECT_TRUE(etiket(k("turAciklamasi")).startsWith(k("Cari BORÇLANDIRILIR")));
+
+    struct Ret {
+        const char* tutar;
+    };
+    for (const Ret r : {Ret{"abc"}, Ret{"0"}, Ret{"-5"}, Ret{""}}) {
+        SCOPED_TRACE(r.tutar);
+        yaz(k("tutar"), k(r.tutar));
+        tikla(k("mahsupKaydet"));
+        EXPECT_EQ(snackMetni(), k("Geçerli bir tutar girin."));
+        EXPECT_EQ(snackRengi(), ShowDialogs::kirmizi);
+    }
+    EXPECT_EQ(server.count(kEkle), 0);
+
+    yaz(k("tutar"), k("1.500"));  // without a comma: 1.5
+    yaz(k("tutar"), k("1500"));
+    QTest::keyClick(bul<TextBoxWidget>(k("tutar"))->lineEdit(), Qt::Key_Return);  // Enter saves
+    ASSERT_TRUE(bekleyin([&] { return a.bitti(); }));
+    EXPECT_EQ(a.sonuc->value(), QVariant(true));
+    EXPECT_EQ(alan(kEkle, "cariId"), "3");
+    EXPECT_EQ(alan(kEkle, "tur"), "1");
+    EXPECT_EQ(alan(kEkle, "tutar"), "1500.0");
+    EXPECT_EQ(alan(kEkle, "aciklama"), "Cari mahsup (borç)");
+    EXPECT_EQ(alan(kEkle, "kur"), "0.0");
+    EXPECT_EQ(alan(kEkle, "tarih"), s(QDate::currentDate().toString(Qt::ISODate)));
+    EXPECT_EQ(snackMetni(), k("Mahsup kaydedildi: Borç 1.500,00 ₺"));
+    EXPECT_EQ(snackRengi(), ShowDialogs::yesil);
+}
+
+TEST_F(MahsupTest, DolarAlacakKuruylaGider)
+{
+    auto a = dialog(cari(2, "Bora Ltd", 2));
+    auto* kur = bekleBul<TextBoxWidget>(k("kur"));
+    ASSERT_NE(kur, nullptr);
+    ASSERT_TRUE(bekleyin([&] { return kur->text() == k("42.0"); }));  // fetched at opening
+    EXPECT_EQ(etiket(k("dolarSatiri")), k("Dolar carisi: tutarı Dolar olarak girin."));
+    tikla(k("alacakKaydi"));
+    EXPECT_TRUE(etiket(k("turAciklamasi")).startsWith(k("Cari ALACAKLANDIRILIR")));
+    yaz(k("tutar"), k("100"));
+    yaz(k("kur"), k("41,5"));
+    EXPECT_EQ(etiket(k("dolarSatiri")), k("Dolar carisi: 100,00 $ = 4.150,00 ₺ (kur 41,50)"));
+    yaz(k("aciklama"), k("  "));
+    tikla(k("mahsupKaydet"));
+    ASSERT_TRUE(bekleyin([&] { return a.bitti(); }));
+    EXPECT_EQ(alan(kEkle, "tur"), "2");
+    EXPECT_EQ(alan(kEkle, "tutar"), "100.0");
+    EXPECT_EQ(alan(kEkle, "kur"), "41.5");
+    EXPECT_EQ(alan(kEkle, "aciklama"), "Cari mahsup (alacak)");
+    EXPECT_EQ(snackMetni(), k("Mahsup kaydedildi: Alacak 100,00 $"));
+}
+
+TEST_F(MahsupTest, DolarKurBosKurGondermezSunucuRedMesaji)
+{
+    server.setReply(kKur, FakeApiServer::ok(R"({"ok":false})"));
+    server.setReply(kEkle, FakeApiServer::ok(R"({"ok":false,"mesaj":"Dolar cari için kur girilmeli."})"));
+    auto a = dialog(cari(2, "Bora Ltd", 2));
+    ASSERT_TRUE(bekleyin([&] { return server.count(kKur) == 1; }));
+    yaz(k("tutar"), k("100"));
+    tikla(k("mahsupKaydet"));
+    ASSERT_TRUE(bekleyin([&] { return server.count(kEkle) == 1 && snackRengi() == ShowDialogs::kirmizi; }));
+    EXPECT_EQ(alan(kEkle, "kur"), "0.0");
+    EXPECT_EQ(snackMetni(), k("Dolar cari için kur girilmeli."));
+    EXPECT_FALSE(a.bitti());
+    EXPECT_EQ(bul<TextBoxWidget>(k("tutar"))->text(), k("100"));  // every input stays
+}
+
+TEST_F(MahsupTest, MenuSayfasiKalirCariSecilirTarihDegisir)
+{
+    server.setReply("/api/Cari/CariListesi", FakeApiServer::ok(R"([{"id":2,"unvan":"Bora Ltd","dovizTuru":2},{"id":3,"unvan":"Ceren Gıda","dovizTuru":1}])"));
+    // The menu page sits inside the home shell, not on a route of its own.
+    auto* kabuk = new QWidget;
+    auto* l = new QVBoxLayout(kabuk);
+    auto* m = new CariMahsup(std::nullopt, false, kabuk);
+    l->addWidget(m);
+    nav->pushRoute(kabuk);
+    EXPECT_EQ(etiket(k("cariAlaniMetni")), k("Cari seçmek için dokunun"));
+    yaz(k("tutar"), k("10"));
+    tikla(k("mahsupKaydet"));
+    EXPECT_EQ(snackMetni(), k("Cari seçiniz."));
+
+    // A dollar account first, then a lira one: the rate box goes away and no rate is sent.
+    tikla(k("cariAlani"));
+    auto* liste = bekleBul<QListView>(k("cariListesi"));
+    ASSERT_TRUE(bekleyin([&] { return liste->model()->rowCount() == 2; }));
+    satiraTikla(liste, 0);
+    ASSERT_TRUE(bekleyin([&] { return bul<TextBoxWidget>(k("kur")) && bul<TextBoxWidget>(k("kur"))->text() == k("42.0"); }));
+    EXPECT_EQ(bul<TextBoxWidget>(k("tutar"))->text(), k("10"));
+    tikla(k("cariAlani"));
+    liste = bekleBul<QListView>(k("cariListesi"));
+    ASSERT_TRUE(bekleyin([&] { return liste->model()->rowCount() == 2; }));
+    satiraTikla(liste, 1);
+    ASSERT_TRUE(bekleyin([&] { return etiket(k("cariAlaniMetni")) == k("Ceren Gıda"); }));
+    EXPECT_EQ(bul(k("kur")), nullptr);
+
+    tikla(k("tarihAlani"));
+    ASSERT_TRUE(bekleyin([&] { return ustDialog(k("tarihSecici")) != nullptr; }));
+    const QDate gun(2026, 3, 9);
+    bul<QCalendarWidget>(k("takvim"))->setSelectedDate(gun);
+    tikla(k("sec"));
+    ASSERT_TRUE(bekleyin([&] { return etiket(k("tarihAlaniMetni")) == k("09.03.2026"); }));
+
+    yaz(k("aciklama"), k("Açılış"));
+    tikla(k("mahsupKaydet"));
+    ASSERT_TRUE(bekleyin([&] { return server.count(kEkle) == 1 && snackRengi() == ShowDialogs::yesil; }));
+    EXPECT_EQ(alan(kEkle, "cariId"), "3");
+    EXPECT_EQ(alan(kEkle, "kur"), "0.0");
+    EXPECT_EQ(alan(kEkle, "tarih"), "2026-03-09");
+    EXPECT_EQ(alan(kEkle, "aciklama"), "Açılış");
+    // It stays, empties the amount and description, keeps the account and the date.
+    EXPECT_EQ(sayfaAdi(), QString());
+    EXPECT_EQ(bul<TextBoxWidget>(k("tutar"))->text(), QString());
+    EXPECT_EQ(bul<TextBoxWidget>(k("aciklama"))->text(), QString());
+    EXPECT_EQ(etiket(k("cariAlaniMetni")), k("Ceren Gıda"));
+    EXPECT_EQ(etiket(k("tarihAlaniMetni")), k("09.03.2026"));
+}
+
+TEST_F(MahsupTest, IkinciBasisBeklerkenYokSayilir)
+{
+    auto r = FakeApiServer::ok(R"({"ok":true})");
+    r.delayMs = 400;
+    server.setReply(kEkle, r);
+    auto a = dialog(cari(3, "Ceren Gıda", 1));
+    yaz(k("tutar"), k("5"));
+    tikla(k("mahsupKaydet"));
+    ASSERT_TRUE(bekleyin([&] { return server.count(kEkle) == 1 || bul(k("bekleme")); }));
+    auto* m = bul<CariMahsup>(k("cariMahsup"));
+    if (m) m->_kaydet();  // the overlay covers the button; a second call must not send again
+    ASSERT_TRUE(bekleyin([&] { return a.bitti(); }));
+    EXPECT_EQ(server.count(kEkle), 1);
+}
+
+}  // namespace

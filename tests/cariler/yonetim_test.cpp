@@ -1,0 +1,153 @@
+// The account editor: next code, price lists, the TL to dollar question and saving.
+#include "cari_ortam.h"
+
+#include "library/widgets/new.dropdown.widget.h"
+#include "pages/cariler/cari.yonetim.h"
+
+namespace {
+
+using namespace cariortam;
+
+const std::string kKaydet = "/api/Cari/CariEkleGuncelle";
+
+class YonetimTest : public CariOrtami {
+protected:
+    void SetUp() override
+    {
+        CariOrtami::SetUp();
+        server.setReply("/api/FiyatListesi/Listele",
+                        FakeApiServer::ok(R"([{"id":7,"adi":"Bayi","tur":2,"aktif":true},{"id":8,"adi":"Eski","tur":1,"aktif":false}])"));
+        server.setReply("/api/Cari/SiradakiKod", FakeApiServer::ok(R"("C-0042")"));
+        server.setHandler(kKaydet, [](const FakeApiServer::Istek& i) { return FakeApiServer::ok(i.field("data")); });
+    }
+    // The editor as a dialog page; its result lands in `sonuc`.
+    Arkaplan<QVariant> ac(std::optional<EntCari> cari)
+    {
+        Arkaplan<QVariant> a(ShowDialogs::instance().showDialogPage(new CariYonetim(std::move(cari)), false, 6, 3));
+        EXPECT_TRUE(bekleyin([&] { return server.count("/api/FiyatListesi/Listele") == 1 && bul<NewDropdownWidget>(k("fiyatListesi")) &&
+                                          bul<NewDropdownWidget>(k("fiyatListesi"))->count() == 3; }));
+        return a;
+    }
+    static EntCari mevcut()
+    {
+        EntCari c;
+        c.id = 5;
+        c.cariKodu = k("C-0005");
+        c.unvan = k("Eda Tekstil");
+        c.cariTipi = 2;
+        c.fiyatListeId = 99;  // not among the loaded lists
+        c.dovizTuru = 1;
+        return c;
+    }
+};
+
+TEST_F(YonetimTest, YeniCariSiradakiKodlaKaydedilir)
+{
+    auto a = ac(std::nullopt);
+    ASSERT_TRUE(bekleyin([&] { return bul<TextBoxWidget>(k("cariKodu"))->text() == k("C-0042"); }));
+    auto* liste = bul<NewDropdownWidget>(k("fiyatListesi"));
+    EXPECT_EQ(liste->itemText(0), k("Yok (stok kartı fiyatı)"));
+    EXPECT_EQ(liste->itemText(1), k("Bayi  (Satış)"));
+    EXPECT_EQ(liste->itemText(2), k("Eski  (Alış, pasif)"));
+    EXPECT_EQ(etiket(k("dovizNotu")), k("Hesap TL tutulur."));
+
+    // A title of blanks only is refused.
+    yaz(k("unvan"), k("   "));
+    tikla(k("kaydet"));
+    EXPECT_EQ(snackMetni(), k("Ünvan zorunludur."));
+    EXPECT_EQ(snackRengi(), ShowDialogs::kirmizi);
+    EXPECT_EQ(server.count(kKaydet), 0);
+
+    yaz(k("unvan"), k(" Yeni Ünvan "));
+    liste->setFocus();
+    QTest::keyClick(liste, Qt::Key_Down);  // the user picks "Bayi"
+    tikla(k("kaydet"));
+    ASSERT_TRUE(bekleyin([&] { return a.bitti(); }));
+    const std::string data = alan(kKaydet, "data");
+    EXPECT_NE(data.find(R"("id":0)"), std::string::npos) << data;
+    EXPECT_NE(data.find(R"("cariKodu":"C-0042")"), std::string::npos) << data;
+    EXPECT_NE(data.find(R"("unvan":" Yeni Ünvan ")"), std::string::npos) << data;  // sent as typed
+    EXPECT_NE(data.find(R"("cariTipi":null)"), std::string::npos) << data;
+    EXPECT_NE(data.find(R"("fiyatListeId":7)"), std::string::npos) << data;
+    EXPECT_NE(data.find(R"("dovizTuru":1)"), std::string::npos) << data;
+    ASSERT_TRUE(a.sonuc->value().canConvert<EntCari>());
+    EXPECT_EQ(a.sonuc->value().value<EntCari>().unvan, k(" Yeni Ünvan "));
+    EXPECT_EQ(snackMetni(), k("İşlem başarıyla tamamlandı!"));
+    EXPECT_EQ(snackRengi(), ShowDialogs::yesil);
+}
+
+TEST_F(YonetimTest, YazilanKodSonGelenKodlaEzilmez)
+{
+    auto r = FakeApiServer::ok(R"("C-0042")");
+    r.delayMs = 400;
+    server.setReply("/api/Cari/SiradakiKod", r);
+    auto a = ac(std::nullopt);
+    yaz(k("cariKodu"), k("X-1"));
+    ASSERT_TRUE(bekleyin([&] { return server.count("/api/Cari/SiradakiKod") == 1; }));
+    QTest::qWait(600);
+    EXPECT_EQ(bul<TextBoxWidget>(k("cariKodu"))->text(), k("X-1"));
+}
+
+TEST_F(YonetimTest, TLdenDolaraSoruHayirKaydetmez)
+{
+    auto a = ac(mevcut());
+    EXPECT_EQ(etiket(k("appBarBaslik")), k("Eda Tekstil"));
+    EXPECT_EQ(server.count("/api/Cari/SiradakiKod"), 0);
+    EXPECT_EQ(bul<NewDropdownWidget>(k("fiyatListesi"))->currentIndex(), 0);  // its list is not loaded
+    tikla(k("dovizDolar"));
+    EXPECT_TRUE(etiket(k("dovizNotu")).startsWith(k("Hesap Dolar tutulur.")));
+    tikla(k("kaydet"));
+    basDialogda(k("alert"), k("hayir"));
+    QTest::qWait(100);
+    EXPECT_EQ(server.count(kKaydet), 0);
+    EXPECT_FALSE(a.bitti());
+
+    tikla(k("kaydet"));
+    ASSERT_TRUE(bekleyin([&] { return uyariMi(nav->top()); }));
+    EXPECT_EQ(uyariOku(nav->top()).baslik, k("Cari Dolar'a çevrilecek"));
+    basDialogda(k("alert"), k("evet"));
+    ASSERT_TRUE(bekleyin([&] { return a.bitti(); }));
+    const std::string data = alan(kKaydet, "data");
+    EXPECT_NE(data.find(R"("dovizTuru":2)"), std::string::npos) << data;
+    EXPECT_NE(data.find(R"("fiyatListeId":99)"), std::string::npos) << data;  // the stored list stays
+    EXPECT_NE(data.find(R"("cariTipi":2)"), std::string::npos) << data;
+}
+
+TEST_F(YonetimTest, SorulmayanParaBirimiDegisiklikleri)
+{
+    struct Satir {
+        const char* ad;
+        std::optional<EntCari> cari;
+        std::vector<const char*> tiklar;
+    };
+    EntCari dolar = mevcut();
+    dolar.dovizTuru = 2;
+    const Satir satirlar[] = {
+        {"yeni cari Dolar", std::nullopt, {"dovizDolar"}},
+        {"Dolar cari TL'ye", dolar, {"dovizTL"}},
+        {"TL cari Dolar'a ve geri", mevcut(), {"dovizDolar", "dovizTL"}},
+    };
+    for (const Satir& s : satirlar) {
+        SCOPED_TRACE(s.ad);
+        server.clearRequests();
+        auto a = ac(s.cari);
+        if (!s.cari) yaz(k("unvan"), k("Fatih Ltd"));
+        for (const char* t : s.tiklar) tikla(k(t));
+        tikla(k("kaydet"));
+        ASSERT_TRUE(bekleyin([&] { return a.bitti(); }));
+        EXPECT_EQ(server.count(kKaydet), 1);
+    }
+}
+
+TEST_F(YonetimTest, KayitReddedilinceFormAcikKalir)
+{
+    server.setReply(kKaydet, FakeApiServer::fail(500, "Kod kullanımda."));
+    auto a = ac(mevcut());
+    tikla(k("kaydet"));
+    ASSERT_TRUE(bekleyin([&] { return server.count(kKaydet) == 1 && !gozcu.uyarilar.empty(); }));
+    QTest::qWait(100);
+    EXPECT_FALSE(a.bitti());
+    EXPECT_NE(ustDialog(k("cariYonetim")), nullptr);
+}
+
+}  // namespace
