@@ -4,6 +4,7 @@
 #include "library/classes/belge.tasarim.h"
 #include "library/classes/excel.islemleri.h"
 #include "library/classes/httpislemler.h"
+#include "library/classes/sunucu.adresi.h"
 #include "library/classes/islemler.h"
 #include "library/classes/platform.kanal.h"
 #include "library/classes/sayfa.baglantilari.h"
@@ -183,7 +184,7 @@ QString YazdirmaIslemleri::sablonDoldur(const QString& sayfa, const QString& sat
 QCoro::Task<YazdirmaIslemleri::Sablon> YazdirmaIslemleri::tasarimGetir(EntTeklif teklif, QList<EntTeklifDetay> detaylar,
                                                                        EntCari cari)
 {
-    const UrlSonucu adres = HttpIslemler::getUrl(QString(), true);
+    const UrlSonucu adres = SunucuAdresi::getUrl(QString(), true);
     if (!adres.ok()) co_return Sablon{{}, adres.hata};
     // A plain file of the web root: no API headers, no renewal, no overlay.
     QNetworkRequest istek(QUrl(adres.url.toString() + QStringLiteral("/tasarim.html")));
