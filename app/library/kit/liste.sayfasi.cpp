@@ -105,5 +105,11 @@ void ListeSayfasiTabani::secimSayisiDegisti(int n)
 {
     if (!sec_) return;
     sec_->setText(n > 0 ? QStringLiteral("Seç (%1)").arg(n) : QStringLiteral("Seç"));
-    sec_->setEnabled(n > 0);
+    sec_->setEnabled(n > 0 || bosSecim_);
+}
+
+void ListeSayfasiTabani::setBosSecim(bool on)
+{
+    bosSecim_ = on;
+    if (sec_) sec_->setEnabled(on || sec_->text() != QStringLiteral("Seç"));
 }

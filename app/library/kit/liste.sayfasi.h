@@ -42,6 +42,8 @@ public:
     // The search goes to the server: each change (after a short pause) reloads with arama().
     // Otherwise the loaded rows are filtered here.
     void setSunucuAramasi(bool on) { sunucuAramasi_ = on; }
+    // The multiple picker may be confirmed with nothing marked (an empty list, not nothing).
+    void setBosSecim(bool on);
 
 Q_SIGNALS:
     void aramaDegisti(const QString& metin);
@@ -64,6 +66,7 @@ private:
     QPushButton* sec_ = nullptr;
     SecimModu secim_ = SecimModu::Yok;
     bool sunucuAramasi_ = false;
+    bool bosSecim_ = false;
 };
 
 // A list page of one record type: its records, its cards or columns, its load and its actions.
@@ -124,6 +127,8 @@ public:
 
     // A tap on a record when the page is no picker.
     std::function<void(const T&)> acildi;
+    // The multiple picker returns the records in the order they were marked.
+    bool isaretSirasiyla = false;
 
 protected:
     void dokunuldu(int row) override
@@ -145,7 +150,7 @@ protected:
         }
         }
     }
-    void secimiBitir() override { kapat(model_->seciliKayitlar()); }
+    void secimiBitir() override { kapat(isaretSirasiyla ? model_->secimSirasiyla() : model_->seciliKayitlar()); }
 
 private:
     KayitModeli<T>* model_;

@@ -1,0 +1,104 @@
+#include "pages/stoklar/stoklar.h"
+
+#include "library/classes/islemler.h"
+#include "library/classes/yetkiler.h"
+#include "library/rapor/rapor.bicim.h"
+#include "library/servisler/stok/servis.stok.h"
+#include "library/servisler/stok/servis.stok.hareket.h"
+#include "library/theme/ikon.h"
+#include "library/theme/tema.metin.h"
+
+#include <QLineEdit>
+
+namespace {
+
+const QColor kEksi{0xC6, 0x28, 0x28};
+const QColor kSifir{0x9E, 0x9E, 0x9E};
+const QColor kArti{0x21, 0x21, 0x21};
+const QColor kTik{0x2E, 0x7D, 0x32};
+
+bool dolu(const std::optional<QString>& s) { return s && !s->trimmed().isEmpty(); }
+
+}  // namespace
+
+Stoklar::Stoklar(const QString& aranan, int mod, QWidget* parent)
+    : ListeSayfasi<EntStok>(QStringLiteral("Stok Listesi"), [](const EntStok& s) { return s.id.value_or(0); }, parent),
+      mod_(mod)
+{
+    setObjectName(QStringLiteral("stoklar"));
+    const QIcon ikon = Ikon::icon(QStringLiteral("inventory_2"), QColor(0x1A, 0x23, 0x7E), 24);
+    kartlar([this, ikon, b = bakiyeler_](const EntStok& s) {
+        KartGorunumu g{.ikon = ikon, .baslik = s.stokAdi.value_or(QString()), .altYazi = altYazi(s), .sagOgeler = {}};
+        if (yonetim()) {
+            const double m = b->value(s.id.value_or(0));
+            const QColor r = m < 0 ? kEksi : (m == 0 ? kSifir : kArti);
+            g.sagOgeler = QList<ListeKartSagOge>{
+                {.ikon = {}, .metin = bakiyeMetni(m, s), .renk = r, .ipucu = {}, .eylem = {}},
+                {.ikon = {}, .metin = m < 0 ? QStringLiteral("Eksi stok") : QStringLiteral("Eldeki"), .renk = r, .ipucu = {}, .eylem = {}},
+            };
+        } else {
+            const bool secili = model()->secili(s.id.value_or(0));
+            g.sagOgeler = QList<ListeKartSagOge>{
+                {.ikon = Ikon::icon(secili ? QStringLiteral("check_circle") : QStringLiteral("add_circle_outline"),
+                                    secili ? kTik : kSifir, 22),
+                 .metin = {}, .renk = {}, .ipucu = secili ? QStringLiteral("Seçildi") : QStringLiteral("Seç"), .eylem = {}}};
+        }
+        return g;
+    });
+    setAramaMetni([](const EntStok& s) {
+        return s.stokAdi.value_or(QString()) + u' ' + s.stokKodu.value_or(QString()) + u' ' + s.stokMarka.value_or(QString());
+    });
+    // The server searches: a reload per search text; ticks stay, they go by id.
+    setSunucuAramasi(true);
+    aramaKutusu()->setText(aranan);
+    yukleyici([this] { return verileriGetir(); });
+    if (!yonetim()) {
+        secici(SecimModu::Coklu);
+        setBosSecim(true);
+        isaretSirasiyla = true;
+    }
+}
+
+QCoro::Task<QList<EntStok>> Stoklar::verileriGetir()
+{
+    StokServis servis;
+    QList<EntStok> liste = co_await servis.veriListesi(arama());
+    if (mod_ == 1) {
+        const bool yeterli = !liste.isEmpty();
+        SayiHaritasi b = co_await StokHareketServis().bakiyeler();
+        // A failed balance call comes back empty: the balances shown stay.
+        if (!b.isEmpty() || !yeterli) *bakiyeler_ = std::move(b);
+    }
+    co_return liste;
+}
+
+QCoro::Task<std::optional<QList<EntStok>>> Stoklar::sec(QString aranan)
+{
+    auto* s = new Stoklar(aranan, 2);
+    co_return co_await Kit::dialogAc<QList<EntStok>>(s);
+}
+
+QString Stoklar::fiyatMetni(const EntStok& s)
+{
+    QString t = Islemler::fiyatFormat(s.tanimliFiyat.value_or(0));
+    if (s.dovizId == 2) t += QStringLiteral(" $");
+    else if (s.dovizId == 1) t += QStringLiteral(" ₺");
+    if (dolu(s.birimAdi)) t += QStringLiteral(" / ") + *s.birimAdi;
+    return t;
+}
+
+QString Stoklar::altYazi(const EntStok& s)
+{
+    QStringList parcalar;
+    if (dolu(s.stokKodu)) parcalar << *s.stokKodu;
+    parcalar << fiyatMetni(s);
+    if (dolu(s.kategoriAdi)) parcalar << *s.kategoriAdi;
+    parcalar << QStringLiteral("KDV %") + QString::number(s.kdvOrani.value_or(20));
+    if (dolu(s.stokMarka)) parcalar << *s.stokMarka;
+    return parcalar.join(QStringLiteral("  ·  "));
+}
+
+QString Stoklar::bakiyeMetni(double miktar, const EntStok& s)
+{
+    return (duzMiktar(miktar) + u' ' + s.birimAdi.value_or(QString())).trimmed();
+}

@@ -1,0 +1,126 @@
+// The stock list as a user meets it: balance and price texts, the picker's tick order.
+#include "kit/ortam.h"
+
+#include "library/classes/sayfa.baglantilari.h"
+#include "library/widgets/liste.kart.h"
+#include "library/widgets/liste.kart.model.h"
+#include "pages/stoklar/stoklar.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using namespace testortam;
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+const char* kStoklar = R"([
+ {"id":1,"stokKodu":"STK-0001","stokAdi":"Vida","birimAdi":"Adet","tanimliFiyat":null,"dovizId":null,"kdvOrani":null,"kategoriAdi":"","stokMarka":"  "},
+ {"id":2,"stokKodu":"STK-0002","stokAdi":"Kablo","birimAdi":"Metre","tanimliFiyat":1234.5,"dovizId":2,"kdvOrani":10,"kategoriAdi":"Elektrik","stokMarka":"Ak"},
+ {"id":3,"stokKodu":"STK-0003","stokAdi":"Boya","birimAdi":"Adet","tanimliFiyat":15,"dovizId":1,"kdvOrani":20,"kategoriAdi":null,"stokMarka":null}
+])";
+
+class StoklarTest : public Ortam {
+protected:
+    void SetUp() override
+    {
+        Ortam::SetUp();
+        veri("/Stok/StokListesi", kStoklar);
+        veri("/StokHareket/Bakiyeler", R"([{"stokId":1,"miktar":-3},{"stokId":2,"miktar":2.5}])");
+    }
+    static QList<ListeKartSagOge> sag(Stoklar* s, int satir)
+    {
+        return s->gorunum()->model()->index(satir, 0).data(ListeKartRol::SagOgeler).value<QList<ListeKartSagOge>>();
+    }
+    static QString alt(Stoklar* s, int satir) { return s->gorunum()->model()->index(satir, 0).data(ListeKartRol::AltYazi).toString(); }
+    void kartaBas(Stoklar* s, int satir)
+    {
+        QAbstractItemView* v = s->gorunum();
+        const QRect r = v->visualRect(v->model()->index(satir, 0));
+        ASSERT_FALSE(r.isEmpty());
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());
+    }
+};
+
+TEST_F(StoklarTest, BalancesAndPricesOnTheCards)
+{
+    auto* s = new Stoklar(QString(), 1);
+    nav->pushRoute(s);
+    ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik && s->bakiye(2) == 2.5; }));
+    struct Satir {
+        int satir;
+        const char* bakiye;
+        const char* etiket;
+        QColor renk;
+        const char* alt;
+    };
+    const Satir satirlar[] = {
+        {0, "-3 Adet", "Eksi stok", QColor(0xC6, 0x28, 0x28), "STK-0001  ·  0,00 / Adet  ·  KDV %20"},
+        {1, "2.5 Metre", "Eldeki", QColor(0x21, 0x21, 0x21), "STK-0002  ·  1.234,50 $ / Metre  ·  Elektrik  ·  KDV %10  ·  Ak"},
+        {2, "0 Adet", "Eldeki", QColor(0x9E, 0x9E, 0x9E), "STK-0003  ·  15,00 ₺ / Adet  ·  KDV %20"},
+    };
+    for (const Satir& r : satirlar) {
+        SCOPED_TRACE(r.satir);
+        const auto o = sag(s, r.satir);
+        ASSERT_EQ(o.size(), 2);
+        EXPECT_EQ(o[0].metin, u(r.bakiye));
+        EXPECT_EQ(o[1].metin, u(r.etiket));
+        EXPECT_EQ(o[0].renk, r.renk);
+        EXPECT_EQ(o[1].renk, r.renk);
+        EXPECT_EQ(alt(s, r.satir), u(r.alt));
+    }
+    // Pictures at three widths when asked for.
+    if (const QString klasor = qEnvironmentVariable("VELOR_EKRAN_DIR"); !klasor.isEmpty())
+        for (const int g : {1280, 1000, 700}) {
+            nav->resize(g, 700);
+            dolas(100);
+            nav->grab().save(klasor + QStringLiteral("/stoklar_%1.png").arg(g));
+        }
+}
+
+TEST_F(StoklarTest, PickerReturnsTicksInTickOrderAcrossReloads)
+{
+    ASSERT_TRUE(SayfaBaglantilari::stokSec);
+    {
+        auto sonuc = baslat(SayfaBaglantilari::stokSec(u("ka")));
+        ASSERT_TRUE(bekleyin([&] { return bul<Stoklar>("stoklar") != nullptr; }));
+        auto* s = bul<Stoklar>("stoklar");
+        ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));
+        EXPECT_EQ(s->aramaKutusu()->text(), u("ka"));
+        EXPECT_EQ(server.requests("/api/Stok/StokListesi").front().field("aranan"), "ka");
+        EXPECT_EQ(server.count("/api/StokHareket/Bakiyeler"), 0);  // the picker shows no balances
+        kartaBas(s, 2);
+        kartaBas(s, 0);
+        kartaBas(s, 1);
+        kartaBas(s, 1);  // a second tap unticks
+        EXPECT_EQ(sag(s, 0)[0].ipucu, u("Seçildi"));
+        EXPECT_EQ(sag(s, 1)[0].ipucu, u("Seç"));
+        // A new search reloads; the ticks stay.
+        yaz(s->aramaKutusu(), u("b"));
+        ASSERT_TRUE(bekleyin([&] { return server.count("/api/Stok/StokListesi") == 2 && s->durum() == SayfaTabani::Durum::Icerik; }));
+        EXPECT_EQ(sag(s, 2)[0].ipucu, u("Seçildi"));
+        tikla(s->findChild<QPushButton*>("sec"));
+        ASSERT_TRUE(bekleyin([&] { return sonuc.hazir(); }));
+        ASSERT_TRUE(sonuc->has_value());
+        QList<qint64> idler;
+        for (const EntStok& st : **sonuc) idler << st.id.value_or(0);
+        EXPECT_EQ(idler, (QList<qint64>{3, 1}));
+    }
+    for (const char* dugme : {"sec", "vazgec"}) {
+        SCOPED_TRACE(dugme);
+        auto sonuc = baslat(SayfaBaglantilari::stokSec(QString()));
+        ASSERT_TRUE(bekleyin([&] { return bul<Stoklar>("stoklar") != nullptr && bul<Stoklar>("stoklar")->durum() == SayfaTabani::Durum::Icerik; }));
+        auto* b = bul<QPushButton>(dugme);
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->isEnabled());
+        tikla(b);
+        ASSERT_TRUE(bekleyin([&] { return sonuc.hazir() && bul<Stoklar>("stoklar") == nullptr; }));
+        // Done without ticks: an empty list; any other close: nothing.
+        EXPECT_EQ(sonuc->has_value(), std::string(dugme) == "sec");
+        if (sonuc->has_value()) EXPECT_TRUE((*sonuc)->isEmpty());
+    }
+}
+
+}  // namespace
