@@ -5,6 +5,10 @@
 #include "library/widgets/liste.kart.h"
 #include "library/widgets/liste.kart.model.h"
 #include "pages/stoklar/stoklar.h"
+#include "library/classes/localstorage.h"
+#include "library/widgets/textbox.widget.h"
+
+#include <QToolButton>
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -78,6 +82,36 @@ TEST_F(StoklarTest, BalancesAndPricesOnTheCards)
             dolas(100);
             nav->grab().save(klasor + QStringLiteral("/stoklar_%1.png").arg(g));
         }
+}
+
+TEST_F(StoklarTest, CardOpensTheEditorAndTheListReloadsWhenItCloses)
+{
+    LocalStorage::instance().setString(Anahtar::yetkiJson, QStringLiteral(R"({"rol":"x","moduller":{"stok":2},"sayfalar":[]})"));
+    veri("/Stok/SiradakiKod", R"("STK-0004")");
+    auto* s = new Stoklar(QString(), 1);
+    nav->pushRoute(s);
+    ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));
+    const auto ilk = server.count("/api/Stok/StokListesi");
+    kartaBas(s, 1);
+    ASSERT_TRUE(bekleyin([&] { return bul("stokYonetim") != nullptr; }));
+    EXPECT_EQ(bul<TextBoxWidget>("stokAdi")->text(), u("Kablo"));
+    EXPECT_EQ(server.count("/api/Stok/SiradakiKod"), 0);  // an existing card asks nothing
+    QTest::keyClick(bul("stokAdi"), Qt::Key_Escape);
+    ASSERT_TRUE(bekleyin([&] { return bul("stokYonetim") == nullptr && server.count("/api/Stok/StokListesi") == ilk + 1; }));
+    tikla(s->findChild<QToolButton*>("yeniStok"));
+    ASSERT_TRUE(bekleyin([&] { return bul<TextBoxWidget>("stokKodu") && bul<TextBoxWidget>("stokKodu")->text() == u("STK-0004"); }));
+}
+
+TEST_F(StoklarTest, ReadOnlyUserGetsNoEditorAndNoAddButton)
+{
+    LocalStorage::instance().setString(Anahtar::yetkiJson, QStringLiteral(R"({"rol":"x","moduller":{"stok":1},"sayfalar":[]})"));
+    auto* s = new Stoklar(QString(), 1);
+    nav->pushRoute(s);
+    ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));
+    EXPECT_EQ(s->findChild<QToolButton*>("yeniStok"), nullptr);
+    kartaBas(s, 0);
+    dolas(100);
+    EXPECT_EQ(bul("stokYonetim"), nullptr);
 }
 
 TEST_F(StoklarTest, PickerReturnsTicksInTickOrderAcrossReloads)

@@ -1,6 +1,7 @@
 #include "pages/stoklar/stoklar.h"
 
 #include "library/classes/islemler.h"
+#include "pages/stoklar/stok.yonetim.h"
 #include "library/classes/yetkiler.h"
 #include "library/rapor/rapor.bicim.h"
 #include "library/servisler/stok/servis.stok.h"
@@ -9,6 +10,7 @@
 #include "library/theme/tema.metin.h"
 
 #include <QLineEdit>
+#include <QToolButton>
 
 namespace {
 
@@ -57,6 +59,18 @@ Stoklar::Stoklar(const QString& aranan, int mod, QWidget* parent)
         setBosSecim(true);
         isaretSirasiyla = true;
     }
+    if (Yetkiler::yazar(u"stok")) {
+        auto* ekle = eylemEkle(QStringLiteral("add"), QStringLiteral("Yeni Stok"), QStringLiteral("yeniStok"));
+        connect(ekle, &QToolButton::clicked, this, [this] { yonetimDialog(std::nullopt); });
+        acildi = [this](const EntStok& s) { yonetimDialog(s); };
+    }
+}
+
+Kit::Gorev Stoklar::yonetimDialog(std::optional<EntStok> stok)
+{
+    auto* sayfa = new StokYonetim(std::move(stok));
+    co_await Kit::dialogAc<bool>(sayfa, Kit::DialogBoyutu{.full = false, .height = 6.0, .width = 3.0});
+    co_await yukle();
 }
 
 QCoro::Task<QList<EntStok>> Stoklar::verileriGetir()

@@ -28,6 +28,10 @@ public:
     // "-3 Adet".
     [[nodiscard]] static QString bakiyeMetni(double miktar, const EntStok& s);
 
+    // The stock card editor for the card (none: a new one) as a dialog page; the list reloads
+    // when it closes, saved or not.
+    Kit::Gorev yonetimDialog(std::optional<EntStok> stok);
+
 private:
     QCoro::Task<QList<EntStok>> verileriGetir();
 
