@@ -67,6 +67,8 @@ void ListeSayfasiTabani::gorunumKur(QAbstractItemModel* kaynak, bool tablo)
         l->setModel(suzgec_);
         buyukListeIcinKur(l);
         connect(l, &ListeKartListesi::kartTiklandi, this, [this, kaynakSatiri](const QModelIndex& i) { dokunuldu(kaynakSatiri(i)); });
+        connect(l, &ListeKartListesi::sagOgeTiklandi, this,
+                [this, kaynakSatiri](const QModelIndex& i, const QString& eylem) { eylemDokunuldu(kaynakSatiri(i), eylem); });
         gorunum_ = l;
     }
     setIcerik(gorunum_);

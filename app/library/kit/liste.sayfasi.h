@@ -54,6 +54,8 @@ protected:
     // A tap on a source row.
     virtual void dokunuldu(int row) = 0;
     virtual void secimiBitir() = 0;
+    // A press on a card's right-hand item that names an action (ListeKartSagOge::eylem).
+    virtual void eylemDokunuldu(int row, const QString& eylem) {}
     void secimSayisiDegisti(int n);
     QWidget* ilkOdak() const override;
 
@@ -127,6 +129,8 @@ public:
 
     // A tap on a record when the page is no picker.
     std::function<void(const T&)> acildi;
+    // A press on a card's right-hand action item: the record and the item's action name.
+    std::function<void(const T&, const QString&)> eylemde;
     // The multiple picker returns the records in the order they were marked.
     bool isaretSirasiyla = false;
 
@@ -149,6 +153,10 @@ protected:
             break;
         }
         }
+    }
+    void eylemDokunuldu(int row, const QString& eylem) override
+    {
+        if (row >= 0 && row < model_->rowCount() && eylemde) eylemde(model_->kayit(row), eylem);
     }
     void secimiBitir() override { kapat(isaretSirasiyla ? model_->secimSirasiyla() : model_->seciliKayitlar()); }
 
