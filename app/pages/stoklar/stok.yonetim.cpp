@@ -9,6 +9,7 @@
 #include "library/theme/tema.metin.h"
 #include "library/widgets/new.dropdown.widget.h"
 #include "library/widgets/textbox.widget.h"
+#include "pages/stoklar/birimler.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -66,16 +67,9 @@ StokYonetim::StokYonetim(std::optional<EntStok> stok, QWidget* parent)
                alan(QStringLiteral("stokMarka"), kutu(QStringLiteral("stokMarka"), QStringLiteral("Marka"), QStringLiteral("sell"), &stok_.stokMarka))});
 
     kategori_ = kutu(QStringLiteral("kategoriAdi"), QStringLiteral("Kategori"), QStringLiteral("category"), &stok_.kategoriAdi);
-    auto* kategoriSat = new QWidget(this);
-    auto* ks = new QHBoxLayout(kategoriSat);
-    ks->setContentsMargins(0, 0, 0, 0);
-    ks->addWidget(kategori_, 1);
-    auto* kategoriDugme = new QPushButton(Ikon::icon(QStringLiteral("search"), CorporateTheme::primary, 20), QString(), kategoriSat);
-    kategoriDugme->setObjectName(QStringLiteral("kategoriSec"));
-    kategoriDugme->setToolTip(QStringLiteral("Kategorilerden seç"));
-    kategoriDugme->setAccessibleName(QStringLiteral("Kategorilerden seç"));
-    connect(kategoriDugme, &QPushButton::clicked, this, [this] { kategoriSec(); });
-    ks->addWidget(kategoriDugme);
+    QWidget* kategoriSat = seciciSatiri(kategori_, QStringLiteral("kategoriSec"), QStringLiteral("Kategorilerden seç"), [this] { kategoriSec(); });
+    birim_ = kutu(QStringLiteral("birimAdi"), QStringLiteral("Birim"), QStringLiteral("straighten"), &stok_.birimAdi);
+    QWidget* birimSat = seciciSatiri(birim_, QStringLiteral("birimSec"), QStringLiteral("Birimlerden seç"), [this] { birimSec(); });
 
     // A stored rate outside the options shows no selection and is kept until the user picks one.
     QList<SecenekModel> oranlar;
@@ -148,7 +142,7 @@ StokYonetim::StokYonetim(std::optional<EntStok> stok, QWidget* parent)
 
     bolumEkle({.baslik = QStringLiteral("Sınıflandırma & Fiyat"), .ikon = Ikon::icon(QStringLiteral("price_change"), CorporateTheme::primary, 18)},
               {alan(QStringLiteral("kategoriAdi"), kategoriSat), alan(QStringLiteral("kdvOrani"), kdvKutusu),
-               alan(QStringLiteral("birimAdi"), kutu(QStringLiteral("birimAdi"), QStringLiteral("Birim"), QStringLiteral("straighten"), &stok_.birimAdi)),
+               alan(QStringLiteral("birimAdi"), birimSat),
                alan(QStringLiteral("tanimliFiyat"), fiyatKutusu), alan(QStringLiteral("doviz"), doviz)});
     dovizGoster();
 
@@ -192,6 +186,29 @@ Kit::Gorev StokYonetim::koduSor()
     if (!kod || kod->isEmpty() || !stok_.stokKodu.value_or(QString()).isEmpty()) co_return;
     stok_.stokKodu = *kod;
     kod_->setValue(*kod);
+}
+
+QWidget* StokYonetim::seciciSatiri(QWidget* kutu, const QString& ad, const QString& ipucu, std::function<void()> bas)
+{
+    auto* w = new QWidget(this);
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(kutu, 1);
+    auto* d = new QPushButton(Ikon::icon(QStringLiteral("search"), CorporateTheme::primary, 20), QString(), w);
+    d->setObjectName(ad);
+    d->setToolTip(ipucu);
+    d->setAccessibleName(ipucu);
+    connect(d, &QPushButton::clicked, this, [bas = std::move(bas)] { bas(); });
+    l->addWidget(d);
+    return w;
+}
+
+Kit::Gorev StokYonetim::birimSec()
+{
+    const std::optional<EntBirim> b = co_await Birimler::sec();
+    if (!b) co_return;
+    stok_.birimAdi = b->adi;
+    birim_->setValue(b->adi);
 }
 
 Kit::Gorev StokYonetim::kategoriSec()

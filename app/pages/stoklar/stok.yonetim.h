@@ -28,10 +28,13 @@ private:
     void dovizGoster();
     Kit::Gorev koduSor();
     Kit::Gorev kategoriSec();
+    Kit::Gorev birimSec();
+    QWidget* seciciSatiri(QWidget* kutu, const QString& ad, const QString& ipucu, std::function<void()> bas);
 
     EntStok stok_;
     TextBoxWidget* kod_ = nullptr;
     TextBoxWidget* kategori_ = nullptr;
+    TextBoxWidget* birim_ = nullptr;
     NewDropdownWidget* kdv_ = nullptr;
     QLabel* fiyatEtiketi_ = nullptr;
     QPushButton* tl_ = nullptr;
