@@ -8,6 +8,7 @@
 #include "library/classes/localstorage.h"
 #include "library/widgets/textbox.widget.h"
 
+#include <QMenu>
 #include <QToolButton>
 
 #include <QAbstractItemView>
@@ -154,6 +155,59 @@ TEST_F(StoklarTest, PickerReturnsTicksInTickOrderAcrossReloads)
         // Done without ticks: an empty list; any other close: nothing.
         EXPECT_EQ(sonuc->has_value(), std::string(dugme) == "sec");
         if (sonuc->has_value()) EXPECT_TRUE((*sonuc)->isEmpty());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StoklarTest, BulkCurrencyCountsEveryCardOfTheCompany)
+{
+    LocalStorage::instance().setString(Anahtar::yetkiJson, QStringLiteral(R"({"rol":"x","moduller":{"stok":2},"sayfalar":[]})"));
+    // The search shows one card with a currency; the company has two cards without one.
+    server.setHandler("/api/Stok/StokListesi", [](const FakeApiServer::Istek& i) {
+        if (!i.field("aranan").empty()) return FakeApiServer::ok(R"([{"id":2,"stokAdi":"Kablo","dovizId":2}])");
+        return FakeApiServer::ok(R"([{"id":1,"stokAdi":"Vida"},{"id":2,"stokAdi":"Kablo","dovizId":2},{"id":5,"stokAdi":"Pul","dovizId":null}])");
+    });
+    veri("/Stok/StokDovizToplu", R"({"ok":true,"adet":2})");
+    gozcu.bas = false;
+    auto* s = new Stoklar(u("kab"), 1);
+    nav->pushRoute(s);
+    ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));
+    ASSERT_NE(s->findChild<QToolButton*>("topluIslemler"), nullptr);
+    struct Satir {
+        const char* secim;
+        const char* soru;
+        const char* cevap;
+        const char* dovizId;
+        const char* sadece;
+    };
+    const Satir satirlar[] = {
+        {"bos1", "Para birimi seçilmemiş stokların (2 adet) fiyat para birimi 'TL' yapılacak. Fiyat rakamları değişmez.", "hayir", "", ""},
+        {"bos2", "Para birimi seçilmemiş stokların (2 adet) fiyat para birimi 'Dolar' yapılacak. Fiyat rakamları değişmez.", "evet", "2", "true"},
+        {"tum1", "TÜM stokların fiyat para birimi 'TL' yapılacak. Fiyat rakamları değişmez; sadece hangi para biriminde olduğu işaretlenir.",
+         "evet", "1", "false"},
+    };
+    for (const Satir& r : satirlar) {
+        SCOPED_TRACE(r.secim);
+        server.clearRequests();
+        s->findChild<QMenu*>("topluMenu")->findChild<QAction*>(r.secim)->trigger();
+        ASSERT_TRUE(bekleyin([&] {
+            QWidget* d = ustDialog();
+            auto* b = d ? d->findChild<QPushButton*>(u(r.cevap)) : nullptr;
+            return ustUyari().has_value() && ustUyari()->mesaj == u(r.soru) && b && b->isVisible();
+        }));
+        EXPECT_EQ(ustUyari()->baslik, u("Fiyat para birimi"));
+        EXPECT_EQ(ustUyari()->mesaj, u(r.soru));
+        butonaBas(r.cevap);
+        if (std::string(r.cevap) == "hayir") {
+            dolas(100);
+            EXPECT_EQ(server.count("/api/Stok/StokDovizToplu"), 0);
+            continue;
+        }
+        ASSERT_TRUE(bekleyin([&] { return server.count("/api/Stok/StokDovizToplu") == 1 && server.count("/api/Stok/StokListesi") >= 1 + (r.secim[0] == 'b'); }));
+        EXPECT_EQ(tekIstek("/Stok/StokDovizToplu"), (Alanlar{{"dovizId", r.dovizId}, {"sadeceBelirtilmemis", r.sadece}}));
     }
 }
 

@@ -10,6 +10,9 @@
 #include "library/theme/tema.metin.h"
 
 #include <QLineEdit>
+#include <QMenu>
+
+#include "library/classes/showdialogs.h"
 #include <QToolButton>
 
 namespace {
@@ -64,24 +67,75 @@ Stoklar::Stoklar(const QString& aranan, int mod, QWidget* parent)
         connect(ekle, &QToolButton::clicked, this, [this] { yonetimDialog(std::nullopt); });
         acildi = [this](const EntStok& s) { yonetimDialog(s); };
     }
+    if (yonetim() && Yetkiler::yazar(u"stok")) {
+        auto* toplu = eylemEkle(QStringLiteral("more_vert"), QStringLiteral("Toplu İşlemler"), QStringLiteral("topluIslemler"));
+        auto* menu = new QMenu(this);
+        menu->setObjectName(QStringLiteral("topluMenu"));
+        const auto ekle = [this, menu](const QString& metin, const QString& secim) {
+            QAction* a = menu->addAction(metin);
+            a->setObjectName(secim);
+            connect(a, &QAction::triggered, this, [this, secim] { _topluDoviz(secim); });
+        };
+        ekle(QStringLiteral("Para birimi boş olanları → Dolar"), QStringLiteral("bos2"));
+        ekle(QStringLiteral("Para birimi boş olanları → TL"), QStringLiteral("bos1"));
+        menu->addSeparator();
+        ekle(QStringLiteral("TÜM stokları → Dolar"), QStringLiteral("tum2"));
+        ekle(QStringLiteral("TÜM stokları → TL"), QStringLiteral("tum1"));
+        // popup, not exec: no nested event loop.
+        connect(toplu, &QToolButton::clicked, this, [toplu, menu] { menu->popup(toplu->mapToGlobal(QPoint(0, toplu->height()))); });
+    }
+}
+
+Kit::Gorev Stoklar::_topluDoviz(QString secim)
+{
+    const qint64 doviz = secim.endsWith(u'2') ? 2 : 1;
+    const QString ad = doviz == 2 ? QStringLiteral("Dolar") : QStringLiteral("TL");
+    const bool bos = secim.startsWith(QStringLiteral("bos"));
+    QString soru;
+    if (bos) {
+        // The request changes every card of the company without a currency, whatever is
+        // loaded: count those, not the cards of the current search.
+        const QList<EntStok> hepsi = co_await StokServis().veriListesi(QString());
+        const auto n = std::count_if(hepsi.begin(), hepsi.end(), [](const EntStok& s) { return !s.dovizId.has_value(); });
+        soru = QStringLiteral("Para birimi seçilmemiş stokların (") + QString::number(n) + QStringLiteral(" adet) fiyat para birimi '") + ad +
+               QStringLiteral("' yapılacak. Fiyat rakamları değişmez.");
+    } else {
+        soru = QStringLiteral("TÜM stokların fiyat para birimi '") + ad +
+               QStringLiteral("' yapılacak. Fiyat rakamları değişmez; sadece hangi para biriminde olduğu işaretlenir.");
+    }
+    const std::optional<bool> evet = co_await ShowDialogs::instance().showAlert(soru, QStringLiteral("Fiyat para birimi"), true);
+    if (!evet.value_or(false)) co_return;
+    const std::optional<qint64> adet = co_await StokServis().dovizToplu(doviz, bos);
+    if (!adet) {
+        bildir(ShowDialogs::kirmizi, QStringLiteral("İşlem yapılamadı."));
+        co_return;
+    }
+    bildir(ShowDialogs::yesil, QString::number(*adet) + QStringLiteral(" stokun para birimi '") + ad + QStringLiteral("' yapıldı."));
+    co_await yukle();
 }
 
 Kit::Gorev Stoklar::yonetimDialog(std::optional<EntStok> stok)
 {
     auto* sayfa = new StokYonetim(std::move(stok));
-    co_await Kit::dialogAc<bool>(sayfa, Kit::DialogBoyutu{.full = false, .height = 6.0, .width = 3.0});
+    const Kit::DialogBoyutu boyut{.full = false, .height = 6.0, .width = 3.0};
+    co_await Kit::dialogAc<bool>(sayfa, boyut);
     co_await yukle();
 }
 
 QCoro::Task<QList<EntStok>> Stoklar::verileriGetir()
 {
-    StokServis servis;
-    QList<EntStok> liste = co_await servis.veriListesi(arama());
-    if (mod_ == 1) {
-        const bool yeterli = !liste.isEmpty();
+    return getir(arama(), yonetim(), bakiyeler_);
+}
+
+// Touches nothing of the page: the page may be gone when an answer comes, the shared balance map
+// is not.
+QCoro::Task<QList<EntStok>> Stoklar::getir(QString aranan, bool bakiyeli, std::shared_ptr<SayiHaritasi> bakiyeler)
+{
+    QList<EntStok> liste = co_await StokServis().veriListesi(aranan);
+    if (bakiyeli) {
         SayiHaritasi b = co_await StokHareketServis().bakiyeler();
         // A failed balance call comes back empty: the balances shown stay.
-        if (!b.isEmpty() || !yeterli) *bakiyeler_ = std::move(b);
+        if (!b.isEmpty() || liste.isEmpty()) *bakiyeler = std::move(b);
     }
     co_return liste;
 }

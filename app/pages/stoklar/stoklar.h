@@ -32,8 +32,12 @@ public:
     // when it closes, saved or not.
     Kit::Gorev yonetimDialog(std::optional<EntStok> stok);
 
+    // The bulk currency change: "bos1", "bos2" (only cards without a currency) or "tum1", "tum2".
+    Kit::Gorev _topluDoviz(QString secim);
+
 private:
     QCoro::Task<QList<EntStok>> verileriGetir();
+    static QCoro::Task<QList<EntStok>> getir(QString aranan, bool bakiyeli, std::shared_ptr<SayiHaritasi> bakiyeler);
 
     int mod_;
     std::shared_ptr<SayiHaritasi> bakiyeler_ = std::make_shared<SayiHaritasi>();
