@@ -2,6 +2,7 @@
 
 #include "library/classes/belge.tasarim.h"
 #include "library/models/ent.cari.h"
+#include "library/models/ent.stok.h"
 
 #include <QCoro/QCoroTask>
 
@@ -18,6 +19,11 @@ namespace SayfaBaglantilari {
 // The account list in picker mode as a dialog page: the chosen or newly created account, nothing
 // when it was closed without one.
 inline std::function<QCoro::Task<std::optional<EntCari>>()> cariSec;
+
+// The stock list in picker mode as a dialog page, opened with the caller's search text: the
+// ticked cards in the order they were ticked (empty when confirmed without ticks), nothing when
+// it was closed any other way.
+inline std::function<QCoro::Task<std::optional<QList<EntStok>>>(QString aranan)> stokSec;
 
 // The collection (tahsilat true) or payment entry for an account, as a dialog page; completes
 // when it closes.

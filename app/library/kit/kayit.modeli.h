@@ -166,8 +166,15 @@ public:
     [[nodiscard]] bool secili(qint64 id) const { return secili_.contains(id); }
     void setSecili(qint64 id, bool on)
     {
-        if (on) secili_.insert(id);
-        else secili_.remove(id);
+        if (on) {
+            if (!secili_.contains(id))
+                if (const T* k = kimlikle(id)) sira_.append(*k);
+            secili_.insert(id);
+        } else {
+            secili_.remove(id);
+            sira_.removeIf([&](const T& k) { return kimlik_(k) == id; });
+        }
+        onbellek_ = -1;  // the card may show the mark
         const int r = satirBul(id);
         if (r >= 0) Q_EMIT dataChanged(index(r, 0), index(r, std::max(0, columnCount() - 1)));
     }
@@ -178,6 +185,9 @@ public:
             if (secili_.contains(kimlik_(k))) out.append(k);
         return out;
     }
+    // The marked records in the order they were marked, as they were then; marks outlive reloads
+    // (they go by id), so this holds records a new search no longer shows.
+    [[nodiscard]] const QList<T>& secimSirasiyla() const { return sira_; }
 
 private:
     void dizinle()
@@ -204,6 +214,7 @@ private:
     QList<T> kayitlar_;
     QHash<qint64, int> dizin_;
     QSet<qint64> secili_;
+    QList<T> sira_;
     mutable int onbellek_ = -1;
     mutable KartGorunumu son_;
 };

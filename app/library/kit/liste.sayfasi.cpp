@@ -67,6 +67,8 @@ void ListeSayfasiTabani::gorunumKur(QAbstractItemModel* kaynak, bool tablo)
         l->setModel(suzgec_);
         buyukListeIcinKur(l);
         connect(l, &ListeKartListesi::kartTiklandi, this, [this, kaynakSatiri](const QModelIndex& i) { dokunuldu(kaynakSatiri(i)); });
+        connect(l, &ListeKartListesi::sagOgeTiklandi, this,
+                [this, kaynakSatiri](const QModelIndex& i, const QString& eylem) { eylemDokunuldu(kaynakSatiri(i), eylem); });
         gorunum_ = l;
     }
     setIcerik(gorunum_);
@@ -105,5 +107,11 @@ void ListeSayfasiTabani::secimSayisiDegisti(int n)
 {
     if (!sec_) return;
     sec_->setText(n > 0 ? QStringLiteral("Seç (%1)").arg(n) : QStringLiteral("Seç"));
-    sec_->setEnabled(n > 0);
+    sec_->setEnabled(n > 0 || bosSecim_);
+}
+
+void ListeSayfasiTabani::setBosSecim(bool on)
+{
+    bosSecim_ = on;
+    if (sec_) sec_->setEnabled(on || sec_->text() != QStringLiteral("Seç"));
 }

@@ -42,6 +42,8 @@ public:
     // The search goes to the server: each change (after a short pause) reloads with arama().
     // Otherwise the loaded rows are filtered here.
     void setSunucuAramasi(bool on) { sunucuAramasi_ = on; }
+    // The multiple picker may be confirmed with nothing marked (an empty list, not nothing).
+    void setBosSecim(bool on);
 
 Q_SIGNALS:
     void aramaDegisti(const QString& metin);
@@ -52,6 +54,8 @@ protected:
     // A tap on a source row.
     virtual void dokunuldu(int row) = 0;
     virtual void secimiBitir() = 0;
+    // A press on a card's right-hand item that names an action (ListeKartSagOge::eylem).
+    virtual void eylemDokunuldu(int row, const QString& eylem) {}
     void secimSayisiDegisti(int n);
     QWidget* ilkOdak() const override;
 
@@ -64,6 +68,7 @@ private:
     QPushButton* sec_ = nullptr;
     SecimModu secim_ = SecimModu::Yok;
     bool sunucuAramasi_ = false;
+    bool bosSecim_ = false;
 };
 
 // A list page of one record type: its records, its cards or columns, its load and its actions.
@@ -124,6 +129,10 @@ public:
 
     // A tap on a record when the page is no picker.
     std::function<void(const T&)> acildi;
+    // A press on a card's right-hand action item: the record and the item's action name.
+    std::function<void(const T&, const QString&)> eylemde;
+    // The multiple picker returns the records in the order they were marked.
+    bool isaretSirasiyla = false;
 
 protected:
     void dokunuldu(int row) override
@@ -145,7 +154,11 @@ protected:
         }
         }
     }
-    void secimiBitir() override { kapat(model_->seciliKayitlar()); }
+    void eylemDokunuldu(int row, const QString& eylem) override
+    {
+        if (row >= 0 && row < model_->rowCount() && eylemde) eylemde(model_->kayit(row), eylem);
+    }
+    void secimiBitir() override { kapat(isaretSirasiyla ? model_->secimSirasiyla() : model_->seciliKayitlar()); }
 
 private:
     KayitModeli<T>* model_;

@@ -1,6 +1,14 @@
+#include "library/classes/sayfa.baglantilari.h"
 #include "library/classes/sayfa.kayitlari.h"
+#include "pages/stoklar/birimler.h"
+#include "pages/stoklar/stok.kategoriler.h"
+#include "pages/stoklar/stoklar.h"
 
 // The pages of this area by menu page id; ids without a page here show their title only.
 void stoklarSayfalariniKaydet()
 {
+    SayfaKayitlari::kaydet(8, [] { return new Stoklar(QString(), 1); });
+    SayfaKayitlari::kaydet(102, [] { return new Birimler(false); });
+    SayfaKayitlari::kaydet(107, [] { return new StokKategoriler; });
+    SayfaBaglantilari::stokSec = [](QString aranan) { return Stoklar::sec(std::move(aranan)); };
 }

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "library/rapor/rapor.bicim.h"
+
+#include <QColor>
+#include <QCoro/QCoroTask>
+#include <QDateTime>
+#include <QFrame>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+// Display controls shared by the reports, the stock count and the error log. They show what
+// they are given and report the user's actions through their callbacks; none talks to the server.
+
+// Title and subtitle beside an icon tile, then the spreadsheet button (only with onExcel) and the
+// refresh button. Names: "raporBaslik", "raporAltBaslik", "raporExcel", "raporYenile".
+struct RaporBaslikAyarlari {
+    QString baslik;
+    QString altBaslik;
+    QString ikon;  // glyph name
+    QColor renk;
+    std::function<void()> onExcel;  // empty: no spreadsheet button
+    std::function<void()> onYenile;
+};
+
+class RaporBaslik : public QFrame {
+    Q_OBJECT
+public:
+    explicit RaporBaslik(RaporBaslikAyarlari ayarlar, QWidget* parent = nullptr);
+
+private:
+    RaporBaslikAyarlari a_;
+};
+
+// Search field with a search icon; keeps its own text and calls onChanged after every change.
+// Name of the line edit: "raporArama".
+class RaporArama : public QFrame {
+    Q_OBJECT
+public:
+    RaporArama(const QString& ipucu, std::function<void(const QString&)> onChanged, QWidget* parent = nullptr);
+    [[nodiscard]] QLineEdit* kutu() const { return kutu_; }
+
+private:
+    QLineEdit* kutu_;
+};
+
+// A date shown like a dense input with a calendar icon; a press runs onTap, the box changes
+// nothing itself. Name: "raporTarihKutu".
+class RaporTarihKutu : public QFrame {
+    Q_OBJECT
+public:
+    RaporTarihKutu(const QString& etiket, std::optional<QDate> tarih, std::function<void()> onTap,
+                   QWidget* parent = nullptr);
+    void setTarih(std::optional<QDate> tarih);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QLabel* deger_;
+    std::function<void()> onTap_;
+};
+
+// A note box: the warning look (amber) or the information look (blue). Name: "raporNot".
+class RaporNot : public QFrame {
+    Q_OBJECT
+public:
+    RaporNot(const QString& metin, bool uyari, QWidget* parent = nullptr);
+};
+
+// The date picker of the reports: 2020-01-01 to 2100-01-01, "İptal" and "Seç"; the picked day at
+// local midnight, none when cancelled.
+QCoro::Task<std::optional<QDateTime>> raporTarihSec(QWidget* baglam, QDate ilk, QString yardim);

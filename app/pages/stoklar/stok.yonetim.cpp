@@ -1,0 +1,223 @@
+#include "pages/stoklar/stok.yonetim.h"
+
+#include "library/classes/localstorage.h"
+#include "library/classes/showdialogs.h"
+#include "library/classes/tutar.okuma.h"
+#include "library/servisler/stok/servis.stok.h"
+#include "library/theme/corporate.theme.h"
+#include "library/theme/ikon.h"
+#include "library/theme/tema.metin.h"
+#include "library/widgets/new.dropdown.widget.h"
+#include "library/widgets/textbox.widget.h"
+#include "pages/stoklar/birimler.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kSonDoviz = QStringLiteral("sonStokDoviz");
+const QString kSonKdv = QStringLiteral("sonStokKdv");
+
+std::optional<qint64> sakli(const QString& anahtar)
+{
+    const std::optional<QString> s = LocalStorage::instance().getString(anahtar);
+    if (!s) return std::nullopt;
+    bool ok = false;
+    const qint64 v = s->trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(v) : std::nullopt;
+}
+
+QPushButton* segment(const QString& metin, const QString& ad, QWidget* parent)
+{
+    auto* b = new QPushButton(metin, parent);
+    b->setObjectName(ad);
+    b->setCheckable(true);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+}  // namespace
+
+double StokYonetim::fiyatOku(const QString& metin)
+{
+    return Tutar::okuSifir(metin);
+}
+
+StokYonetim::StokYonetim(std::optional<EntStok> stok, QWidget* parent)
+    : DuzenlemeSayfasi(stok ? stok->stokAdi.value_or(QString()) : QStringLiteral("Yeni"), parent)
+{
+    setObjectName(QStringLiteral("stokYonetim"));
+    const bool yeni = !stok.has_value();
+    if (stok) {
+        stok_ = *stok;
+    } else {
+        stok_.dovizId = sakli(kSonDoviz).value_or(1);
+        stok_.kdvOrani = sakli(kSonKdv).value_or(20);
+    }
+
+    kod_ = kutu(QStringLiteral("stokKodu"), QStringLiteral("Stok Kodu (boş bırakılırsa otomatik)"), QStringLiteral("tag"), &stok_.stokKodu);
+    bolumEkle({.baslik = QStringLiteral("Ürün Bilgileri"), .ikon = Ikon::icon(QStringLiteral("inventory_2"), CorporateTheme::primary, 18)},
+              {alan(QStringLiteral("stokKodu"), kod_),
+               alan(QStringLiteral("stokAdi"), kutu(QStringLiteral("stokAdi"), QStringLiteral("Stok Adı"), QStringLiteral("label"), &stok_.stokAdi)),
+               alan(QStringLiteral("stokMarka"), kutu(QStringLiteral("stokMarka"), QStringLiteral("Marka"), QStringLiteral("sell"), &stok_.stokMarka))});
+
+    kategori_ = kutu(QStringLiteral("kategoriAdi"), QStringLiteral("Kategori"), QStringLiteral("category"), &stok_.kategoriAdi);
+    QWidget* kategoriSat = seciciSatiri(kategori_, QStringLiteral("kategoriSec"), QStringLiteral("Kategorilerden seç"), [this] { kategoriSec(); });
+    birim_ = kutu(QStringLiteral("birimAdi"), QStringLiteral("Birim"), QStringLiteral("straighten"), &stok_.birimAdi);
+    QWidget* birimSat = seciciSatiri(birim_, QStringLiteral("birimSec"), QStringLiteral("Birimlerden seç"), [this] { birimSec(); });
+
+    // A stored rate outside the options shows no selection and is kept until the user picks one.
+    QList<SecenekModel> oranlar;
+    for (const int o : {0, 1, 10, 20}) oranlar.push_back({QString::number(o), QStringLiteral("%") + QString::number(o)});
+    const QString kdvKod = QString::number(stok_.kdvOrani.value_or(20));
+    NewDropdownAyarlari da;
+    da.label = QStringLiteral("KDV Oranı");
+    kdv_ = new NewDropdownWidget({kdvKod, QStringLiteral("%") + kdvKod}, oranlar, [this](const SecenekModel& s) {
+        stok_.kdvOrani = s.kod.toLongLong();
+        LocalStorage::instance().setString(kSonKdv, s.kod);
+    }, da, this);
+    kdv_->setObjectName(QStringLiteral("kdvOrani"));
+    auto* kdvKutusu = new QWidget(this);
+    auto* kk = new QVBoxLayout(kdvKutusu);
+    kk->setContentsMargins(0, 0, 0, 0);
+    kk->addWidget(kdv_);
+    auto* kdvIpucu = new QLabel(QStringLiteral("Faturaya / teklife eklenince kalemin KDV'si buradan gelir."), kdvKutusu);
+    Tema::uygula(kdvIpucu, Tema::MetinRolu::Ikincil);
+    kk->addWidget(kdvIpucu);
+
+    auto* fiyatKutusu = new QWidget(this);
+    auto* fk = new QVBoxLayout(fiyatKutusu);
+    fk->setContentsMargins(0, 0, 0, 0);
+    fiyatEtiketi_ = new QLabel(fiyatKutusu);
+    fiyatEtiketi_->setObjectName(QStringLiteral("fiyatEtiketi"));
+    Tema::uygula(fiyatEtiketi_, Tema::MetinRolu::Ikincil);
+    TextBoxAyarlari fa;
+    fa.value = QString::number(stok_.tanimliFiyat.value_or(0), 'f', QLocale::FloatingPointShortest);
+    if (!fa.value->contains(u'.')) *fa.value += QStringLiteral(".0");
+    fa.onChanged = [this](const QString& t) { stok_.tanimliFiyat = fiyatOku(t); };
+    auto* fiyat = new TextBoxWidget(std::move(fa), fiyatKutusu);
+    fiyat->setObjectName(QStringLiteral("tanimliFiyat"));
+    if (fiyat->lineEdit()) connect(fiyat->lineEdit(), &QLineEdit::returnPressed, this, [this] { kaydet(); });
+    fk->addWidget(fiyatEtiketi_);
+    fk->addWidget(fiyat);
+
+    auto* doviz = new QWidget(this);
+    auto* dl = new QVBoxLayout(doviz);
+    dl->setContentsMargins(0, 0, 0, 0);
+    auto* satir = new QHBoxLayout;
+    satir->setSpacing(0);
+    tl_ = segment(QStringLiteral("TL"), QStringLiteral("dovizTL"), doviz);
+    dolar_ = segment(QStringLiteral("Dolar"), QStringLiteral("dovizDolar"), doviz);
+    doviz->setStyleSheet(QStringLiteral(
+        "QPushButton { background: white; color: %1; border: 1px solid %2; padding: 8px 18px; }"
+        "QPushButton:checked { background: %3; }"
+        "QPushButton#dovizTL { border-top-left-radius: 16px; border-bottom-left-radius: 16px; border-right: none; }"
+        "QPushButton#dovizDolar { border-top-right-radius: 16px; border-bottom-right-radius: 16px; }")
+                             .arg(CorporateTheme::primary.name(), Tema::Renk::dugmeKenar.name(), Tema::Renk::secimZemin.name()));
+    satir->addWidget(tl_);
+    satir->addWidget(dolar_);
+    satir->addStretch(1);
+    dl->addLayout(satir);
+    dovizNotu_ = new QLabel(doviz);
+    dovizNotu_->setObjectName(QStringLiteral("dovizNotu"));
+    dovizNotu_->setWordWrap(true);
+    Tema::uygula(dovizNotu_, Tema::MetinRolu::Ikincil);
+    dl->addWidget(dovizNotu_);
+    // At most one segment, none allowed: a press on the chosen one clears the choice.
+    for (auto [b, id] : {std::pair{tl_, qint64(1)}, std::pair{dolar_, qint64(2)}})
+        connect(b, &QPushButton::clicked, this, [this, id = id] {
+            if (stok_.dovizId == id) {
+                stok_.dovizId.reset();
+            } else {
+                stok_.dovizId = id;
+                LocalStorage::instance().setString(kSonDoviz, QString::number(id));
+            }
+            dovizGoster();
+        });
+
+    bolumEkle({.baslik = QStringLiteral("Sınıflandırma & Fiyat"), .ikon = Ikon::icon(QStringLiteral("price_change"), CorporateTheme::primary, 18)},
+              {alan(QStringLiteral("kategoriAdi"), kategoriSat), alan(QStringLiteral("kdvOrani"), kdvKutusu),
+               alan(QStringLiteral("birimAdi"), birimSat),
+               alan(QStringLiteral("tanimliFiyat"), fiyatKutusu), alan(QStringLiteral("doviz"), doviz)});
+    dovizGoster();
+
+    setKaydedici([this]() -> QCoro::Task<KayitSonucu> {
+        const EntStok gonder = stok_;
+        const bool ok = co_await StokServis().ekleGuncelle(gonder);
+        if (!ok) co_return KayitSonucu::basarisiz(QString());
+        ShowDialogs::instance().showSnackBar(ShowDialogs::yesil, QStringLiteral("İşlem başarıyla tamamlandı!"));
+        co_return KayitSonucu::basarili();
+    });
+    if (yeni) koduSor();
+}
+
+TextBoxWidget* StokYonetim::kutu(const QString& ad, const QString& etiket, const QString& ikon, std::optional<QString>* deger)
+{
+    TextBoxAyarlari a;
+    a.value = deger->value_or(QString());
+    a.labelText = etiket;
+    a.prefixIcon = Ikon::icon(ikon, CorporateTheme::label, 22);
+    a.onChanged = [deger](const QString& t) { *deger = t; };
+    auto* k = new TextBoxWidget(std::move(a), this);
+    k->setObjectName(ad);
+    if (k->lineEdit()) connect(k->lineEdit(), &QLineEdit::returnPressed, this, [this] { kaydet(); });
+    return k;
+}
+
+void StokYonetim::dovizGoster()
+{
+    tl_->setChecked(stok_.dovizId == 1);
+    dolar_->setChecked(stok_.dovizId == 2);
+    const QString isaret = stok_.dovizId == 2 ? QStringLiteral(" ($)") : (stok_.dovizId == 1 ? QStringLiteral(" (₺)") : QString());
+    fiyatEtiketi_->setText(QStringLiteral("Tanımlı Fiyat") + isaret);
+    dovizNotu_->setText(stok_.dovizId ? QStringLiteral("Teklif/fatura farklı para birimindeyse fiyat belgenin kuruyla çevrilir.")
+                                      : QStringLiteral("Fiyat para birimi seçilmedi: fiyat, belgenin (teklif/fatura) para biriminde kabul edilir."));
+}
+
+Kit::Gorev StokYonetim::koduSor()
+{
+    const std::optional<QString> kod = co_await StokServis().siradakiKod();
+    // A code typed before the answer stays.
+    if (!kod || kod->isEmpty() || !stok_.stokKodu.value_or(QString()).isEmpty()) co_return;
+    stok_.stokKodu = *kod;
+    kod_->setValue(*kod);
+}
+
+QWidget* StokYonetim::seciciSatiri(QWidget* kutu, const QString& ad, const QString& ipucu, std::function<void()> bas)
+{
+    auto* w = new QWidget(this);
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(kutu, 1);
+    auto* d = new QPushButton(Ikon::icon(QStringLiteral("search"), CorporateTheme::primary, 20), QString(), w);
+    d->setObjectName(ad);
+    d->setToolTip(ipucu);
+    d->setAccessibleName(ipucu);
+    connect(d, &QPushButton::clicked, this, [bas = std::move(bas)] { bas(); });
+    l->addWidget(d);
+    return w;
+}
+
+Kit::Gorev StokYonetim::birimSec()
+{
+    const std::optional<EntBirim> b = co_await Birimler::sec();
+    if (!b) co_return;
+    stok_.birimAdi = b->adi;
+    birim_->setValue(b->adi);
+}
+
+Kit::Gorev StokYonetim::kategoriSec()
+{
+    const QStringList adlar = co_await StokServis().stokKategoriListesi();
+    QList<SecenekModel> secenekler{{QStringLiteral("Seçiniz"), QStringLiteral("Seçiniz")}};
+    for (const QString& a : adlar) secenekler.push_back({a, a});
+    const std::optional<QString> secilen = co_await ShowDialogs::instance().showSingleSelectDialog(secenekler);
+    if (!secilen || *secilen == QStringLiteral("Seçiniz")) co_return;
+    stok_.kategoriAdi = *secilen;
+    kategori_->setValue(*secilen);
+}

@@ -1,0 +1,172 @@
+#include "pages/stoklar/stoklar.h"
+
+#include "library/classes/islemler.h"
+#include "pages/stoklar/stok.yonetim.h"
+#include "library/classes/yetkiler.h"
+#include "library/rapor/rapor.bicim.h"
+#include "library/servisler/stok/servis.stok.h"
+#include "library/servisler/stok/servis.stok.hareket.h"
+#include "library/theme/ikon.h"
+#include "library/theme/tema.metin.h"
+
+#include <QLineEdit>
+#include <QMenu>
+
+#include "library/classes/showdialogs.h"
+#include <QToolButton>
+
+namespace {
+
+const QColor kEksi{0xC6, 0x28, 0x28};
+const QColor kSifir{0x9E, 0x9E, 0x9E};
+const QColor kArti{0x21, 0x21, 0x21};
+const QColor kTik{0x2E, 0x7D, 0x32};
+
+bool dolu(const std::optional<QString>& s) { return s && !s->trimmed().isEmpty(); }
+
+}  // namespace
+
+Stoklar::Stoklar(const QString& aranan, int mod, QWidget* parent)
+    : ListeSayfasi<EntStok>(QStringLiteral("Stok Listesi"), [](const EntStok& s) { return s.id.value_or(0); }, parent),
+      mod_(mod)
+{
+    setObjectName(QStringLiteral("stoklar"));
+    const QIcon ikon = Ikon::icon(QStringLiteral("inventory_2"), QColor(0x1A, 0x23, 0x7E), 24);
+    kartlar([this, ikon, b = bakiyeler_](const EntStok& s) {
+        KartGorunumu g{.ikon = ikon, .baslik = s.stokAdi.value_or(QString()), .altYazi = altYazi(s), .sagOgeler = {}};
+        if (yonetim()) {
+            const double m = b->value(s.id.value_or(0));
+            const QColor r = m < 0 ? kEksi : (m == 0 ? kSifir : kArti);
+            g.sagOgeler = QList<ListeKartSagOge>{
+                {.ikon = {}, .metin = bakiyeMetni(m, s), .renk = r, .ipucu = {}, .eylem = {}},
+                {.ikon = {}, .metin = m < 0 ? QStringLiteral("Eksi stok") : QStringLiteral("Eldeki"), .renk = r, .ipucu = {}, .eylem = {}},
+            };
+        } else {
+            const bool secili = model()->secili(s.id.value_or(0));
+            g.sagOgeler = QList<ListeKartSagOge>{
+                {.ikon = Ikon::icon(secili ? QStringLiteral("check_circle") : QStringLiteral("add_circle_outline"),
+                                    secili ? kTik : kSifir, 22),
+                 .metin = {}, .renk = {}, .ipucu = secili ? QStringLiteral("Seçildi") : QStringLiteral("Seç"), .eylem = {}}};
+        }
+        return g;
+    });
+    setAramaMetni([](const EntStok& s) {
+        return s.stokAdi.value_or(QString()) + u' ' + s.stokKodu.value_or(QString()) + u' ' + s.stokMarka.value_or(QString());
+    });
+    // The server searches: a reload per search text; ticks stay, they go by id.
+    setSunucuAramasi(true);
+    aramaKutusu()->setText(aranan);
+    yukleyici([this] { return verileriGetir(); });
+    if (!yonetim()) {
+        secici(SecimModu::Coklu);
+        setBosSecim(true);
+        isaretSirasiyla = true;
+    }
+    if (Yetkiler::yazar(u"stok")) {
+        auto* ekle = eylemEkle(QStringLiteral("add"), QStringLiteral("Yeni Stok"), QStringLiteral("yeniStok"));
+        connect(ekle, &QToolButton::clicked, this, [this] { yonetimDialog(std::nullopt); });
+        acildi = [this](const EntStok& s) { yonetimDialog(s); };
+    }
+    if (yonetim() && Yetkiler::yazar(u"stok")) {
+        auto* toplu = eylemEkle(QStringLiteral("more_vert"), QStringLiteral("Toplu İşlemler"), QStringLiteral("topluIslemler"));
+        auto* menu = new QMenu(this);
+        menu->setObjectName(QStringLiteral("topluMenu"));
+        const auto ekle = [this, menu](const QString& metin, const QString& secim) {
+            QAction* a = menu->addAction(metin);
+            a->setObjectName(secim);
+            connect(a, &QAction::triggered, this, [this, secim] { _topluDoviz(secim); });
+        };
+        ekle(QStringLiteral("Para birimi boş olanları → Dolar"), QStringLiteral("bos2"));
+        ekle(QStringLiteral("Para birimi boş olanları → TL"), QStringLiteral("bos1"));
+        menu->addSeparator();
+        ekle(QStringLiteral("TÜM stokları → Dolar"), QStringLiteral("tum2"));
+        ekle(QStringLiteral("TÜM stokları → TL"), QStringLiteral("tum1"));
+        // popup, not exec: no nested event loop.
+        connect(toplu, &QToolButton::clicked, this, [toplu, menu] { menu->popup(toplu->mapToGlobal(QPoint(0, toplu->height()))); });
+    }
+}
+
+Kit::Gorev Stoklar::_topluDoviz(QString secim)
+{
+    const qint64 doviz = secim.endsWith(u'2') ? 2 : 1;
+    const QString ad = doviz == 2 ? QStringLiteral("Dolar") : QStringLiteral("TL");
+    const bool bos = secim.startsWith(QStringLiteral("bos"));
+    QString soru;
+    if (bos) {
+        // The request changes every card of the company without a currency, whatever is
+        // loaded: count those, not the cards of the current search.
+        const QList<EntStok> hepsi = co_await StokServis().veriListesi(QString());
+        const auto n = std::count_if(hepsi.begin(), hepsi.end(), [](const EntStok& s) { return !s.dovizId.has_value(); });
+        soru = QStringLiteral("Para birimi seçilmemiş stokların (") + QString::number(n) + QStringLiteral(" adet) fiyat para birimi '") + ad +
+               QStringLiteral("' yapılacak. Fiyat rakamları değişmez.");
+    } else {
+        soru = QStringLiteral("TÜM stokların fiyat para birimi '") + ad +
+               QStringLiteral("' yapılacak. Fiyat rakamları değişmez; sadece hangi para biriminde olduğu işaretlenir.");
+    }
+    const std::optional<bool> evet = co_await ShowDialogs::instance().showAlert(soru, QStringLiteral("Fiyat para birimi"), true);
+    if (!evet.value_or(false)) co_return;
+    const std::optional<qint64> adet = co_await StokServis().dovizToplu(doviz, bos);
+    if (!adet) {
+        bildir(ShowDialogs::kirmizi, QStringLiteral("İşlem yapılamadı."));
+        co_return;
+    }
+    bildir(ShowDialogs::yesil, QString::number(*adet) + QStringLiteral(" stokun para birimi '") + ad + QStringLiteral("' yapıldı."));
+    co_await yukle();
+}
+
+Kit::Gorev Stoklar::yonetimDialog(std::optional<EntStok> stok)
+{
+    auto* sayfa = new StokYonetim(std::move(stok));
+    const Kit::DialogBoyutu boyut{.full = false, .height = 6.0, .width = 3.0};
+    co_await Kit::dialogAc<bool>(sayfa, boyut);
+    co_await yukle();
+}
+
+QCoro::Task<QList<EntStok>> Stoklar::verileriGetir()
+{
+    return getir(arama(), yonetim(), bakiyeler_);
+}
+
+// Touches nothing of the page: the page may be gone when an answer comes, the shared balance map
+// is not.
+QCoro::Task<QList<EntStok>> Stoklar::getir(QString aranan, bool bakiyeli, std::shared_ptr<SayiHaritasi> bakiyeler)
+{
+    QList<EntStok> liste = co_await StokServis().veriListesi(aranan);
+    if (bakiyeli) {
+        SayiHaritasi b = co_await StokHareketServis().bakiyeler();
+        // A failed balance call comes back empty: the balances shown stay.
+        if (!b.isEmpty() || liste.isEmpty()) *bakiyeler = std::move(b);
+    }
+    co_return liste;
+}
+
+QCoro::Task<std::optional<QList<EntStok>>> Stoklar::sec(QString aranan)
+{
+    auto* s = new Stoklar(aranan, 2);
+    co_return co_await Kit::dialogAc<QList<EntStok>>(s);
+}
+
+QString Stoklar::fiyatMetni(const EntStok& s)
+{
+    QString t = Islemler::fiyatFormat(s.tanimliFiyat.value_or(0));
+    if (s.dovizId == 2) t += QStringLiteral(" $");
+    else if (s.dovizId == 1) t += QStringLiteral(" ₺");
+    if (dolu(s.birimAdi)) t += QStringLiteral(" / ") + *s.birimAdi;
+    return t;
+}
+
+QString Stoklar::altYazi(const EntStok& s)
+{
+    QStringList parcalar;
+    if (dolu(s.stokKodu)) parcalar << *s.stokKodu;
+    parcalar << fiyatMetni(s);
+    if (dolu(s.kategoriAdi)) parcalar << *s.kategoriAdi;
+    parcalar << QStringLiteral("KDV %") + QString::number(s.kdvOrani.value_or(20));
+    if (dolu(s.stokMarka)) parcalar << *s.stokMarka;
+    return parcalar.join(QStringLiteral("  ·  "));
+}
+
+QString Stoklar::bakiyeMetni(double miktar, const EntStok& s)
+{
+    return (duzMiktar(miktar) + u' ' + s.birimAdi.value_or(QString())).trimmed();
+}

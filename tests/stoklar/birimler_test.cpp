@@ -1,0 +1,191 @@
+// Units: row texts, the e-invoice codes with a custom one, save and delete, the picker.
+#include "kit/ortam.h"
+
+#include "library/classes/localstorage.h"
+#include "library/classes/snackbar.h"
+#include "library/widgets/liste.kart.h"
+#include "library/widgets/liste.kart.model.h"
+#include "library/widgets/new.dropdown.widget.h"
+#include "library/widgets/textbox.widget.h"
+#include "pages/stoklar/birimler.h"
+#include "pages/stoklar/stok.yonetim.h"
+
+#include <QAbstractItemView>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+
+using namespace testortam;
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+const char* kYazar = R"({"rol":"x","moduller":{"stok":2},"sayfalar":[]})";
+
+class BirimlerTest : public Ortam {
+protected:
+    void SetUp() override
+    {
+        Ortam::SetUp();
+        LocalStorage::instance().setString(Anahtar::yetkiJson, u(kYazar));
+        veri("/Birim/Listele", R"([{"id":1,"kodu":"AD","adi":"Adet","evrenselKod":"C62","stokSayisi":4},
+                                   {"id":2,"kodu":"","adi":"Kasa","evrenselKod":"NAR","stokSayisi":0},
+                                   {"id":3,"kodu":"","adi":"Çuval","evrenselKod":"KGM","stokSayisi":0},
+                                   {"id":4,"kodu":"PK","adi":"Paket","evrenselKod":"","stokSayisi":0}])");
+        veri("/Birim/EkleGuncelle", R"({"ok":true})");
+    }
+    Birimler* ac(bool secim = false)
+    {
+        auto* s = new Birimler(secim);
+        nav->pushRoute(s);
+        EXPECT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));
+        return s;
+    }
+    void kartaBas(Birimler* s, int satir)
+    {
+        QAbstractItemView* v = s->gorunum();
+        v->scrollTo(v->model()->index(satir, 0));
+        ASSERT_TRUE(bekleyin([&] { return v->isVisible() && !v->visualRect(v->model()->index(satir, 0)).isEmpty(); }));
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(satir, 0)).center());
+    }
+    QJsonObject gonderilen()
+    {
+        const auto istekler = server.requests("/api/Birim/EkleGuncelle");
+        if (istekler.empty()) return {};
+        return QJsonDocument::fromJson(QByteArray::fromStdString(istekler.back().field("data"))).object();
+    }
+};
+
+TEST_F(BirimlerTest, RowTextsAndSearchByCode)
+{
+    auto* s = ac();
+    struct Satir {
+        int satir;
+        const char* baslik;
+        const char* alt;
+        const char* silIpucu;
+    };
+    const Satir satirlar[] = {
+        {0, "Adet  (AD)", "e-Fatura: C62 – Adet  •  4 stokta kullanılıyor", "Stoklarda kullanılıyor"},
+        {1, "Kasa", "e-Fatura: NAR", "Sil"},
+        {3, "Paket  (PK)", "e-Fatura kodu yok (otomatik tahmin edilir)", "Sil"},
+    };
+    const auto* m = s->gorunum()->model();
+    for (const Satir& r : satirlar) {
+        SCOPED_TRACE(r.baslik);
+        EXPECT_EQ(m->index(r.satir, 0).data(ListeKartRol::Baslik).toString(), u(r.baslik));
+        EXPECT_EQ(m->index(r.satir, 0).data(ListeKartRol::AltYazi).toString(), u(r.alt));
+        const auto ogeler = m->index(r.satir, 0).data(ListeKartRol::SagOgeler).value<QList<ListeKartSagOge>>();
+        ASSERT_EQ(ogeler.size(), 2);
+        EXPECT_EQ(ogeler[0].ipucu, u("Düzenle"));
+        EXPECT_EQ(ogeler[1].ipucu, u(r.silIpucu));
+    }
+    EXPECT_EQ(Birimler::eFaturaKodlari().size(), 21);
+    yaz(s->aramaKutusu(), u("kg"));
+    ASSERT_TRUE(bekleyin([&] { return s->gorunum()->model()->rowCount() == 1; }));
+    EXPECT_EQ(s->gorunum()->model()->index(0, 0).data(ListeKartRol::Baslik).toString(), u("Çuval"));
+}
+
+TEST_F(BirimlerTest, CustomCodeStaysAndAutomaticSendsNothing)
+{
+    auto* s = ac();
+    // Untouched: the custom code goes back as it was.
+    kartaBas(s, 1);
+    ASSERT_TRUE(bekleyin([&] { return bul<NewDropdownWidget>("evrenselKod") != nullptr; }));
+    auto* kod = bul<NewDropdownWidget>("evrenselKod");
+    ASSERT_EQ(kod->items().size(), 23);
+    EXPECT_EQ(kod->items().front().ad, u("Otomatik (addan tahmin)"));
+    EXPECT_EQ(kod->items()[1].ad, u("C62 – Adet"));
+    EXPECT_EQ(kod->items().back().ad, u("NAR – Özel"));
+    EXPECT_EQ(kod->secili()->kod, u("NAR"));
+    butonaBas("kaydet");
+    ASSERT_TRUE(bekleyin([&] { return server.count("/api/Birim/EkleGuncelle") == 1 && bul("birimDialog") == nullptr; }));
+    EXPECT_EQ(gonderilen().value("evrenselKod").toString(), u("NAR"));
+    EXPECT_EQ(gonderilen().value("id").toInt(), 2);
+    ASSERT_TRUE(bekleyin([&] { return server.count("/api/Birim/Listele") == 2; }));
+
+    // "Otomatik": an empty code.
+    kartaBas(s, 0);
+    ASSERT_TRUE(bekleyin([&] { return bul<NewDropdownWidget>("evrenselKod") != nullptr; }));
+    EXPECT_EQ(bul("birimNotu") != nullptr, true);
+    bul<NewDropdownWidget>("evrenselKod")->setCurrentIndex(0);
+    Q_EMIT bul<NewDropdownWidget>("evrenselKod")->activated(0);
+    butonaBas("kaydet");
+    ASSERT_TRUE(bekleyin([&] { return server.count("/api/Birim/EkleGuncelle") == 2; }));
+    EXPECT_EQ(gonderilen().value("evrenselKod").toString(), QString());
+}
+
+TEST_F(BirimlerTest, BlankNameRefusedAndServerRefusalKeepsTheDialog)
+{
+    auto* s = ac();
+    tikla(s->findChild<QToolButton*>("yeniBirim"));
+    ASSERT_TRUE(bekleyin([&] { return bul<QLineEdit>("birimAdi") != nullptr; }));
+    yaz(bul("birimAdi"), u("   "));
+    butonaBas("kaydet");
+    ASSERT_TRUE(bekleyin([&] { return ustDialog()->findChild<SnackBar*>() != nullptr; }));
+    EXPECT_EQ(ustDialog()->findChild<SnackBar*>()->mesaj(), u("Birim adı zorunlu."));
+    EXPECT_EQ(server.count("/api/Birim/EkleGuncelle"), 0);
+
+    ret("/Birim/EkleGuncelle", R"({"ok":false,"mesaj":"Bu ad kullanılıyor."})");
+    yaz(bul("birimAdi"), u(" Koli "));
+    yaz(bul("birimKodu"), u(" KL "));
+    tusaBas(bul("birimKodu"), Qt::Key_Return);
+    ASSERT_TRUE(bekleyin([&] {
+        auto* b = ustDialog() ? ustDialog()->findChild<SnackBar*>() : nullptr;
+        return server.count("/api/Birim/EkleGuncelle") == 1 && b && b->mesaj() == u("Bu ad kullanılıyor.");
+    }));
+    EXPECT_EQ(gonderilen().value("adi").toString(), u("Koli"));
+    EXPECT_EQ(gonderilen().value("kodu").toString(), u("KL"));
+    EXPECT_NE(bul("birimDialog"), nullptr);
+    EXPECT_EQ(bul<QLineEdit>("birimAdi")->text(), u(" Koli "));
+}
+
+TEST_F(BirimlerTest, ReadOnlyUserSeesNoWriteActions)
+{
+    LocalStorage::instance().setString(Anahtar::yetkiJson, u(R"({"rol":"x","moduller":{"stok":1},"sayfalar":[]})"));
+    auto* s = ac();
+    EXPECT_EQ(s->findChild<QToolButton*>("yeniBirim"), nullptr);
+    const auto ogeler = s->gorunum()->model()->index(0, 0).data(ListeKartRol::SagOgeler);
+    EXPECT_FALSE(ogeler.isValid());  // the chevron only
+    kartaBas(s, 0);
+    dolas(100);
+    EXPECT_EQ(bul("birimDialog"), nullptr);
+}
+
+TEST_F(BirimlerTest, EditorPicksAUnitByName)
+{
+    veri("/Stok/SiradakiKod", R"("STK-0001")");
+    auto* editor = new StokYonetim(std::nullopt);
+    auto sonuc = baslat(Kit::dialogAc<bool>(editor));
+    ASSERT_TRUE(bekleyin([&] { return bul("birimSec") != nullptr; }));
+    bul<QPushButton>("birimSec")->setFocus();
+    tusaBas(bul("birimSec"), Qt::Key_Space);
+    ASSERT_TRUE(bekleyin([&] { return bul<Birimler>("birimler") && bul<Birimler>("birimler")->durum() == SayfaTabani::Durum::Icerik; }, 3000))
+        << (bul<Birimler>("birimler") ? int(bul<Birimler>("birimler")->durum()) : -1) << " " << server.count("/api/Birim/Listele");
+    auto* s = bul<Birimler>("birimler");
+    EXPECT_EQ(s->baslik(), u("Birim Seç"));
+    EXPECT_EQ(bul("birimNotu"), nullptr);
+    // The keyboard: the first row and Enter.
+    s->gorunum()->setFocus();
+    s->gorunum()->setCurrentIndex(s->gorunum()->model()->index(0, 0));
+    tusaBas(s->gorunum(), Qt::Key_Return);
+    ASSERT_TRUE(bekleyin([&] { return bul("birimler") == nullptr && editor->stok().birimAdi.has_value(); }, 3000));
+    EXPECT_EQ(bul<TextBoxWidget>("birimAdi")->text(), u("Adet"));
+    EXPECT_EQ(editor->stok().birimAdi, u("Adet"));
+}
+
+}  // namespace
+
+namespace {
+TEST_F(BirimlerTest, PickerReturnsTheTappedUnit)
+{
+    auto sonuc = baslat(Birimler::sec());
+    ASSERT_TRUE(bekleyin([&] { return bul<Birimler>("birimler") && bul<Birimler>("birimler")->durum() == SayfaTabani::Durum::Icerik; }));
+    kartaBas(bul<Birimler>("birimler"), 0);
+    ASSERT_TRUE(bekleyin([&] { return sonuc.hazir(); }));
+    ASSERT_TRUE(sonuc->has_value());
+    EXPECT_EQ((*sonuc)->adi, u("Adet"));
+}
+}  // namespace

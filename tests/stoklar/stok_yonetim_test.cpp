@@ -1,0 +1,110 @@
+// The stock card editor: defaults of a new card, the remembered currency and VAT, the price rule.
+#include "kit/ortam.h"
+
+#include "library/classes/localstorage.h"
+#include "library/widgets/new.dropdown.widget.h"
+#include "library/widgets/textbox.widget.h"
+#include "pages/stoklar/stok.yonetim.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+using namespace testortam;
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+class StokYonetimTest : public Ortam {
+protected:
+    Sonuc<std::optional<bool>> ac(std::optional<EntStok> stok = std::nullopt)
+    {
+        sayfa = new StokYonetim(std::move(stok));
+        return baslat(Kit::dialogAc<bool>(sayfa));
+    }
+    QString etiketi(const char* ad) { return bul<QLabel>(ad)->text(); }
+    QJsonObject gonderilen()
+    {
+        const auto istekler = server.requests("/api/Stok/StokEkleGuncelle");
+        if (istekler.empty()) return {};
+        return QJsonDocument::fromJson(QByteArray::fromStdString(istekler.back().field("data"))).object();
+    }
+    StokYonetim* sayfa = nullptr;
+};
+
+TEST(StokFiyat, PriceRule)
+{
+    struct Satir {
+        const char* metin;
+        double fiyat;
+    };
+    for (const Satir s : {Satir{"1.234,50", 1234.5}, Satir{"12,5", 12.5}, Satir{"1.5", 1.5}, Satir{"abc", 0}, Satir{"", 0},
+                          Satir{" 7 ", 7}})
+        EXPECT_DOUBLE_EQ(StokYonetim::fiyatOku(u(s.metin)), s.fiyat) << s.metin;
+}
+
+TEST_F(StokYonetimTest, NewCardOnAFreshMachineThenSaved)
+{
+    veri("/Stok/SiradakiKod", R"("STK-0042")");
+    veri("/Stok/StokEkleGuncelle", "7");
+    auto sonuc = ac();
+    ASSERT_TRUE(bekleyin([&] { return bul<TextBoxWidget>("stokKodu") && bul<TextBoxWidget>("stokKodu")->text() == u("STK-0042"); }));
+    EXPECT_TRUE(bul<QPushButton>("dovizTL")->isChecked());
+    EXPECT_FALSE(bul<QPushButton>("dovizDolar")->isChecked());
+    EXPECT_EQ(bul<NewDropdownWidget>("kdvOrani")->secili()->kod, u("20"));
+    EXPECT_EQ(etiketi("fiyatEtiketi"), u("Tanımlı Fiyat (₺)"));
+    EXPECT_EQ(bul<TextBoxWidget>("tanimliFiyat")->text(), u("0.0"));
+    if (const QString klasor = qEnvironmentVariable("VELOR_EKRAN_DIR"); !klasor.isEmpty())
+        for (const int g : {1280, 1000, 700}) {
+            nav->resize(g, 800);
+            dolas(100);
+            nav->grab().save(klasor + QStringLiteral("/stok_yonetim_%1.png").arg(g));
+        }
+
+    yaz(bul("stokAdi"), u("Çivi"));
+    yaz(bul("tanimliFiyat"), u("1.234,50"));
+    tikla(bul<QPushButton>("dovizDolar"));
+    EXPECT_EQ(etiketi("fiyatEtiketi"), u("Tanımlı Fiyat ($)"));
+    EXPECT_EQ(LocalStorage::instance().getString(u("sonStokDoviz")), u("2"));
+    // Pressing the chosen segment again clears the choice; the stored one stays.
+    tikla(bul<QPushButton>("dovizDolar"));
+    EXPECT_EQ(etiketi("fiyatEtiketi"), u("Tanımlı Fiyat"));
+    EXPECT_EQ(etiketi("dovizNotu"), u("Fiyat para birimi seçilmedi: fiyat, belgenin (teklif/fatura) para biriminde kabul edilir."));
+    EXPECT_EQ(LocalStorage::instance().getString(u("sonStokDoviz")), u("2"));
+
+    tikla(sayfa->kaydetButonu());
+    ASSERT_TRUE(bekleyin([&] { return sonuc.hazir(); }));
+    const QJsonObject j = gonderilen();
+    EXPECT_EQ(j.value("id").toInt(), 0);
+    EXPECT_EQ(j.value("stokKodu").toString(), u("STK-0042"));
+    EXPECT_EQ(j.value("stokAdi").toString(), u("Çivi"));
+    EXPECT_DOUBLE_EQ(j.value("tanimliFiyat").toDouble(), 1234.5);
+    EXPECT_TRUE(j.value("dovizId").isNull());
+    EXPECT_EQ(j.value("kdvOrani").toInt(), 20);
+}
+
+TEST_F(StokYonetimTest, RememberedChoicesAndAFailedSaveStays)
+{
+    LocalStorage::instance().setString(u("sonStokDoviz"), u("2"));
+    LocalStorage::instance().setString(u("sonStokKdv"), u("18"));
+    veri("/Stok/SiradakiKod", R"("STK-0001")");
+    ret("/Stok/StokEkleGuncelle");
+    auto sonuc = ac();
+    ASSERT_TRUE(bekleyin([&] { return bul<TextBoxWidget>("stokKodu") != nullptr; }));
+    yaz(bul("stokKodu"), u("EL-1"));  // typed before the proposal: it stays
+    ASSERT_TRUE(bekleyin([&] { return server.count("/api/Stok/SiradakiKod") == 1; }));
+    dolas(50);
+    EXPECT_EQ(bul<TextBoxWidget>("stokKodu")->text(), u("EL-1"));
+    EXPECT_TRUE(bul<QPushButton>("dovizDolar")->isChecked());
+    EXPECT_FALSE(bul<NewDropdownWidget>("kdvOrani")->secili().has_value());  // 18 is no option
+    tikla(sayfa->kaydetButonu());
+    ASSERT_TRUE(bekleyin([&] { return server.count("/api/Stok/StokEkleGuncelle") == 1 && !sayfa->kaydediyor(); }));
+    EXPECT_EQ(gonderilen().value("kdvOrani").toInt(), 18);
+    EXPECT_EQ(gonderilen().value("dovizId").toInt(), 2);
+    EXPECT_FALSE(sonuc.hazir());  // still open with the input
+    EXPECT_EQ(bul<TextBoxWidget>("stokKodu")->text(), u("EL-1"));
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+// The stock list as a user meets it: balance and price texts, the picker's tick order.
+#include "kit/ortam.h"
+
+#include "library/classes/sayfa.baglantilari.h"
+#include "library/widgets/liste.kart.h"
+#include "library/widgets/liste.kart.model.h"
+#include "pages/stoklar/stoklar.h"
+#include "library/classes/localstorage.h"
+#include "library/widgets/textbox.widget.h"
+
+#include <QMenu>
+#include <QToolButton>
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using namespace testortam;
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+const char* kStoklar = R"([
+ {"id":1,"stokKodu":"STK-0001","stokAdi":"Vida","birimAdi":"Adet","tanimliFiyat":null,"dovizId":null,"kdvOrani":null,"kategoriAdi":"","stokMarka":"  "},
+ {"id":2,"stokKodu":"STK-0002","stokAdi":"Kablo","birimAdi":"Metre","tanimliFiyat":1234.5,"dovizId":2,"kdvOrani":10,"kategoriAdi":"Elektrik","stokMarka":"Ak"},
+ {"id":3,"stokKodu":"STK-0003","stokAdi":"Boya","birimAdi":"Adet","tanimliFiyat":15,"dovizId":1,"kdvOrani":20,"kategoriAdi":null,"stokMarka":null}
+])";
+
+class StoklarTest : public Ortam {
+protected:
+    void SetUp() override
+    {
+        Ortam::SetUp();
+        veri("/Stok/StokListesi", kStoklar);
+        veri("/StokHareket/Bakiyeler", R"([{"stokId":1,"miktar":-3},{"stokId":2,"miktar":2.5}])");
+    }
+    static QList<ListeKartSagOge> sag(Stoklar* s, int satir)
+    {
+        return s->gorunum()->model()->index(satir, 0).data(ListeKartRol::SagOgeler).value<QList<ListeKartSagOge>>();
+    }
+    static QString alt(Stoklar* s, int satir) { return s->gorunum()->model()->index(satir, 0).data(ListeKartRol::AltYazi).toString(); }
+    void kartaBas(Stoklar* s, int satir)
+    {
+        QAbstractItemView* v = s->gorunum();
+        const QRect r = v->visualRect(v->model()->index(satir, 0));
+        ASSERT_FALSE(r.isEmpty());
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());
+    }
+};
+
+TEST_F(StoklarTest, BalancesAndPricesOnTheCards)
+{
+    auto* s = new Stoklar(QString(), 1);
+    nav->pushRoute(s);
+    ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik && s->bakiye(2) == 2.5; }));
+    struct Satir {
+        int satir;
+        const char* bakiye;
+        const char* etiket;
+        QColor renk;
+        const char* alt;
+    };
+    const Satir satirlar[] = {
+        {0, "-3 Adet", "Eksi stok", QColor(0xC6, 0x28, 0x28), "STK-0001  ·  0,00 / Adet  ·  KDV %20"},
+        {1, "2.5 Metre", "Eldeki", QColor(0x21, 0x21, 0x21), "STK-0002  ·  1.234,50 $ / Metre  ·  Elektrik  ·  KDV %10  ·  Ak"},
+        {2, "0 Adet", "Eldeki", QColor(0x9E, 0x9E, 0x9E), "STK-0003  ·  15,00 ₺ / Adet  ·  KDV %20"},
+    };
+    for (const Satir& r : satirlar) {
+        SCOPED_TRACE(r.satir);
+        const auto o = sag(s, r.satir);
+        ASSERT_EQ(o.size(), 2);
+        EXPECT_EQ(o[0].metin, u(r.bakiye));
+        EXPECT_EQ(o[1].metin, u(r.etiket));
+        EXPECT_EQ(o[0].renk, r.renk);
+        EXPECT_EQ(o[1].renk, r.renk);
+        EXPECT_EQ(alt(s, r.satir), u(r.alt));
+    }
+    // Pictures at three widths when asked for.
+    if (const QString klasor = qEnvironmentVariable("VELOR_EKRAN_DIR"); !klasor.isEmpty())
+        for (const int g : {1280, 1000, 700}) {
+            nav->resize(g, 700);
+            dolas(100);
+            nav->grab().save(klasor + QStringLiteral("/stoklar_%1.png").arg(g));
+        }
+}
+
+TEST_F(StoklarTest, CardOpensTheEditorAndTheListReloadsWhenItCloses)
+{
+    LocalStorage::instance().setString(Anahtar::yetkiJson, QStringLiteral(R"({"rol":"x","moduller":{"stok":2},"sayfalar":[]})"));
+    veri("/Stok/SiradakiKod", R"("STK-0004")");
+    auto* s = new Stoklar(QString(), 1);
+    nav->pushRoute(s);
+    ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));
+    const auto ilk = server.count("/api/Stok/StokListesi");
+    kartaBas(s, 1);
+    ASSERT_TRUE(bekleyin([&] { return bul("stokYonetim") != nullptr; }));
+    EXPECT_EQ(bul<TextBoxWidget>("stokAdi")->text(), u("Kablo"));
+    EXPECT_EQ(server.count("/api/Stok/SiradakiKod"), 0);  // an existing card asks nothing
+    QTest::keyClick(bul("stokAdi"), Qt::Key_Escape);
+    ASSERT_TRUE(bekleyin([&] { return bul("stokYonetim") == nullptr && server.count("/api/Stok/StokListesi") == ilk + 1; }));
+    tikla(s->findChild<QToolButton*>("yeniStok"));
+    ASSERT_TRUE(bekleyin([&] { return bul<TextBoxWidget>("stokKodu") && bul<TextBoxWidget>("stokKodu")->text() == u("STK-0004"); }));
+}
+
+TEST_F(StoklarTest, ReadOnlyUserGetsNoEditorAndNoAddButton)
+{
+    LocalStorage::instance().setString(Anahtar::yetkiJson, QStringLiteral(R"({"rol":"x","moduller":{"stok":1},"sayfalar":[]})"));
+    auto* s = new Stoklar(QString(), 1);
+    nav->pushRoute(s);
+    ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));
+    EXPECT_EQ(s->findChild<QToolButton*>("yeniStok"), nullptr);
+    kartaBas(s, 0);
+    dolas(100);
+    EXPECT_EQ(bul("stokYonetim"), nullptr);
+}
+
+TEST_F(StoklarTest, PickerReturnsTicksInTickOrderAcrossReloads)
+{
+    ASSERT_TRUE(SayfaBaglantilari::stokSec);
+    {
+        auto sonuc = baslat(SayfaBaglantilari::stokSec(u("ka")));
+        ASSERT_TRUE(bekleyin([&] { return bul<Stoklar>("stoklar") != nullptr; }));
+        auto* s = bul<Stoklar>("stoklar");
+        ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));
+        EXPECT_EQ(s->aramaKutusu()->text(), u("ka"));
+        EXPECT_EQ(server.requests("/api/Stok/StokListesi").front().field("aranan"), "ka");
+        EXPECT_EQ(server.count("/api/StokHareket/Bakiyeler"), 0);  // the picker shows no balances
+        kartaBas(s, 2);
+        kartaBas(s, 0);
+        kartaBas(s, 1);
+        kartaBas(s, 1);  // a second tap unticks
+        EXPECT_EQ(sag(s, 0)[0].ipucu, u("Seçildi"));
+        EXPECT_EQ(sag(s, 1)[0].ipucu, u("Seç"));
+        // A new search reloads; the ticks stay.
+        yaz(s->aramaKutusu(), u("b"));
+        ASSERT_TRUE(bekleyin([&] { return server.count("/api/Stok/StokListesi") == 2 && s->durum() == SayfaTabani::Durum::Icerik; }));
+        EXPECT_EQ(sag(s, 2)[0].ipucu, u("Seçildi"));
+        tikla(s->findChild<QPushButton*>("sec"));
+        ASSERT_TRUE(bekleyin([&] { return sonuc.hazir(); }));
+        ASSERT_TRUE(sonuc->has_value());
+        QList<qint64> idler;
+        for (const EntStok& st : **sonuc) idler << st.id.value_or(0);
+        EXPECT_EQ(idler, (QList<qint64>{3, 1}));
+    }
+    for (const char* dugme : {"sec", "vazgec"}) {
+        SCOPED_TRACE(dugme);
+        auto sonuc = baslat(SayfaBaglantilari::stokSec(QString()));
+        ASSERT_TRUE(bekleyin([&] { return bul<Stoklar>("stoklar") != nullptr && bul<Stoklar>("stoklar")->durum() == SayfaTabani::Durum::Icerik; }));
+        auto* b = bul<QPushButton>(dugme);
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->isEnabled());
+        tikla(b);
+        ASSERT_TRUE(bekleyin([&] { return sonuc.hazir() && bul<Stoklar>("stoklar") == nullptr; }));
+        // Done without ticks: an empty list; any other close: nothing.
+        EXPECT_EQ(sonuc->has_value(), std::string(dugme) == "sec");
+        if (sonuc->has_value()) EXPECT_TRUE((*sonuc)->isEmpty());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StoklarTest, BulkCurrencyCountsEveryCardOfTheCompany)
+{
+    LocalStorage::instance().setString(Anahtar::yetkiJson, QStringLiteral(R"({"rol":"x","moduller":{"stok":2},"sayfalar":[]})"));
+    // The search shows one card with a currency; the company has two cards without one.
+    server.setHandler("/api/Stok/StokListesi", [](const FakeApiServer::Istek& i) {
+        if (!i.field("aranan").empty()) return FakeApiServer::ok(R"([{"id":2,"stokAdi":"Kablo","dovizId":2}])");
+        return FakeApiServer::ok(R"([{"id":1,"stokAdi":"Vida"},{"id":2,"stokAdi":"Kablo","dovizId":2},{"id":5,"stokAdi":"Pul","dovizId":null}])");
+    });
+    veri("/Stok/StokDovizToplu", R"({"ok":true,"adet":2})");
+    gozcu.bas = false;
+    auto* s = new Stoklar(u("kab"), 1);
+    nav->pushRoute(s);
+    ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));
+    ASSERT_NE(s->findChild<QToolButton*>("topluIslemler"), nullptr);
+    struct Satir {
+        const char* secim;
+        const char* soru;
+        const char* cevap;
+        const char* dovizId;
+        const char* sadece;
+    };
+    const Satir satirlar[] = {
+        {"bos1", "Para birimi seçilmemiş stokların (2 adet) fiyat para birimi 'TL' yapılacak. Fiyat rakamları değişmez.", "hayir", "", ""},
+        {"bos2", "Para birimi seçilmemiş stokların (2 adet) fiyat para birimi 'Dolar' yapılacak. Fiyat rakamları değişmez.", "evet", "2", "true"},
+        {"tum1", "TÜM stokların fiyat para birimi 'TL' yapılacak. Fiyat rakamları değişmez; sadece hangi para biriminde olduğu işaretlenir.",
+         "evet", "1", "false"},
+    };
+    for (const Satir& r : satirlar) {
+        SCOPED_TRACE(r.secim);
+        server.clearRequests();
+        s->findChild<QMenu*>("topluMenu")->findChild<QAction*>(r.secim)->trigger();
+        ASSERT_TRUE(bekleyin([&] {
+            QWidget* d = ustDialog();
+            auto* b = d ? d->findChild<QPushButton*>(u(r.cevap)) : nullptr;
+            return ustUyari().has_value() && ustUyari()->mesaj == u(r.soru) && b && b->isVisible();
+        }));
+        EXPECT_EQ(ustUyari()->baslik, u("Fiyat para birimi"));
+        EXPECT_EQ(ustUyari()->mesaj, u(r.soru));
+        butonaBas(r.cevap);
+        if (std::string(r.cevap) == "hayir") {
+            dolas(100);
+            EXPECT_EQ(server.count("/api/Stok/StokDovizToplu"), 0);
+            continue;
+        }
+        ASSERT_TRUE(bekleyin([&] { return server.count("/api/Stok/StokDovizToplu") == 1 && server.count("/api/Stok/StokListesi") >= 1 + (r.secim[0] == 'b'); }));
+        EXPECT_EQ(tekIstek("/Stok/StokDovizToplu"), (Alanlar{{"dovizId", r.dovizId}, {"sadeceBelirtilmemis", r.sadece}}));
+    }
+}
+
+}  // namespace
