@@ -77,9 +77,11 @@ TEST_F(StokKategorilerTest, RenameRules)
         yaz(bul("kategoriAdi"), u(r.yeni));
         tusaBas(bul("kategoriAdi"), Qt::Key_Return);
         ASSERT_TRUE(bekleyin([&] { return bul("kategoriDialog") == nullptr; }));
-        dolas(100);
-        EXPECT_EQ(server.count("/api/StokKategori/Kaydet"), r.istek ? 1 : 0);
-        if (r.istek) {
+        if (!r.istek) {
+            dolas(100);
+            EXPECT_EQ(server.count("/api/StokKategori/Kaydet"), 0);
+        } else {
+            ASSERT_TRUE(bekleyin([&] { return server.count("/api/StokKategori/Kaydet") == 1; }));
             EXPECT_EQ(tekIstek("/StokKategori/Kaydet"), (Alanlar{{"id", "1"}, {"adi", "elektronik"}}));
             ASSERT_TRUE(bekleyin([&] { return server.count("/api/StokKategori/Listele") >= 1; }));
         }
