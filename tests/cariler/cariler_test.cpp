@@ -39,7 +39,8 @@ protected:
     {
         auto* c = new Cariler(1);
         nav->pushRoute(c);
-        EXPECT_TRUE(bekleyin([&] { return server.count(kBakiyeler) == 1; }));
+        // At least: a reload the previous page started may still reach the server after it closed.
+        EXPECT_TRUE(bekleyin([&] { return server.count(kBakiyeler) >= 1; }));
         EXPECT_TRUE(bekleyin([&] { return c->model()->rowCount() == 3 && c->model()->bakiye(1) == 1500; }));
         return c;
     }

@@ -20,7 +20,6 @@ namespace {
 
 using namespace testortam;
 
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 const char* kYazar = R"({"rol":"x","moduller":{"stok":2},"sayfalar":[]})";
 
@@ -29,7 +28,7 @@ protected:
     void SetUp() override
     {
         Ortam::SetUp();
-        LocalStorage::instance().setString(Anahtar::yetkiJson, u(kYazar));
+        LocalStorage::instance().setString(Anahtar::yetkiJson, k(kYazar));
         veri("/Birim/Listele", R"([{"id":1,"kodu":"AD","adi":"Adet","evrenselKod":"C62","stokSayisi":4},
                                    {"id":2,"kodu":"","adi":"Kasa","evrenselKod":"NAR","stokSayisi":0},
                                    {"id":3,"kodu":"","adi":"Çuval","evrenselKod":"KGM","stokSayisi":0},
@@ -75,17 +74,17 @@ TEST_F(BirimlerTest, RowTextsAndSearchByCode)
     const auto* m = s->gorunum()->model();
     for (const Satir& r : satirlar) {
         SCOPED_TRACE(r.baslik);
-        EXPECT_EQ(m->index(r.satir, 0).data(ListeKartRol::Baslik).toString(), u(r.baslik));
-        EXPECT_EQ(m->index(r.satir, 0).data(ListeKartRol::AltYazi).toString(), u(r.alt));
+        EXPECT_EQ(m->index(r.satir, 0).data(ListeKartRol::Baslik).toString(), k(r.baslik));
+        EXPECT_EQ(m->index(r.satir, 0).data(ListeKartRol::AltYazi).toString(), k(r.alt));
         const auto ogeler = m->index(r.satir, 0).data(ListeKartRol::SagOgeler).value<QList<ListeKartSagOge>>();
         ASSERT_EQ(ogeler.size(), 2);
-        EXPECT_EQ(ogeler[0].ipucu, u("Düzenle"));
-        EXPECT_EQ(ogeler[1].ipucu, u(r.silIpucu));
+        EXPECT_EQ(ogeler[0].ipucu, k("Düzenle"));
+        EXPECT_EQ(ogeler[1].ipucu, k(r.silIpucu));
     }
     EXPECT_EQ(Birimler::eFaturaKodlari().size(), 21);
-    yaz(s->aramaKutusu(), u("kg"));
+    yaz(s->aramaKutusu(), k("kg"));
     ASSERT_TRUE(bekleyin([&] { return s->gorunum()->model()->rowCount() == 1; }));
-    EXPECT_EQ(s->gorunum()->model()->index(0, 0).data(ListeKartRol::Baslik).toString(), u("Çuval"));
+    EXPECT_EQ(s->gorunum()->model()->index(0, 0).data(ListeKartRol::Baslik).toString(), k("Çuval"));
 }
 
 TEST_F(BirimlerTest, CustomCodeStaysAndAutomaticSendsNothing)
@@ -96,13 +95,13 @@ TEST_F(BirimlerTest, CustomCodeStaysAndAutomaticSendsNothing)
     ASSERT_TRUE(bekleyin([&] { return bul<NewDropdownWidget>("evrenselKod") != nullptr; }));
     auto* kod = bul<NewDropdownWidget>("evrenselKod");
     ASSERT_EQ(kod->items().size(), 23);
-    EXPECT_EQ(kod->items().front().ad, u("Otomatik (addan tahmin)"));
-    EXPECT_EQ(kod->items()[1].ad, u("C62 – Adet"));
-    EXPECT_EQ(kod->items().back().ad, u("NAR – Özel"));
-    EXPECT_EQ(kod->secili()->kod, u("NAR"));
+    EXPECT_EQ(kod->items().front().ad, k("Otomatik (addan tahmin)"));
+    EXPECT_EQ(kod->items()[1].ad, k("C62 – Adet"));
+    EXPECT_EQ(kod->items().back().ad, k("NAR – Özel"));
+    EXPECT_EQ(kod->secili()->kod, k("NAR"));
     butonaBas("kaydet");
     ASSERT_TRUE(bekleyin([&] { return server.count("/api/Birim/EkleGuncelle") == 1 && bul("birimDialog") == nullptr; }));
-    EXPECT_EQ(gonderilen().value("evrenselKod").toString(), u("NAR"));
+    EXPECT_EQ(gonderilen().value("evrenselKod").toString(), k("NAR"));
     EXPECT_EQ(gonderilen().value("id").toInt(), 2);
     ASSERT_TRUE(bekleyin([&] { return server.count("/api/Birim/Listele") == 2; }));
 
@@ -122,29 +121,29 @@ TEST_F(BirimlerTest, BlankNameRefusedAndServerRefusalKeepsTheDialog)
     auto* s = ac();
     tikla(s->findChild<QToolButton*>("yeniBirim"));
     ASSERT_TRUE(bekleyin([&] { return bul<QLineEdit>("birimAdi") != nullptr; }));
-    yaz(bul("birimAdi"), u("   "));
+    yaz(bul("birimAdi"), k("   "));
     butonaBas("kaydet");
     ASSERT_TRUE(bekleyin([&] { return ustDialog()->findChild<SnackBar*>() != nullptr; }));
-    EXPECT_EQ(ustDialog()->findChild<SnackBar*>()->mesaj(), u("Birim adı zorunlu."));
+    EXPECT_EQ(ustDialog()->findChild<SnackBar*>()->mesaj(), k("Birim adı zorunlu."));
     EXPECT_EQ(server.count("/api/Birim/EkleGuncelle"), 0);
 
     ret("/Birim/EkleGuncelle", R"({"ok":false,"mesaj":"Bu ad kullanılıyor."})");
-    yaz(bul("birimAdi"), u(" Koli "));
-    yaz(bul("birimKodu"), u(" KL "));
+    yaz(bul("birimAdi"), k(" Koli "));
+    yaz(bul("birimKodu"), k(" KL "));
     tusaBas(bul("birimKodu"), Qt::Key_Return);
     ASSERT_TRUE(bekleyin([&] {
         auto* b = ustDialog() ? ustDialog()->findChild<SnackBar*>() : nullptr;
-        return server.count("/api/Birim/EkleGuncelle") == 1 && b && b->mesaj() == u("Bu ad kullanılıyor.");
+        return server.count("/api/Birim/EkleGuncelle") == 1 && b && b->mesaj() == k("Bu ad kullanılıyor.");
     }));
-    EXPECT_EQ(gonderilen().value("adi").toString(), u("Koli"));
-    EXPECT_EQ(gonderilen().value("kodu").toString(), u("KL"));
+    EXPECT_EQ(gonderilen().value("adi").toString(), k("Koli"));
+    EXPECT_EQ(gonderilen().value("kodu").toString(), k("KL"));
     EXPECT_NE(bul("birimDialog"), nullptr);
-    EXPECT_EQ(bul<QLineEdit>("birimAdi")->text(), u(" Koli "));
+    EXPECT_EQ(bul<QLineEdit>("birimAdi")->text(), k(" Koli "));
 }
 
 TEST_F(BirimlerTest, ReadOnlyUserSeesNoWriteActions)
 {
-    LocalStorage::instance().setString(Anahtar::yetkiJson, u(R"({"rol":"x","moduller":{"stok":1},"sayfalar":[]})"));
+    LocalStorage::instance().setString(Anahtar::yetkiJson, k(R"({"rol":"x","moduller":{"stok":1},"sayfalar":[]})"));
     auto* s = ac();
     EXPECT_EQ(s->findChild<QToolButton*>("yeniBirim"), nullptr);
     const auto ogeler = s->gorunum()->model()->index(0, 0).data(ListeKartRol::SagOgeler);
@@ -165,15 +164,15 @@ TEST_F(BirimlerTest, EditorPicksAUnitByName)
     ASSERT_TRUE(bekleyin([&] { return bul<Birimler>("birimler") && bul<Birimler>("birimler")->durum() == SayfaTabani::Durum::Icerik; }, 3000))
         << (bul<Birimler>("birimler") ? int(bul<Birimler>("birimler")->durum()) : -1) << " " << server.count("/api/Birim/Listele");
     auto* s = bul<Birimler>("birimler");
-    EXPECT_EQ(s->baslik(), u("Birim Seç"));
+    EXPECT_EQ(s->baslik(), k("Birim Seç"));
     EXPECT_EQ(bul("birimNotu"), nullptr);
     // The keyboard: the first row and Enter.
     s->gorunum()->setFocus();
     s->gorunum()->setCurrentIndex(s->gorunum()->model()->index(0, 0));
     tusaBas(s->gorunum(), Qt::Key_Return);
     ASSERT_TRUE(bekleyin([&] { return bul("birimler") == nullptr && editor->stok().birimAdi.has_value(); }, 3000));
-    EXPECT_EQ(bul<TextBoxWidget>("birimAdi")->text(), u("Adet"));
-    EXPECT_EQ(editor->stok().birimAdi, u("Adet"));
+    EXPECT_EQ(bul<TextBoxWidget>("birimAdi")->text(), k("Adet"));
+    EXPECT_EQ(editor->stok().birimAdi, k("Adet"));
 }
 
 }  // namespace
@@ -186,6 +185,6 @@ TEST_F(BirimlerTest, PickerReturnsTheTappedUnit)
     kartaBas(bul<Birimler>("birimler"), 0);
     ASSERT_TRUE(bekleyin([&] { return sonuc.hazir(); }));
     ASSERT_TRUE(sonuc->has_value());
-    EXPECT_EQ((*sonuc)->adi, u("Adet"));
+    EXPECT_EQ((*sonuc)->adi, k("Adet"));
 }
 }  // namespace

@@ -15,7 +15,6 @@ namespace {
 
 using namespace testortam;
 
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 class StokKategorilerTest : public Ortam {
 protected:
@@ -40,10 +39,10 @@ protected:
 TEST_F(StokKategorilerTest, SearchKeepsTheSummaryOfEveryCategory)
 {
     auto* s = ac();
-    EXPECT_EQ(bul<QLabel>("kategoriOzeti")->text(), u("3 kategori · 15 ürün kategorili"));
+    EXPECT_EQ(bul<QLabel>("kategoriOzeti")->text(), k("3 kategori · 15 ürün kategorili"));
     const auto* m = s->gorunum()->model();
-    EXPECT_EQ(m->index(0, 0).data(ListeKartRol::AltYazi).toString(), u("12 ürün"));
-    EXPECT_EQ(m->index(1, 0).data(ListeKartRol::AltYazi).toString(), u("Ürün yok"));
+    EXPECT_EQ(m->index(0, 0).data(ListeKartRol::AltYazi).toString(), k("12 ürün"));
+    EXPECT_EQ(m->index(1, 0).data(ListeKartRol::AltYazi).toString(), k("Ürün yok"));
     EXPECT_EQ(m->index(2, 0).data(ListeKartRol::Baslik).toString(), QString());  // no name in the reply
     if (const QString klasor = qEnvironmentVariable("VELOR_EKRAN_DIR"); !klasor.isEmpty())
         for (const int g : {1280, 1000, 700}) {
@@ -51,10 +50,10 @@ TEST_F(StokKategorilerTest, SearchKeepsTheSummaryOfEveryCategory)
             dolas(100);
             nav->grab().save(klasor + QStringLiteral("/stok_kategoriler_%1.png").arg(g));
         }
-    yaz(s->aramaKutusu(), u("ELEK"));
+    yaz(s->aramaKutusu(), k("ELEK"));
     ASSERT_TRUE(bekleyin([&] { return gorunen(s) == 1; }));
-    EXPECT_EQ(s->gorunum()->model()->index(0, 0).data(ListeKartRol::Baslik).toString(), u("Elektronik"));
-    EXPECT_EQ(bul<QLabel>("kategoriOzeti")->text(), u("3 kategori · 15 ürün kategorili"));
+    EXPECT_EQ(s->gorunum()->model()->index(0, 0).data(ListeKartRol::Baslik).toString(), k("Elektronik"));
+    EXPECT_EQ(bul<QLabel>("kategoriOzeti")->text(), k("3 kategori · 15 ürün kategorili"));
 }
 
 TEST_F(StokKategorilerTest, RenameRules)
@@ -72,9 +71,9 @@ TEST_F(StokKategorilerTest, RenameRules)
         ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik && !v->visualRect(v->model()->index(0, 0)).isEmpty(); }));
         QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(0, 0)).center());
         ASSERT_TRUE(bekleyin([&] { return bul<QLineEdit>("kategoriAdi") != nullptr; }));
-        EXPECT_EQ(bul<QLineEdit>("kategoriAdi")->text(), u("Elektronik"));
-        EXPECT_EQ(bul<QLabel>("kategoriNotu")->text(), u("12 üründeki kategori adı da değişecek."));
-        yaz(bul("kategoriAdi"), u(r.yeni));
+        EXPECT_EQ(bul<QLineEdit>("kategoriAdi")->text(), k("Elektronik"));
+        EXPECT_EQ(bul<QLabel>("kategoriNotu")->text(), k("12 üründeki kategori adı da değişecek."));
+        yaz(bul("kategoriAdi"), k(r.yeni));
         tusaBas(bul("kategoriAdi"), Qt::Key_Return);
         ASSERT_TRUE(bekleyin([&] { return bul("kategoriDialog") == nullptr; }));
         if (!r.istek) {
@@ -94,7 +93,7 @@ TEST_F(StokKategorilerTest, RenameRules)
     ASSERT_TRUE(bekleyin([&] { return bul("kategoriDialog") == nullptr; }));
     tikla(s->findChild<QToolButton*>("yeniKategori"));
     ASSERT_TRUE(bekleyin([&] { return bul<QLineEdit>("kategoriAdi") != nullptr; }));
-    yaz(bul("kategoriAdi"), u(" Hırdavat "));
+    yaz(bul("kategoriAdi"), k(" Hırdavat "));
     butonaBas("kaydet");
     ASSERT_TRUE(bekleyin([&] { return server.count("/api/StokKategori/Kaydet") == 1; }));
     EXPECT_EQ(tekIstek("/StokKategori/Kaydet"), (Alanlar{{"id", "0"}, {"adi", "Hırdavat"}}));
@@ -110,9 +109,9 @@ TEST_F(StokKategorilerTest, DeleteTextsAndTheCardsFlag)
         const char* kaldir;
     };
     const Satir satirlar[] = {
-        {{1, u("Elektronik"), 12}, "'Elektronik' silinsin mi?",
+        {{1, k("Elektronik"), 12}, "'Elektronik' silinsin mi?",
          "Bu kategori 12 üründe kullanılıyor. Silinirse bu ürünler kategorisiz kalır (ürünler silinmez).", "1"},
-        {{2, u("Boya"), 0}, "'Boya' silinsin mi?", "Kategori listeden kaldırılacak.", "0"},
+        {{2, k("Boya"), 0}, "'Boya' silinsin mi?", "Kategori listeden kaldırılacak.", "0"},
     };
     for (const Satir& r : satirlar) {
         SCOPED_TRACE(r.baslik);
@@ -122,8 +121,8 @@ TEST_F(StokKategorilerTest, DeleteTextsAndTheCardsFlag)
         const QList<QLabel*> etiketler = ustDialog()->findChildren<QLabel*>();
         QStringList metinler;
         for (QLabel* e : etiketler) metinler << e->text();
-        EXPECT_TRUE(metinler.contains(u(r.baslik))) << metinler.join('|').toStdString();
-        EXPECT_TRUE(metinler.contains(u(r.metin))) << metinler.join('|').toStdString();
+        EXPECT_TRUE(metinler.contains(k(r.baslik))) << metinler.join('|').toStdString();
+        EXPECT_TRUE(metinler.contains(k(r.metin))) << metinler.join('|').toStdString();
         butonaBas("vazgec");
         ASSERT_TRUE(bekleyin([&] { return ustDialog() == nullptr; }));
         EXPECT_EQ(server.count("/api/StokKategori/Sil"), 0);
@@ -131,7 +130,7 @@ TEST_F(StokKategorilerTest, DeleteTextsAndTheCardsFlag)
         ASSERT_TRUE(bekleyin([&] { return ustDialog() != nullptr; }));
         QPushButton* sil = nullptr;
         for (QPushButton* b : ustDialog()->findChildren<QPushButton*>())
-            if (b->text() == u("Sil")) sil = b;
+            if (b->text() == k("Sil")) sil = b;
         ASSERT_NE(sil, nullptr);
         tikla(sil);
         ASSERT_TRUE(bekleyin([&] { return server.count("/api/StokKategori/Sil") == 1 && server.count("/api/StokKategori/Listele") >= 1; }));

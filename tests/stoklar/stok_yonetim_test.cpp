@@ -15,7 +15,6 @@ namespace {
 
 using namespace testortam;
 
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 class StokYonetimTest : public Ortam {
 protected:
@@ -42,7 +41,7 @@ TEST(StokFiyat, PriceRule)
     };
     for (const Satir s : {Satir{"1.234,50", 1234.5}, Satir{"12,5", 12.5}, Satir{"1.5", 1.5}, Satir{"abc", 0}, Satir{"", 0},
                           Satir{" 7 ", 7}})
-        EXPECT_DOUBLE_EQ(StokYonetim::fiyatOku(u(s.metin)), s.fiyat) << s.metin;
+        EXPECT_DOUBLE_EQ(StokYonetim::fiyatOku(k(s.metin)), s.fiyat) << s.metin;
 }
 
 TEST_F(StokYonetimTest, NewCardOnAFreshMachineThenSaved)
@@ -50,12 +49,12 @@ TEST_F(StokYonetimTest, NewCardOnAFreshMachineThenSaved)
     veri("/Stok/SiradakiKod", R"("STK-0042")");
     veri("/Stok/StokEkleGuncelle", "7");
     auto sonuc = ac();
-    ASSERT_TRUE(bekleyin([&] { return bul<TextBoxWidget>("stokKodu") && bul<TextBoxWidget>("stokKodu")->text() == u("STK-0042"); }));
+    ASSERT_TRUE(bekleyin([&] { return bul<TextBoxWidget>("stokKodu") && bul<TextBoxWidget>("stokKodu")->text() == k("STK-0042"); }));
     EXPECT_TRUE(bul<QPushButton>("dovizTL")->isChecked());
     EXPECT_FALSE(bul<QPushButton>("dovizDolar")->isChecked());
-    EXPECT_EQ(bul<NewDropdownWidget>("kdvOrani")->secili()->kod, u("20"));
-    EXPECT_EQ(etiketi("fiyatEtiketi"), u("Tanımlı Fiyat (₺)"));
-    EXPECT_EQ(bul<TextBoxWidget>("tanimliFiyat")->text(), u("0.0"));
+    EXPECT_EQ(bul<NewDropdownWidget>("kdvOrani")->secili()->kod, k("20"));
+    EXPECT_EQ(etiketi("fiyatEtiketi"), k("Tanımlı Fiyat (₺)"));
+    EXPECT_EQ(bul<TextBoxWidget>("tanimliFiyat")->text(), k("0.0"));
     if (const QString klasor = qEnvironmentVariable("VELOR_EKRAN_DIR"); !klasor.isEmpty())
         for (const int g : {1280, 1000, 700}) {
             nav->resize(g, 800);
@@ -63,23 +62,23 @@ TEST_F(StokYonetimTest, NewCardOnAFreshMachineThenSaved)
             nav->grab().save(klasor + QStringLiteral("/stok_yonetim_%1.png").arg(g));
         }
 
-    yaz(bul("stokAdi"), u("Çivi"));
-    yaz(bul("tanimliFiyat"), u("1.234,50"));
+    yaz(bul("stokAdi"), k("Çivi"));
+    yaz(bul("tanimliFiyat"), k("1.234,50"));
     tikla(bul<QPushButton>("dovizDolar"));
-    EXPECT_EQ(etiketi("fiyatEtiketi"), u("Tanımlı Fiyat ($)"));
-    EXPECT_EQ(LocalStorage::instance().getString(u("sonStokDoviz")), u("2"));
+    EXPECT_EQ(etiketi("fiyatEtiketi"), k("Tanımlı Fiyat ($)"));
+    EXPECT_EQ(LocalStorage::instance().getString(k("sonStokDoviz")), k("2"));
     // Pressing the chosen segment again clears the choice; the stored one stays.
     tikla(bul<QPushButton>("dovizDolar"));
-    EXPECT_EQ(etiketi("fiyatEtiketi"), u("Tanımlı Fiyat"));
-    EXPECT_EQ(etiketi("dovizNotu"), u("Fiyat para birimi seçilmedi: fiyat, belgenin (teklif/fatura) para biriminde kabul edilir."));
-    EXPECT_EQ(LocalStorage::instance().getString(u("sonStokDoviz")), u("2"));
+    EXPECT_EQ(etiketi("fiyatEtiketi"), k("Tanımlı Fiyat"));
+    EXPECT_EQ(etiketi("dovizNotu"), k("Fiyat para birimi seçilmedi: fiyat, belgenin (teklif/fatura) para biriminde kabul edilir."));
+    EXPECT_EQ(LocalStorage::instance().getString(k("sonStokDoviz")), k("2"));
 
     tikla(sayfa->kaydetButonu());
     ASSERT_TRUE(bekleyin([&] { return sonuc.hazir(); }));
     const QJsonObject j = gonderilen();
     EXPECT_EQ(j.value("id").toInt(), 0);
-    EXPECT_EQ(j.value("stokKodu").toString(), u("STK-0042"));
-    EXPECT_EQ(j.value("stokAdi").toString(), u("Çivi"));
+    EXPECT_EQ(j.value("stokKodu").toString(), k("STK-0042"));
+    EXPECT_EQ(j.value("stokAdi").toString(), k("Çivi"));
     EXPECT_DOUBLE_EQ(j.value("tanimliFiyat").toDouble(), 1234.5);
     EXPECT_TRUE(j.value("dovizId").isNull());
     EXPECT_EQ(j.value("kdvOrani").toInt(), 20);
@@ -87,16 +86,16 @@ TEST_F(StokYonetimTest, NewCardOnAFreshMachineThenSaved)
 
 TEST_F(StokYonetimTest, RememberedChoicesAndAFailedSaveStays)
 {
-    LocalStorage::instance().setString(u("sonStokDoviz"), u("2"));
-    LocalStorage::instance().setString(u("sonStokKdv"), u("18"));
+    LocalStorage::instance().setString(k("sonStokDoviz"), k("2"));
+    LocalStorage::instance().setString(k("sonStokKdv"), k("18"));
     veri("/Stok/SiradakiKod", R"("STK-0001")");
     ret("/Stok/StokEkleGuncelle");
     auto sonuc = ac();
     ASSERT_TRUE(bekleyin([&] { return bul<TextBoxWidget>("stokKodu") != nullptr; }));
-    yaz(bul("stokKodu"), u("EL-1"));  // typed before the proposal: it stays
+    yaz(bul("stokKodu"), k("EL-1"));  // typed before the proposal: it stays
     ASSERT_TRUE(bekleyin([&] { return server.count("/api/Stok/SiradakiKod") == 1; }));
     dolas(50);
-    EXPECT_EQ(bul<TextBoxWidget>("stokKodu")->text(), u("EL-1"));
+    EXPECT_EQ(bul<TextBoxWidget>("stokKodu")->text(), k("EL-1"));
     EXPECT_TRUE(bul<QPushButton>("dovizDolar")->isChecked());
     EXPECT_FALSE(bul<NewDropdownWidget>("kdvOrani")->secili().has_value());  // 18 is no option
     tikla(sayfa->kaydetButonu());
@@ -104,7 +103,7 @@ TEST_F(StokYonetimTest, RememberedChoicesAndAFailedSaveStays)
     EXPECT_EQ(gonderilen().value("kdvOrani").toInt(), 18);
     EXPECT_EQ(gonderilen().value("dovizId").toInt(), 2);
     EXPECT_FALSE(sonuc.hazir());  // still open with the input
-    EXPECT_EQ(bul<TextBoxWidget>("stokKodu")->text(), u("EL-1"));
+    EXPECT_EQ(bul<TextBoxWidget>("stokKodu")->text(), k("EL-1"));
 }
 
 }  // namespace

@@ -19,7 +19,6 @@ namespace {
 
 using namespace testortam;
 
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 const char* kStoklar = R"([
  {"id":1,"stokKodu":"STK-0001","stokAdi":"Vida","birimAdi":"Adet","tanimliFiyat":null,"dovizId":null,"kdvOrani":null,"kategoriAdi":"","stokMarka":"  "},
@@ -70,11 +69,11 @@ TEST_F(StoklarTest, BalancesAndPricesOnTheCards)
         SCOPED_TRACE(r.satir);
         const auto o = sag(s, r.satir);
         ASSERT_EQ(o.size(), 2);
-        EXPECT_EQ(o[0].metin, u(r.bakiye));
-        EXPECT_EQ(o[1].metin, u(r.etiket));
+        EXPECT_EQ(o[0].metin, k(r.bakiye));
+        EXPECT_EQ(o[1].metin, k(r.etiket));
         EXPECT_EQ(o[0].renk, r.renk);
         EXPECT_EQ(o[1].renk, r.renk);
-        EXPECT_EQ(alt(s, r.satir), u(r.alt));
+        EXPECT_EQ(alt(s, r.satir), k(r.alt));
     }
     // Pictures at three widths when asked for.
     if (const QString klasor = qEnvironmentVariable("VELOR_EKRAN_DIR"); !klasor.isEmpty())
@@ -95,12 +94,12 @@ TEST_F(StoklarTest, CardOpensTheEditorAndTheListReloadsWhenItCloses)
     const auto ilk = server.count("/api/Stok/StokListesi");
     kartaBas(s, 1);
     ASSERT_TRUE(bekleyin([&] { return bul("stokYonetim") != nullptr; }));
-    EXPECT_EQ(bul<TextBoxWidget>("stokAdi")->text(), u("Kablo"));
+    EXPECT_EQ(bul<TextBoxWidget>("stokAdi")->text(), k("Kablo"));
     EXPECT_EQ(server.count("/api/Stok/SiradakiKod"), 0);  // an existing card asks nothing
     QTest::keyClick(bul("stokAdi"), Qt::Key_Escape);
     ASSERT_TRUE(bekleyin([&] { return bul("stokYonetim") == nullptr && server.count("/api/Stok/StokListesi") == ilk + 1; }));
     tikla(s->findChild<QToolButton*>("yeniStok"));
-    ASSERT_TRUE(bekleyin([&] { return bul<TextBoxWidget>("stokKodu") && bul<TextBoxWidget>("stokKodu")->text() == u("STK-0004"); }));
+    ASSERT_TRUE(bekleyin([&] { return bul<TextBoxWidget>("stokKodu") && bul<TextBoxWidget>("stokKodu")->text() == k("STK-0004"); }));
 }
 
 TEST_F(StoklarTest, ReadOnlyUserGetsNoEditorAndNoAddButton)
@@ -119,23 +118,23 @@ TEST_F(StoklarTest, PickerReturnsTicksInTickOrderAcrossReloads)
 {
     ASSERT_TRUE(SayfaBaglantilari::stokSec);
     {
-        auto sonuc = baslat(SayfaBaglantilari::stokSec(u("ka")));
+        auto sonuc = baslat(SayfaBaglantilari::stokSec(k("ka")));
         ASSERT_TRUE(bekleyin([&] { return bul<Stoklar>("stoklar") != nullptr; }));
         auto* s = bul<Stoklar>("stoklar");
         ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));
-        EXPECT_EQ(s->aramaKutusu()->text(), u("ka"));
+        EXPECT_EQ(s->aramaKutusu()->text(), k("ka"));
         EXPECT_EQ(server.requests("/api/Stok/StokListesi").front().field("aranan"), "ka");
         EXPECT_EQ(server.count("/api/StokHareket/Bakiyeler"), 0);  // the picker shows no balances
         kartaBas(s, 2);
         kartaBas(s, 0);
         kartaBas(s, 1);
         kartaBas(s, 1);  // a second tap unticks
-        EXPECT_EQ(sag(s, 0)[0].ipucu, u("Seçildi"));
-        EXPECT_EQ(sag(s, 1)[0].ipucu, u("Seç"));
+        EXPECT_EQ(sag(s, 0)[0].ipucu, k("Seçildi"));
+        EXPECT_EQ(sag(s, 1)[0].ipucu, k("Seç"));
         // A new search reloads; the ticks stay.
-        yaz(s->aramaKutusu(), u("b"));
+        yaz(s->aramaKutusu(), k("b"));
         ASSERT_TRUE(bekleyin([&] { return server.count("/api/Stok/StokListesi") == 2 && s->durum() == SayfaTabani::Durum::Icerik; }));
-        EXPECT_EQ(sag(s, 2)[0].ipucu, u("Seçildi"));
+        EXPECT_EQ(sag(s, 2)[0].ipucu, k("Seçildi"));
         tikla(s->findChild<QPushButton*>("sec"));
         ASSERT_TRUE(bekleyin([&] { return sonuc.hazir(); }));
         ASSERT_TRUE(sonuc->has_value());
@@ -172,7 +171,7 @@ TEST_F(StoklarTest, BulkCurrencyCountsEveryCardOfTheCompany)
     });
     veri("/Stok/StokDovizToplu", R"({"ok":true,"adet":2})");
     gozcu.bas = false;
-    auto* s = new Stoklar(u("kab"), 1);
+    auto* s = new Stoklar(k("kab"), 1);
     nav->pushRoute(s);
     ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));
     ASSERT_NE(s->findChild<QToolButton*>("topluIslemler"), nullptr);
@@ -195,11 +194,11 @@ TEST_F(StoklarTest, BulkCurrencyCountsEveryCardOfTheCompany)
         s->findChild<QMenu*>("topluMenu")->findChild<QAction*>(r.secim)->trigger();
         ASSERT_TRUE(bekleyin([&] {
             QWidget* d = ustDialog();
-            auto* b = d ? d->findChild<QPushButton*>(u(r.cevap)) : nullptr;
-            return ustUyari().has_value() && ustUyari()->mesaj == u(r.soru) && b && b->isVisible();
+            auto* b = d ? d->findChild<QPushButton*>(k(r.cevap)) : nullptr;
+            return ustUyari().has_value() && ustUyari()->mesaj == k(r.soru) && b && b->isVisible();
         }));
-        EXPECT_EQ(ustUyari()->baslik, u("Fiyat para birimi"));
-        EXPECT_EQ(ustUyari()->mesaj, u(r.soru));
+        EXPECT_EQ(ustUyari()->baslik, k("Fiyat para birimi"));
+        EXPECT_EQ(ustUyari()->mesaj, k(r.soru));
         butonaBas(r.cevap);
         if (std::string(r.cevap) == "hayir") {
             dolas(100);
