@@ -1,4 +1,5 @@
 #include "library/classes/belge.pdf.h"
+#include "library/classes/bakiye.gosterimi.h"
 
 #include "library/classes/belge.pdf.ic.h"
 #include "library/classes/islemler.h"
@@ -82,17 +83,6 @@ QString odemeMetni(qint64 tur)
     }
 }
 
-QString belgeTurMetni(const std::optional<qint64>& tur)
-{
-    switch (tur.value_or(0)) {
-    case 1: return QStringLiteral("Satış Faturası");
-    case 2: return QStringLiteral("Tahsilat");
-    case 3: return QStringLiteral("Alış Faturası");
-    case 4: return QStringLiteral("Ödeme");
-    case 5: return QStringLiteral("Cari Mahsup");
-    default: return QString();
-    }
-}
 
 }  // namespace
 
@@ -406,7 +396,7 @@ QString BelgePdf::ekstreHtml(const EntCari& cari, const QList<EntCariHareket>& h
     for (const EntCariHareket& h : hareketler) {
         borc += h.borc;
         alacak += h.alacak;
-        tablo += QStringLiteral("<tr>") + hucre(_e(_t(h.tarih))) + hucre(_e(belgeTurMetni(h.belgeTur))) + hucre(_e(h.aciklama)) +
+        tablo += QStringLiteral("<tr>") + hucre(_e(_t(h.tarih))) + hucre(_e(BakiyeGosterimi::belgeTurMetni(h.belgeTur))) + hucre(_e(h.aciklama)) +
                  hucre(h.borc > 0 ? _tl(h.borc) : QString(), QStringLiteral("s borc")) +
                  hucre(h.alacak > 0 ? _tl(h.alacak) : QString(), QStringLiteral("s alacak")) +
                  hucre(_tl(h.bakiye), QStringLiteral("s")) + QStringLiteral("</tr>");
