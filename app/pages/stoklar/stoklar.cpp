@@ -1,6 +1,7 @@
 #include "pages/stoklar/stoklar.h"
 
 #include "library/classes/islemler.h"
+#include "pages/stoklar/stok.duzelt.h"
 #include "pages/stoklar/stok.yonetim.h"
 #include "library/classes/yetkiler.h"
 #include "library/rapor/rapor.bicim.h"
@@ -119,6 +120,14 @@ Kit::Gorev Stoklar::yonetimDialog(std::optional<EntStok> stok)
     auto* sayfa = new StokYonetim(std::move(stok));
     const Kit::DialogBoyutu boyut{.full = false, .height = 6.0, .width = 3.0};
     co_await Kit::dialogAc<bool>(sayfa, boyut);
+    co_await yukle();
+}
+
+Kit::Gorev Stoklar::_duzelt(EntStok stok, int mod)
+{
+    const double miktar = bakiye(stok.id.value_or(0));
+    const bool kaydedildi = co_await StokDuzeltDialog::ac(std::move(stok), miktar, mod);
+    if (!kaydedildi) co_return;
     co_await yukle();
 }
 

@@ -32,6 +32,10 @@ public:
     // when it closes, saved or not.
     Kit::Gorev yonetimDialog(std::optional<EntStok> stok);
 
+    // The adjustment dialog for the card with its balance: mode 0 count, 1 goods in, 2 goods out;
+    // after a save the list loads again, balances included.
+    Kit::Gorev _duzelt(EntStok stok, int mod);
+
     // The bulk currency change: "bos1", "bos2" (only cards without a currency) or "tum1", "tum2".
     Kit::Gorev _topluDoviz(QString secim);
 

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "library/kit/kit.h"
+#include "library/models/ent.stok.h"
+
+#include <QDateTime>
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// Corrects the quantity on hand of one stock card outside of invoices: a count of one card
+// (the server books the difference), a manual receipt or a manual issue. Previews the new
+// quantity while the user types and refuses a count that changes nothing.
+//
+// Objects: "islem_sayim", "islem_giris", "islem_cikis" (the modes), "kayittaki", "yardim",
+// "miktarEtiketi", "miktar", "maliyet" (goods in only), "neden" (in and out), "aciklama",
+// "tarih", "onizleme", "duzeltHata", "vazgec", "kaydet".
+class StokDuzeltDialog : public SayfaTabani {
+    Q_OBJECT
+public:
+    enum class Islem { Sayim = 0, Giris = 1, Cikis = 2 };
+
+    // mod 1 opens in goods in, 2 in goods out, anything else in count.
+    StokDuzeltDialog(EntStok stok, double miktar, int mod = 0, QWidget* parent = nullptr);
+
+    // Shows the dialog; true only when it saved.
+    static QCoro::Task<bool> ac(EntStok stok, double miktar, int mod = 0);
+
+    [[nodiscard]] Islem islem() const { return islem_; }
+    [[nodiscard]] QString neden() const { return neden_; }
+    [[nodiscard]] QDateTime tarih() const { return tarih_; }
+    [[nodiscard]] bool kaydediliyor() const { return kaydediliyor_; }
+    // The quantity field by the amount rule; none when empty or unreadable.
+    [[nodiscard]] std::optional<double> girilen() const;
+    // None while the quantity is unknown.
+    [[nodiscard]] std::optional<double> yeniMiktar() const;
+
+    void islemSec(Islem islem);
+    Kit::Gorev _kaydet();
+    Kit::Gorev tarihSecimi();
+
+    static QStringList nedenler(Islem islem);
+    static QString varsayilanNeden(Islem islem);
+
+protected:
+    QWidget* ilkOdak() const override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void guncelle();
+    void kilitle(bool kilit);
+
+    EntStok stok_;
+    double miktar_;
+    Islem islem_;
+    QString neden_;
+    QDateTime tarih_ = QDateTime::currentDateTime();
+    bool kaydediliyor_ = false;
+
+    QPushButton* segmentler_[3] = {};
+    QLabel* yardim_ = nullptr;
+    QLabel* miktarEtiketi_ = nullptr;
+    QLineEdit* miktarKutusu_ = nullptr;
+    QWidget* maliyetAlani_ = nullptr;
+    QLineEdit* maliyetKutusu_ = nullptr;
+    QWidget* nedenAlani_ = nullptr;
+    QComboBox* nedenKutusu_ = nullptr;
+    QLineEdit* aciklama_ = nullptr;
+    QPushButton* tarihButonu_ = nullptr;
+    QLabel* onizleme_ = nullptr;
+    QLabel* hata_ = nullptr;
+    QPushButton* vazgec_ = nullptr;
+    QPushButton* kaydet_ = nullptr;
+};

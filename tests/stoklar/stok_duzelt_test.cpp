@@ -1,0 +1,218 @@
+// The stock adjustment dialog as a user meets it: the count tolerance, the previews, the
+// messages and one request per save.
+#include "kit/ortam.h"
+
+#include "library/classes/showdialogs.h"
+#include "library/classes/snackbar.h"
+#include "library/theme/corporate.theme.h"
+#include "pages/stoklar/stok.duzelt.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using namespace testortam;
+
+class StokDuzeltTest : public Ortam {
+protected:
+    void SetUp() override
+    {
+        Ortam::SetUp();
+        veri("/StokHareket/SayimKaydet", R"({"sayimNo":9,"artan":1,"azalan":0,"ayni":0})");
+        veri("/StokHareket/ElleHareketEkle", R"({"miktar":12})");
+    }
+    Sonuc<bool> duzeltAc(double miktar, int mod = 0)
+    {
+        EntStok s;
+        s.id = 7;
+        s.stokAdi = k("Vida");
+        s.birimAdi = k("Adet");
+        auto sonuc = baslat(StokDuzeltDialog::ac(s, miktar, mod));
+        EXPECT_TRUE(bekleyin([] { return bul<StokDuzeltDialog>("stokDuzelt") && bul<StokDuzeltDialog>("stokDuzelt")->isVisible(); }));
+        dialog = bul<StokDuzeltDialog>("stokDuzelt");
+        return sonuc;
+    }
+    QString duzeltMetni(const char* ad) { return bul<QLabel>(ad)->text(); }
+    bool duzeltGorunur(const char* ad) { return bul(ad)->isVisibleTo(dialog); }
+    size_t duzeltIstekSayisi()
+    {
+        return server.requests("/api/StokHareket/SayimKaydet").size() + server.requests("/api/StokHareket/ElleHareketEkle").size();
+    }
+    StokDuzeltDialog* dialog = nullptr;
+};
+
+TEST_F(StokDuzeltTest, CountWithinTheToleranceIsRefusedAndBeyondItSavedOnce)
+{
+    auto sonuc = duzeltAc(10);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->window()->focusWidget(), bul("miktar"));
+    EXPECT_EQ(duzeltMetni("kayittaki"), k("Kayıttaki miktar: 10 Adet"));
+    EXPECT_EQ(duzeltMetni("miktarEtiketi"), k("Sayılan miktar"));
+    EXPECT_FALSE(duzeltGorunur("maliyet"));
+    EXPECT_FALSE(duzeltGorunur("neden"));
+
+    for (const char* ayni : {"10", "10,0004", "9,9996"}) {
+        yaz(bul("miktar"), k(ayni));
+        tikla(bul<QPushButton>("kaydet"));
+        dolas(50);
+        EXPECT_EQ(duzeltMetni("duzeltHata"), k("Sayılan miktar kayıttakiyle aynı; değişiklik yok.")) << ayni;
+        EXPECT_TRUE(duzeltGorunur("duzeltHata"));
+    }
+    EXPECT_EQ(duzeltIstekSayisi(), 0u);
+
+    yaz(bul("miktar"), k("10,0005"));
+    EXPECT_EQ(duzeltMetni("onizleme"), k("10 → 10,001 Adet   (+0,001)"));
+    yaz(bul<QLineEdit>("aciklama"), k("  raf sayımı "));
+    // Enter and the button together still send one request.
+    tusaBas(bul("miktar"), Qt::Key_Return);
+    tikla(bul<QPushButton>("kaydet"));
+    ASSERT_TRUE(bekleyin([&] { return sonuc.hazir(); }));
+    EXPECT_TRUE(**sonuc.deger);
+    ASSERT_EQ(duzeltIstekSayisi(), 1u);
+    const auto istek = server.requests("/api/StokHareket/SayimKaydet").front();
+    const QJsonArray satirlar = QJsonDocument::fromJson(QByteArray::fromStdString(istek.field("satirlar"))).array();
+    ASSERT_EQ(satirlar.size(), 1);
+    EXPECT_EQ(satirlar[0].toObject().value("stokId").toInt(), 7);
+    EXPECT_DOUBLE_EQ(satirlar[0].toObject().value("sayilan").toDouble(), 10.0005);
+    EXPECT_EQ(istek.field("aciklama"), "raf sayımı");
+    EXPECT_EQ(istek.field("tarih"), QDate::currentDate().toString(Qt::ISODate).toStdString());
+    SnackBar* bar = ShowDialogs::instance().currentSnackBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->mesaj(), k("Vida stoğu güncellendi."));
+}
+
+TEST_F(StokDuzeltTest, PreviewsAndInputErrors)
+{
+    struct Satir {
+        double kayitli;
+        int mod;
+        const char* yazilan;
+        const char* onizleme;  // "" when no preview is shown
+        bool artis;
+    };
+    const Satir satirlar[] = {
+        {10, 0, "0", "10 → 0 Adet   (−10)", false},
+        {3, 2, "5", "3 → -2 Adet   (−5)\nDikkat: stok eksiye düşecek.", false},
+        {2, 1, "1.234,5", "2 → 1.236,5 Adet   (+1.234,5)", true},
+        {2, 1, "1.5", "2 → 3,5 Adet   (+1,5)", true},
+        {2, 0, "2", "2 → 2 Adet   (+0)", true},
+        {2, 1, "", "", true},
+        {2, 1, ",.,", "", true},
+    };
+    for (const Satir& s : satirlar) {
+        SCOPED_TRACE(s.yazilan);
+        auto sonuc = duzeltAc(s.kayitli, s.mod);
+        ASSERT_NE(dialog, nullptr);
+        yaz(bul("miktar"), k(s.yazilan));
+        EXPECT_EQ(duzeltGorunur("onizleme"), *s.onizleme != '\0');
+        if (*s.onizleme) {
+            EXPECT_EQ(duzeltMetni("onizleme"), k(s.onizleme));
+            EXPECT_EQ(bul("onizleme")->property("artis").toBool(), s.artis);
+        }
+        tikla(bul<QPushButton>("vazgec"));
+        ASSERT_TRUE(bekleyin([&] { return sonuc.hazir(); }));
+        EXPECT_FALSE(**sonuc.deger);
+    }
+
+    // Signs and letters cannot be typed; empty or zero input is refused with the mode's text.
+    struct Hata {
+        int mod;
+        const char* yazilan;
+        const char* mesaj;
+    };
+    for (const Hata h : {Hata{0, "", "Sayılan miktarı yazın (0 olabilir)."}, Hata{1, "0", "Miktar sıfırdan büyük olmalı."},
+                         Hata{2, "-", "Miktar sıfırdan büyük olmalı."}, Hata{2, "0,0", "Miktar sıfırdan büyük olmalı."}}) {
+        SCOPED_TRACE(h.yazilan);
+        auto sonuc = duzeltAc(4, h.mod);
+        yaz(bul("miktar"), k(h.yazilan));
+        tusaBas(bul("miktar"), Qt::Key_Return);
+        dolas(50);
+        EXPECT_EQ(duzeltMetni("duzeltHata"), k(h.mesaj));
+        EXPECT_FALSE(sonuc.hazir());
+        tusaBas(bul("miktar"), Qt::Key_Escape);
+        ASSERT_TRUE(bekleyin([&] { return sonuc.hazir(); }));
+        EXPECT_FALSE(**sonuc.deger);
+    }
+    EXPECT_EQ(duzeltIstekSayisi(), 0u);
+}
+
+TEST_F(StokDuzeltTest, GoodsOutAfterGoodsInSendsNoCostAndTheDefaultReason)
+{
+    auto sonuc = duzeltAc(3, 1);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(bul<QComboBox>("neden")->currentText(), k("Açılış stoku"));
+    EXPECT_TRUE(duzeltGorunur("maliyet"));
+    yaz(bul("maliyet"), k("12,5"));
+    bul<QComboBox>("neden")->setCurrentIndex(2);
+    emit bul<QComboBox>("neden")->activated(2);
+    EXPECT_EQ(dialog->neden(), k("Üretim"));
+    yaz(bul("miktar"), k("5"));
+
+    tikla(bul<QPushButton>("islem_cikis"));
+    EXPECT_FALSE(duzeltGorunur("maliyet"));
+    EXPECT_EQ(dialog->neden(), k("Fire / hasar"));
+    EXPECT_EQ(bul<QComboBox>("neden")->currentText(), k("Fire / hasar"));
+    EXPECT_EQ(bul<QComboBox>("neden")->count(), 6);
+    EXPECT_EQ(duzeltMetni("miktarEtiketi"), k("Miktar"));
+    EXPECT_EQ(duzeltMetni("yardim"), k("Fatura dışı stok çıkışı (fire, kayıp, numune vb.)."));
+    EXPECT_EQ(bul<QLineEdit>("miktar")->text(), k("5"));  // kept across the switch
+
+    tikla(bul<QPushButton>("kaydet"));
+    ASSERT_TRUE(bekleyin([&] { return sonuc.hazir(); }));
+    EXPECT_TRUE(**sonuc.deger);
+    const Alanlar form = tekIstek("/StokHareket/ElleHareketEkle");
+    const Alanlar beklenen{{"stokId", "7"},   {"tur", "2"},       {"miktar", "5.0"},
+                           {"birimFiyat", ""}, {"neden", "Fire / hasar"}, {"aciklama", ""},
+                           {"tarih", QDate::currentDate().toString(Qt::ISODate).toStdString()}};
+    EXPECT_EQ(form, beklenen);
+}
+
+TEST_F(StokDuzeltTest, GoodsInWithCostAndAChosenDate)
+{
+    auto sonuc = duzeltAc(-2, 1);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_NE(bul("kayittaki")->styleSheet().indexOf(CorporateTheme::tehlike.name()), -1);  // negative on record: dark red
+    yaz(bul("miktar"), k("4"));
+    yaz(bul("maliyet"), k("1.250,75"));
+
+    tikla(bul<QPushButton>("tarih"));
+    ASSERT_TRUE(bekleyin([] { return ustte<QCalendarWidget>("takvim") != nullptr; }));
+    auto* takvim = ustte<QCalendarWidget>("takvim");
+    EXPECT_EQ(takvim->minimumDate(), QDate(2020, 1, 1));
+    EXPECT_EQ(takvim->maximumDate(), QDate::currentDate());
+    takvim->setSelectedDate(QDate(2020, 1, 1));
+    butonaBas("sec");
+    ASSERT_TRUE(bekleyin([&] { return bul<QPushButton>("tarih")->text() == k("01.01.2020"); }));
+
+    tikla(bul<QPushButton>("kaydet"));
+    ASSERT_TRUE(bekleyin([&] { return sonuc.hazir(); }));
+    const Alanlar form = tekIstek("/StokHareket/ElleHareketEkle");
+    const Alanlar beklenen{{"stokId", "7"},       {"tur", "1"},          {"miktar", "4.0"},
+                           {"birimFiyat", "1250.75"}, {"neden", "Açılış stoku"}, {"aciklama", ""},
+                           {"tarih", "2020-01-01"}};
+    EXPECT_EQ(form, beklenen);
+}
+
+TEST_F(StokDuzeltTest, AFailedSaveKeepsTheDialogOpenAndUnlocked)
+{
+    ret("/StokHareket/ElleHareketEkle");
+    auto sonuc = duzeltAc(3, 2);
+    ASSERT_NE(dialog, nullptr);
+    yaz(bul("miktar"), k("1"));
+    tikla(bul<QPushButton>("kaydet"));
+    ASSERT_TRUE(bekleyin([&] { return duzeltIstekSayisi() == 1 && !dialog->kaydediliyor(); }));
+    dolas(50);
+    EXPECT_FALSE(sonuc.hazir());
+    EXPECT_TRUE(bul<QPushButton>("kaydet")->isEnabled());
+    EXPECT_TRUE(bul<QLineEdit>("miktar")->isEnabled());
+    EXPECT_EQ(bul<QLineEdit>("miktar")->text(), k("1"));
+}
+
+}  // namespace
