@@ -6,6 +6,7 @@
 #include "library/classes/snackbar.h"
 #include "library/theme/corporate.theme.h"
 #include "pages/stoklar/stok.duzelt.h"
+#include "pages/stoklar/stoklar.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -69,6 +70,10 @@ TEST_F(StokDuzeltTest, CountWithinTheToleranceIsRefusedAndBeyondItSavedOnce)
 
     yaz(bul("miktar"), k("10,0005"));
     EXPECT_EQ(duzeltMetni("onizleme"), k("10 → 10,001 Adet   (+0,001)"));
+    if (const QString klasor = qEnvironmentVariable("VELOR_EKRAN_DIR"); !klasor.isEmpty()) {
+        dolas(100);
+        nav->grab().save(klasor + QStringLiteral("/stok_duzelt.png"));
+    }
     yaz(bul<QLineEdit>("aciklama"), k("  raf sayımı "));
     // Enter and the button together still send one request.
     tusaBas(bul("miktar"), Qt::Key_Return);
@@ -213,6 +218,41 @@ TEST_F(StokDuzeltTest, AFailedSaveKeepsTheDialogOpenAndUnlocked)
     EXPECT_TRUE(bul<QPushButton>("kaydet")->isEnabled());
     EXPECT_TRUE(bul<QLineEdit>("miktar")->isEnabled());
     EXPECT_EQ(bul<QLineEdit>("miktar")->text(), k("1"));
+}
+
+TEST_F(StokDuzeltTest, TheStockListOpensItWithTheCardsBalanceAndReloadsOnlyAfterASave)
+{
+    veri("/Stok/StokListesi", R"([{"id":7,"stokKodu":"V-1","stokAdi":"Vida","birimAdi":"Adet"}])");
+    veri("/StokHareket/Bakiyeler", R"([{"stokId":7,"miktar":2.5}])");
+    auto* liste = new Stoklar(QString(), 1);
+    nav->pushRoute(liste);
+    ASSERT_TRUE(bekleyin([&] { return liste->durum() == SayfaTabani::Durum::Icerik && liste->bakiye(7) == 2.5; }));
+    EntStok vida;
+    vida.id = 7;
+    vida.stokAdi = k("Vida");
+    vida.birimAdi = k("Adet");
+
+    struct Adim {
+        int mod;
+        const char* dugme;  // "vazgec" or "kaydet"
+        const char* etiket;
+        bool yeniden;
+    };
+    for (const Adim a : {Adim{2, "vazgec", "Miktar", false}, Adim{0, "kaydet", "Sayılan miktar", true}}) {
+        SCOPED_TRACE(a.dugme);
+        const size_t once = server.requests("/api/StokHareket/Bakiyeler").size();
+        liste->_duzelt(vida, a.mod);
+        ASSERT_TRUE(bekleyin([] { return bul<StokDuzeltDialog>("stokDuzelt") != nullptr; }));
+        EXPECT_EQ(duzeltMetni("kayittaki"), k("Kayıttaki miktar: 2,5 Adet"));
+        EXPECT_EQ(duzeltMetni("miktarEtiketi"), k(a.etiket));
+        yaz(bul("miktar"), k("4"));
+        tikla(bul<QPushButton>(a.dugme));
+        ASSERT_TRUE(bekleyin([] { return bul<StokDuzeltDialog>("stokDuzelt") == nullptr; }));
+        if (a.yeniden) ASSERT_TRUE(bekleyin([&] { return server.requests("/api/StokHareket/Bakiyeler").size() > once; }));
+        dolas(50);
+        EXPECT_EQ(server.requests("/api/StokHareket/Bakiyeler").size() > once, a.yeniden);
+    }
+    EXPECT_EQ(duzeltIstekSayisi(), 1u);
 }
 
 }  // namespace

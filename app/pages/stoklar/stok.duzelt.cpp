@@ -102,17 +102,7 @@ StokDuzeltDialog::StokDuzeltDialog(EntStok stok, double miktar, int mod, QWidget
     auto* d = new QVBoxLayout(govde);
     d->setSpacing(10);
 
-    auto* baslik = new QHBoxLayout;
-    auto* ikon = new QLabel;
-    ikon->setPixmap(Ikon::icon(QStringLiteral("inventory_2"), CorporateTheme::primary, 22).pixmap(22, 22));
-    baslik->addWidget(ikon);
-    auto* ad = new QLabel(stokBasligi(stok_));
-    ad->setObjectName(QStringLiteral("stokAdi"));
-    ad->setTextFormat(Qt::PlainText);
-    Tema::uygula(ad, Tema::MetinRolu::KartBasligi);
-    baslik->addWidget(ad, 1);
-    d->addLayout(baslik);
-
+    // The route's header carries the card's name.
     auto* kayittaki = new QLabel(QStringLiteral("Kayıttaki miktar: ") + miktarFormat(miktar_) + u' ' + birim);
     kayittaki->setObjectName(QStringLiteral("kayittaki"));
     kayittaki->setTextFormat(Qt::PlainText);
@@ -201,7 +191,7 @@ StokDuzeltDialog::StokDuzeltDialog(EntStok stok, double miktar, int mod, QWidget
     vazgec_->setAutoDefault(false);
     vazgec_->setProperty("rol", QStringLiteral("text"));
     connect(vazgec_, &QPushButton::clicked, this, [this] { kapat(false); });
-    kaydet_ = new QPushButton(Ikon::icon(QStringLiteral("check"), Qt::white, 18), QStringLiteral("Kaydet"));
+    kaydet_ = new QPushButton(Ikon::icon(QStringLiteral("check"), CorporateTheme::primary, 18), QStringLiteral("Kaydet"));
     kaydet_->setObjectName(QStringLiteral("kaydet"));
     kaydet_->setDefault(true);
     connect(kaydet_, &QPushButton::clicked, this, [this] { _kaydet(); });
