@@ -1,0 +1,104 @@
+// The stock movements page as a user meets it: row texts, the empty page, the refresh.
+#include "kit/ortam.h"
+
+#include "library/classes/sayfa.kayitlari.h"
+#include "library/classes/showdialogs.h"
+#include "library/widgets/liste.kart.h"
+#include "pages/stoklar/stok.hareketleri.h"
+
+#include <QAbstractItemView>
+#include <QDate>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+using namespace testortam;
+
+const char* kHareketListesiJson = R"([
+ {"stokId":1,"tur":1,"miktar":12.0,"birimFiyat":340.2,"dovizFiyat":10,"kur":34.02,"tarih":"2026-03-05T10:00:00","aciklama":"Alış","stokAdi":"Vida"},
+ {"stokId":7,"tur":2,"miktar":2.5,"birimFiyat":1234.5,"tarih":"2026-03-06T09:30:00","aciklama":null,"stokAdi":""},
+ {"stokId":3,"tur":null,"miktar":null,"birimFiyat":0,"dovizFiyat":0,"tarih":null,"aciklama":"Fire","stokAdi":"Boya"},
+ {"stokId":4,"tur":1,"miktar":0.125,"dovizFiyat":5,"tarih":"2026-01-02T00:00:00","aciklama":"Kurlu","stokAdi":"Kablo"}
+])";
+
+class StokHareketleriTest : public Ortam {
+protected:
+    StokHareketleri* hareketSayfasiAc()
+    {
+        const SayfaKayitlari::Fabrika f = SayfaKayitlari::bul(104);
+        EXPECT_TRUE(static_cast<bool>(f));
+        if (!f) return nullptr;
+        auto* s = qobject_cast<StokHareketleri*>(f());
+        EXPECT_NE(s, nullptr);
+        nav->pushRoute(s);
+        EXPECT_TRUE(bekleyin([&] { return s->durum() != SayfaTabani::Durum::Yukleniyor; }));
+        return s;
+    }
+};
+
+TEST_F(StokHareketleriTest, RowsShowNameDirectionQuantityAndPrices)
+{
+    veri("/StokHareket/HareketListesi", kHareketListesiJson);
+    auto* s = hareketSayfasiAc();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->durum(), SayfaTabani::Durum::Icerik);
+    EXPECT_EQ(s->baslik(), k("Stok Hareketleri"));
+    ASSERT_EQ(server.count("/api/StokHareket/HareketListesi"), 1);
+    EXPECT_EQ(server.requests("/api/StokHareket/HareketListesi").front().field("stokId"), "0");
+    const QString bugun = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    struct Beklenen {
+        const char* baslik;
+        QString alt;
+        const char* miktar;
+        QColor renk;
+    };
+    const Beklenen satirlar[] = {
+        {"Vida", k("Alış • 05.03.2026\n10,00 $ → 340,20 ₺ (kur 34,02)"), "+12", ShowDialogs::yesil},
+        {"Stok #7", k(" • 06.03.2026\nBirim 1.234,50 ₺"), "\u22122.5", ShowDialogs::kirmizi},
+        {"Boya", k("Fire • ") + bugun, "\u22120", ShowDialogs::kirmizi},
+        {"Kablo", k("Kurlu • 02.01.2026\n5,00 $ → 0,00 ₺ (kur 0,00)"), "+0.125", ShowDialogs::yesil},
+    };
+    const auto* m = s->gorunum()->model();
+    ASSERT_EQ(m->rowCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const Beklenen& b = satirlar[i];
+        SCOPED_TRACE(b.baslik);
+        const QModelIndex x = m->index(i, 0);
+        EXPECT_EQ(x.data(ListeKartRol::Baslik).toString(), k(b.baslik));
+        EXPECT_EQ(x.data(ListeKartRol::AltYazi).toString(), b.alt);
+        const auto sag = x.data(ListeKartRol::SagOgeler).value<QList<ListeKartSagOge>>();
+        ASSERT_EQ(sag.size(), 1);
+        EXPECT_EQ(sag[0].metin, k(b.miktar));
+        EXPECT_EQ(sag[0].renk, b.renk);
+    }
+}
+
+TEST_F(StokHareketleriTest, EmptyOrFailedLoadSaysSoAndRefreshAsksAgain)
+{
+    struct Durumu {
+        const char* ad;
+        bool hata;
+    };
+    for (const Durumu d : {Durumu{"bos", false}, Durumu{"sunucu hatasi", true}}) {
+        SCOPED_TRACE(d.ad);
+        if (d.hata) ret("/StokHareket/HareketListesi", R"("Bir hata oluştu")");
+        else veri("/StokHareket/HareketListesi", "[]");
+        auto* s = hareketSayfasiAc();
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->durum(), SayfaTabani::Durum::Bos);
+        auto* metin = s->findChild<QLabel*>(QStringLiteral("bosMetni"));
+        ASSERT_NE(metin, nullptr);
+        EXPECT_EQ(metin->text(), k("Stok hareketi yok."));
+        const auto once = server.count("/api/StokHareket/HareketListesi");
+        veri("/StokHareket/HareketListesi", kHareketListesiJson);
+        tikla(s->yenileButonu());
+        ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));
+        EXPECT_EQ(server.count("/api/StokHareket/HareketListesi"), once + 1);
+        EXPECT_EQ(s->gorunum()->model()->rowCount(), 4);
+        nav->pop();
+        dolas(50);
+    }
+}
+
+}  // namespace
