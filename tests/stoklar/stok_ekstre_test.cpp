@@ -86,6 +86,12 @@ TEST_F(StokEkstreTest, OnHandFigureAndRowTexts)
         EXPECT_EQ(sag[0].renk, b.miktar[0] == '+' ? ShowDialogs::yesil : ShowDialogs::kirmizi);
         EXPECT_EQ(sag[1].metin, k(b.kalan));
     }
+    const QString klasor = qEnvironmentVariable("VELOR_EKRAN_DIR");
+    if (!klasor.isEmpty()) {
+        nav->resize(1000, 700);
+        dolas(100);
+        nav->grab().save(klasor + QStringLiteral("/stok_ekstre.png"));
+    }
 }
 
 TEST_F(StokEkstreTest, EmptyStatementForACardWithoutId)
