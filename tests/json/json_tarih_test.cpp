@@ -56,6 +56,8 @@ TEST(Tarih, RefusesOtherTexts) {
         "2024-02-30", "2023-02-29", "2024-03-05T24:00", "2024-03-05T10:60", "2024-03-05T10:20:61",
         "2024-03-05x", " 2024-03-05", "2024-03-05T10:20:30 Z", "1234567-01-01", "2024-00-10",
         "2024-03-05T10:20:30+24:00", "２０２４-03-05",
+        // Their offset moves the instant past year 999999 either way: no text could hold it.
+        "999999-12-31T23-05", "-999999-01-01T00:00+05:00",
     };
     for (const char* m : kotu) EXPECT_FALSE(Tarih::parse(QString::fromUtf8(m))) << m;
 }

@@ -133,6 +133,8 @@ std::optional<Tarih> cozYilUzunlugu(std::string_view s, size_t isaretBoyu, int y
     const QTime t(saat, dakika, saniye, mikroToplam / 1000);
     QDateTime z = bolge ? QDateTime(d, t, Qt::UTC).addSecs(-fark) : yerelZaman(d, t);
     if (!z.isValid()) return std::nullopt;
+    // An offset can carry the instant past the six-digit years the writer and this reader know.
+    if (std::abs(takvimYili(z.date().year())) > 999999) return std::nullopt;
     return Tarih(z, mikroToplam % 1000);
 }
 
