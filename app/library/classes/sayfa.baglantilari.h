@@ -16,6 +16,15 @@ class QWidget;
 // pages of different areas need no headers of each other. Empty until the owner registered.
 namespace SayfaBaglantilari {
 
+// How the invoice editor is opened from another area's card or statement: an existing invoice
+// (faturaId of 1 or more), or a new one for the account and stock cards given.
+struct FaturaAcilisi {
+    qint64 faturaId = 0;
+    std::optional<EntCari> cari;
+    bool alis = false;  // purchase invoice; sales otherwise
+    QList<EntStok> stoklar;
+};
+
 // The account list in picker mode as a dialog page: the chosen or newly created account, nothing
 // when it was closed without one.
 inline std::function<QCoro::Task<std::optional<EntCari>>()> cariSec;
@@ -38,5 +47,9 @@ inline std::function<QWidget*(std::optional<EntCari> cari)> cariEkstre;
 inline std::function<QCoro::Task<void>(QString anahtar, QString baslik, QString dosyaAdi, BelgeTasarim::Tasarimlar tasarimlar,
                                        BelgeTasarim::Olusturucu olustur)>
     belgeOnizle;
+
+// The invoice editor, to be pushed as a full page; callers reload what they show once it is
+// popped. Until the invoice area registers it, callers leave their invoice shortcuts out.
+inline std::function<QWidget*(FaturaAcilisi acilis)> faturaOlustur;
 
 }  // namespace SayfaBaglantilari
