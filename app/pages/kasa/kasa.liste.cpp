@@ -286,6 +286,32 @@ QLabel* etiket(const QString& metin, QWidget* parent, const QString& ad)
     return l;
 }
 
+QLabel* hataEtiketi(QWidget* parent)
+{
+    QLabel* l = etiket(QString(), parent, QStringLiteral("hata"));
+    l->setWordWrap(true);
+    l->setStyleSheet(QStringLiteral("color: #C62828;"));
+    return l;
+}
+
+DialogButonlari dialogButonlari(QWidget* dialog, QBoxLayout* dis, const QString& onayMetni, const QString& onayAdi)
+{
+    auto* butonlar = new QHBoxLayout;
+    butonlar->setContentsMargins(24, 4, 24, 18);
+    butonlar->addStretch(1);
+    auto* vazgec = new QPushButton(QStringLiteral("Vazgeç"), dialog);
+    vazgec->setObjectName(QStringLiteral("vazgec"));
+    vazgec->setProperty("rol", QStringLiteral("text"));
+    auto* onay = new QPushButton(Ikon::icon(QStringLiteral("check"), Qt::white, 18), onayMetni, dialog);
+    onay->setObjectName(onayAdi);
+    onay->setDefault(true);
+    butonlar->addWidget(vazgec);
+    butonlar->addWidget(onay);
+    dis->addLayout(butonlar);
+    QObject::connect(vazgec, &QPushButton::clicked, dialog, [dialog] { kapat(dialog, false); });
+    return {vazgec, onay};
+}
+
 QWidget* baslikSatiri(const QString& ikon, const QString& baslik, QWidget* son, QWidget* parent)
 {
     auto* satir = new QWidget(parent);

@@ -112,5 +112,14 @@ QLabel* alanEtiketi(const QString& metin, QWidget* parent, const QString& ad = {
 void suzgec(class QLineEdit* e, const QString& izinli);
 // A plain-text label.
 QLabel* etiket(const QString& metin, QWidget* parent, const QString& ad = {});
+// The red, wrapping error line of a dialog (object name "hata").
+QLabel* hataEtiketi(QWidget* parent);
+// A dialog's bottom row: "Vazgeç" (closes the route with false) and the default confirm button
+// with a tick, right-aligned; both parented to `dialog` and added to `dis`.
+struct DialogButonlari {
+    QPushButton* vazgec;
+    QPushButton* onay;
+};
+DialogButonlari dialogButonlari(QWidget* dialog, class QBoxLayout* dis, const QString& onayMetni, const QString& onayAdi);
 
 }  // namespace KasaArac

@@ -257,27 +257,15 @@ KasaDialog::KasaDialog(std::optional<EntKasa> kasa, QWidget* parent) : QWidget(p
             QStringLiteral("Kapalıysa tahsilat / ödeme / fatura ekranlarında listelenmez; geçmiş hareketleri korunur."), ic));
     }
 
-    hata_ = KasaArac::etiket(QString(), ic, QStringLiteral("hata"));
-    hata_->setWordWrap(true);
-    hata_->setStyleSheet(QStringLiteral("color: #C62828;"));
+    hata_ = KasaArac::hataEtiketi(ic);
     hata_->hide();
     l->addWidget(hata_);
     l->addStretch(1);
     dis->addWidget(KasaArac::kaydirma(ic, this), 1);
 
-    auto* butonlar = new QHBoxLayout;
-    butonlar->setContentsMargins(24, 4, 24, 18);
-    butonlar->addStretch(1);
-    vazgec_ = new QPushButton(QStringLiteral("Vazgeç"), this);
-    vazgec_->setObjectName(QStringLiteral("vazgec"));
-    vazgec_->setProperty("rol", QStringLiteral("text"));
-    kaydet_ = new QPushButton(Ikon::icon(QStringLiteral("check"), Qt::white, 18), QStringLiteral("Kaydet"), this);
-    kaydet_->setObjectName(QStringLiteral("kaydet"));
-    kaydet_->setDefault(true);
-    butonlar->addWidget(vazgec_);
-    butonlar->addWidget(kaydet_);
-    dis->addLayout(butonlar);
-    connect(vazgec_, &QPushButton::clicked, this, [this] { KasaArac::kapat(this, false); });
+    const auto [vazgec, kaydet] = KasaArac::dialogButonlari(this, dis, QStringLiteral("Kaydet"), QStringLiteral("kaydet"));
+    vazgec_ = vazgec;
+    kaydet_ = kaydet;
     connect(kaydet_, &QPushButton::clicked, this, [this] { _kaydet(); });
     for (QLineEdit* e : {ad_, aciklama_, acilis_}) connect(e, &QLineEdit::returnPressed, this, [this] { _kaydet(); });
     turSec(tur_);

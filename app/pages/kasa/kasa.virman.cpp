@@ -139,26 +139,14 @@ KasaVirmanDialog::KasaVirmanDialog(QList<EntKasa> kasalar, QWidget* parent)
     uyari_->setWordWrap(true);
     uyari_->setStyleSheet(QStringLiteral("color: %1;").arg(turuncu.name()));
     l->addWidget(uyari_);
-    hataEtiketi_ = KasaArac::etiket(QString(), ic, QStringLiteral("hata"));
-    hataEtiketi_->setWordWrap(true);
-    hataEtiketi_->setStyleSheet(QStringLiteral("color: #C62828;"));
+    hataEtiketi_ = KasaArac::hataEtiketi(ic);
     l->addWidget(hataEtiketi_);
     l->addStretch(1);
     dis->addWidget(KasaArac::kaydirma(ic, this), 1);
 
-    auto* butonlar = new QHBoxLayout;
-    butonlar->setContentsMargins(24, 4, 24, 18);
-    butonlar->addStretch(1);
-    vazgec_ = new QPushButton(QStringLiteral("Vazgeç"), this);
-    vazgec_->setObjectName(QStringLiteral("vazgec"));
-    vazgec_->setProperty("rol", QStringLiteral("text"));
-    aktar_ = new QPushButton(Ikon::icon(QStringLiteral("check"), Qt::white, 18), QStringLiteral("Aktar"), this);
-    aktar_->setObjectName(QStringLiteral("aktar"));
-    aktar_->setDefault(true);
-    butonlar->addWidget(vazgec_);
-    butonlar->addWidget(aktar_);
-    dis->addLayout(butonlar);
-    connect(vazgec_, &QPushButton::clicked, this, [this] { KasaArac::kapat(this, false); });
+    const auto [vazgec, aktar] = KasaArac::dialogButonlari(this, dis, QStringLiteral("Aktar"), QStringLiteral("aktar"));
+    vazgec_ = vazgec;
+    aktar_ = aktar;
     connect(aktar_, &QPushButton::clicked, this, [this] { _kaydet(); });
 
     connect(kaynakSecim_, &QComboBox::activated, this, [this](int i) {
