@@ -259,9 +259,10 @@ TEST_F(EkstreTest, FaturaSatirlariFaturayiAcar)
     EXPECT_EQ(gozcu.uyarilar.back().baslik, k("Satış Faturası"));
 
     QList<SayfaBaglantilari::FaturaAcilisi> acilislar;
+    // A page of the kit gets the shared app bar; any other widget is pushed as it is.
     SayfaBaglantilari::faturaOlustur = [&](SayfaBaglantilari::FaturaAcilisi a) -> QWidget* {
         acilislar.append(a);
-        auto* w = new QWidget;
+        QWidget* w = a.alis ? new SayfaTabani(k("Alış Faturası")) : new QWidget;
         w->setObjectName(QStringLiteral("sahteFatura"));
         return w;
     };
@@ -297,6 +298,7 @@ TEST_F(EkstreTest, FaturaSatirlariFaturayiAcar)
         EXPECT_EQ(acilislar.back().alis, t.alis);
         EXPECT_FALSE(acilislar.back().cari.has_value());
         EXPECT_EQ(nav->depth(), 3);
+        if (t.alis) EXPECT_EQ(etiket(k("appBarBaslik")), k("Alış Faturası"));
         EXPECT_EQ(server.count(kEkstre), yukleme);
         nav->pop();
         ASSERT_TRUE(bekleyin([&] { return server.count(kEkstre) == yukleme + 1 && !e->yukleniyor(); }));
