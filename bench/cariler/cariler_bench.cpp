@@ -1,7 +1,8 @@
 // The account list of 20,000 accounts and a statement of 50,000 movements, from the sample
 // server: the reply decoded, the reply to the first painted frame (decode, model, paint), one
-// page of scrolling, and the statement's spreadsheet. The goal: painting within twice the
-// decoding time.
+// page of scrolling, and the statement's spreadsheet; the statement page itself from its request
+// to its first frame, and a period change on it. The goal: painting within twice the decoding
+// time.
 #include "fakeserver.h"
 #include "sampledata.h"
 #include "sample/ticari.durum.h"
@@ -9,7 +10,11 @@
 #include "library/classes/excel.islemleri.h"
 #include "library/classes/json.h"
 #include "library/classes/tarih.araliklari.h"
+#include "library/classes/localstorage.h"
+#include "library/classes/navigator.h"
+#include "library/classes/sunucu.adresi.h"
 #include "library/models/ent.cari.h"
+#include "pages/cariler/cari.ekstre.h"
 #include "pages/cariler/cari.ekstre.hesap.h"
 #include "pages/cariler/cari.ekstre.model.h"
 #include "pages/cariler/cari.liste.model.h"
@@ -19,7 +24,9 @@
 #include <QListView>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QCoro/QCoroNetworkReply>
 #include <benchmark/benchmark.h>
 
@@ -164,12 +171,80 @@ void BM_EkstreExcel(benchmark::State& state)
     }
 }
 
+// The page as the user meets it: pushed with the account, the request to the sample server, the
+// reply decoded, the period computed, the list filled and painted.
+struct EkstreSayfasi {
+    Navigator nav;
+    CariEkstre* sayfa = nullptr;
+    EkstreSayfasi()
+    {
+        nav.resize(1000, 700);
+        nav.show();
+        nav.pushRoute(new QWidget);
+    }
+    void ac()
+    {
+        EntCari cari;
+        cari.id = kEkstreCari;
+        cari.unvan = QStringLiteral("Yıldız Gıda");
+        sayfa = new CariEkstre(cari);
+        nav.pushRoute(sayfa);
+        while (sayfa->tamamlananYukleme() < 1) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        kare(*sayfa->liste());
+    }
+    void kapat()
+    {
+        nav.pop();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+};
+
+// The bare request beside it: the sample server building the 8 MB reply and sending it.
+void BM_EkstreIstegi(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(istek(QStringLiteral("/api/CariHareket/Ekstre"), "cariId=" + QByteArray::number(kEkstreCari)));
+}
+
+void BM_EkstreSayfasiIstektenIlkKareye(benchmark::State& state)
+{
+    EkstreSayfasi e;
+    for (auto _ : state) {
+        e.ac();
+        state.PauseTiming();
+        state.counters["satir"] = e.sayfa->liste()->model()->rowCount();
+        e.kapat();
+        state.ResumeTiming();
+    }
+}
+
+// A quick period on the loaded page: carried-forward balance, sums and rows recomputed from all
+// 50,000 movements, then painted; nothing is requested.
+void BM_EkstreSayfasiDonemDegisimi(benchmark::State& state)
+{
+    EkstreSayfasi e;
+    e.ac();
+    auto* tum = e.sayfa->findChild<QPushButton*>(QStringLiteral("hizli_tum"));
+    auto* yil = e.sayfa->findChild<QPushButton*>(QStringLiteral("hizli_yil"));
+    bool tumu = false;
+    for (auto _ : state) {
+        (tumu ? tum : yil)->click();
+        tumu = !tumu;
+        kare(*e.sayfa->liste());
+    }
+    e.kapat();
+}
+
 BENCHMARK(BM_ListeCozumleme)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ListeYanittanIlkKareye)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ListeBirSayfaKaydir)->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_EkstreCozumleme)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_EkstreYanittanIlkKareye)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_EkstreExcel)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EkstreIstegi)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EkstreSayfasiIstektenIlkKareye)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EkstreSayfasiDonemDegisimi)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace
 
@@ -184,6 +259,11 @@ int main(int argc, char** argv)
     ornek::buyukDefter(ornek::defter(), kCari, kEkstreCari, kHareket);
     if (!s.start()) return 1;
     sunucu = &s;
+    // The page's requests go through the app's client: a store of its own, the sample server
+    // as the one address.
+    QTemporaryDir ayarlar;
+    LocalStorage::instance().openAtForTests(ayarlar.filePath(QStringLiteral("ayarlar.ini")));
+    SunucuAdresi::tekAdresAyarla(s.url());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

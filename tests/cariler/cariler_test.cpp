@@ -131,7 +131,7 @@ TEST_F(CarilerTest, EkstreKarttanAcilirKapanincaListeYenilenir)
     tikla(k("ekstre"));
     ASSERT_TRUE(bekleyin([&] { return server.count("/api/CariHareket/Ekstre") == 1; }));
     EXPECT_EQ(alan("/api/CariHareket/Ekstre", "cariId"), "2");
-    ASSERT_TRUE(bekleyin([&] { return etiket(k("ekstreBaslik")) == k("Bora Ltd"); }));
+    ASSERT_TRUE(bekleyin([&] { return etiket(k("appBarBaslik")) == k("Bora Ltd"); }));
     ASSERT_TRUE(bekleyin([&] { return sayfaAdi() == k("cariEkstre") && !bul<CariEkstre>(k("cariEkstre"))->yukleniyor(); }));
     nav->pop();
     ASSERT_TRUE(bekleyin([&] { return server.count(kListe) == 2; }));

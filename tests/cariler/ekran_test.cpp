@@ -51,6 +51,7 @@ TEST_F(CariEkran, EkranGoruntuleri)
         auto* ekstre = new CariEkstre(liste->model()->cari(0));
         nav->pushRoute(ekstre);
         ASSERT_TRUE(bekleyin([&] { return !ekstre->yukleniyor() && nav->depth() == 3; }));
+        resim(QStringLiteral("ekstre_tum"), w);
         tikla(k("hizli_3ay"));
         resim(QStringLiteral("ekstre"), w);
         tikla(k("aralik"));
@@ -58,6 +59,12 @@ TEST_F(CariEkran, EkranGoruntuleri)
         nav->pop();
         testortam::dolas(50);
         nav->pop();
+        nav->pop();
+        testortam::dolas(50);
+
+        // The menu page before an account is picked.
+        nav->pushRoute(new CariEkstre(std::nullopt, false));
+        resim(QStringLiteral("ekstre_bos"), w);
         nav->pop();
         testortam::dolas(50);
     }

@@ -1,5 +1,5 @@
-// The statement: periods, carried-forward balance, period-end texts, deleting a manual entry
-// and the spreadsheet export, driven like a user.
+// The statement: periods, carried-forward balance, period-end texts, deleting a manual entry,
+// the invoice rows, the entry dialogs, reloading and the spreadsheet export, driven like a user.
 #include "cari_ortam.h"
 
 #include "excel/okunan.h"
@@ -35,12 +35,14 @@ protected:
             {"id":12,"tarih":"%2","aciklama":"Nakit","belgeTur":2,"belgeId":3,"borc":0,"alacak":300,"bakiye":-1300,"tlTutar":300,"kur":null},
             {"id":13,"tarih":"%3","aciklama":"Kur farkı","belgeTur":5,"belgeId":0,"borc":2000,"alacak":0,"bakiye":700,"tlTutar":2000,"kur":null}]})")
                                  .arg(gun(ayBasi.addDays(-5)), gun(ayBasi), gun(bugun));
-        server.setReply(kEkstre, FakeApiServer::ok(json.toStdString()));
+        iyiYanit = FakeApiServer::ok(json.toStdString());
+        server.setReply(kEkstre, iyiYanit);
         server.setReply(kSil, FakeApiServer::ok(R"({"ok":true,"mesaj":"Silindi."})"));
     }
     void TearDown() override
     {
         ExcelIslemleri::kayitDiyaloguAyarla({});
+        SayfaBaglantilari::faturaOlustur = nullptr;  // the invoice area is not part of this program
         CariOrtami::TearDown();
     }
     CariEkstre* ac()
@@ -56,13 +58,14 @@ protected:
     EkstreModel* model(CariEkstre* e) { return static_cast<EkstreModel*>(e->liste()->model()); }
 
     QDate bugun, ayBasi;
+    FakeApiServer::Cevap iyiYanit;
 };
 
 TEST_F(EkstreTest, HizliVeOzelDonem)
 {
     CariEkstre* e = ac();
     EXPECT_EQ(alan(kEkstre, "cariId"), "3");
-    EXPECT_EQ(etiket(k("ekstreBaslik")), k("ABC / Ltd: Şti"));
+    EXPECT_EQ(etiket(k("appBarBaslik")), k("ABC / Ltd: Şti"));  // pushed: the shared app bar
     EXPECT_EQ(etiket(k("bakiye")), k("700,00 ₺"));
     EXPECT_EQ(etiket(k("bakiyeDurumu")), k("Borçlu"));
     EXPECT_FALSE(bul<QLabel>(k("donemSonu")));  // no period: no period-end line
@@ -225,6 +228,9 @@ TEST_F(EkstreTest, CarisizSayfaSeciciyleYuklenir)
     auto* e = new CariEkstre(std::nullopt, false);
     nav->pushRoute(e);
     EXPECT_EQ(etiket(k("ekstreBaslik")), k("Cari Ekstre"));
+    EXPECT_EQ(etiket(k("bosMetni")), k("Ekstre için cari seçin."));
+    EXPECT_EQ(bul(k("yenile")), nullptr);  // nothing to reload yet
+    ASSERT_TRUE(bekleyin([&] { return QApplication::focusWidget() == bul(k("cariSec")); }));
     EXPECT_EQ(bul(k("excel")), nullptr);
     EXPECT_EQ(bul(k("pdf")), nullptr);
     tikla(k("cariSec"));
@@ -234,6 +240,145 @@ TEST_F(EkstreTest, CarisizSayfaSeciciyleYuklenir)
     ASSERT_TRUE(bekleyin([&] { return server.count(kEkstre) == 1 && !e->yukleniyor(); }));
     EXPECT_EQ(etiket(k("ekstreBaslik")), k("ABC / Ltd: Şti"));
     EXPECT_NE(bul(k("excel")), nullptr);
+}
+
+TEST_F(EkstreTest, FaturaSatirlariFaturayiAcar)
+{
+    const QString json = QStringLiteral(R"({"bakiye":500,"doviz":1,"hareketler":[
+        {"id":21,"tarih":"%1","aciklama":"Satış 41","belgeTur":1,"belgeId":41,"borc":800,"alacak":0,"bakiye":800,"tlTutar":800},
+        {"id":22,"tarih":"%1","aciklama":"Alış 42","belgeTur":3,"belgeId":42,"borc":0,"alacak":300,"bakiye":500,"tlTutar":300},
+        {"id":23,"tarih":"%1","aciklama":"Numarasız","belgeTur":1,"belgeId":0,"borc":10,"alacak":0,"bakiye":510,"tlTutar":10},
+        {"id":24,"tarih":"%1","aciklama":"Eksik","belgeTur":3,"belgeId":null,"borc":0,"alacak":10,"bakiye":500,"tlTutar":10}]})")
+                             .arg(gun(bugun));
+    server.setReply(kEkstre, FakeApiServer::ok(json.toStdString()));
+    CariEkstre* e = ac();
+
+    // Without the invoice editor an invoice row reads as any other movement.
+    satiraTikla(e->liste(), 0);
+    ASSERT_TRUE(bekleyin([&] { return !gozcu.uyarilar.empty(); }));
+    EXPECT_EQ(gozcu.uyarilar.back().baslik, k("Satış Faturası"));
+
+    QList<SayfaBaglantilari::FaturaAcilisi> acilislar;
+    // A page of the kit gets the shared app bar; any other widget is pushed as it is.
+    SayfaBaglantilari::faturaOlustur = [&](SayfaBaglantilari::FaturaAcilisi a) -> QWidget* {
+        acilislar.append(a);
+        QWidget* w = a.alis ? new SayfaTabani(k("Alış Faturası")) : new QWidget;
+        w->setObjectName(QStringLiteral("sahteFatura"));
+        return w;
+    };
+    struct Satir {
+        int satir;
+        qint64 faturaId;  // 0: no invoice behind it, the information alert instead
+        bool alis;
+        const char* uyariBasligi;
+    };
+    const Satir satirlar[] = {
+        {0, 41, false, nullptr},
+        {1, 42, true, nullptr},
+        {2, 0, false, "Satış Faturası"},
+        {3, 0, false, "Alış Faturası"},
+    };
+    for (const Satir& t : satirlar) {
+        SCOPED_TRACE(t.satir);
+        const int yukleme = server.count(kEkstre);
+        const size_t uyari = gozcu.uyarilar.size();
+        const qsizetype acilan = acilislar.size();
+        satiraTikla(e->liste(), t.satir);
+        if (!t.faturaId) {
+            ASSERT_TRUE(bekleyin([&] { return gozcu.uyarilar.size() == uyari + 1; }));
+            EXPECT_EQ(gozcu.uyarilar.back().baslik, k(t.uyariBasligi));
+            QTest::qWait(50);
+            EXPECT_EQ(acilislar.size(), acilan);
+            continue;
+        }
+        // Pushed as a full page; the statement reloads only once it is popped.
+        ASSERT_TRUE(bekleyin([&] { return icerik(nav->top()) && icerik(nav->top())->objectName() == k("sahteFatura"); }));
+        ASSERT_EQ(acilislar.size(), acilan + 1);
+        EXPECT_EQ(acilislar.back().faturaId, t.faturaId);
+        EXPECT_EQ(acilislar.back().alis, t.alis);
+        EXPECT_FALSE(acilislar.back().cari.has_value());
+        EXPECT_EQ(nav->depth(), 3);
+        if (t.alis) EXPECT_EQ(etiket(k("appBarBaslik")), k("Alış Faturası"));
+        EXPECT_EQ(server.count(kEkstre), yukleme);
+        nav->pop();
+        ASSERT_TRUE(bekleyin([&] { return server.count(kEkstre) == yukleme + 1 && !e->yukleniyor(); }));
+    }
+}
+
+TEST_F(EkstreTest, GirisDialoglariKapanincaYenilenir)
+{
+    const auto eski = SayfaBaglantilari::tahsilatOdeme;
+    QList<std::pair<bool, qint64>> cagrilar;
+    SayfaBaglantilari::tahsilatOdeme = [&](bool tahsilat, EntCari c) -> QCoro::Task<void> {
+        cagrilar.append({tahsilat, c.id.value_or(0)});
+        co_return;
+    };
+    CariEkstre* e = ac();
+    struct Buton {
+        const char* ad;
+        bool tahsilat;
+    };
+    for (const Buton& b : {Buton{"tahsilat", true}, Buton{"odeme", false}}) {
+        SCOPED_TRACE(b.ad);
+        const int yukleme = server.count(kEkstre);
+        tikla(k(b.ad));
+        ASSERT_TRUE(bekleyin([&] { return server.count(kEkstre) == yukleme + 1 && !e->yukleniyor(); }));
+        ASSERT_FALSE(cagrilar.isEmpty());
+        EXPECT_EQ(cagrilar.back(), std::make_pair(b.tahsilat, qint64(3)));
+    }
+    SayfaBaglantilari::tahsilatOdeme = eski;
+
+    // The offsetting entry as a dialog for this account; closed without a save, it still reloads.
+    tikla(k("cariMahsup"));
+    ASSERT_TRUE(bekleyin([&] { return ustDialog(k("cariMahsup")) != nullptr; }));
+    EXPECT_EQ(server.count(kEkstre), 3);
+    nav->pop();
+    ASSERT_TRUE(bekleyin([&] { return server.count(kEkstre) == 4 && !e->yukleniyor(); }));
+}
+
+TEST_F(EkstreTest, BasarisizEkstreBosGorunurF5Yeniler)
+{
+    server.setReply(kEkstre, FakeApiServer::fail(500, "Sunucu hatası"));
+    CariEkstre* e = ac();
+    EXPECT_EQ(e->durum(), SayfaTabani::Durum::Icerik);
+    EXPECT_EQ(etiket(k("bakiye")), k("0,00 ₺"));
+    EXPECT_EQ(etiket(k("bakiyeDurumu")), k("Kapalı"));
+    EXPECT_NE(bul<QLabel>(k("hareketYok")), nullptr);
+
+    // F5 on the page loads again, as the refresh button does.
+    server.setReply(kEkstre, iyiYanit);
+    QTest::keyClick(e->liste(), Qt::Key_F5);
+    ASSERT_TRUE(bekleyin([&] { return server.count(kEkstre) == 2 && !e->yukleniyor(); }));
+    EXPECT_EQ(etiket(k("bakiye")), k("700,00 ₺"));
+    EXPECT_EQ(model(e)->rowCount(), 3);
+    tikla(k("yenile"));
+    ASSERT_TRUE(bekleyin([&] { return server.count(kEkstre) == 3 && !e->yukleniyor(); }));
+}
+
+TEST_F(EkstreTest, SonSecilenCariGosterilir)
+{
+    // The first account's answer comes late; the account picked after it wins.
+    server.setHandler(kEkstre, [](const FakeApiServer::Istek& r) {
+        const bool ilk = r.field("cariId") == "3";
+        FakeApiServer::Cevap c = FakeApiServer::ok(ilk ? R"({"bakiye":100,"doviz":1,"hareketler":[]})"
+                                                        : R"({"bakiye":-250,"doviz":2,"hareketler":[]})");
+        c.delayMs = ilk ? 700 : 0;
+        return c;
+    });
+    auto* e = new CariEkstre(std::nullopt, false);
+    nav->pushRoute(e);
+    EntCari a;
+    a.id = 3;
+    a.unvan = k("Yavaş");
+    EntCari b;
+    b.id = 4;
+    b.unvan = k("Hızlı");
+    e->_yukleCari(a);
+    e->_yukleCari(b);
+    ASSERT_TRUE(bekleyin([&] { return server.count(kEkstre) == 2 && e->calisanYukleme() == 0; }));
+    EXPECT_EQ(etiket(k("ekstreBaslik")), k("Hızlı"));
+    EXPECT_EQ(etiket(k("bakiye")), k("250,00 $"));
+    EXPECT_EQ(etiket(k("bakiyeDurumu")), k("Alacaklı"));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "library/classes/bakiye.gosterimi.h"
 #include "library/classes/belge.pdf.h"
-#include "library/classes/dairesel.gosterge.h"
 #include "library/classes/excel.islemleri.h"
 #include "library/classes/navigator.h"
 #include "library/classes/sayfa.baglantilari.h"
@@ -11,20 +10,19 @@
 #include "library/servisler/kasa/servis.kasa.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
-#include "library/widgets/sayfa.app.bar.h"
 #include "library/widgets/tarih.secici.h"
 #include "pages/cariler/cari.ekstre.hesap.h"
 #include "pages/cariler/cari.ekstre.model.h"
 #include "pages/cariler/cari.mahsup.h"
 #include "pages/cariler/cari.ortak.h"
-#include "pages/cariler/cariler.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
-#include <QPointer>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -34,7 +32,7 @@
 namespace {
 
 // The balance banner: a diagonal gradient of the theme's two blues.
-class Bant : public QWidget {
+class EkstreBakiyeBandi : public QWidget {
 public:
     using QWidget::QWidget;
 
@@ -52,20 +50,7 @@ protected:
     }
 };
 
-QToolButton* eylem(const QString& ikon, const QString& ipucu, const QString& ad, const QColor& renk, QWidget* parent)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(ad);
-    b->setIcon(Ikon::icon(ikon, renk, 24));
-    b->setIconSize(QSize(24, 24));
-    b->setToolTip(ipucu);
-    b->setAutoRaise(true);
-    b->setFixedSize(40, 40);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
-QString cipStili(bool secili)
+QString ekstreCipStili(bool secili)
 {
     return secili ? QStringLiteral("QPushButton { background: #C5CAE9; color: #1A237E; border: 1px solid #C5CAE9; border-radius: 8px;"
                                    " padding: 6px 12px; }")
@@ -73,7 +58,7 @@ QString cipStili(bool secili)
                                    " padding: 6px 12px; } QPushButton:focus, QPushButton:hover { border-color: #1A237E; }");
 }
 
-QWidget* ozet(const QString& baslik, const QColor& renk, QLabel** deger, const QString& ad, QWidget* parent)
+QWidget* ekstreOzeti(const QString& baslik, const QColor& renk, QLabel** deger, const QString& ad, QWidget* parent)
 {
     auto* w = new QWidget(parent);
     auto* l = new QVBoxLayout(w);
@@ -87,7 +72,8 @@ QWidget* ozet(const QString& baslik, const QColor& renk, QLabel** deger, const Q
 
 }  // namespace
 
-CariEkstre::CariEkstre(std::optional<EntCari> cari, bool ayriSayfa, QWidget* parent) : QWidget(parent), ayriSayfa_(ayriSayfa)
+CariEkstre::CariEkstre(std::optional<EntCari> cari, bool ayriSayfa, QWidget* parent)
+    : SayfaTabani(QStringLiteral("Cari Ekstre"), parent), cari_(std::move(cari)), ayriSayfa_(ayriSayfa)
 {
     setObjectName(QStringLiteral("cariEkstre"));
     setAutoFillBackground(true);
@@ -95,92 +81,78 @@ CariEkstre::CariEkstre(std::optional<EntCari> cari, bool ayriSayfa, QWidget* par
     pal.setColor(QPalette::Window, CorporateTheme::background);
     setPalette(pal);
     ekraniKur();
+    // With an account the first load runs once the page is on screen; without one the page
+    // waits for a pick.
+    if (cari_) yukleyiciKur();
+    else durumGoster(Durum::Bos);
     yansit();
-    if (cari) _yukleCari(*cari);
 }
 
 CariEkstre::~CariEkstre() = default;
 
 QString CariEkstre::sembol() const { return BakiyeGosterimi::sembol(doviz_); }
 
+QString CariEkstre::baslikMetni() const
+{
+    const QString unvan = cari_ ? cari_->unvan.value_or(QString()) : QString();
+    return unvan.isEmpty() ? QStringLiteral("Cari Ekstre") : unvan;
+}
+
+QWidget* CariEkstre::ilkOdak() const { return cari_ ? nullptr : cariSecButonu_; }
+
 void CariEkstre::ekraniKur()
 {
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
+    pdfButonu_ = eylemEkle(QStringLiteral("picture_as_pdf"), QStringLiteral("PDF / Yazdır"), QStringLiteral("pdf"));
+    connect(pdfButonu_, &QToolButton::clicked, this, [this] { _pdf(); });
+    excelButonu_ = eylemEkle(QStringLiteral("table_view"), QStringLiteral("Excel'e Aktar"), QStringLiteral("excel"));
+    connect(excelButonu_, &QToolButton::clicked, this, [this] { _excel(); });
+    QToolButton* sec = eylemEkle(QStringLiteral("search"), QStringLiteral("Cari Seç"), QStringLiteral("cariSecEylem"));
+    connect(sec, &QToolButton::clicked, this, [this] { _cariSec(); });
 
-    QHBoxLayout* eylemler = nullptr;
-    QColor eylemRengi = Qt::white;
     if (ayriSayfa_) {
-        const SayfaAppBar ab = sayfaAppBar(QStringLiteral("Cari Ekstre"), this);
-        baslik_ = ab.baslik;
-        eylemler = ab.duzen;
-        l->addWidget(ab.bar);
+        // Pushed as a QWidget by other areas: the page brings its app bar itself.
+        appBarKur();
+        baslik_ = findChild<QLabel*>(QStringLiteral("appBarBaslik"));
     } else {
         // Inside the home shell: the shell names the page; the account and the actions stand here.
         auto* bar = new QWidget(this);
-        eylemler = new QHBoxLayout(bar);
-        eylemler->setContentsMargins(16, 8, 8, 0);
-        baslik_ = CariOrtak::etiket(QStringLiteral("Cari Ekstre"), 18, CorporateTheme::primary, bar, QStringLiteral("baslik"), true);
-        eylemler->addWidget(baslik_, 1);
-        eylemRengi = CorporateTheme::primary;
-        l->addWidget(bar);
+        auto* bl = new QHBoxLayout(bar);
+        bl->setContentsMargins(16, 8, 8, 0);
+        baslik_ = CariOrtak::etiket(QStringLiteral("Cari Ekstre"), 18, CorporateTheme::primary, bar, QStringLiteral("ekstreBaslik"), true);
+        bl->addWidget(baslik_, 1);
+        bl->addWidget(eylemSatiri());
+        eylemSatiri()->show();
+        ustDuzen()->addWidget(bar);
     }
-    baslik_->setObjectName(QStringLiteral("ekstreBaslik"));
-    pdfButonu_ = eylem(QStringLiteral("picture_as_pdf"), QStringLiteral("PDF / Yazdır"), QStringLiteral("pdf"), eylemRengi, this);
-    connect(pdfButonu_, &QToolButton::clicked, this, [this] { _pdf(); });
-    eylemler->addWidget(pdfButonu_);
-    excelButonu_ = eylem(QStringLiteral("table_view"), QStringLiteral("Excel'e Aktar"), QStringLiteral("excel"), eylemRengi, this);
-    connect(excelButonu_, &QToolButton::clicked, this, [this] { _excel(); });
-    eylemler->addWidget(excelButonu_);
-    auto* sec = eylem(QStringLiteral("search"), QStringLiteral("Cari Seç"), QStringLiteral("cariSecEylem"), eylemRengi, this);
-    connect(sec, &QToolButton::clicked, this, [this] { _cariSec(); });
-    eylemler->addWidget(sec);
 
-    govde_ = new QStackedWidget(this);
-    bos_ = bosGovde();
-    govde_->addWidget(bos_);
-    bekle_ = new QWidget(govde_);
-    auto* bl = new QVBoxLayout(bekle_);
-    bl->addWidget(new DaireselGosterge(bekle_), 0, Qt::AlignCenter);
-    govde_->addWidget(bekle_);
-    icerik_ = icerikGovde();
-    govde_->addWidget(icerik_);
-    l->addWidget(govde_, 1);
+    bosDurumuKur();
+    setIcerik(icerikGovde());
 }
 
-QWidget* CariEkstre::bosGovde()
+void CariEkstre::bosDurumuKur()
 {
-    auto* w = new QWidget(this);
-    w->setObjectName(QStringLiteral("cariYok"));
-    auto* l = new QVBoxLayout(w);
-    l->addStretch(1);
-    auto* ikon = new QLabel(w);
-    ikon->setPixmap(Ikon::pixmap(QStringLiteral("receipt_long"), QColor(0xBD, 0xBD, 0xBD), 80, devicePixelRatioF()));
-    ikon->setAlignment(Qt::AlignCenter);
-    l->addWidget(ikon);
-    auto* m = CariOrtak::etiket(QStringLiteral("Ekstre için cari seçin."), 15, CorporateTheme::label, w);
-    m->setAlignment(Qt::AlignCenter);
-    l->addWidget(m);
-    auto* b = new QPushButton(Ikon::icon(QStringLiteral("search"), Qt::white, 18), QStringLiteral("Cari Seç"), w);
-    b->setObjectName(QStringLiteral("cariSec"));
-    b->setCursor(Qt::PointingHandCursor);
-    b->setDefault(true);
-    connect(b, &QPushButton::clicked, this, [this] { _cariSec(); });
-    l->addSpacing(12);
-    l->addWidget(b, 0, Qt::AlignCenter);
-    l->addStretch(2);
-    return w;
+    setBosGorunum(QStringLiteral("Ekstre için cari seçin."), QStringLiteral("receipt_long"));
+    auto* bos = findChild<QWidget*>(QStringLiteral("bos"));
+    auto* l = bos ? qobject_cast<QVBoxLayout*>(bos->layout()) : nullptr;
+    if (!l) return;
+    cariSecButonu_ = new QPushButton(Ikon::icon(QStringLiteral("search"), Qt::white, 18), QStringLiteral("Cari Seç"), bos);
+    cariSecButonu_->setObjectName(QStringLiteral("cariSec"));
+    cariSecButonu_->setCursor(Qt::PointingHandCursor);
+    cariSecButonu_->setDefault(true);
+    connect(cariSecButonu_, &QPushButton::clicked, this, [this] { _cariSec(); });
+    l->insertSpacing(l->count() - 1, 12);
+    l->insertWidget(l->count() - 1, cariSecButonu_, 0, Qt::AlignHCenter);
 }
 
 QWidget* CariEkstre::icerikGovde()
 {
     auto* w = new QWidget(this);
+    w->setObjectName(QStringLiteral("ekstreIcerik"));
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(12, 12, 12, 0);
     l->setSpacing(10);
 
-    auto* bant = new Bant(w);
+    auto* bant = new EkstreBakiyeBandi(w);
     bant->setObjectName(QStringLiteral("bakiyeBandi"));
     auto* bl = new QHBoxLayout(bant);
     bl->setContentsMargins(18, 14, 18, 14);
@@ -233,7 +205,7 @@ QWidget* CariEkstre::icerikGovde()
     aralikCipi_ = new QPushButton(Ikon::icon(QStringLiteral("date_range"), CorporateTheme::primary, 18), QString(), donem);
     aralikCipi_->setObjectName(QStringLiteral("aralik"));
     aralikCipi_->setCursor(Qt::PointingHandCursor);
-    aralikCipi_->setStyleSheet(cipStili(false));
+    aralikCipi_->setStyleSheet(ekstreCipStili(false));
     connect(aralikCipi_, &QPushButton::clicked, this, [this] { _aralikSec(); });
     dl->addWidget(aralikCipi_);
     for (const HizliAralik::Secenek& s : HizliAralik::secenekler()) {
@@ -259,10 +231,10 @@ QWidget* CariEkstre::icerikGovde()
 
     auto* ozetler = new QHBoxLayout;
     ozetler->setSpacing(24);
-    devirOzet_ = ozet(QStringLiteral("Devir"), CariOrtak::maviGri, &devirMetni_, QStringLiteral("devir"), w);
+    devirOzet_ = ekstreOzeti(QStringLiteral("Devir"), CariOrtak::maviGri, &devirMetni_, QStringLiteral("devir"), w);
     ozetler->addWidget(devirOzet_);
-    ozetler->addWidget(ozet(QStringLiteral("Borç"), BakiyeGosterimi::kirmizi, &borcMetni_, QStringLiteral("borc"), w));
-    ozetler->addWidget(ozet(QStringLiteral("Alacak"), BakiyeGosterimi::yesil, &alacakMetni_, QStringLiteral("alacak"), w));
+    ozetler->addWidget(ekstreOzeti(QStringLiteral("Borç"), BakiyeGosterimi::kirmizi, &borcMetni_, QStringLiteral("borc"), w));
+    ozetler->addWidget(ekstreOzeti(QStringLiteral("Alacak"), BakiyeGosterimi::yesil, &alacakMetni_, QStringLiteral("alacak"), w));
     ozetler->addStretch(1);
     l->addLayout(ozetler);
 
@@ -293,6 +265,7 @@ QWidget* CariEkstre::icerikGovde()
         if (const EntCariHareket* h = model_->hareket(i.row())) _hareketDetay(*h);
     };
     connect(liste_, &QListView::clicked, this, tikla);
+    // Enter on the keyboard; a double click already ran the single click.
     connect(liste_, &QListView::activated, this, [tikla](const QModelIndex& i) {
         if (QApplication::mouseButtons() == Qt::NoButton) tikla(i);
     });
@@ -303,19 +276,10 @@ QWidget* CariEkstre::icerikGovde()
 
 void CariEkstre::yansit()
 {
-    const QString unvan = cari_ ? cari_->unvan.value_or(QString()) : QString();
-    baslik_->setText(unvan.isEmpty() ? QStringLiteral("Cari Ekstre") : unvan);
+    if (baslik_) baslik_->setText(baslikMetni());
     excelButonu_->setVisible(cari_.has_value());
     pdfButonu_->setVisible(cari_.has_value());
-    if (!cari_) {
-        govde_->setCurrentWidget(bos_);
-        return;
-    }
-    if (yukleniyor_) {
-        govde_->setCurrentWidget(bekle_);
-        return;
-    }
-    govde_->setCurrentWidget(icerik_);
+    if (!cari_) return;
     const QString s = sembol();
     const QDate bugun = QDate::currentDate();
     const EkstreHesap::Donem d = EkstreHesap::hesapla(tumHareketler_, aralik_, bugun);
@@ -326,10 +290,10 @@ void CariEkstre::yansit()
     donemSonu_->setText(EkstreHesap::donemSonuMetni(d.sonu(), s));
 
     aralikCipi_->setText(_aralikMetni());
-    for (QPushButton* c : hizliCipler_) {
+    for (QPushButton* c : std::as_const(hizliCipler_)) {
         const bool secili = _hizliSecili(c->property("kod").toString());
         c->setChecked(secili);
-        c->setStyleSheet(cipStili(secili));
+        c->setStyleSheet(ekstreCipStili(secili));
     }
     devirOzet_->setVisible(aralik_.baslangic.has_value());
     devirMetni_->setText(BakiyeGosterimi::isaretli(d.devir, s));
@@ -342,34 +306,34 @@ void CariEkstre::yansit()
     listeYeri_->setCurrentIndex(bosListe ? 0 : 1);
 }
 
-QCoro::Task<void> CariEkstre::_yukleCari(EntCari cari)
+void CariEkstre::yukleyiciKur()
 {
-    const int nesil = ++nesil_;
-    cari_ = cari;
-    yukleniyor_ = true;
-    yansit();
-    QPointer<CariEkstre> self(this);
-    KasaServis servis;
-    CariEkstreSonuc sonuc = co_await servis.cariEkstre(cari.id.value_or(0));
-    if (!self || nesil != nesil_) co_return;
-    bakiye_ = sonuc.bakiye;
-    doviz_ = sonuc.doviz;
-    tumHareketler_ = std::move(sonuc.hareketler);
-    yukleniyor_ = false;
-    yansit();
+    // The load reads the account at its start, so a later pick loads the account picked.
+    SayfaTabani::yukleyici([this] { return KasaServis().cariEkstre(cari_ ? cari_->id.value_or(0) : 0); },
+                           [this](CariEkstreSonuc s) {
+                               bakiye_ = s.bakiye;
+                               doviz_ = s.doviz;
+                               tumHareketler_ = std::move(s.hareketler);
+                               yansit();
+                               // A failed statement shows as an empty one: zero balance, no movements.
+                               return Durum::Icerik;
+                           });
 }
 
-QCoro::Task<void> CariEkstre::_yenile()
+void CariEkstre::_yukleCari(EntCari cari)
 {
-    if (cari_) co_await _yukleCari(*cari_);
+    const bool ilk = !cari_;
+    cari_ = std::move(cari);
+    if (ilk) yukleyiciKur();
+    yansit();
+    yukle();
 }
 
-QCoro::Task<void> CariEkstre::_cariSec()
+Kit::Gorev CariEkstre::_cariSec()
 {
-    QPointer<CariEkstre> self(this);
-    const std::optional<EntCari> c = co_await Cariler::sec();
-    if (!self || !c) co_return;
-    co_await _yukleCari(*c);
+    if (!SayfaBaglantilari::cariSec) co_return;
+    const std::optional<EntCari> c = co_await SayfaBaglantilari::cariSec();
+    if (c) _yukleCari(*c);
 }
 
 void CariEkstre::_hizliAralik(const QString& kod)
@@ -384,12 +348,11 @@ bool CariEkstre::_hizliSecili(const QString& kod) const { return HizliAralik::se
 
 QString CariEkstre::_aralikMetni() const { return EkstreHesap::aralikMetni(aralik_, QDate::currentDate()); }
 
-QCoro::Task<void> CariEkstre::_aralikSec()
+Kit::Gorev CariEkstre::_aralikSec()
 {
-    QPointer<CariEkstre> self(this);
     const AralikSeciciAyarlari a = aralikAyarlari();
     const std::optional<std::pair<QDate, QDate>> secim = co_await aralikSec(a);
-    if (!self || !secim) co_return;
+    if (!secim) co_return;
     aralik_ = TarihAraligi{QDateTime(secim->first, QTime(0, 0)), QDateTime(secim->second, QTime(0, 0))};
     yansit();
 }
@@ -404,61 +367,75 @@ AralikSeciciAyarlari CariEkstre::aralikAyarlari() const
     return a;
 }
 
-QCoro::Task<void> CariEkstre::_hareketDetay(EntCariHareket h)
+Kit::Gorev CariEkstre::_hareketDetay(EntCariHareket h)
 {
-    // Invoice rows open the invoice editor once the invoice pages exist; until then they read
-    // as any other movement.
+    // Invoice rows open the invoice editor once the invoice area has registered it; until then
+    // they read as any other movement.
+    const bool fatura = (h.belgeTur == 1 || h.belgeTur == 3) && h.belgeId.value_or(0) > 0;
+    if (fatura && SayfaBaglantilari::faturaOlustur) {
+        _faturaAc(std::move(h));
+        co_return;
+    }
+    // Deleting is a write: readers get the information alert.
     if (h.belgeTur == 5 && Yetkiler::yazar(u"cari")) {
-        co_await _mahsupSilSor(std::move(h));
+        _mahsupSilSor(std::move(h));
         co_return;
     }
     co_await ShowDialogs::instance().showAlert(EkstreHesap::detayMetni(h, doviz_, sembol()),
                                                BakiyeGosterimi::belgeTurMetni(h.belgeTur));
 }
 
-QCoro::Task<void> CariEkstre::_mahsupSilSor(EntCariHareket h)
+Kit::Gorev CariEkstre::_faturaAc(EntCariHareket h)
 {
-    QPointer<CariEkstre> self(this);
+    Navigator* nav = Navigator::current();
+    if (!nav || !SayfaBaglantilari::faturaOlustur) co_return;
+    SayfaBaglantilari::FaturaAcilisi acilis;
+    acilis.faturaId = h.belgeId.value_or(0);
+    acilis.alis = h.belgeTur == 3;
+    QWidget* sayfa = SayfaBaglantilari::faturaOlustur(std::move(acilis));
+    if (!sayfa) co_return;
+    // A kit page gets the shared app bar; any other page brings its own.
+    if (auto* kitSayfasi = qobject_cast<SayfaTabani*>(sayfa)) co_await Kit::sayfaAcDegeri(kitSayfasi);
+    else co_await nav->push(sayfa);
+    yukle();
+}
+
+Kit::Gorev CariEkstre::_mahsupSilSor(EntCariHareket h)
+{
     const bool sil = co_await ShowDialogs::instance().showOnay(QStringLiteral("Cari mahsubu sil"), EkstreHesap::silmeMetni(h, sembol()),
                                                                QStringLiteral("Sil"), true);
-    if (!self || !sil) co_return;
-    KasaServis servis;
-    const bool silindi = co_await servis.manuelSil(h.id.value_or(0));
-    if (!self) co_return;
+    if (!sil) co_return;
+    const bool silindi = co_await KasaServis().manuelSil(h.id.value_or(0));
     if (!silindi) {
-        ShowDialogs::instance().showSnackBar(ShowDialogs::kirmizi, QStringLiteral("Silinemedi."));
+        bildir(ShowDialogs::kirmizi, QStringLiteral("Silinemedi."));
         co_return;
     }
-    ShowDialogs::instance().showSnackBar(ShowDialogs::yesil, QStringLiteral("Mahsup kaydı silindi."));
-    co_await _yenile();
+    bildir(ShowDialogs::yesil, QStringLiteral("Mahsup kaydı silindi."));
+    yukle();
 }
 
-QCoro::Task<void> CariEkstre::_popup(QWidget* sayfa)
+Kit::Gorev CariEkstre::_popup(QWidget* sayfa)
 {
-    QPointer<CariEkstre> self(this);
     co_await ShowDialogs::instance().showDialogPage(sayfa);
-    if (!self) co_return;
-    co_await _yenile();
+    yukle();  // saved or not
 }
 
-QCoro::Task<void> CariEkstre::tahsilatOdeme(bool tahsilat)
+Kit::Gorev CariEkstre::tahsilatOdeme(bool tahsilat)
 {
     if (!cari_ || !SayfaBaglantilari::tahsilatOdeme) co_return;
-    QPointer<CariEkstre> self(this);
     co_await SayfaBaglantilari::tahsilatOdeme(tahsilat, *cari_);
-    if (!self) co_return;
-    co_await _yenile();
+    yukle();
 }
 
-QCoro::Task<void> CariEkstre::_excel()
+Kit::Gorev CariEkstre::_excel()
 {
     if (!cari_) co_return;
     QList<QVariantList> satirlar = EkstreHesap::excelSatirlari(*cari_, doviz_, tumHareketler_, aralik_, QDate::currentDate());
-    co_await ExcelIslemleri::raporExcel(EkstreHesap::excelDosyaAdi(*cari_), std::move(satirlar), EkstreHesap::excelGenislikleri(),
-                                        QStringLiteral("Ekstre"));
+    const QString dosya = EkstreHesap::excelDosyaAdi(*cari_);
+    co_await ExcelIslemleri::raporExcel(dosya, std::move(satirlar), EkstreHesap::excelGenislikleri(), QStringLiteral("Ekstre"));
 }
 
-QCoro::Task<void> CariEkstre::_pdf()
+Kit::Gorev CariEkstre::_pdf()
 {
     if (!cari_) co_return;
     const EkstreHesap::Donem d = EkstreHesap::hesapla(tumHareketler_, aralik_, QDate::currentDate());

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "library/classes/tarih.araliklari.h"
+#include "library/kit/gorev.h"
+#include "library/kit/sayfa.tabani.h"
 #include "library/models/ent.cari.h"
 
 #include <QCoro/QCoroTask>
@@ -15,15 +17,15 @@ class QListView;
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
-namespace EkstreHesap { struct Donem; }
 
 // One account's movements for a period: the current balance, the balance carried into the
 // period, its debit and credit, and every movement with the server's running balance. The
 // period only filters what was loaded; it never reloads.
-class CariEkstre : public QWidget {
+class CariEkstre : public SayfaTabani {
     Q_OBJECT
 public:
-    // ayriSayfa: pushed over another page, with a back arrow; false: the menu page in the shell.
+    // ayriSayfa: pushed over another page, with the shared app bar and its back arrow; false:
+    // the menu page in the shell, with a title row of its own.
     explicit CariEkstre(std::optional<EntCari> cari = std::nullopt, bool ayriSayfa = true, QWidget* parent = nullptr);
     ~CariEkstre() override;
 
@@ -32,47 +34,48 @@ public:
     [[nodiscard]] int doviz() const { return doviz_; }
     [[nodiscard]] const QList<EntCariHareket>& tumHareketler() const { return tumHareketler_; }
     [[nodiscard]] const TarihAraligi& aralik() const { return aralik_; }
-    [[nodiscard]] bool yukleniyor() const { return yukleniyor_; }
     [[nodiscard]] QString sembol() const;
     [[nodiscard]] QListView* liste() const { return liste_; }
+    // The title shown: the account's title, "Cari Ekstre" without one.
+    [[nodiscard]] QString baslikMetni() const;
 
-    QCoro::Task<void> _yukleCari(EntCari cari);
-    QCoro::Task<void> _yenile();
+    // Shows the account and loads its statement; the period stays.
+    void _yukleCari(EntCari cari);
     void _hizliAralik(const QString& kod);
     [[nodiscard]] bool _hizliSecili(const QString& kod) const;
     [[nodiscard]] QString _aralikMetni() const;
-    QCoro::Task<void> _excel();
-    QCoro::Task<void> _pdf();
+    Kit::Gorev _excel();
+    Kit::Gorev _pdf();
+
+protected:
+    QWidget* ilkOdak() const override;
 
 private:
     void ekraniKur();
-    QWidget* bosGovde();
+    void bosDurumuKur();
+    void yukleyiciKur();
     QWidget* icerikGovde();
     void yansit();
-    QCoro::Task<void> _cariSec();
-    QCoro::Task<void> _aralikSec();
+    Kit::Gorev _cariSec();
+    Kit::Gorev _aralikSec();
     [[nodiscard]] struct AralikSeciciAyarlari aralikAyarlari() const;
-    QCoro::Task<void> _hareketDetay(EntCariHareket h);
-    QCoro::Task<void> _mahsupSilSor(EntCariHareket h);
-    QCoro::Task<void> _popup(QWidget* sayfa);
-    QCoro::Task<void> tahsilatOdeme(bool tahsilat);
+    Kit::Gorev _hareketDetay(EntCariHareket h);
+    Kit::Gorev _faturaAc(EntCariHareket h);
+    Kit::Gorev _mahsupSilSor(EntCariHareket h);
+    Kit::Gorev _popup(QWidget* sayfa);
+    Kit::Gorev tahsilatOdeme(bool tahsilat);
 
     std::optional<EntCari> cari_;
     bool ayriSayfa_;
     double bakiye_ = 0;
     int doviz_ = 1;
     QList<EntCariHareket> tumHareketler_;
-    bool yukleniyor_ = false;
     TarihAraligi aralik_;
-    int nesil_ = 0;
 
     QLabel* baslik_ = nullptr;
     QToolButton* excelButonu_ = nullptr;
     QToolButton* pdfButonu_ = nullptr;
-    QStackedWidget* govde_ = nullptr;
-    QWidget* bos_ = nullptr;
-    QWidget* bekle_ = nullptr;
-    QWidget* icerik_ = nullptr;
+    QPushButton* cariSecButonu_ = nullptr;
     QLabel* bakiyeMetni_ = nullptr;
     QLabel* bakiyeDurumu_ = nullptr;
     QLabel* donemSonu_ = nullptr;
