@@ -214,6 +214,23 @@ TEST_F(CarilerTest, EkstreKarttanAcilirKapanincaListeYenilenir)
     ASSERT_TRUE(bekleyin([&] { return server.count(kListe) == 2; }));
 }
 
+TEST_F(CarilerTest, DuzenleEditoruAcarKapanincaListeYenilenir)
+{
+    server.setReply("/api/FiyatListesi/Listele", FakeApiServer::ok("[]"));
+    Cariler* c = yonetimAc();
+    satiraTikla(c->liste(), 2);
+    tikla(k("duzenle"));
+    ASSERT_TRUE(bekleyin([&] { return ustDialog(k("cariYonetim")) != nullptr; }));
+    auto* unvan = bekleBul<TextBoxWidget>(k("unvan"));
+    ASSERT_NE(unvan, nullptr);
+    EXPECT_EQ(unvan->text(), k("Ceren Gıda"));
+    // Closed without saving: the list and the balances load again, the card stays open.
+    const int liste = server.count(kListe), bakiye = server.count(kBakiyeler);
+    QTest::keyClick(nav->top(), Qt::Key_Escape);
+    ASSERT_TRUE(bekleyin([&] { return server.count(kListe) == liste + 1 && server.count(kBakiyeler) == bakiye + 1; }));
+    ASSERT_TRUE(bekleyin([&] { return c->kartPaneli(3) != nullptr && c->kartPaneli(3)->isVisible(); }));
+}
+
 TEST_F(CarilerTest, FaturaKisayollariGirisNoktasiVeYetkiyleAcilir)
 {
     // Unset (the invoice area is not registered): no group, whatever the rights.

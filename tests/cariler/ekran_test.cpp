@@ -3,6 +3,7 @@
 #include "cari_ortam.h"
 #include "sampledata.h"
 
+#include "library/classes/sayfa.baglantilari.h"
 #include "library/theme/corporate.theme.h"
 #include "pages/cariler/cari.ekstre.h"
 #include "pages/cariler/cari.mahsup.h"
@@ -28,6 +29,9 @@ TEST_F(CariEkran, EkranGoruntuleri)
         testortam::dolas(150);
         nav->grab().save(klasor + QStringLiteral("/cari_%1_%2.png").arg(ad).arg(w));
     };
+    // The full card: the invoice shortcuts show once an invoice editor is registered.
+    const auto faturaGirisi = SayfaBaglantilari::faturaOlustur;
+    SayfaBaglantilari::faturaOlustur = [](SayfaBaglantilari::FaturaAcilisi) -> QWidget* { return new QWidget; };
     for (const int w : {1280, 1000, 700}) {
         nav->resize(w, 760);
         auto* liste = new Cariler(1);
@@ -68,6 +72,7 @@ TEST_F(CariEkran, EkranGoruntuleri)
         nav->pop();
         testortam::dolas(50);
     }
+    SayfaBaglantilari::faturaOlustur = faturaGirisi;
 }
 
 }  // namespace
