@@ -3,9 +3,9 @@
 #include "cari_ortam.h"
 #include "sampledata.h"
 
+#include "library/classes/sayfa.baglantilari.h"
 #include "library/theme/corporate.theme.h"
 #include "pages/cariler/cari.ekstre.h"
-#include "pages/cariler/cari.liste.model.h"
 #include "pages/cariler/cari.mahsup.h"
 #include "pages/cariler/cari.yonetim.h"
 #include "pages/cariler/cariler.h"
@@ -29,6 +29,9 @@ TEST_F(CariEkran, EkranGoruntuleri)
         testortam::dolas(150);
         nav->grab().save(klasor + QStringLiteral("/cari_%1_%2.png").arg(ad).arg(w));
     };
+    // The full card: the invoice shortcuts show once an invoice editor is registered.
+    const auto faturaGirisi = SayfaBaglantilari::faturaOlustur;
+    SayfaBaglantilari::faturaOlustur = [](SayfaBaglantilari::FaturaAcilisi) -> QWidget* { return new QWidget; };
     for (const int w : {1280, 1000, 700}) {
         nav->resize(w, 760);
         auto* liste = new Cariler(1);
@@ -37,18 +40,26 @@ TEST_F(CariEkran, EkranGoruntuleri)
         testortam::dolas(100);
         satiraTikla(liste->liste(), 1);
         resim(QStringLiteral("liste"), w);
+        {
+            const int once = server.count("/api/Cari/CariListesi");
+            Arkaplan<std::optional<EntCari>> secici(Cariler::sec());
+            ASSERT_TRUE(bekleyin([&] { return server.count("/api/Cari/CariListesi") > once; }));
+            resim(QStringLiteral("secici"), w);
+            QTest::keyClick(nav->top(), Qt::Key_Escape);
+            ASSERT_TRUE(bekleyin([&] { return secici.bitti(); }));
+        }
 
-        auto yonetim = ShowDialogs::instance().showDialogPage(new CariYonetim(liste->model()->cari(1)), false, 6, 3);
+        auto yonetim = ShowDialogs::instance().showDialogPage(new CariYonetim(liste->model()->kayit(1)), false, 6, 3);
         resim(QStringLiteral("yonetim"), w);
         nav->pop();
 
-        auto mahsup = ShowDialogs::instance().showDialogPage(new CariMahsup(liste->model()->cari(4), true));
+        auto mahsup = ShowDialogs::instance().showDialogPage(new CariMahsup(liste->model()->kayit(4), true));
         ASSERT_TRUE(bekleyin([&] { return bul<TextBoxWidget>(k("kur")) && !bul<TextBoxWidget>(k("kur"))->text().isEmpty(); }));
         yaz(k("tutar"), k("100"));
         resim(QStringLiteral("mahsup"), w);
         nav->pop();
 
-        auto* ekstre = new CariEkstre(liste->model()->cari(0));
+        auto* ekstre = new CariEkstre(liste->model()->kayit(0));
         nav->pushRoute(ekstre);
         ASSERT_TRUE(bekleyin([&] { return !ekstre->yukleniyor() && nav->depth() == 3; }));
         resim(QStringLiteral("ekstre_tum"), w);
@@ -68,6 +79,7 @@ TEST_F(CariEkran, EkranGoruntuleri)
         nav->pop();
         testortam::dolas(50);
     }
+    SayfaBaglantilari::faturaOlustur = faturaGirisi;
 }
 
 }  // namespace
