@@ -1,7 +1,10 @@
 #include "pages/stoklar/stoklar.h"
 
 #include "library/classes/islemler.h"
+#include "library/classes/navigator.h"
+#include "library/classes/sayfa.baglantilari.h"
 #include "pages/stoklar/stok.duzelt.h"
+#include "pages/stoklar/stok.ekstre.h"
 #include "pages/stoklar/stok.yonetim.h"
 #include "library/classes/yetkiler.h"
 #include "library/rapor/rapor.bicim.h"
@@ -9,6 +12,7 @@
 #include "library/servisler/stok/servis.stok.hareket.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.metin.h"
+#include "library/widgets/cip.satiri.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -23,15 +27,22 @@ const QColor kSifir{0x9E, 0x9E, 0x9E};
 const QColor kArti{0x21, 0x21, 0x21};
 const QColor kTik{0x2E, 0x7D, 0x32};
 
+const QString kTumu = QStringLiteral("Tümü");
+
 bool dolu(const std::optional<QString>& s) { return s && !s->trimmed().isEmpty(); }
 
 }  // namespace
 
 Stoklar::Stoklar(const QString& aranan, int mod, QWidget* parent)
     : ListeSayfasi<EntStok>(QStringLiteral("Stok Listesi"), [](const EntStok& s) { return s.id.value_or(0); }, parent),
-      mod_(mod)
+      mod_(mod), seciliKategori_(kTumu)
 {
     setObjectName(QStringLiteral("stoklar"));
+    cipler_ = new CipSatiri(this);
+    cipler_->setObjectName(QStringLiteral("kategoriCipleri"));
+    cipler_->setSecenekler({kTumu});
+    ustDuzen()->addWidget(cipler_);
+    connect(cipler_, &CipSatiri::secildi, this, [this](const QString& ad) { kategoriSec(ad); });
     const QIcon ikon = Ikon::icon(QStringLiteral("inventory_2"), QColor(0x1A, 0x23, 0x7E), 24);
     kartlar([this, ikon, b = bakiyeler_](const EntStok& s) {
         KartGorunumu g{.ikon = ikon, .baslik = s.stokAdi.value_or(QString()), .altYazi = altYazi(s), .sagOgeler = {}};
@@ -57,7 +68,8 @@ Stoklar::Stoklar(const QString& aranan, int mod, QWidget* parent)
     // The server searches: a reload per search text; ticks stay, they go by id.
     setSunucuAramasi(true);
     aramaKutusu()->setText(aranan);
-    yukleyici([this] { return verileriGetir(); });
+    SayfaTabani::yukleyici([this] { return getir(arama(), yonetim(), bakiyeler_); },
+                           [this](Yukleme y) { return uygula(std::move(y)); });
     if (!yonetim()) {
         secici(SecimModu::Coklu);
         setBosSecim(true);
@@ -128,25 +140,94 @@ Kit::Gorev Stoklar::_duzelt(EntStok stok, int mod)
     const double miktar = bakiye(stok.id.value_or(0));
     const bool kaydedildi = co_await StokDuzeltDialog::ac(std::move(stok), miktar, mod);
     if (!kaydedildi) co_return;
-    co_await yukle();
-}
-
-QCoro::Task<QList<EntStok>> Stoklar::verileriGetir()
-{
-    return getir(arama(), yonetim(), bakiyeler_);
+    _bakiyeTazele();
 }
 
 // Touches nothing of the page: the page may be gone when an answer comes, the shared balance map
 // is not.
-QCoro::Task<QList<EntStok>> Stoklar::getir(QString aranan, bool bakiyeli, std::shared_ptr<SayiHaritasi> bakiyeler)
+QCoro::Task<Stoklar::Yukleme> Stoklar::getir(QString aranan, bool bakiyeli, std::shared_ptr<SayiHaritasi> bakiyeler)
 {
-    QList<EntStok> liste = co_await StokServis().veriListesi(aranan);
+    Yukleme y;
+    y.stoklar = co_await StokServis().veriListesi(aranan);
+    y.kategoriler = co_await StokServis().stokKategoriListesi();
     if (bakiyeli) {
         SayiHaritasi b = co_await StokHareketServis().bakiyeler();
         // A failed balance call comes back empty: the balances shown stay.
-        if (!b.isEmpty() || liste.isEmpty()) *bakiyeler = std::move(b);
+        if (!b.isEmpty() || y.stoklar.isEmpty()) *bakiyeler = std::move(b);
     }
-    co_return liste;
+    co_return y;
+}
+
+SayfaTabani::Durum Stoklar::uygula(Yukleme y)
+{
+    tumStoklar_ = std::move(y.stoklar);
+    y.kategoriler.prepend(kTumu);
+    // The chosen chip stays across reloads; when its category is gone the choice goes back to
+    // "Tümü", so the highlighted chip and the stocks shown always agree.
+    cipler_->setSecenekler(y.kategoriler);
+    cipler_->setSecili(seciliKategori_);
+    seciliKategori_ = cipler_->secili();
+    return goster();
+}
+
+SayfaTabani::Durum Stoklar::goster()
+{
+    model()->setKayitlar(kategoriyeGore(tumStoklar_, seciliKategori_));
+    return model()->rowCount() == 0 ? Durum::Bos : Durum::Icerik;
+}
+
+void Stoklar::kategoriSec(const QString& ad)
+{
+    if (!cipler_->secenekler().contains(ad)) return;
+    seciliKategori_ = ad;
+    cipler_->setSecili(ad);
+    // While a load runs its answer will be filtered by the new choice.
+    if (yukleniyor()) return;
+    durumGoster(goster());
+}
+
+QList<EntStok> Stoklar::kategoriyeGore(const QList<EntStok>& stoklar, const QString& kategori)
+{
+    if (kategori == kTumu) return stoklar;
+    QList<EntStok> out;
+    for (const EntStok& s : stoklar)
+        if (s.kategoriAdi && *s.kategoriAdi == kategori) out.append(s);
+    return out;
+}
+
+void Stoklar::ekstre(EntStok stok)
+{
+    auto* sayfa = new StokEkstreSayfasi(std::move(stok));
+    sayfa->appBarKur();
+    _git(sayfa);
+}
+
+void Stoklar::fatura(EntStok stok, bool alis)
+{
+    if (!SayfaBaglantilari::faturaOlustur) return;
+    SayfaBaglantilari::FaturaAcilisi acilis;
+    acilis.alis = alis;
+    acilis.stoklar = {std::move(stok)};
+    _git(SayfaBaglantilari::faturaOlustur(std::move(acilis)));
+}
+
+Kit::Gorev Stoklar::_git(QWidget* sayfa)
+{
+    Navigator* nav = Navigator::current();
+    if (!nav || !sayfa) {
+        delete sayfa;
+        co_return;
+    }
+    co_await nav->push(sayfa);
+    _bakiyeTazele();
+}
+
+Kit::Gorev Stoklar::_bakiyeTazele()
+{
+    SayiHaritasi b = co_await StokHareketServis().bakiyeler();
+    if (b.isEmpty() && !tumStoklar_.isEmpty()) co_return;
+    *bakiyeler_ = std::move(b);
+    model()->yenidenCiz();
 }
 
 QCoro::Task<std::optional<QList<EntStok>>> Stoklar::sec(QString aranan)
