@@ -147,6 +147,31 @@ TEST_F(ListeSayfasiTest, BasarisizVeBosYukleme)
     EXPECT_EQ(s->durum(), SayfaTabani::Durum::Bos);
 }
 
+TEST_F(ListeSayfasiTest, EnterleAramaSunucuyaGider)
+{
+    // No search text of its own: which records match is the loader's business.
+    auto* s = new ListeSayfasi<Hesap>(QStringLiteral("Hesaplar"), [](const Hesap& h) { return h.id; });
+    s->kartlar([](const Hesap& h) { return KartGorunumu{.baslik = h.ad}; });
+    s->setEnterleAra(true);
+    auto sorgular = std::make_shared<QStringList>();
+    s->yukleyici([s, sorgular] {
+        sorgular->append(s->aramaKutusu()->text());
+        return hazir(kHesaplar);
+    });
+    nav->pushRoute(s);
+    ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));
+    ASSERT_EQ(*sorgular, QStringList{QString()});
+    QTest::keyClicks(s->aramaKutusu(), QStringLiteral(" ka "));
+    donder(500);  // longer than the typing pause
+    EXPECT_EQ(*sorgular, QStringList{QString()}) << "typing sends nothing";
+    EXPECT_EQ(s->gorunum()->model()->rowCount(), 3) << "nor filters here";
+    QTest::keyClick(s->aramaKutusu(), Qt::Key_Return);
+    ASSERT_TRUE(bekleyin([&] { return sorgular->size() == 2; }));
+    EXPECT_EQ(sorgular->at(1), QStringLiteral(" ka ")) << "as typed";
+    s->aramaIkonu()->trigger();
+    ASSERT_TRUE(bekleyin([&] { return sorgular->size() == 3; }));
+}
+
 TEST(KayitModeli, KimlikDiziniEkleDegistirSil)
 {
     KayitModeli<Hesap> m([](const Hesap& h) { return h.id; });

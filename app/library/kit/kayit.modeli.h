@@ -87,6 +87,14 @@ public:
         dizinle();
         endResetModel();
     }
+    // The projection also reads state beside the records (balances that come after them): every
+    // row is painted again.
+    void gorunumYenile()
+    {
+        onbellek_ = -1;
+        if (!kayitlar_.isEmpty())
+            Q_EMIT dataChanged(index(0, 0), index(int(kayitlar_.size()) - 1, std::max(0, columnCount() - 1)));
+    }
     [[nodiscard]] const QList<T>& kayitlar() const { return kayitlar_; }
     [[nodiscard]] const T& kayit(int row) const { return kayitlar_.at(row); }
     [[nodiscard]] int satirBul(qint64 id) const { return dizin_.value(id, -1); }

@@ -13,6 +13,12 @@
 //       s->acildi = [](const EntKasa& k) { kasaAc(k); };
 //       return s;
 //   }
+//   // Cards that open on a tap into their buttons (by id, so a card stays open across reloads):
+//   //   s->acilirKartlar([](const EntKasa& k, QWidget* ust) {
+//   //       auto* p = new KartPaneli(ust);
+//   //       p->grup("Kasa")->ekle("receipt_long", "Hareketler", "hareketler");
+//   //       return p;
+//   //   });
 //   // The same page as a picker, typed:
 //   //   std::optional<EntKasa> k = co_await Kit::dialogAc<EntKasa>(kasalar->secici());
 //
@@ -28,6 +34,7 @@
 // the page is gone (gorev.h). Confirmations: ShowDialogs::showOnay. Snack bars of a page:
 // SayfaTabani::bildir (on the dialog when the page is a dialog page).
 
+#include "library/kit/buton.grubu.h"
 #include "library/kit/duzenleme.sayfasi.h"
 #include "library/kit/gorev.h"
 #include "library/kit/kayit.modeli.h"

@@ -2,10 +2,13 @@
 
 #include "library/theme/ikon.h"
 #include "library/theme/corporate.theme.h"
+#include "library/widgets/liste.kart.delegate.h"
 #include "library/widgets/liste.kart.model.h"
 #include "library/widgets/table.widget.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -19,7 +22,9 @@ ListeSayfasiTabani::ListeSayfasiTabani(const QString& baslik, QWidget* parent) :
     arama_->setObjectName(QStringLiteral("arama"));
     arama_->setPlaceholderText(QStringLiteral("Ara"));
     arama_->setClearButtonEnabled(true);
-    arama_->addAction(Ikon::icon(QStringLiteral("search"), CorporateTheme::label, 20), QLineEdit::LeadingPosition);
+    aramaIkonu_ = arama_->addAction(Ikon::icon(QStringLiteral("search"), CorporateTheme::label, 20), QLineEdit::LeadingPosition);
+    aramaIkonu_->setObjectName(QStringLiteral("aramaIkonu"));
+    aramaIkonu_->setToolTip(QStringLiteral("Ara"));
     satir->addWidget(arama_, 1);
     satir->addWidget(eylemSatiri());
     eylemSatiri()->show();
@@ -37,8 +42,15 @@ ListeSayfasiTabani::ListeSayfasiTabani(const QString& baslik, QWidget* parent) :
     });
     connect(&aramaZamani_, &QTimer::timeout, this, [this] {
         Q_EMIT aramaDegisti(arama());
-        if (sunucuAramasi_) yukle();
+        if (sunucuAramasi_ && !enterle_) yukle();
     });
+    const auto ara = [this] {
+        if (!enterle_) return;
+        aramaZamani_.stop();
+        yukle();
+    };
+    connect(arama_, &QLineEdit::returnPressed, this, ara);
+    connect(aramaIkonu_, &QAction::triggered, this, ara);
 }
 
 QString ListeSayfasiTabani::arama() const
@@ -114,4 +126,114 @@ void ListeSayfasiTabani::setBosSecim(bool on)
 {
     bosSecim_ = on;
     if (sec_) sec_->setEnabled(on || sec_->text() != QStringLiteral("Seç"));
+}
+
+void ListeSayfasiTabani::acilirKartlariKur()
+{
+    auto* l = qobject_cast<ListeKartListesi*>(gorunum_);
+    if (acilir_ || !l) return;
+    acilir_ = true;
+    // Asked for every row at each layout: nothing open, nothing looked up.
+    l->kartDelegate()->setPanelYuksekligi([this, l](const QModelIndex& i, int genislik) {
+        if (aciklar_.isEmpty() || !aciklar_.contains(i.data(KayitRol::Kimlik).toLongLong())) return 0;
+        QWidget* w = l->indexWidget(i);
+        if (!w) return 0;
+        const int h = w->hasHeightForWidth() ? w->heightForWidth(genislik) : -1;
+        return h >= 0 ? h : w->sizeHint().height();
+    });
+    l->installEventFilter(this);
+    // A reload or a new filter drops the row widgets with the rows: the open ones come back.
+    connect(suzgec_, &QAbstractItemModel::modelReset, this, &ListeSayfasiTabani::panelleriKur);
+    connect(suzgec_, &QAbstractItemModel::layoutChanged, this, &ListeSayfasiTabani::panelleriKur);
+    connect(suzgec_, &QAbstractItemModel::rowsInserted, this, &ListeSayfasiTabani::panelleriKur);
+}
+
+QModelIndex ListeSayfasiTabani::gorunumdeki(int row) const
+{
+    QAbstractItemModel* kaynak = suzgec_->sourceModel();
+    if (!kaynak || row < 0) return {};
+    return suzgec_->mapFromSource(kaynak->index(row, 0));
+}
+
+void ListeSayfasiTabani::setKartAcik(qint64 id, bool ac)
+{
+    if (ac == aciklar_.contains(id)) return;
+    const QModelIndex i = gorunumdeki(kimlikSatiri(id));
+    if (ac) {
+        aciklar_.insert(id);
+        if (i.isValid()) {
+            panelKoy(i, kimlikSatiri(id));
+            gorunum_->scrollTo(i);
+        }
+    } else {
+        aciklar_.remove(id);
+        if (i.isValid()) panelKaldir(i);
+    }
+}
+
+QWidget* ListeSayfasiTabani::kartPaneli(qint64 id) const
+{
+    if (!aciklar_.contains(id)) return nullptr;
+    const QModelIndex i = gorunumdeki(kimlikSatiri(id));
+    return i.isValid() ? gorunum_->indexWidget(i) : nullptr;
+}
+
+void ListeSayfasiTabani::panelKoy(const QModelIndex& gorunumde, int row)
+{
+    if (!acilir_ || gorunum_->indexWidget(gorunumde)) return;
+    QWidget* p = panelYap(row, gorunum_->viewport());
+    if (!p) return;
+    gorunum_->setIndexWidget(gorunumde, p);
+    auto* l = static_cast<ListeKartListesi*>(gorunum_);
+    Q_EMIT l->kartDelegate()->sizeHintChanged(gorunumde);
+    // Tab goes from the list into the open cards, in their order on the list.
+    QList<QPair<int, QWidget*>> sira;
+    for (const qint64 id : std::as_const(aciklar_)) {
+        const QModelIndex i = gorunumdeki(kimlikSatiri(id));
+        if (QWidget* w = i.isValid() ? gorunum_->indexWidget(i) : nullptr) sira.append({i.row(), w});
+    }
+    std::sort(sira.begin(), sira.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QWidget* onceki = gorunum_;
+    for (const auto& [satir, w] : sira) {
+        QWidget::setTabOrder(onceki, w);
+        onceki = w;
+    }
+}
+
+void ListeSayfasiTabani::panelKaldir(const QModelIndex& gorunumde)
+{
+    QPointer<QWidget> w = gorunum_->indexWidget(gorunumde);
+    if (!w) return;
+    const bool odakIcinde = w->isAncestorOf(QApplication::focusWidget());
+    gorunum_->setIndexWidget(gorunumde, nullptr);
+    if (w) w->deleteLater();
+    auto* l = static_cast<ListeKartListesi*>(gorunum_);
+    Q_EMIT l->kartDelegate()->sizeHintChanged(gorunumde);
+    // A button of the panel had the keyboard: it goes back to the card.
+    if (odakIcinde) gorunum_->setFocus();
+    gorunum_->setCurrentIndex(gorunumde);
+}
+
+void ListeSayfasiTabani::panelleriKur()
+{
+    if (!acilir_ || aciklar_.isEmpty()) return;
+    for (const qint64 id : std::as_const(aciklar_)) {
+        const int row = kimlikSatiri(id);
+        const QModelIndex i = gorunumdeki(row);
+        if (i.isValid()) panelKoy(i, row);
+    }
+}
+
+bool ListeSayfasiTabani::eventFilter(QObject* o, QEvent* e)
+{
+    // Space toggles the current card as Enter does.
+    if (o == gorunum_ && e->type() == QEvent::KeyPress && acilir()) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const QModelIndex i = gorunum_->currentIndex();
+        if (k->key() == Qt::Key_Space && k->modifiers() == Qt::NoModifier && i.isValid()) {
+            dokunuldu(suzgec_->mapToSource(i).row());
+            return true;
+        }
+    }
+    return SayfaTabani::eventFilter(o, e);
 }

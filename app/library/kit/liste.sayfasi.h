@@ -3,6 +3,7 @@
 #include "library/kit/kayit.modeli.h"
 #include "library/kit/sayfa.tabani.h"
 
+#include <QSet>
 #include <QSortFilterProxyModel>
 #include <QTimer>
 
@@ -10,6 +11,7 @@
 
 class ListeKartListesi;
 class QAbstractItemView;
+class QAction;
 class QLineEdit;
 class QListView;
 class QPushButton;
@@ -42,8 +44,23 @@ public:
     // The search goes to the server: each change (after a short pause) reloads with arama().
     // Otherwise the loaded rows are filtered here.
     void setSunucuAramasi(bool on) { sunucuAramasi_ = on; }
+    // The search goes to the server on Enter or a click on the search icon only: typing sends
+    // nothing (for searches that are costly or show the loading overlay).
+    void setEnterleAra(bool on)
+    {
+        enterle_ = on;
+        sunucuAramasi_ = sunucuAramasi_ || on;
+    }
+    [[nodiscard]] QAction* aramaIkonu() const { return aramaIkonu_; }
     // The multiple picker may be confirmed with nothing marked (an empty list, not nothing).
     void setBosSecim(bool on);
+
+    // Expandable cards (ListeSayfasi::acilirKartlar): which are open, by record id. An open card
+    // stays open across reloads and comes back open when its record does.
+    [[nodiscard]] bool kartAcik(qint64 id) const { return aciklar_.contains(id); }
+    void setKartAcik(qint64 id, bool ac);
+    // The panel of an open card that is on the list, or none.
+    [[nodiscard]] QWidget* kartPaneli(qint64 id) const;
 
 Q_SIGNALS:
     void aramaDegisti(const QString& metin);
@@ -58,6 +75,13 @@ protected:
     virtual void eylemDokunuldu(int row, const QString& eylem) {}
     void secimSayisiDegisti(int n);
     QWidget* ilkOdak() const override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+    // Cards open and close on a tap when the page is no picker; the page builds their panels.
+    void acilirKartlariKur();
+    [[nodiscard]] bool acilir() const { return acilir_ && secim_ == SecimModu::Yok; }
+    virtual QWidget* panelYap(int row, QWidget* parent) { return nullptr; }
+    [[nodiscard]] virtual int kimlikSatiri(qint64 id) const { return -1; }
 
 private:
     QLineEdit* arama_ = nullptr;
@@ -68,7 +92,17 @@ private:
     QPushButton* sec_ = nullptr;
     SecimModu secim_ = SecimModu::Yok;
     bool sunucuAramasi_ = false;
+    bool enterle_ = false;
+    QAction* aramaIkonu_ = nullptr;
     bool bosSecim_ = false;
+
+    void panelleriKur();
+    void panelKoy(const QModelIndex& gorunumde, int row);
+    void panelKaldir(const QModelIndex& gorunumde);
+    [[nodiscard]] QModelIndex gorunumdeki(int row) const;
+
+    bool acilir_ = false;
+    QSet<qint64> aciklar_;
 };
 
 // A list page of one record type: its records, its cards or columns, its load and its actions.
@@ -102,6 +136,16 @@ public:
         gorunumKur(model_, true);
     }
     void setAramaMetni(std::function<QString(const T&)> f) { model_->setAramaMetni(std::move(f)); }
+
+    // Cards that open on a tap (after kartlar()): the open card shows the panel built here for
+    // its record under its head; a tap on the head, Enter or Space closes it again. Only open
+    // cards have a widget. In a picker a tap still picks.
+    //   s->acilirKartlar([this](const EntCari& c, QWidget* ust) { auto* p = new KartPaneli(ust); ...; return p; });
+    void acilirKartlar(std::function<QWidget*(const T&, QWidget* parent)> panel)
+    {
+        panel_ = std::move(panel);
+        acilirKartlariKur();
+    }
 
     // The load: a task of QList<T> (empty: the empty state) or of std::optional<QList<T>>
     // (nothing: the failed state).
@@ -141,7 +185,8 @@ protected:
         const T& k = model_->kayit(row);
         switch (secimModu()) {
         case SecimModu::Yok:
-            if (acildi) acildi(k);
+            if (acilir()) setKartAcik(model_->kimlik(k), !kartAcik(model_->kimlik(k)));
+            else if (acildi) acildi(k);
             break;
         case SecimModu::Tekli:
             kapat(k);
@@ -159,7 +204,10 @@ protected:
         if (row >= 0 && row < model_->rowCount() && eylemde) eylemde(model_->kayit(row), eylem);
     }
     void secimiBitir() override { kapat(isaretSirasiyla ? model_->secimSirasiyla() : model_->seciliKayitlar()); }
+    QWidget* panelYap(int row, QWidget* parent) override { return panel_ ? panel_(model_->kayit(row), parent) : nullptr; }
+    int kimlikSatiri(qint64 id) const override { return model_->satirBul(id); }
 
 private:
     KayitModeli<T>* model_;
+    std::function<QWidget*(const T&, QWidget*)> panel_;
 };

@@ -9,6 +9,7 @@
 
 #include "library/theme/corporate.theme.h"
 #include "library/theme/tema.cizim.h"
+#include "library/theme/tema.metin.h"
 #include "library/widgets/widget.ikonlari.h"
 
 namespace {
@@ -64,10 +65,25 @@ QSizeF ListeKartDelegate::sagOgeBoyutu(const ListeKartSagOge& oge, const QWidget
         const qreal kutu = oge.eylem.isEmpty() ? g_.sagIkonBoyutu : g_.sagButonKutusu;
         return {kutu, kutu};
     }
+    if (!oge.altMetin.isEmpty()) {
+        const QFontMetricsF ust(degerFontu(w)), alt(durumFontu(w));
+        return {std::max(ust.horizontalAdvance(oge.metin), alt.horizontalAdvance(oge.altMetin)) + 2,
+                ust.height() + 2 + alt.height()};
+    }
     QFont f = w ? w->font() : QFont();
     f.setPixelSize(12);
     const QFontMetricsF fm(f);
     return {fm.horizontalAdvance(oge.metin) + 16, fm.height() + 4};
+}
+
+QFont ListeKartDelegate::degerFontu(const QWidget* w)
+{
+    return Tema::yazi(w ? w->font() : QFont(), 14, QFont::Bold);
+}
+
+QFont ListeKartDelegate::durumFontu(const QWidget* w)
+{
+    return Tema::yazi(w ? w->font() : QFont(), 11);
 }
 
 QStringList ListeKartDelegate::altYaziSatirlari(const QString& metin, const QFont& font, qreal genislik) const
@@ -75,10 +91,34 @@ QStringList ListeKartDelegate::altYaziSatirlari(const QString& metin, const QFon
     return Tema::satirlaraBol(metin, font, genislik, {.enFazla = g_.altYaziSatir});
 }
 
+int ListeKartDelegate::panelYuksekligi(const QModelIndex& index, int satirGenisligi) const
+{
+    if (!panelYuksekligi_) return 0;
+    return std::max(0, panelYuksekligi_(index, satirGenisligi - 2 * g_.disYatay));
+}
+
 ListeKartDelegate::Yerlesim ListeKartDelegate::yerlesim(const QRect& satir, const QModelIndex& index,
                                                         const QWidget* widget) const
 {
-    return yerlesimHesapla(satir, index, widget, false);
+    // An open row lays its head out as the closed card, in the row's top part.
+    QRect bas = satir;
+    bas.setHeight(satir.height() - panelYuksekligi(index, satir.width()));
+    return yerlesimHesapla(bas, index, widget, false);
+}
+
+QRect ListeKartDelegate::panelAlani(const QRect& satir, const QModelIndex& index, const QWidget* widget) const
+{
+    const int h = panelYuksekligi(index, satir.width());
+    if (h <= 0) return {};
+    const QRectF kart = yerlesim(satir, index, widget).kart;
+    return QRect(qRound(kart.left()), qRound(kart.bottom()), qRound(kart.width()), h);
+}
+
+void ListeKartDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                             const QModelIndex& index) const
+{
+    const QRect r = panelAlani(option.rect, index, option.widget);
+    editor->setGeometry(r.isValid() ? r : option.rect);
 }
 
 int ListeKartDelegate::altYaziSatirSayisi(const QString& metin, const QFont& font, qreal genislik) const
@@ -160,7 +200,7 @@ QSize ListeKartDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
         h += g_.listeUstBosluk;
     if (sonSatir(index))
         h += g_.listeAltBosluk;
-    return QSize(genislik, h);
+    return QSize(genislik, h + panelYuksekligi(index, genislik));
 }
 
 void ListeKartDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -175,16 +215,23 @@ void ListeKartDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
     p->setRenderHint(QPainter::TextAntialiasing);
 
     // The card.
-    const qreal kenar = secili ? 1.5 : 1.0;
-    const QRectF kart = y.kart.adjusted(kenar / 2, kenar / 2, -kenar / 2, -kenar / 2);
+    // An open card goes round its panel, outlined in the dark colour.
+    const qreal panel = panelYuksekligi(index, option.rect.width());
+    const bool vurgulu = secili || panel > 0;
+    const qreal kenar = vurgulu ? 1.5 : 1.0;
+    const QRectF kart = y.kart.adjusted(kenar / 2, kenar / 2, -kenar / 2, panel - kenar / 2);
     QPainterPath yol;
     yol.addRoundedRect(kart, g_.radius, g_.radius);
     p->fillPath(yol, secili ? Tema::alfa(koyu, 0.04) : CorporateTheme::card);
     const bool uzerinde = option.state & QStyle::State_MouseOver;
     const bool odakta = (option.state & QStyle::State_HasFocus) && option.widget && option.widget->hasFocus();
-    if (uzerinde || odakta)
+    if (uzerinde || odakta) {
+        p->save();
+        p->setClipRect(y.kart);  // an open card shades its head only
         p->fillPath(yol, QColor(0, 0, 0, odakta ? 14 : 8));
-    p->setPen(QPen(secili ? koyu : CorporateTheme::border, kenar));
+        p->restore();
+    }
+    p->setPen(QPen(vurgulu ? koyu : CorporateTheme::border, kenar));
     p->drawPath(yol);
 
     // The avatar.
@@ -230,6 +277,12 @@ void ListeKartDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
                 const QPixmap pm = o.renk.isValid() ? WidgetIkonlari::boya(o.ikon, boyut, o.renk, dpr)
                                                     : o.ikon.pixmap(boyut, dpr);
                 p->drawPixmap(r.center() - QPointF(boyut.width() / 2.0, boyut.height() / 2.0), pm);
+            } else if (!o.altMetin.isEmpty()) {
+                p->setPen(o.renk.isValid() ? o.renk : koyu);
+                p->setFont(degerFontu(option.widget));
+                p->drawText(r, Qt::AlignRight | Qt::AlignTop, o.metin);
+                p->setFont(durumFontu(option.widget));
+                p->drawText(r, Qt::AlignRight | Qt::AlignBottom, o.altMetin);
             } else {
                 const QColor renk = o.renk.isValid() ? o.renk : koyu;
                 QPainterPath rozet;

@@ -20,12 +20,14 @@
 //   icon only      -> {.ikon = tik, .renk = green}                 a green tick
 //   icon button    -> {.ikon = sil, .renk = red, .ipucu = "Sil", .eylem = "sil"}
 //   badge          -> {.metin = "3 stok", .renk = primary}
+//   value, status  -> {.metin = "1.500,00 ₺", .renk = red, .altMetin = "Borçlu"}   two plain lines
 struct ListeKartSagOge {
     QIcon ikon;
     QString metin;      // shown as a small badge when there is no icon
     QColor renk;        // tint of the icon, colour of the badge; invalid: the icon as it is
     QString ipucu;      // tooltip
     QString eylem;
+    QString altMetin;   // with no icon: `metin` bold, `altMetin` small under it, both in `renk`, no badge
 };
 
 // One card of a list: the round avatar with `ikon`, `baslik`, the optional `altYazi` and, at the

@@ -1,0 +1,151 @@
+#include "library/kit/buton.grubu.h"
+
+#include "library/theme/ikon.h"
+#include "library/theme/tema.cizim.h"
+#include "library/theme/tema.metin.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Lays its items out left to right and starts a new line when the next one does not fit; its
+// height follows the width.
+class ButonAkisi : public QLayout {
+public:
+    ButonAkisi(QWidget* parent, int aralik) : QLayout(parent), aralik_(aralik) { setContentsMargins(0, 0, 0, 0); }
+    ~ButonAkisi() override
+    {
+        while (QLayoutItem* o = takeAt(0)) delete o;
+    }
+
+    void addItem(QLayoutItem* o) override { ogeler_.append(o); }
+    int count() const override { return int(ogeler_.size()); }
+    QLayoutItem* itemAt(int i) const override { return ogeler_.value(i); }
+    QLayoutItem* takeAt(int i) override { return i >= 0 && i < ogeler_.size() ? ogeler_.takeAt(i) : nullptr; }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int w) const override { return yerlestir(QRect(0, 0, w, 0), false); }
+    QSize sizeHint() const override { return minimumSize(); }
+    QSize minimumSize() const override
+    {
+        QSize s;
+        for (const QLayoutItem* o : ogeler_) s = s.expandedTo(o->minimumSize());
+        return s;
+    }
+    void setGeometry(const QRect& r) override
+    {
+        QLayout::setGeometry(r);
+        yerlestir(r, true);
+    }
+
+private:
+    int yerlestir(const QRect& r, bool uygula) const
+    {
+        int x = r.x();
+        int y = r.y();
+        int satir = 0;
+        for (QLayoutItem* o : ogeler_) {
+            if (o->isEmpty()) continue;
+            const QSize s = o->sizeHint();
+            if (x > r.x() && x + s.width() > r.right() + 1) {
+                x = r.x();
+                y += satir + aralik_;
+                satir = 0;
+            }
+            if (uygula) o->setGeometry(QRect(QPoint(x, y), s));
+            x += s.width() + aralik_;
+            satir = std::max(satir, s.height());
+        }
+        return y + satir - r.y();
+    }
+
+    QList<QLayoutItem*> ogeler_;
+    int aralik_;
+};
+
+}  // namespace
+
+namespace Kit {
+
+QPushButton* cizgiliButon(const QString& ikon, const QString& metin, const QColor& renk, const QString& ad, QWidget* parent)
+{
+    auto* b = new QPushButton(Ikon::icon(ikon, renk, 18), metin, parent);
+    b->setObjectName(ad);
+    b->setIconSize(QSize(18, 18));
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %2; border-radius: 16px; background: transparent;"
+                                    " padding: 5px 12px; font-size: %4px; }"
+                                    "QPushButton:hover, QPushButton:focus { background: %3; }")
+                         .arg(renk.name(), Tema::rgba(renk, 0.45), Tema::rgba(renk, 0.08))
+                         .arg(qRound(Tema::pikselBoyu(Tema::MetinRolu::Aciklama))));
+    return b;
+}
+
+}  // namespace Kit
+
+ButonGrubu::ButonGrubu(const QString& baslik, QWidget* parent) : QWidget(parent)
+{
+    auto* l = new QHBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(8);
+    baslik_ = new QLabel(baslik, this);
+    baslik_->setTextFormat(Qt::PlainText);
+    baslik_->setFixedWidth(baslikGenisligi);
+    baslik_->setFont(Tema::yazi(font(), 11, QFont::DemiBold));
+    QPalette pal = baslik_->palette();
+    pal.setColor(QPalette::WindowText, CorporateTheme::label);
+    baslik_->setPalette(pal);
+    // The caption sits level with the first line of buttons.
+    baslik_->setMinimumHeight(32);
+    baslik_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    l->addWidget(baslik_, 0, Qt::AlignTop);
+    butonlar_ = new QWidget(this);
+    new ButonAkisi(butonlar_, 8);
+    QSizePolicy sp(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    sp.setHeightForWidth(true);
+    butonlar_->setSizePolicy(sp);
+    l->addWidget(butonlar_, 1);
+}
+
+QPushButton* ButonGrubu::ekle(const QString& ikon, const QString& metin, const QString& ad, const QColor& renk)
+{
+    QPushButton* b = Kit::cizgiliButon(ikon, metin, renk, ad, butonlar_);
+    butonlar_->layout()->addWidget(b);
+    return b;
+}
+
+int ButonGrubu::butonSayisi() const
+{
+    return butonlar_->layout()->count();
+}
+
+KartPaneli::KartPaneli(QWidget* parent) : QWidget(parent)
+{
+    setCursor(Qt::ArrowCursor);
+    duzen_ = new QVBoxLayout(this);
+    // Under the head's avatar column, inside the card's outline.
+    duzen_->setContentsMargins(12 + 40 + 16, 0, 14, 10);
+    duzen_->setSpacing(6);
+}
+
+ButonGrubu* KartPaneli::grup(const QString& baslik)
+{
+    auto* g = new ButonGrubu(baslik, this);
+    duzen_->addWidget(g);
+    return g;
+}
+
+QPushButton* KartPaneli::metinButonu(const QString& ikon, const QString& metin, const QString& ad, const QColor& renk)
+{
+    auto* b = new QPushButton(Ikon::icon(ikon, renk, 18), metin, this);
+    b->setObjectName(ad);
+    b->setProperty("rol", QStringLiteral("text"));
+    b->setStyleSheet(QStringLiteral("color: %1;").arg(renk.name()));
+    b->setCursor(Qt::PointingHandCursor);
+    duzen_->addWidget(b, 0, Qt::AlignRight);
+    return b;
+}
