@@ -69,12 +69,12 @@ TEST_F(StoklarTest, BalancesAndPricesOnTheCards)
     };
     for (const Satir& r : satirlar) {
         SCOPED_TRACE(r.satir);
+        // The balance over its label, both in the balance's colour.
         const auto o = sag(s, r.satir);
-        ASSERT_EQ(o.size(), 2);
+        ASSERT_EQ(o.size(), 1);
         EXPECT_EQ(o[0].metin, k(r.bakiye));
-        EXPECT_EQ(o[1].metin, k(r.etiket));
+        EXPECT_EQ(o[0].altMetin, k(r.etiket));
         EXPECT_EQ(o[0].renk, r.renk);
-        EXPECT_EQ(o[1].renk, r.renk);
         EXPECT_EQ(alt(s, r.satir), k(r.alt));
     }
     // Pictures at three widths when asked for.
@@ -94,7 +94,11 @@ TEST_F(StoklarTest, CardOpensTheEditorAndTheListReloadsWhenItCloses)
     nav->pushRoute(s);
     ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));
     const auto ilk = server.count("/api/Stok/StokListesi");
+    // The card opens into its shortcuts; the editor is its last one.
     kartaBas(s, 1);
+    ASSERT_TRUE(bekleyin([&] { return s->findChild<QPushButton*>("duzenle") != nullptr; }));
+    EXPECT_EQ(bul("stokYonetim"), nullptr);
+    tikla(s->findChild<QPushButton*>("duzenle"));
     ASSERT_TRUE(bekleyin([&] { return bul("stokYonetim") != nullptr; }));
     EXPECT_EQ(bul<TextBoxWidget>("stokAdi")->text(), k("Kablo"));
     EXPECT_EQ(server.count("/api/Stok/SiradakiKod"), 0);  // an existing card asks nothing
@@ -133,9 +137,13 @@ TEST_F(StoklarTest, PickerReturnsTicksInTickOrderAcrossReloads)
         kartaBas(s, 1);  // a second tap unticks
         EXPECT_EQ(sag(s, 0)[0].ipucu, k("Seçildi"));
         EXPECT_EQ(sag(s, 1)[0].ipucu, k("Seç"));
-        // A new search reloads; the ticks stay.
+        // Typing asks nothing; Enter searches again and the ticks stay.
         yaz(s->aramaKutusu(), k("b"));
+        dolas(400);
+        EXPECT_EQ(server.count("/api/Stok/StokListesi"), 1);
+        tusaBas(s->aramaKutusu(), Qt::Key_Return);
         ASSERT_TRUE(bekleyin([&] { return server.count("/api/Stok/StokListesi") == 2 && s->durum() == SayfaTabani::Durum::Icerik; }));
+        EXPECT_FALSE(sonuc.hazir()) << "Enter in the search box searches; it does not confirm the picker";
         EXPECT_EQ(sag(s, 2)[0].ipucu, k("Seçildi"));
         tikla(s->findChild<QPushButton*>("sec"));
         ASSERT_TRUE(bekleyin([&] { return sonuc.hazir(); }));

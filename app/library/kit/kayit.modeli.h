@@ -73,12 +73,6 @@ public:
         endResetModel();
     }
     void setAramaMetni(std::function<QString(const T&)> f) { arama_ = std::move(f); }
-    // The projection reads state beside the records (balances): every row is drawn anew.
-    void yenidenCiz()
-    {
-        onbellek_ = -1;
-        if (!kayitlar_.isEmpty()) Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, std::max(0, columnCount() - 1)));
-    }
 
     void setKayitlar(QList<T> kayitlar)
     {

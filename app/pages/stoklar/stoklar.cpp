@@ -15,6 +15,7 @@
 #include "library/widgets/cip.satiri.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 
 #include "library/classes/showdialogs.h"
@@ -26,6 +27,9 @@ const QColor kEksi{0xC6, 0x28, 0x28};
 const QColor kSifir{0x9E, 0x9E, 0x9E};
 const QColor kArti{0x21, 0x21, 0x21};
 const QColor kTik{0x2E, 0x7D, 0x32};
+const QColor kStokKartTeal{0x00, 0x96, 0x88};
+const QColor kStokKartKirmizi{0xFF, 0x52, 0x52};
+const QColor kStokKartTuruncu{0xEF, 0x6C, 0x00};
 
 const QString kTumu = QStringLiteral("Tümü");
 
@@ -49,10 +53,8 @@ Stoklar::Stoklar(const QString& aranan, int mod, QWidget* parent)
         if (yonetim()) {
             const double m = b->value(s.id.value_or(0));
             const QColor r = m < 0 ? kEksi : (m == 0 ? kSifir : kArti);
-            g.sagOgeler = QList<ListeKartSagOge>{
-                {.ikon = {}, .metin = bakiyeMetni(m, s), .renk = r, .ipucu = {}, .eylem = {}},
-                {.ikon = {}, .metin = m < 0 ? QStringLiteral("Eksi stok") : QStringLiteral("Eldeki"), .renk = r, .ipucu = {}, .eylem = {}},
-            };
+            g.sagOgeler = QList<ListeKartSagOge>{{.ikon = {}, .metin = bakiyeMetni(m, s), .renk = r, .ipucu = {}, .eylem = {},
+                                                  .altMetin = m < 0 ? QStringLiteral("Eksi stok") : QStringLiteral("Eldeki")}};
         } else {
             const bool secili = model()->secili(s.id.value_or(0));
             g.sagOgeler = QList<ListeKartSagOge>{
@@ -65,8 +67,9 @@ Stoklar::Stoklar(const QString& aranan, int mod, QWidget* parent)
     setAramaMetni([](const EntStok& s) {
         return s.stokAdi.value_or(QString()) + u' ' + s.stokKodu.value_or(QString()) + u' ' + s.stokMarka.value_or(QString());
     });
-    // The server searches: a reload per search text; ticks stay, they go by id.
-    setSunucuAramasi(true);
+    // The server searches, on Enter or the search icon only (each load shows the overlay); ticks
+    // stay, they go by id.
+    setEnterleAra(true);
     aramaKutusu()->setText(aranan);
     SayfaTabani::yukleyici([this] { return getir(arama(), yonetim(), bakiyeler_); },
                            [this](Yukleme y) { return uygula(std::move(y)); });
@@ -78,8 +81,9 @@ Stoklar::Stoklar(const QString& aranan, int mod, QWidget* parent)
     if (Yetkiler::yazar(u"stok")) {
         auto* ekle = eylemEkle(QStringLiteral("add"), QStringLiteral("Yeni Stok"), QStringLiteral("yeniStok"));
         connect(ekle, &QToolButton::clicked, this, [this] { yonetimDialog(std::nullopt); });
-        acildi = [this](const EntStok& s) { yonetimDialog(s); };
     }
+    // A tap opens the card into its shortcuts; the editor is one of them.
+    if (yonetim()) acilirKartlar([this](const EntStok& s, QWidget* ust) { return kartEylemleri(s, ust); });
     if (yonetim() && Yetkiler::yazar(u"stok")) {
         auto* toplu = eylemEkle(QStringLiteral("more_vert"), QStringLiteral("Toplu İşlemler"), QStringLiteral("topluIslemler"));
         auto* menu = new QMenu(this);
@@ -97,6 +101,38 @@ Stoklar::Stoklar(const QString& aranan, int mod, QWidget* parent)
         // popup, not exec: no nested event loop.
         connect(toplu, &QToolButton::clicked, this, [toplu, menu] { menu->popup(toplu->mapToGlobal(QPoint(0, toplu->height()))); });
     }
+}
+
+QWidget* Stoklar::kartEylemleri(const EntStok& stok, QWidget* ust)
+{
+    auto* p = new KartPaneli(ust);
+    p->setObjectName(QStringLiteral("stokKart_%1").arg(stok.id.value_or(0)));
+    const bool stokYazar = Yetkiler::yazar(u"stok");
+    ButonGrubu* g = p->grup(QStringLiteral("Stok"));
+    g->setObjectName(QStringLiteral("stokGrubu"));
+    if (stokYazar) {
+        const auto duzelt = [this, g, stok](const QString& ikon, const QString& metin, const QString& ad, const QColor& renk, int mod) {
+            connect(g->ekle(ikon, metin, ad, renk), &QPushButton::clicked, this, [this, stok, mod] { _duzelt(stok, mod); });
+        };
+        duzelt(QStringLiteral("fact_check"), QStringLiteral("Sayım"), QStringLiteral("sayim"), kStokKartTeal, 0);
+        duzelt(QStringLiteral("add_circle_outline"), QStringLiteral("Giriş"), QStringLiteral("giris"), kStokKartTeal, 1);
+        duzelt(QStringLiteral("remove_circle_outline"), QStringLiteral("Çıkış"), QStringLiteral("cikis"), kStokKartKirmizi, 2);
+    }
+    connect(g->ekle(QStringLiteral("receipt_long"), QStringLiteral("Ekstre"), QStringLiteral("ekstre")), &QPushButton::clicked, this,
+            [this, stok] { ekstre(stok); });
+    // Invoices belong to the invoice area, reached through its entry point once it is registered.
+    if (Yetkiler::yazar(u"fatura") && SayfaBaglantilari::faturaOlustur) {
+        ButonGrubu* f = p->grup(QStringLiteral("Fatura"));
+        f->setObjectName(QStringLiteral("faturaGrubu"));
+        connect(f->ekle(QStringLiteral("point_of_sale"), QStringLiteral("Satış Faturası"), QStringLiteral("satisFaturasi")),
+                &QPushButton::clicked, this, [this, stok] { fatura(stok, false); });
+        connect(f->ekle(QStringLiteral("shopping_cart"), QStringLiteral("Alış Faturası"), QStringLiteral("alisFaturasi"), kStokKartTuruncu),
+                &QPushButton::clicked, this, [this, stok] { fatura(stok, true); });
+    }
+    if (stokYazar)
+        connect(p->metinButonu(QStringLiteral("edit"), QStringLiteral("Stok Bilgilerini Düzenle"), QStringLiteral("duzenle")),
+                &QPushButton::clicked, this, [this, stok] { yonetimDialog(stok); });
+    return p;
 }
 
 Kit::Gorev Stoklar::_topluDoviz(QString secim)
@@ -227,7 +263,7 @@ Kit::Gorev Stoklar::_bakiyeTazele()
     SayiHaritasi b = co_await StokHareketServis().bakiyeler();
     if (b.isEmpty() && !tumStoklar_.isEmpty()) co_return;
     *bakiyeler_ = std::move(b);
-    model()->yenidenCiz();
+    model()->gorunumYenile();
 }
 
 QCoro::Task<std::optional<QList<EntStok>>> Stoklar::sec(QString aranan)

@@ -65,6 +65,8 @@ private:
     };
     static QCoro::Task<Yukleme> getir(QString aranan, bool bakiyeli, std::shared_ptr<SayiHaritasi> bakiyeler);
     Durum uygula(Yukleme y);
+    // The open card's shortcuts for the user's rights.
+    QWidget* kartEylemleri(const EntStok& stok, QWidget* ust);
     // Pushes the page and, once it is closed, fetches the balances again.
     Kit::Gorev _git(QWidget* sayfa);
     Durum goster();
