@@ -18,10 +18,11 @@ QString cipSatiriStili()
                           " background: %2; color: %3; font-size: %4px; }"
                           "QPushButton#cip:checked { background: %5; border-color: %5; color: %2; }"
                           "QPushButton#cip:focus { border: 2px solid %6; }"
-                          "QPushButton#cip:checked:focus { border: 2px solid %6; }")
+                          // a light ring shows the keyboard on the dark chosen chip
+                          "QPushButton#cip:checked:focus { border: 2px solid %7; }")
         .arg(CorporateTheme::grey.name(), CorporateTheme::card.name(), CorporateTheme::tableText.name())
         .arg(Tema::pikselBoyu(Tema::MetinRolu::Govde))
-        .arg(CorporateTheme::primary.name(), CorporateTheme::secondary.name());
+        .arg(CorporateTheme::primary.name(), CorporateTheme::secondary.name(), Tema::Renk::bilgiKenar.name());
 }
 
 }  // namespace
