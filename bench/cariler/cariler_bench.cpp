@@ -12,14 +12,16 @@
 #include "library/models/ent.cari.h"
 #include "pages/cariler/cari.ekstre.hesap.h"
 #include "pages/cariler/cari.ekstre.model.h"
-#include "pages/cariler/cari.liste.model.h"
-#include "library/widgets/liste.kart.h"
+#include "pages/cariler/cariler.h"
+#include "library/widgets/liste.kart.delegate.h"
+#include "library/widgets/liste.kart.model.h"
 
 #include <QApplication>
 #include <QListView>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QScrollBar>
+#include <QSortFilterProxyModel>
 #include <QCoro/QCoroNetworkReply>
 #include <benchmark/benchmark.h>
 
@@ -76,18 +78,33 @@ void kare(QListView& v)
     benchmark::DoNotOptimize(v.viewport()->grab());
 }
 
-// The management list as the page builds it: the model, its card delegate, a view of 1000x700.
+// The management list as the page builds it: the record model with the page's cards, the
+// search filter over it, the card view laid out in batches, 1000x700.
 struct Liste {
-    QListView view;
-    CariListeModel model;
+    KayitModeli<EntCari> model{[](const EntCari& c) { return c.id.value_or(0); }};
+    QSortFilterProxyModel suzgec;
+    ListeKartListesi view;
+    SayiHaritasi bakiyeler;
     Liste()
     {
-        auto* d = new CariKartDelegate(&view);
-        view.setItemDelegate(d);
-        view.setModel(&model);
-        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        model.setKart([this](const EntCari& c) { return Cariler::kart(c, bakiyeler.value(c.id.value_or(0), 0.0), true); });
+        suzgec.setSourceModel(&model);
+        view.setModel(&suzgec);
+        view.kartDelegate()->setGorunum(Cariler::kartDuzeni(true));
+        ListeSayfasiTabani::buyukListeIcinKur(&view);
         view.resize(1000, 700);
         view.show();
+    }
+    // The batches of the background layout, until the list has its full height.
+    void yerlesimiBitir()
+    {
+        QScrollBar* sb = view.verticalScrollBar();
+        int durgun = 0;
+        for (int i = 0; i < 20000 && durgun < 500; ++i) {
+            const int once = sb->maximum();
+            QCoreApplication::processEvents();
+            durgun = sb->maximum() == once ? durgun + 1 : 0;
+        }
     }
 };
 
@@ -104,7 +121,7 @@ void BM_ListeYanittanIlkKareye(benchmark::State& state)
     const QByteArray& b = listeYaniti();
     Liste l;
     for (auto _ : state) {
-        l.model.setCariler(cariler(b));
+        l.model.setKayitlar(cariler(b));
         kare(l.view);
     }
 }
@@ -112,8 +129,9 @@ void BM_ListeYanittanIlkKareye(benchmark::State& state)
 void BM_ListeBirSayfaKaydir(benchmark::State& state)
 {
     Liste l;
-    l.model.setCariler(cariler(listeYaniti()));
+    l.model.setKayitlar(cariler(listeYaniti()));
     kare(l.view);
+    l.yerlesimiBitir();
     QScrollBar* sb = l.view.verticalScrollBar();
     state.counters["sayfa_px"] = sb->pageStep();
     state.counters["toplam_px"] = sb->maximum();

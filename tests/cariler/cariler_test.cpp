@@ -1,10 +1,13 @@
 // The account list in management and picker mode, driven like a user.
 #include "cari_ortam.h"
 
+#include "library/classes/bakiye.gosterimi.h"
 #include "library/classes/sayfa.baglantilari.h"
+#include "library/widgets/liste.kart.model.h"
 #include "pages/cariler/cari.ekstre.h"
-#include "pages/cariler/cari.liste.model.h"
 #include "pages/cariler/cariler.h"
+
+#include <QToolButton>
 
 namespace {
 
@@ -27,23 +30,45 @@ protected:
         CariOrtami::SetUp();
         server.setReply(kListe, FakeApiServer::ok(hesaplar()));
         server.setReply(kBakiyeler, FakeApiServer::ok(R"([{"cariId":1,"bakiye":-1500},{"cariId":2,"bakiye":1500}])"));
-        kasaGirisi_ = SayfaBaglantilari::tahsilatOdeme;  // the cash pages' entry, put back after
+        kasaGirisi_ = SayfaBaglantilari::tahsilatOdeme;  // the entry points of other areas, put back after
+        faturaGirisi_ = SayfaBaglantilari::faturaOlustur;
     }
     void TearDown() override
     {
         SayfaBaglantilari::tahsilatOdeme = kasaGirisi_;
+        SayfaBaglantilari::faturaOlustur = faturaGirisi_;
         CariOrtami::TearDown();
     }
     decltype(SayfaBaglantilari::tahsilatOdeme) kasaGirisi_;
+    decltype(SayfaBaglantilari::faturaOlustur) faturaGirisi_;
     Cariler* yonetimAc()
     {
         auto* c = new Cariler(1);
         nav->pushRoute(c);
         // At least: a reload the previous page started may still reach the server after it closed.
         EXPECT_TRUE(bekleyin([&] { return server.count(kBakiyeler) >= 1; }));
-        EXPECT_TRUE(bekleyin([&] { return c->model()->rowCount() == 3 && c->model()->bakiye(1) == 1500; }));
+        EXPECT_TRUE(bekleyin([&] { return c->model()->rowCount() == 3 && c->bakiye(2) == 1500; }));
         return c;
     }
+    // The search box of the list: cleared, then typed into like a user.
+    void aramaYaz(const QString& metin)
+    {
+        auto* e = bekleBul<QLineEdit>(k("arama"));
+        ASSERT_NE(e, nullptr);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        harfler(e, metin);
+    }
+    // The search icon in front of the box.
+    QToolButton* aramaIkonu()
+    {
+        auto* e = bekleBul<QLineEdit>(k("arama"));
+        for (auto* b : e ? e->findChildren<QToolButton*>() : QList<QToolButton*>())
+            if (b->defaultAction() && b->defaultAction()->objectName() == k("aramaIkonu")) return b;
+        return nullptr;
+    }
+    static QModelIndex satir(Cariler* c, int r) { return c->liste()->model()->index(r, 0); }
 };
 
 TEST_F(CarilerTest, YonetimListesiBakiyelerleGelir)
@@ -51,9 +76,58 @@ TEST_F(CarilerTest, YonetimListesiBakiyelerleGelir)
     Cariler* c = yonetimAc();
     ASSERT_EQ(c->model()->rowCount(), 3);
     EXPECT_EQ(alan(kListe, "aranan"), "");
-    EXPECT_DOUBLE_EQ(c->model()->bakiye(0), -1500);
-    EXPECT_DOUBLE_EQ(c->model()->bakiye(2), 0);  // absent from the map
+    EXPECT_DOUBLE_EQ(c->bakiye(1), -1500);
+    EXPECT_DOUBLE_EQ(c->bakiye(3), 0);  // absent from the map
     EXPECT_NE(bul(k("yeniCari")), nullptr);
+    EXPECT_EQ(c->findChild<QWidget*>(k("appBarBaslik")), nullptr) << "the home shell shows the title";
+
+    // What each card shows: subtitle with the type text, the amount and status at the right.
+    struct Kart {
+        const char* baslik;
+        const char* altYazi;
+        const char* tutar;
+        const char* durum;
+        QColor renk;
+    };
+    const Kart kartlar[] = {
+        {"Akın Yapı", "Tedarikçi  ·  (532) 111 22 33  ·  Ankara", "1.500,00 ₺", "Alacaklı", BakiyeGosterimi::yesil},
+        {"Bora Ltd", "Müşteri", "1.500,00 $", "Borçlu", BakiyeGosterimi::kirmizi},
+        {"Ceren Gıda", "Müşteri/Tedarikçi", "0,00 ₺", "Kapalı", BakiyeGosterimi::gri},
+    };
+    for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(r);
+        const QModelIndex i = satir(c, r);
+        EXPECT_EQ(i.data(ListeKartRol::Baslik).toString(), k(kartlar[r].baslik));
+        EXPECT_EQ(i.data(ListeKartRol::AltYazi).toString(), k(kartlar[r].altYazi));
+        const auto sag = i.data(ListeKartRol::SagOgeler).value<QList<ListeKartSagOge>>();
+        ASSERT_EQ(sag.size(), 1);
+        EXPECT_EQ(sag[0].metin, k(kartlar[r].tutar));
+        EXPECT_EQ(sag[0].altMetin, k(kartlar[r].durum));
+        EXPECT_EQ(sag[0].renk, kartlar[r].renk);
+    }
+}
+
+TEST_F(CarilerTest, BakiyelerListedenSonraGelirSonYuklemeninkiKalir)
+{
+    // The first load's balances come late: the list shows at once with the balances it had.
+    int bakiyeIstegi = 0;
+    server.setHandler(kBakiyeler, [&bakiyeIstegi](const FakeApiServer::Istek&) {
+        auto r = FakeApiServer::ok(++bakiyeIstegi == 1 ? R"([{"cariId":2,"bakiye":99}])" : R"([{"cariId":2,"bakiye":5}])");
+        if (bakiyeIstegi == 1) r.delayMs = 700;
+        return r;
+    });
+    auto* c = new Cariler(1);
+    nav->pushRoute(c);
+    ASSERT_TRUE(bekleyin([&] { return c->model()->rowCount() == 3 && server.count(kBakiyeler) == 1; }));
+    EXPECT_EQ(c->bakiyeYuklemesi(), 0);
+    const auto tutar = [&] { return satir(c, 1).data(ListeKartRol::SagOgeler).value<QList<ListeKartSagOge>>().value(0).metin; };
+    EXPECT_EQ(tutar(), k("0,00 $"));
+    QTest::keyClick(bul<QLineEdit>(k("arama")), Qt::Key_Return);
+    ASSERT_TRUE(bekleyin([&] { return c->bakiyeYuklemesi() == 1; }));
+    EXPECT_EQ(tutar(), k("5,00 $"));
+    QTest::qWait(900);  // the first, late answer arrives and is dropped
+    EXPECT_DOUBLE_EQ(c->bakiye(2), 5);
+    EXPECT_EQ(c->bakiyeYuklemesi(), 1);
 }
 
 TEST_F(CarilerTest, AramaOlduguGibiGonderilirVeSonYuklemeKazanir)
@@ -68,11 +142,13 @@ TEST_F(CarilerTest, AramaOlduguGibiGonderilirVeSonYuklemeKazanir)
         }
         return FakeApiServer::ok("[]");
     });
-    yaz(k("arama"), k(" Akın "));
-    QTest::keyClick(bul<TextBoxWidget>(k("arama"))->lineEdit(), Qt::Key_Return);
+    aramaYaz(k(" Akın "));
+    QTest::qWait(400);  // typing sends nothing
+    EXPECT_EQ(server.count(kListe), 1);
+    QTest::keyClick(bul<QLineEdit>(k("arama")), Qt::Key_Return);
     ASSERT_TRUE(bekleyin([&] { return server.count(kListe) == 2; }));
-    yaz(k("arama"), k("yok"));
-    tikla(bul<TextBoxWidget>(k("arama"))->aramaButonu());
+    aramaYaz(k("yok"));
+    tikla(aramaIkonu());
     ASSERT_TRUE(bekleyin([&] { return server.count(kListe) == 3 && c->model()->rowCount() == 0; }));
     QTest::qWait(900);  // the late answer arrives and is dropped
     EXPECT_EQ(c->model()->rowCount(), 0);
@@ -107,7 +183,8 @@ TEST_F(CarilerTest, KartAcilirGruplarYetkiyeGore)
         EXPECT_EQ(kart->findChild<QPushButton*>(k("tahsilat")) != nullptr, s.kasa);
         EXPECT_EQ(kart->findChild<QPushButton*>(k("duzenle")) != nullptr, s.duzenle);
         EXPECT_EQ(c->findChild<QPushButton*>(k("yeniCari")) != nullptr, s.yeni);
-        EXPECT_GT(c->liste()->visualRect(c->model()->index(0)).height(), 100);  // the open card is taller
+        EXPECT_GT(c->liste()->visualRect(satir(c, 0)).height(), 100);  // the open card is taller
+        EXPECT_EQ(c->liste()->indexWidget(satir(c, 1)), nullptr) << "closed cards have no widget";
         if (s.kasa) {
             const int once = server.count(kListe);
             tikla(kart->findChild<QPushButton*>(k("odeme")));
@@ -137,13 +214,72 @@ TEST_F(CarilerTest, EkstreKarttanAcilirKapanincaListeYenilenir)
     ASSERT_TRUE(bekleyin([&] { return server.count(kListe) == 2; }));
 }
 
+TEST_F(CarilerTest, FaturaKisayollariGirisNoktasiVeYetkiyleAcilir)
+{
+    // Unset (the invoice area is not registered): no group, whatever the rights.
+    Cariler* c = yonetimAc();
+    satiraTikla(c->liste(), 0);
+    QWidget* kart = nullptr;
+    ASSERT_TRUE(bekleyin([&] { return (kart = c->findChild<QWidget*>(k("cariKart_1"))) != nullptr; }));
+    EXPECT_EQ(kart->findChild<QPushButton*>(k("satisFaturasi")), nullptr);
+    EXPECT_EQ(kart->findChild<QPushButton*>(k("alisFaturasi")), nullptr);
+    nav->closeRoute(c);
+
+    std::vector<SayfaBaglantilari::FaturaAcilisi> acilan;
+    SayfaBaglantilari::faturaOlustur = [&acilan](SayfaBaglantilari::FaturaAcilisi a) -> QWidget* {
+        acilan.push_back(a);
+        auto* w = new QWidget;
+        w->setObjectName(QStringLiteral("faturaOlustur"));
+        return w;
+    };
+    struct Satir {
+        const char* yetki;
+        const char* buton;
+        bool gorunur, alis;
+    };
+    const Satir satirlar[] = {
+        {R"({"tamYetki":true})", "satisFaturasi", true, false},
+        {R"({"tamYetki":true})", "alisFaturasi", true, true},
+        {R"({"rol":"x","moduller":{"cari":2,"kasa":2,"fatura":1},"sayfalar":[]})", "satisFaturasi", false, false},
+    };
+    for (const Satir& s : satirlar) {
+        SCOPED_TRACE(s.buton);
+        yetki(s.yetki);
+        server.clearRequests();
+        c = yonetimAc();
+        satiraTikla(c->liste(), 1);
+        ASSERT_TRUE(bekleyin([&] { return (kart = c->findChild<QWidget*>(k("cariKart_2"))) != nullptr; }));
+        auto* b = kart->findChild<QPushButton*>(k(s.buton));
+        EXPECT_EQ(b != nullptr, s.gorunur);
+        if (b) {
+            EXPECT_EQ(b->text(), s.alis ? k("Alış Faturası") : k("Satış Faturası"));
+            const std::size_t once = acilan.size();
+            tikla(b);
+            ASSERT_TRUE(bekleyin([&] { return sayfaAdi() == k("faturaOlustur"); }));
+            ASSERT_EQ(acilan.size(), once + 1);
+            EXPECT_EQ(acilan.back().alis, s.alis);
+            ASSERT_TRUE(acilan.back().cari.has_value());
+            EXPECT_EQ(acilan.back().cari->id, 2);
+            EXPECT_EQ(acilan.back().faturaId, 0);
+            // Popped: the list loads again.
+            const int liste = server.count(kListe);
+            nav->pop();
+            ASSERT_TRUE(bekleyin([&] { return server.count(kListe) == liste + 1; }));
+        }
+        nav->closeRoute(c);
+    }
+}
+
 TEST_F(CarilerTest, SeciciDokunulanCariyiDondururBakiyeIstemez)
 {
     Arkaplan<std::optional<EntCari>> secim(Cariler::sec());
     auto* liste = bekleBul<QListView>(k("cariListesi"));
     ASSERT_NE(liste, nullptr);
     ASSERT_TRUE(bekleyin([&] { return liste->model()->rowCount() == 3; }));
-    EXPECT_EQ(etiket(k("appBarBaslik")), k("Cari Seç"));
+    EXPECT_EQ(etiket(k("dialogBasligiMetni")), k("Cari Seç"));
+    // The picker's item: the plain subtitle, the chevron.
+    EXPECT_EQ(liste->model()->index(0, 0).data(ListeKartRol::AltYazi).toString(), k("(532) 111 22 33  ·  Ankara"));
+    EXPECT_FALSE(liste->model()->index(0, 0).data(ListeKartRol::SagOgeler).isValid());
     satiraTikla(liste, 2);
     ASSERT_TRUE(bekleyin([&] { return secim.bitti(); }));
     ASSERT_TRUE(secim.sonuc->value().has_value());
@@ -155,6 +291,22 @@ TEST_F(CarilerTest, SeciciDokunulanCariyiDondururBakiyeIstemez)
     QTest::keyClick(nav->top(), Qt::Key_Escape);
     ASSERT_TRUE(bekleyin([&] { return vazgec.bitti(); }));
     EXPECT_FALSE(vazgec.sonuc->value().has_value());
+
+    // Enter on the current account picks it; Enter in the search box searches.
+    Arkaplan<std::optional<EntCari>> klavye(Cariler::sec());
+    liste = bekleBul<QListView>(k("cariListesi"));
+    ASSERT_NE(liste, nullptr);
+    ASSERT_TRUE(bekleyin([&] { return liste->model()->rowCount() == 3; }));
+    const int once = server.count(kListe);
+    QTest::keyClick(bul<QLineEdit>(k("arama")), Qt::Key_Return);
+    ASSERT_TRUE(bekleyin([&] { return server.count(kListe) == once + 1; }));
+    EXPECT_FALSE(klavye.bitti());
+    liste->setFocus();
+    liste->setCurrentIndex(liste->model()->index(1, 0));
+    QTest::keyClick(liste, Qt::Key_Return);
+    ASSERT_TRUE(bekleyin([&] { return klavye.bitti(); }));
+    ASSERT_TRUE(klavye.sonuc->value().has_value());
+    EXPECT_EQ(klavye.sonuc->value()->id, 2);
 }
 
 TEST_F(CarilerTest, SecicidenYeniCariSeciciyiKapatir)

@@ -5,7 +5,6 @@
 
 #include "library/theme/corporate.theme.h"
 #include "pages/cariler/cari.ekstre.h"
-#include "pages/cariler/cari.liste.model.h"
 #include "pages/cariler/cari.mahsup.h"
 #include "pages/cariler/cari.yonetim.h"
 #include "pages/cariler/cariler.h"
@@ -37,18 +36,26 @@ TEST_F(CariEkran, EkranGoruntuleri)
         testortam::dolas(100);
         satiraTikla(liste->liste(), 1);
         resim(QStringLiteral("liste"), w);
+        {
+            const int once = server.count("/api/Cari/CariListesi");
+            Arkaplan<std::optional<EntCari>> secici(Cariler::sec());
+            ASSERT_TRUE(bekleyin([&] { return server.count("/api/Cari/CariListesi") > once; }));
+            resim(QStringLiteral("secici"), w);
+            QTest::keyClick(nav->top(), Qt::Key_Escape);
+            ASSERT_TRUE(bekleyin([&] { return secici.bitti(); }));
+        }
 
-        auto yonetim = ShowDialogs::instance().showDialogPage(new CariYonetim(liste->model()->cari(1)), false, 6, 3);
+        auto yonetim = ShowDialogs::instance().showDialogPage(new CariYonetim(liste->model()->kayit(1)), false, 6, 3);
         resim(QStringLiteral("yonetim"), w);
         nav->pop();
 
-        auto mahsup = ShowDialogs::instance().showDialogPage(new CariMahsup(liste->model()->cari(4), true));
+        auto mahsup = ShowDialogs::instance().showDialogPage(new CariMahsup(liste->model()->kayit(4), true));
         ASSERT_TRUE(bekleyin([&] { return bul<TextBoxWidget>(k("kur")) && !bul<TextBoxWidget>(k("kur"))->text().isEmpty(); }));
         yaz(k("tutar"), k("100"));
         resim(QStringLiteral("mahsup"), w);
         nav->pop();
 
-        auto* ekstre = new CariEkstre(liste->model()->cari(0));
+        auto* ekstre = new CariEkstre(liste->model()->kayit(0));
         nav->pushRoute(ekstre);
         ASSERT_TRUE(bekleyin([&] { return !ekstre->yukleniyor() && nav->depth() == 3; }));
         tikla(k("hizli_3ay"));

@@ -115,7 +115,12 @@ TEST_F(AcilirKartTest, DokununcaAcilirYuklemeVeSuzgectenSonraAcikKalir)
 TEST_F(AcilirKartTest, KlavyeIleAcilirTabButonlaraGider)
 {
     auto* s = ac();
+    // A button of the page made before any panel (a floating button) comes after them.
+    auto* sonra = new QPushButton(QStringLiteral("Yeni"), s);
+    sonra->setObjectName(QStringLiteral("yeni"));
+    sonra->show();
     QAbstractItemView* v = s->gorunum();
+    s->setKartAcik(3, true);  // opened first, further down
     v->setFocus();
     v->setCurrentIndex(v->model()->index(0, 0));
     QTest::keyClick(v, Qt::Key_Space);
@@ -131,8 +136,19 @@ TEST_F(AcilirKartTest, KlavyeIleAcilirTabButonlaraGider)
     ASSERT_NE(odak, nullptr);
     EXPECT_EQ(odak->objectName(), QStringLiteral("ekstre")) << "Tab goes from the list into the open card";
     EXPECT_TRUE(s->kartPaneli(1)->isAncestorOf(odak));
-    QTest::keyClick(odak, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("mahsup"));
+    // Through this card's buttons, then the next open card's, in the order of the list.
+    QStringList sira;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* w = QApplication::focusWidget();
+        sira << w->objectName() + (s->kartPaneli(3)->isAncestorOf(w) ? QStringLiteral("@3") : QString());
+    }
+    EXPECT_EQ(sira, (QStringList{"mahsup", "duzenle", "ekstre@3", "mahsup@3", "duzenle@3", "yeni"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_TRUE(s->kartPaneli(1)->isAncestorOf(QApplication::focusWidget()));
 
     // Closed with a button focused: the keyboard goes back to the card.
     s->setKartAcik(1, false);

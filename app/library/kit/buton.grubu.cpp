@@ -95,10 +95,8 @@ ButonGrubu::ButonGrubu(const QString& baslik, QWidget* parent) : QWidget(parent)
     baslik_ = new QLabel(baslik, this);
     baslik_->setTextFormat(Qt::PlainText);
     baslik_->setFixedWidth(baslikGenisligi);
-    baslik_->setFont(Tema::yazi(font(), 11, QFont::DemiBold));
-    QPalette pal = baslik_->palette();
-    pal.setColor(QPalette::WindowText, CorporateTheme::label);
-    baslik_->setPalette(pal);
+    // A style sheet: the theme's sheet would override a palette colour.
+    baslik_->setStyleSheet(QStringLiteral("color: %1; font-size: 11px; font-weight: 600;").arg(CorporateTheme::label.name()));
     // The caption sits level with the first line of buttons.
     baslik_->setMinimumHeight(32);
     baslik_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -195,10 +195,15 @@ void ListeSayfasiTabani::panelKoy(const QModelIndex& gorunumde, int row)
         if (QWidget* w = i.isValid() ? gorunum_->indexWidget(i) : nullptr) sira.append({i.row(), w});
     }
     std::sort(sira.begin(), sira.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // setTabOrder ignores widgets that take no focus (the panel itself): chain its buttons.
     QWidget* onceki = gorunum_;
-    for (const auto& [satir, w] : sira) {
-        QWidget::setTabOrder(onceki, w);
-        onceki = w;
+    for (const auto& [satir, panel] : sira) {
+        // In the order they were made, which is the order they are shown in.
+        for (QWidget* w : panel->findChildren<QWidget*>()) {
+            if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+            QWidget::setTabOrder(onceki, w);
+            onceki = w;
+        }
     }
 }
 

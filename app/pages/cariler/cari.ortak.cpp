@@ -1,5 +1,6 @@
 #include "pages/cariler/cari.ortak.h"
 
+#include "library/kit/buton.grubu.h"
 #include "library/theme/ikon.h"
 
 #include <QEvent>
@@ -9,11 +10,6 @@
 namespace CariOrtak {
 
 namespace {
-
-QString rgba(const QColor& c, double a)
-{
-    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(a);
-}
 
 // Keeps the floating button at the bottom right while the page resizes.
 class SagAlt : public QObject {
@@ -38,15 +34,7 @@ private:
 
 QPushButton* cizgiliButon(const QString& ikon, const QString& metin, const QColor& renk, const QString& ad, QWidget* parent)
 {
-    auto* b = new QPushButton(Ikon::icon(ikon, renk, 18), metin, parent);
-    b->setObjectName(ad);
-    b->setIconSize(QSize(18, 18));
-    b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %2; border-radius: 16px; background: transparent;"
-                                    " padding: 5px 12px; font-size: 13px; }"
-                                    "QPushButton:hover, QPushButton:focus { background: %3; }")
-                         .arg(renk.name(), rgba(renk, 0.45), rgba(renk, 0.08)));
-    return b;
+    return Kit::cizgiliButon(ikon, metin, renk, ad, parent);
 }
 
 void fabRengi(QPushButton* b, const QColor& renk)

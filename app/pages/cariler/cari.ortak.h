@@ -17,7 +17,7 @@ inline const QColor turuncu800{0xEF, 0x6C, 0x00};
 inline const QColor gri700{0x61, 0x61, 0x61};
 inline const QColor maviGri{0x60, 0x7D, 0x8B};
 
-// A compact outlined button with an icon, in `renk`, its border at 45 %.
+// A compact outlined button with an icon, in `renk`, its border at 45 % (Kit::cizgiliButon).
 QPushButton* cizgiliButon(const QString& ikon, const QString& metin, const QColor& renk, const QString& ad,
                           QWidget* parent);
 // The extended floating button at the bottom right of `sayfa`; it follows the page's size.

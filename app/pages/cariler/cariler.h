@@ -1,61 +1,57 @@
 #pragma once
 
+#include "library/classes/json.h"
+#include "library/kit/kit.h"
 #include "library/models/ent.cari.h"
-#include "library/widgets/text.controller.h"
 
-#include <QCoro/QCoroTask>
-#include <QWidget>
+#include <memory>
 
-#include <optional>
-
-class CariKartDelegate;
-class CariListeModel;
 class QListView;
 class QPushButton;
-class QStackedWidget;
-class TextBoxWidget;
 
 // The accounts found by a search text. mod 1: the management list with balances and expandable
 // cards; any other value: the picker, which closes its dialog with the tapped or newly created
 // account.
-class Cariler : public QWidget {
+class Cariler : public ListeSayfasi<EntCari> {
     Q_OBJECT
 public:
     explicit Cariler(int mod, QWidget* parent = nullptr);
 
     [[nodiscard]] int mod() const { return mod_; }
     [[nodiscard]] bool yonetim() const { return mod_ == 1; }
-    [[nodiscard]] CariListeModel* model() const { return model_; }
-    [[nodiscard]] QListView* liste() const { return liste_; }
+    // The card list ("cariListesi").
+    [[nodiscard]] QListView* liste() const;
+    // The balance map's entry for the account, 0 when absent.
+    [[nodiscard]] double bakiye(qint64 cariId) const { return bakiyeler_->value(cariId, 0.0); }
+    // How many balance answers have been shown.
+    [[nodiscard]] int bakiyeYuklemesi() const { return bakiyeYuklemesi_; }
 
-    // The list for the search text and, in management mode, the balances; a load that another
-    // started after it is thrown away.
-    QCoro::Task<void> verileriGetir();
     // Shows the picker as a dialog page: the chosen account, or none.
     static QCoro::Task<std::optional<EntCari>> sec();
 
-protected:
-    void showEvent(QShowEvent* e) override;
+    // What a card shows: the management card has the type text in its subtitle and the balance
+    // with its status at the right; the picker's item the plain subtitle and the chevron.
+    [[nodiscard]] static KartGorunumu kart(const EntCari& c, double bakiye, bool yonetim);
+    // Room above the first card and below the last (the floating button); one subtitle line on
+    // the management cards.
+    [[nodiscard]] static ListeKartGorunum kartDuzeni(bool yonetim);
+
+    // Management: the account editor (none: a new account), then the list loads again, saved or
+    // not. Picker: closes with the account.
+    Kit::Gorev yonetimDialog(std::optional<EntCari> cari);
 
 private:
-    void ekraniKur();
-    void dokun(int row);
-    void kartAc(int row, bool ac);
-    void panelleriKur();
-    QWidget* panel(int row);
-    QCoro::Task<void> yonetimDialog(std::optional<EntCari> cari);
-    QCoro::Task<void> _yeniCari();
-    QCoro::Task<void> _git(QWidget* sayfa);
-    QCoro::Task<void> _popup(QWidget* sayfa);
-    QCoro::Task<void> tahsilatOdeme(bool tahsilat, EntCari cari);
+    QWidget* panel(const EntCari& cari, QWidget* ust);
+    static QCoro::Task<QList<EntCari>> verileriGetir(QString aranan);
+    Kit::Gorev bakiyeleriGetir(int nesil);
+    Kit::Gorev _yeniCari();
+    Kit::Gorev _git(QWidget* sayfa);
+    Kit::Gorev _popup(QWidget* sayfa);
+    Kit::Gorev tahsilatOdeme(bool tahsilat, EntCari cari);
 
     int mod_;
-    int nesil_ = 0;
-    TextController arama_;
-    TextBoxWidget* aramaKutusu_ = nullptr;
-    CariListeModel* model_ = nullptr;
-    QListView* liste_ = nullptr;
-    CariKartDelegate* delegate_ = nullptr;
+    int bakiyeNesli_ = 0;
+    int bakiyeYuklemesi_ = 0;
+    std::shared_ptr<SayiHaritasi> bakiyeler_ = std::make_shared<SayiHaritasi>();
     QPushButton* yeni_ = nullptr;
-    bool ilkGosterim_ = true;
 };

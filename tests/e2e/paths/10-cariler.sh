@@ -6,12 +6,12 @@ keys space
 tab_to "Cari Listesi"
 keys space
 wait_request /api/CariHareket/Bakiyeler
-wait_focus "^QLineEdit [^ ]*@arama$"
+wait_focus "^QLineEdit arama@cariler$"
 
 step "search, then open the first card with Enter"
 type_text "Ege"
 keys Return
-cari_listesi_odakta() { focus_matches "^QListView cariListesi@"; }
+cari_listesi_odakta() { focus_matches "^ListeKartListesi cariListesi@"; }
 for i in $(seq 20); do
   cari_listesi_odakta && break
   keys Tab

@@ -22,7 +22,7 @@ odakta_kadar_tab "^QPushButton cariSec@" || fail "Tab never reached \"Cari Seç\
 
 step "pick the account in the picker with Enter"
 keys Return
-wait_focus "^QLineEdit [^ ]*@arama$"
+wait_focus "^QLineEdit arama@cariler$"
 type_text "Ege"
 keys Return
 odakta_kadar_tab "^[A-Za-z]+ cariListesi@" || fail "Tab never reached the account list of the picker"
