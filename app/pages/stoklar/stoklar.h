@@ -8,9 +8,13 @@
 
 class CipSatiri;
 
-// The company's stock cards. mod 1: the management list with the quantity on hand of each card;
-// any other value: the picker, which closes with the ticked cards in the order they were ticked
-// (an empty list when confirmed without ticks) and with nothing when closed any other way.
+// The company's stock cards, filtered by the category chips above them. mod 1: the management
+// list with the quantity on hand of each card, a tap opening the card into its shortcuts; any
+// other value: the picker, which closes with the ticked cards in the order they were ticked (an
+// empty list when confirmed without ticks) and with nothing when closed any other way.
+//
+// Objects: "kategoriCipleri" (chips "cip"); an open card's panel "stokKart_<id>" with "sayim",
+// "giris", "cikis", "ekstre", "satisFaturasi", "alisFaturasi" and "duzenle".
 class Stoklar : public ListeSayfasi<EntStok> {
     Q_OBJECT
 public:
