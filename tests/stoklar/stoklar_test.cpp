@@ -2,6 +2,7 @@
 #include "kit/ortam.h"
 
 #include "library/classes/sayfa.baglantilari.h"
+#include "library/widgets/cip.satiri.h"
 #include "library/widgets/liste.kart.h"
 #include "library/widgets/liste.kart.model.h"
 #include "pages/stoklar/stoklar.h"
@@ -33,6 +34,7 @@ protected:
         Ortam::SetUp();
         veri("/Stok/StokListesi", kStoklar);
         veri("/StokHareket/Bakiyeler", R"([{"stokId":1,"miktar":-3},{"stokId":2,"miktar":2.5}])");
+        veri("/StokKategori/Listele", R"([{"adi":"Elektrik"}])");
     }
     static QList<ListeKartSagOge> sag(Stoklar* s, int satir)
     {
@@ -67,12 +69,12 @@ TEST_F(StoklarTest, BalancesAndPricesOnTheCards)
     };
     for (const Satir& r : satirlar) {
         SCOPED_TRACE(r.satir);
+        // The balance over its label, both in the balance's colour.
         const auto o = sag(s, r.satir);
-        ASSERT_EQ(o.size(), 2);
+        ASSERT_EQ(o.size(), 1);
         EXPECT_EQ(o[0].metin, k(r.bakiye));
-        EXPECT_EQ(o[1].metin, k(r.etiket));
+        EXPECT_EQ(o[0].altMetin, k(r.etiket));
         EXPECT_EQ(o[0].renk, r.renk);
-        EXPECT_EQ(o[1].renk, r.renk);
         EXPECT_EQ(alt(s, r.satir), k(r.alt));
     }
     // Pictures at three widths when asked for.
@@ -92,7 +94,11 @@ TEST_F(StoklarTest, CardOpensTheEditorAndTheListReloadsWhenItCloses)
     nav->pushRoute(s);
     ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));
     const auto ilk = server.count("/api/Stok/StokListesi");
+    // The card opens into its shortcuts; the editor is its last one.
     kartaBas(s, 1);
+    ASSERT_TRUE(bekleyin([&] { return s->findChild<QPushButton*>("duzenle") != nullptr; }));
+    EXPECT_EQ(bul("stokYonetim"), nullptr);
+    tikla(s->findChild<QPushButton*>("duzenle"));
     ASSERT_TRUE(bekleyin([&] { return bul("stokYonetim") != nullptr; }));
     EXPECT_EQ(bul<TextBoxWidget>("stokAdi")->text(), k("Kablo"));
     EXPECT_EQ(server.count("/api/Stok/SiradakiKod"), 0);  // an existing card asks nothing
@@ -131,9 +137,13 @@ TEST_F(StoklarTest, PickerReturnsTicksInTickOrderAcrossReloads)
         kartaBas(s, 1);  // a second tap unticks
         EXPECT_EQ(sag(s, 0)[0].ipucu, k("Seçildi"));
         EXPECT_EQ(sag(s, 1)[0].ipucu, k("Seç"));
-        // A new search reloads; the ticks stay.
+        // Typing asks nothing; Enter searches again and the ticks stay.
         yaz(s->aramaKutusu(), k("b"));
+        dolas(400);
+        EXPECT_EQ(server.count("/api/Stok/StokListesi"), 1);
+        tusaBas(s->aramaKutusu(), Qt::Key_Return);
         ASSERT_TRUE(bekleyin([&] { return server.count("/api/Stok/StokListesi") == 2 && s->durum() == SayfaTabani::Durum::Icerik; }));
+        EXPECT_FALSE(sonuc.hazir()) << "Enter in the search box searches; it does not confirm the picker";
         EXPECT_EQ(sag(s, 2)[0].ipucu, k("Seçildi"));
         tikla(s->findChild<QPushButton*>("sec"));
         ASSERT_TRUE(bekleyin([&] { return sonuc.hazir(); }));
@@ -208,6 +218,121 @@ TEST_F(StoklarTest, BulkCurrencyCountsEveryCardOfTheCompany)
         ASSERT_TRUE(bekleyin([&] { return server.count("/api/Stok/StokDovizToplu") == 1 && server.count("/api/Stok/StokListesi") >= 1 + (r.secim[0] == 'b'); }));
         EXPECT_EQ(tekIstek("/Stok/StokDovizToplu"), (Alanlar{{"dovizId", r.dovizId}, {"sadeceBelirtilmemis", r.sadece}}));
     }
+}
+
+}  // namespace
+
+namespace {
+
+class StokKategoriCipleri : public StoklarTest {
+protected:
+    void SetUp() override
+    {
+        StoklarTest::SetUp();
+        // Case and blanks count: "elektrik" and "Elektrik " are other categories than "Elektrik".
+        veri("/Stok/StokListesi", R"([
+ {"id":1,"stokAdi":"Vida","kategoriAdi":null},
+ {"id":2,"stokAdi":"Kablo","kategoriAdi":"Elektrik"},
+ {"id":3,"stokAdi":"Priz","kategoriAdi":"elektrik"},
+ {"id":4,"stokAdi":"Sigorta","kategoriAdi":"Elektrik "},
+ {"id":5,"stokAdi":"Ampul","kategoriAdi":"Elektrik"},
+ {"id":6,"stokAdi":"Fırça","kategoriAdi":""}
+])");
+        veri("/StokKategori/Listele", R"([{"adi":"Elektrik"},{"adi":"Boya"},{"adi":"elektrik"}])");
+    }
+    static QList<qint64> gosterilen(Stoklar* s)
+    {
+        QList<qint64> idler;
+        for (int r = 0; r < s->gorunum()->model()->rowCount(); ++r)
+            idler << s->gorunum()->model()->index(r, 0).data(KayitRol::Kimlik).toLongLong();
+        return idler;
+    }
+    static QStringList cipler(Stoklar* s)
+    {
+        QStringList adlar;
+        for (auto* c : s->kategoriCipleri()->findChildren<QPushButton*>("cip")) adlar << c->text();
+        return adlar;
+    }
+    static QString isaretli(Stoklar* s)
+    {
+        QString ad;
+        for (auto* c : s->kategoriCipleri()->findChildren<QPushButton*>("cip"))
+            if (c->isChecked()) ad += c->text();
+        return ad;
+    }
+    static QPushButton* cip(Stoklar* s, const char* ad) { return s->kategoriCipleri()->cip(k(ad)); }
+};
+
+TEST_F(StokKategoriCipleri, ChipsFilterTheLoadedListByTheExactNameWithoutARequest)
+{
+    for (const int mod : {1, 2}) {
+        SCOPED_TRACE(mod);
+        auto* s = new Stoklar(QString(), mod);
+        nav->pushRoute(s);
+        ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 1; }));
+        EXPECT_EQ(s->kategoriCipleri()->height(), 52);
+        EXPECT_EQ(cipler(s), (QStringList{k("Tümü"), k("Elektrik"), k("Boya"), k("elektrik")}));
+        EXPECT_EQ(isaretli(s), k("Tümü"));
+        server.clearRequests();
+        struct Satir {
+            const char* cip;
+            QList<qint64> idler;
+            SayfaTabani::Durum durum;
+        };
+        const Satir satirlar[] = {
+            {"Elektrik", {2, 5}, SayfaTabani::Durum::Icerik},
+            {"elektrik", {3}, SayfaTabani::Durum::Icerik},
+            {"Boya", {}, SayfaTabani::Durum::Bos},
+            // Stocks without a category, blank ones included, only under "Tümü".
+            {"Tümü", {1, 2, 3, 4, 5, 6}, SayfaTabani::Durum::Icerik},
+        };
+        for (const Satir& r : satirlar) {
+            SCOPED_TRACE(r.cip);
+            tikla(cip(s, r.cip));
+            EXPECT_EQ(isaretli(s), k(r.cip));
+            EXPECT_EQ(s->seciliKategori(), k(r.cip));
+            EXPECT_EQ(gosterilen(s), r.idler);
+            EXPECT_EQ(s->durum(), r.durum);
+        }
+        // The chosen chip is the row's one Tab stop; the arrow keys move the choice.
+        tusaBas(cip(s, "Tümü"), Qt::Key_Right);
+        EXPECT_EQ(isaretli(s), k("Elektrik"));
+        EXPECT_TRUE(cip(s, "Elektrik")->hasFocus());
+        EXPECT_EQ(cip(s, "Elektrik")->focusPolicy(), Qt::StrongFocus);
+        EXPECT_EQ(cip(s, "Tümü")->focusPolicy(), Qt::ClickFocus);
+        EXPECT_EQ(gosterilen(s), (QList<qint64>{2, 5}));
+        dolas(50);
+        EXPECT_TRUE(server.requests().empty());
+        nav->closeRoute(s);
+        dolas(20);
+    }
+}
+
+TEST_F(StokKategoriCipleri, AfterAReloadTheChosenChipAndTheShownStocksAgree)
+{
+    auto* s = new Stoklar(QString(), 2);
+    nav->pushRoute(s);
+    ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 1; }));
+    kartaBas(s, 0);  // a tick goes by id: it survives the chips and the reloads
+    tikla(cip(s, "Elektrik"));
+    // A reload keeps the choice and filters the new list by it.
+    s->yenile();
+    ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 2; }));
+    EXPECT_EQ(isaretli(s), k("Elektrik"));
+    EXPECT_EQ(gosterilen(s), (QList<qint64>{2, 5}));
+    // The category is gone from the server: the choice goes back to "Tümü" with every stock.
+    // The category call fails here, so the chips come from the stocks themselves.
+    cevap("/StokKategori/Listele", FakeApiServer::Cevap{500, "text/plain", "x"});
+    veri("/Stok/StokListesi", R"([{"id":1,"stokAdi":"Vida","kategoriAdi":"Boya"},{"id":7,"stokAdi":"Rulo","kategoriAdi":null}])");
+    s->yenile();
+    ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 3; }));
+    EXPECT_EQ(cipler(s), (QStringList{k("Tümü"), k("Boya")}));
+    EXPECT_EQ(isaretli(s), k("Tümü"));
+    EXPECT_EQ(gosterilen(s), (QList<qint64>{1, 7}));
+    EXPECT_EQ(sag(s, 0)[0].ipucu, k("Seçildi"));
+    tikla(cip(s, "Boya"));
+    EXPECT_EQ(gosterilen(s), (QList<qint64>{1}));
+    tikla(s->findChild<QPushButton*>("sec"));
 }
 
 }  // namespace

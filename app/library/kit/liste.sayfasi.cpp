@@ -49,7 +49,9 @@ ListeSayfasiTabani::ListeSayfasiTabani(const QString& baslik, QWidget* parent) :
         aramaZamani_.stop();
         yukle();
     };
-    connect(arama_, &QLineEdit::returnPressed, this, ara);
+    // Enter is taken in the eventFilter: a line edit lets it through, and in a dialog (a picker)
+    // the route would then press its default button as well.
+    arama_->installEventFilter(this);
     connect(aramaIkonu_, &QAction::triggered, this, ara);
 }
 
@@ -231,6 +233,14 @@ void ListeSayfasiTabani::panelleriKur()
 
 bool ListeSayfasiTabani::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == arama_ && enterle_ && e->type() == QEvent::KeyPress) {
+        const int tus = static_cast<QKeyEvent*>(e)->key();
+        if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
+            aramaZamani_.stop();
+            yukle();
+            return true;
+        }
+    }
     // Space toggles the current card as Enter does.
     if (o == gorunum_ && e->type() == QEvent::KeyPress && acilir()) {
         auto* k = static_cast<QKeyEvent*>(e);

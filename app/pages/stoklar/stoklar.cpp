@@ -1,7 +1,10 @@
 #include "pages/stoklar/stoklar.h"
 
 #include "library/classes/islemler.h"
+#include "library/classes/navigator.h"
+#include "library/classes/sayfa.baglantilari.h"
 #include "pages/stoklar/stok.duzelt.h"
+#include "pages/stoklar/stok.ekstre.h"
 #include "pages/stoklar/stok.yonetim.h"
 #include "library/classes/yetkiler.h"
 #include "library/rapor/rapor.bicim.h"
@@ -9,8 +12,10 @@
 #include "library/servisler/stok/servis.stok.hareket.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.metin.h"
+#include "library/widgets/cip.satiri.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 
 #include "library/classes/showdialogs.h"
@@ -22,6 +27,11 @@ const QColor kEksi{0xC6, 0x28, 0x28};
 const QColor kSifir{0x9E, 0x9E, 0x9E};
 const QColor kArti{0x21, 0x21, 0x21};
 const QColor kTik{0x2E, 0x7D, 0x32};
+const QColor kStokKartTeal{0x00, 0x96, 0x88};
+const QColor kStokKartKirmizi{0xFF, 0x52, 0x52};
+const QColor kStokKartTuruncu{0xEF, 0x6C, 0x00};
+
+const QString kTumu = QStringLiteral("Tümü");
 
 bool dolu(const std::optional<QString>& s) { return s && !s->trimmed().isEmpty(); }
 
@@ -29,19 +39,22 @@ bool dolu(const std::optional<QString>& s) { return s && !s->trimmed().isEmpty()
 
 Stoklar::Stoklar(const QString& aranan, int mod, QWidget* parent)
     : ListeSayfasi<EntStok>(QStringLiteral("Stok Listesi"), [](const EntStok& s) { return s.id.value_or(0); }, parent),
-      mod_(mod)
+      mod_(mod), seciliKategori_(kTumu)
 {
     setObjectName(QStringLiteral("stoklar"));
+    cipler_ = new CipSatiri(this);
+    cipler_->setObjectName(QStringLiteral("kategoriCipleri"));
+    cipler_->setSecenekler({kTumu});
+    ustDuzen()->addWidget(cipler_);
+    connect(cipler_, &CipSatiri::secildi, this, [this](const QString& ad) { kategoriSec(ad); });
     const QIcon ikon = Ikon::icon(QStringLiteral("inventory_2"), QColor(0x1A, 0x23, 0x7E), 24);
     kartlar([this, ikon, b = bakiyeler_](const EntStok& s) {
         KartGorunumu g{.ikon = ikon, .baslik = s.stokAdi.value_or(QString()), .altYazi = altYazi(s), .sagOgeler = {}};
         if (yonetim()) {
             const double m = b->value(s.id.value_or(0));
             const QColor r = m < 0 ? kEksi : (m == 0 ? kSifir : kArti);
-            g.sagOgeler = QList<ListeKartSagOge>{
-                {.ikon = {}, .metin = bakiyeMetni(m, s), .renk = r, .ipucu = {}, .eylem = {}},
-                {.ikon = {}, .metin = m < 0 ? QStringLiteral("Eksi stok") : QStringLiteral("Eldeki"), .renk = r, .ipucu = {}, .eylem = {}},
-            };
+            g.sagOgeler = QList<ListeKartSagOge>{{.ikon = {}, .metin = bakiyeMetni(m, s), .renk = r, .ipucu = {}, .eylem = {},
+                                                  .altMetin = m < 0 ? QStringLiteral("Eksi stok") : QStringLiteral("Eldeki")}};
         } else {
             const bool secili = model()->secili(s.id.value_or(0));
             g.sagOgeler = QList<ListeKartSagOge>{
@@ -54,10 +67,12 @@ Stoklar::Stoklar(const QString& aranan, int mod, QWidget* parent)
     setAramaMetni([](const EntStok& s) {
         return s.stokAdi.value_or(QString()) + u' ' + s.stokKodu.value_or(QString()) + u' ' + s.stokMarka.value_or(QString());
     });
-    // The server searches: a reload per search text; ticks stay, they go by id.
-    setSunucuAramasi(true);
+    // The server searches, on Enter or the search icon only (each load shows the overlay); ticks
+    // stay, they go by id.
+    setEnterleAra(true);
     aramaKutusu()->setText(aranan);
-    yukleyici([this] { return verileriGetir(); });
+    SayfaTabani::yukleyici([this] { return getir(arama(), yonetim(), bakiyeler_); },
+                           [this](Yukleme y) { return uygula(std::move(y)); });
     if (!yonetim()) {
         secici(SecimModu::Coklu);
         setBosSecim(true);
@@ -66,8 +81,9 @@ Stoklar::Stoklar(const QString& aranan, int mod, QWidget* parent)
     if (Yetkiler::yazar(u"stok")) {
         auto* ekle = eylemEkle(QStringLiteral("add"), QStringLiteral("Yeni Stok"), QStringLiteral("yeniStok"));
         connect(ekle, &QToolButton::clicked, this, [this] { yonetimDialog(std::nullopt); });
-        acildi = [this](const EntStok& s) { yonetimDialog(s); };
     }
+    // A tap opens the card into its shortcuts; the editor is one of them.
+    if (yonetim()) acilirKartlar([this](const EntStok& s, QWidget* ust) { return kartEylemleri(s, ust); });
     if (yonetim() && Yetkiler::yazar(u"stok")) {
         auto* toplu = eylemEkle(QStringLiteral("more_vert"), QStringLiteral("Toplu İşlemler"), QStringLiteral("topluIslemler"));
         auto* menu = new QMenu(this);
@@ -85,6 +101,38 @@ Stoklar::Stoklar(const QString& aranan, int mod, QWidget* parent)
         // popup, not exec: no nested event loop.
         connect(toplu, &QToolButton::clicked, this, [toplu, menu] { menu->popup(toplu->mapToGlobal(QPoint(0, toplu->height()))); });
     }
+}
+
+QWidget* Stoklar::kartEylemleri(const EntStok& stok, QWidget* ust)
+{
+    auto* p = new KartPaneli(ust);
+    p->setObjectName(QStringLiteral("stokKart_%1").arg(stok.id.value_or(0)));
+    const bool stokYazar = Yetkiler::yazar(u"stok");
+    ButonGrubu* g = p->grup(QStringLiteral("Stok"));
+    g->setObjectName(QStringLiteral("stokGrubu"));
+    if (stokYazar) {
+        const auto duzelt = [this, g, stok](const QString& ikon, const QString& metin, const QString& ad, const QColor& renk, int mod) {
+            connect(g->ekle(ikon, metin, ad, renk), &QPushButton::clicked, this, [this, stok, mod] { _duzelt(stok, mod); });
+        };
+        duzelt(QStringLiteral("fact_check"), QStringLiteral("Sayım"), QStringLiteral("sayim"), kStokKartTeal, 0);
+        duzelt(QStringLiteral("add_circle_outline"), QStringLiteral("Giriş"), QStringLiteral("giris"), kStokKartTeal, 1);
+        duzelt(QStringLiteral("remove_circle_outline"), QStringLiteral("Çıkış"), QStringLiteral("cikis"), kStokKartKirmizi, 2);
+    }
+    connect(g->ekle(QStringLiteral("receipt_long"), QStringLiteral("Ekstre"), QStringLiteral("ekstre")), &QPushButton::clicked, this,
+            [this, stok] { ekstre(stok); });
+    // Invoices belong to the invoice area, reached through its entry point once it is registered.
+    if (Yetkiler::yazar(u"fatura") && SayfaBaglantilari::faturaOlustur) {
+        ButonGrubu* f = p->grup(QStringLiteral("Fatura"));
+        f->setObjectName(QStringLiteral("faturaGrubu"));
+        connect(f->ekle(QStringLiteral("point_of_sale"), QStringLiteral("Satış Faturası"), QStringLiteral("satisFaturasi")),
+                &QPushButton::clicked, this, [this, stok] { fatura(stok, false); });
+        connect(f->ekle(QStringLiteral("shopping_cart"), QStringLiteral("Alış Faturası"), QStringLiteral("alisFaturasi"), kStokKartTuruncu),
+                &QPushButton::clicked, this, [this, stok] { fatura(stok, true); });
+    }
+    if (stokYazar)
+        connect(p->metinButonu(QStringLiteral("edit"), QStringLiteral("Stok Bilgilerini Düzenle"), QStringLiteral("duzenle")),
+                &QPushButton::clicked, this, [this, stok] { yonetimDialog(stok); });
+    return p;
 }
 
 Kit::Gorev Stoklar::_topluDoviz(QString secim)
@@ -128,25 +176,94 @@ Kit::Gorev Stoklar::_duzelt(EntStok stok, int mod)
     const double miktar = bakiye(stok.id.value_or(0));
     const bool kaydedildi = co_await StokDuzeltDialog::ac(std::move(stok), miktar, mod);
     if (!kaydedildi) co_return;
-    co_await yukle();
-}
-
-QCoro::Task<QList<EntStok>> Stoklar::verileriGetir()
-{
-    return getir(arama(), yonetim(), bakiyeler_);
+    _bakiyeTazele();
 }
 
 // Touches nothing of the page: the page may be gone when an answer comes, the shared balance map
 // is not.
-QCoro::Task<QList<EntStok>> Stoklar::getir(QString aranan, bool bakiyeli, std::shared_ptr<SayiHaritasi> bakiyeler)
+QCoro::Task<Stoklar::Yukleme> Stoklar::getir(QString aranan, bool bakiyeli, std::shared_ptr<SayiHaritasi> bakiyeler)
 {
-    QList<EntStok> liste = co_await StokServis().veriListesi(aranan);
+    Yukleme y;
+    y.stoklar = co_await StokServis().veriListesi(aranan);
+    y.kategoriler = co_await StokServis().stokKategoriListesi();
     if (bakiyeli) {
         SayiHaritasi b = co_await StokHareketServis().bakiyeler();
         // A failed balance call comes back empty: the balances shown stay.
-        if (!b.isEmpty() || liste.isEmpty()) *bakiyeler = std::move(b);
+        if (!b.isEmpty() || y.stoklar.isEmpty()) *bakiyeler = std::move(b);
     }
-    co_return liste;
+    co_return y;
+}
+
+SayfaTabani::Durum Stoklar::uygula(Yukleme y)
+{
+    tumStoklar_ = std::move(y.stoklar);
+    y.kategoriler.prepend(kTumu);
+    // The chosen chip stays across reloads; when its category is gone the choice goes back to
+    // "Tümü", so the highlighted chip and the stocks shown always agree.
+    cipler_->setSecenekler(y.kategoriler);
+    cipler_->setSecili(seciliKategori_);
+    seciliKategori_ = cipler_->secili();
+    return goster();
+}
+
+SayfaTabani::Durum Stoklar::goster()
+{
+    model()->setKayitlar(kategoriyeGore(tumStoklar_, seciliKategori_));
+    return model()->rowCount() == 0 ? Durum::Bos : Durum::Icerik;
+}
+
+void Stoklar::kategoriSec(const QString& ad)
+{
+    if (!cipler_->secenekler().contains(ad)) return;
+    seciliKategori_ = ad;
+    cipler_->setSecili(ad);
+    // While a load runs its answer will be filtered by the new choice.
+    if (yukleniyor()) return;
+    durumGoster(goster());
+}
+
+QList<EntStok> Stoklar::kategoriyeGore(const QList<EntStok>& stoklar, const QString& kategori)
+{
+    if (kategori == kTumu) return stoklar;
+    QList<EntStok> out;
+    for (const EntStok& s : stoklar)
+        if (s.kategoriAdi && *s.kategoriAdi == kategori) out.append(s);
+    return out;
+}
+
+void Stoklar::ekstre(EntStok stok)
+{
+    auto* sayfa = new StokEkstreSayfasi(std::move(stok));
+    sayfa->appBarKur();
+    _git(sayfa);
+}
+
+void Stoklar::fatura(EntStok stok, bool alis)
+{
+    if (!SayfaBaglantilari::faturaOlustur) return;
+    SayfaBaglantilari::FaturaAcilisi acilis;
+    acilis.alis = alis;
+    acilis.stoklar = {std::move(stok)};
+    _git(SayfaBaglantilari::faturaOlustur(std::move(acilis)));
+}
+
+Kit::Gorev Stoklar::_git(QWidget* sayfa)
+{
+    Navigator* nav = Navigator::current();
+    if (!nav || !sayfa) {
+        delete sayfa;
+        co_return;
+    }
+    co_await nav->push(sayfa);
+    _bakiyeTazele();
+}
+
+Kit::Gorev Stoklar::_bakiyeTazele()
+{
+    SayiHaritasi b = co_await StokHareketServis().bakiyeler();
+    if (b.isEmpty() && !tumStoklar_.isEmpty()) co_return;
+    *bakiyeler_ = std::move(b);
+    model()->gorunumYenile();
 }
 
 QCoro::Task<std::optional<QList<EntStok>>> Stoklar::sec(QString aranan)

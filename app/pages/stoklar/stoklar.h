@@ -6,9 +6,15 @@
 
 #include <memory>
 
-// The company's stock cards. mod 1: the management list with the quantity on hand of each card;
-// any other value: the picker, which closes with the ticked cards in the order they were ticked
-// (an empty list when confirmed without ticks) and with nothing when closed any other way.
+class CipSatiri;
+
+// The company's stock cards, filtered by the category chips above them. mod 1: the management
+// list with the quantity on hand of each card, a tap opening the card into its shortcuts; any
+// other value: the picker, which closes with the ticked cards in the order they were ticked (an
+// empty list when confirmed without ticks) and with nothing when closed any other way.
+//
+// Objects: "kategoriCipleri" (chips "cip"); an open card's panel "stokKart_<id>" with "sayim",
+// "giris", "cikis", "ekstre", "satisFaturasi", "alisFaturasi" and "duzenle".
 class Stoklar : public ListeSayfasi<EntStok> {
     Q_OBJECT
 public:
@@ -17,6 +23,14 @@ public:
     [[nodiscard]] bool yonetim() const { return mod_ == 1; }
     // The quantity on hand by card id, 0 for a card without movements.
     [[nodiscard]] double bakiye(qint64 stokId) const { return bakiyeler_->value(stokId); }
+
+    // The stocks of the chip: those whose category is the name exactly, every one for "Tümü".
+    [[nodiscard]] static QList<EntStok> kategoriyeGore(const QList<EntStok>& stoklar, const QString& kategori);
+    // Shows the stocks of the chip; the loaded list is filtered, nothing is asked of the server.
+    void kategoriSec(const QString& ad);
+    [[nodiscard]] QString seciliKategori() const { return seciliKategori_; }
+    [[nodiscard]] const QList<EntStok>& tumStoklar() const { return tumStoklar_; }
+    [[nodiscard]] CipSatiri* kategoriCipleri() const { return cipler_; }
 
     // The picker as a dialog page with the caller's search text.
     static QCoro::Task<std::optional<QList<EntStok>>> sec(QString aranan);
@@ -33,16 +47,37 @@ public:
     Kit::Gorev yonetimDialog(std::optional<EntStok> stok);
 
     // The adjustment dialog for the card with its balance: mode 0 count, 1 goods in, 2 goods out;
-    // after a save the list loads again, balances included.
+    // after a save the balances are fetched again.
     Kit::Gorev _duzelt(EntStok stok, int mod);
 
     // The bulk currency change: "bos1", "bos2" (only cards without a currency) or "tum1", "tum2".
     Kit::Gorev _topluDoviz(QString secim);
 
+    // The statement of the card, pushed as a full page; balances are fetched again once it closes.
+    void ekstre(EntStok stok);
+    // A sales (alis false) or purchase invoice for this card alone, when the invoice editor is
+    // registered; balances are fetched again once it closes.
+    void fatura(EntStok stok, bool alis);
+
+    // Fetches the balances alone and repaints the cards; a failed call keeps the ones shown.
+    Kit::Gorev _bakiyeTazele();
+
 private:
-    QCoro::Task<QList<EntStok>> verileriGetir();
-    static QCoro::Task<QList<EntStok>> getir(QString aranan, bool bakiyeli, std::shared_ptr<SayiHaritasi> bakiyeler);
+    struct Yukleme {
+        QList<EntStok> stoklar;
+        QStringList kategoriler;
+    };
+    static QCoro::Task<Yukleme> getir(QString aranan, bool bakiyeli, std::shared_ptr<SayiHaritasi> bakiyeler);
+    Durum uygula(Yukleme y);
+    // The open card's shortcuts for the user's rights.
+    QWidget* kartEylemleri(const EntStok& stok, QWidget* ust);
+    // Pushes the page and, once it is closed, fetches the balances again.
+    Kit::Gorev _git(QWidget* sayfa);
+    Durum goster();
 
     int mod_;
     std::shared_ptr<SayiHaritasi> bakiyeler_ = std::make_shared<SayiHaritasi>();
+    QList<EntStok> tumStoklar_;
+    QString seciliKategori_;
+    CipSatiri* cipler_ = nullptr;
 };

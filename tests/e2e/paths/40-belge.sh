@@ -33,6 +33,9 @@ step "the statement as PDF in the preview, closed with Escape"
 odakta_kadar_tab "^QToolButton pdf@" || fail "Tab never reached the statement's PDF button"
 keys space
 wait_request /api/NoAuth/PdfOlustur
+# The preview opens once the PDF is back, its chosen design chip taking the keyboard; an Escape
+# before that reaches no dialog and leaves the preview open for the next path.
+wait_focus "^QPushButton tasarim[0-9]+@"
 keys Escape
 
 step "back to Aktif Oturumlar"

@@ -281,6 +281,11 @@ void sayimlar(FakeApiServer& s)
 
 void installStok(FakeApiServer& s)
 {
+    // VELOR_ORNEK_BUYUK=1: 10,000 stock cards, to try long lists.
+    if (qEnvironmentVariableIntValue("VELOR_ORNEK_BUYUK") == 1) {
+        static const bool buyudu = (buyukStoklar(defter(), 10000), true);
+        (void)buyudu;
+    }
     defter();
     kartlar(s);
     birimler(s);

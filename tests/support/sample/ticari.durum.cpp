@@ -341,6 +341,26 @@ void buyukDefter(Defter& d, int cariSayisi, int ekstreCariId, int hareketSayisi)
     }
 }
 
+void buyukStoklar(Defter& d, int stokSayisi)
+{
+    std::lock_guard k(d.kilit);
+    if (d.stoklar.empty()) return;
+    const std::vector<QJsonObject> ornekler = [&] {
+        std::vector<QJsonObject> v;
+        for (const auto& [id, s] : d.stoklar) v.push_back(s);
+        return v;
+    }();
+    for (int no = d.stoklar.rbegin()->first + 1; no <= stokSayisi; ++no) {
+        QJsonObject s = ornekler[no % ornekler.size()];
+        s["id"] = no;
+        s["stokKodu"] = QStringLiteral("STK-%1").arg(no, 5, 10, QLatin1Char('0'));
+        s["stokAdi"] = s.value("stokAdi").toString() + QStringLiteral(" %1").arg(no);
+        d.stoklar[no] = s;
+        d.stokHareketler.push_back({d.yeniId(), no, 1, double(1 + no % 90), std::nullopt, bugun(), QStringLiteral("Açılış"), 0, 0,
+                                    std::nullopt, std::nullopt});
+    }
+}
+
 Defter& defter()
 {
     static Defter* d = [] {

@@ -96,6 +96,9 @@ Defter& defter();
 // Grows the books for the benchmarks and for trying long lists by hand: accounts up to
 // `cariSayisi` in all, and `hareketSayisi` movements on the account `ekstreCariId`.
 void buyukDefter(Defter& d, int cariSayisi, int ekstreCariId, int hareketSayisi);
+// Stock cards up to `stokSayisi` in all, copies of the sample's cards under new ids and codes,
+// each with one goods-in movement so that the balances have an entry per card.
+void buyukStoklar(Defter& d, int stokSayisi);
 
 double kur();  // the sample's dollar rate
 QString bugun();  // today as yyyy-MM-ddTHH:mm:ss
