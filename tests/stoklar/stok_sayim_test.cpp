@@ -127,9 +127,17 @@ TEST_F(StokSayimTest, RowsShowTheirDifferenceAsTyped)
     EXPECT_EQ(bul<QPushButton>("yalnizSayilanlar")->text(), k("Yalnız sayılanlar (3)"));
     EXPECT_TRUE(bul<QPushButton>("sayimKaydet")->isEnabled());
 
-    // Enter goes on to the next row's input.
+    // Enter goes on to the next row's input, from the search to the first row's.
     tusaBas(girdi(2), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), girdi(4));
+    tusaBas(bul("raporArama"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), girdi(5));
+    // Tab leaves the rows for the bar below them, Shift+Tab for the chip above.
+    tusaBas(girdi(5), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), bul("sayimTarihi"));
+    girdi(1)->setFocus();
+    tusaBas(girdi(1), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), bul("yalnizSayilanlar"));
     if (const QString klasor = qEnvironmentVariable("VELOR_EKRAN_DIR"); !klasor.isEmpty()) {
         for (const int w : {1280, 1000, 700}) {
             nav->resize(w, 800);
@@ -345,7 +353,9 @@ TEST_F(StokSayimGecmisTest, UndoAsksRemovesTheEntryAndReloads)
         nav->grab().save(klasor + QStringLiteral("/stok_sayim_gecmis.png"));
     }
 
-    geriAlaBas(g, 0);
+    // The keyboard is on the entries: Delete asks about the current one.
+    EXPECT_EQ(QApplication::focusWidget(), g->liste());
+    tusaBas(g->liste(), Qt::Key_Delete);
     ASSERT_TRUE(bekleyin([] { return ustDialog() && ustDialog()->objectName() == k("onay"); }));
     EXPECT_EQ(ustDialog()->findChild<QLabel*>(k("baslik"))->text(), k("Sayım #7 geri alınsın mı?"));
     EXPECT_EQ(ustDialog()->findChild<QLabel*>(k("mesaj"))->text(),

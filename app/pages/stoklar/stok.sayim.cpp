@@ -84,6 +84,8 @@ StokSayim::StokSayim(QWidget* parent) : SayfaTabani(QStringLiteral("Stok Sayım�
     });
     arama->setFixedWidth(320);
     arama_ = arama->kutu();
+    // Enter in the search goes on to the first listed stock's input.
+    connect(arama_, &QLineEdit::returnPressed, this, [this] { girdiyeGec(0); });
     aramaSatiri->addWidget(arama);
     yalniz_ = new QPushButton;
     yalniz_->setObjectName(QStringLiteral("yalnizSayilanlar"));
@@ -120,6 +122,7 @@ StokSayim::StokSayim(QWidget* parent) : SayfaTabani(QStringLiteral("Stok Sayım�
     liste_->verticalScrollBar()->setSingleStep(24);
     liste_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     liste_->setResizeMode(QListView::Adjust);
+    liste_->setFocusPolicy(Qt::NoFocus);  // the inputs take the keyboard, not the rows
     liste_->setStyleSheet(QStringLiteral("QListView { background: %1; } QListView::item { padding: 0; }"
                                          "QListView QLineEdit { background: white; border: 1px solid %2; padding: 4px 8px;"
                                          " border-radius: 6px; }"
@@ -191,6 +194,9 @@ StokSayim::StokSayim(QWidget* parent) : SayfaTabani(QStringLiteral("Stok Sayım�
 
     connect(model_, &StokSayimModeli::sayilarDegisti, this, [this] { guncelle(); });
     connect(delegate_, &StokSayimDelegate::sonrakiIstendi, this, [this](qint64 id) { sonrakineGec(id); });
+    connect(delegate_, &StokSayimDelegate::disariIstendi, this, [this](bool ileri) {
+        (ileri ? static_cast<QWidget*>(tarihButonu_) : yalniz_)->setFocus(ileri ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    });
     // Inputs exist only for the rows in sight: made as rows come into view, dropped as they leave.
     connect(liste_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { girdileriAcSonra(); });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { girdileriAcSonra(); });
@@ -227,7 +233,6 @@ void StokSayim::guncelle()
     ozet_->setText(QStringLiteral("%1 ürün sayıldı · %2 üründe fark").arg(sayilan).arg(farkli));
     tarihButonu_->setText(tarih_.toString(QStringLiteral("dd.MM.yyyy")));
     kaydet_->setEnabled(sayilan > 0 && !kaydediliyor_);
-    gecmisButonu_->setEnabled(!gecmisAciliyor_);
     QWidget* hedef = yukleniyor_ ? govde_->widget(2) : (model_->rowCount() == 0 ? static_cast<QWidget*>(bos_) : liste_);
     if (govde_->currentWidget() != hedef) govde_->setCurrentWidget(hedef);
 }
@@ -283,8 +288,13 @@ void StokSayim::girdileriAc()
 
 void StokSayim::sonrakineGec(qint64 stokId)
 {
-    const int r = model_->satirBul(stokId) + 1;
-    if (r <= 0 || r >= model_->rowCount()) return;
+    const int r = model_->satirBul(stokId);
+    if (r >= 0) girdiyeGec(r + 1);
+}
+
+void StokSayim::girdiyeGec(int r)
+{
+    if (r < 0 || r >= model_->rowCount()) return;
     const QModelIndex i = model_->index(r);
     liste_->scrollTo(i);
     girdileriAc();
@@ -385,6 +395,7 @@ Kit::Gorev StokSayim::_gecmis()
     opts.minWidth = 460;
     opts.maxWidth = 460;
     nav->pushDialogRoute(g, opts);
+    g->odakla();
 }
 
 Kit::Gorev StokSayim::geriAl(qint64 sayimNo)

@@ -8,6 +8,7 @@
 #include "library/widgets/liste.kart.model.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -96,6 +97,7 @@ SayimGecmisi::SayimGecmisi(QList<JsonNesne> sayimlar, QWidget* parent) : QWidget
         const qint64 no = i.data(ListeKartRol::Veri).toLongLong();
         if (!mesgul(no)) Q_EMIT geriAlIstendi(no);
     });
+    liste_->installEventFilter(this);
     d->addWidget(liste_, 1);
     bos_ = new QLabel(QStringLiteral("Henüz sayım yok."));
     bos_->setObjectName(QStringLiteral("gecmisBos"));
@@ -106,12 +108,12 @@ SayimGecmisi::SayimGecmisi(QList<JsonNesne> sayimlar, QWidget* parent) : QWidget
 
     auto* butonlar = new QHBoxLayout;
     butonlar->addStretch(1);
-    auto* kapat = new QPushButton(QStringLiteral("Kapat"));
-    kapat->setObjectName(QStringLiteral("kapat"));
-    kapat->setProperty("rol", QStringLiteral("text"));
-    kapat->setDefault(true);
-    connect(kapat, &QPushButton::clicked, this, [this] { Q_EMIT kapatIstendi(); });
-    butonlar->addWidget(kapat);
+    kapat_ = new QPushButton(QStringLiteral("Kapat"));
+    kapat_->setObjectName(QStringLiteral("kapat"));
+    kapat_->setProperty("rol", QStringLiteral("text"));
+    kapat_->setDefault(true);
+    connect(kapat_, &QPushButton::clicked, this, [this] { Q_EMIT kapatIstendi(); });
+    butonlar->addWidget(kapat_);
     d->addLayout(butonlar);
     kur();
 }
@@ -136,9 +138,32 @@ void SayimGecmisi::kur()
     liste_->setFixedHeight(int(std::min<qsizetype>(std::max<qsizetype>(sayimlar_.size(), 1), 5)) * satir);
 }
 
+void SayimGecmisi::odakla()
+{
+    if (sayimlar_.isEmpty()) {
+        kapat_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!liste_->currentIndex().isValid()) liste_->setCurrentIndex(liste_->model()->index(0, 0));
+    liste_->setFocus(Qt::OtherFocusReason);
+}
+
+bool SayimGecmisi::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (nesne == liste_ && olay->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(olay)->key() == Qt::Key_Delete) {
+        const QModelIndex i = liste_->currentIndex();
+        const qint64 no = i.isValid() ? i.data(ListeKartRol::Veri).toLongLong() : 0;
+        if (i.isValid() && !mesgul(no)) Q_EMIT geriAlIstendi(no);
+        return true;
+    }
+    return QWidget::eventFilter(nesne, olay);
+}
+
 void SayimGecmisi::kaldir(qint64 sayimNo)
 {
     sayimlar_.removeIf([sayimNo](const JsonNesne& s) { return numara(s) == sayimNo; });
     mesgul_.remove(sayimNo);
+    const bool odakta = liste_->hasFocus();
     kur();
+    if (odakta) odakla();
 }

@@ -20,6 +20,8 @@ public:
     [[nodiscard]] ListeKartListesi* liste() const { return liste_; }
     [[nodiscard]] int sayimSayisi() const { return int(sayimlar_.size()); }
     void kaldir(qint64 sayimNo);
+    // The keyboard on the entries (Delete undoes the current one), or on "Kapat" without any.
+    void odakla();
     // An undo runs: its button ignores further presses.
     void setMesgul(qint64 sayimNo, bool on)
     {
@@ -36,6 +38,9 @@ Q_SIGNALS:
     void geriAlIstendi(qint64 sayimNo);
     void kapatIstendi();
 
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
 private:
     void kur();
 
@@ -43,4 +48,5 @@ private:
     QSet<qint64> mesgul_;
     ListeKartListesi* liste_ = nullptr;
     QLabel* bos_ = nullptr;
+    QPushButton* kapat_ = nullptr;
 };

@@ -57,6 +57,7 @@ private:
     void girdileriAcSonra();
     void girdileriAc();
     void sonrakineGec(qint64 stokId);
+    void girdiyeGec(int row);
     Kit::Gorev geriAl(qint64 sayimNo);
 
     StokSayimModeli* model_ = nullptr;

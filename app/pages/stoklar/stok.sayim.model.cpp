@@ -326,6 +326,9 @@ QWidget* StokSayimDelegate::createEditor(QWidget* parent, const QStyleOptionView
     // Digits, "." and "," only: no sign.
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), e));
     e->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    // Out of the Tab chain: ten thousand inputs would stand between the search and the save
+    // button. Enter walks the rows, Tab leaves them.
+    e->setFocusPolicy(Qt::ClickFocus);
     e->setText(model_->girdi(id));
     // Every keystroke lands in the model at once: counters, colours and the save button follow,
     // and the text outlives this editor.
@@ -333,6 +336,18 @@ QWidget* StokSayimDelegate::createEditor(QWidget* parent, const QStyleOptionView
     auto* self = const_cast<StokSayimDelegate*>(this);
     connect(e, &QLineEdit::returnPressed, self, [self, id] { Q_EMIT self->sonrakiIstendi(id); });
     return e;
+}
+
+bool StokSayimDelegate::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (olay->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(nesne)) {
+        const auto* k = static_cast<QKeyEvent*>(olay);
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+            Q_EMIT disariIstendi(k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(nesne, olay);
 }
 
 void StokSayimDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const

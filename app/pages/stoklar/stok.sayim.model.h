@@ -121,6 +121,11 @@ public:
 Q_SIGNALS:
     // Enter in a stock's input.
     void sonrakiIstendi(qint64 stokId);
+    // Tab (ileri) or Shift+Tab in an input: the keyboard leaves the rows.
+    void disariIstendi(bool ileri);
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
     StokSayimModeli* model_;

@@ -33,6 +33,8 @@ step "the statement as PDF in the preview, closed with Escape"
 odakta_kadar_tab "^QToolButton pdf@" || fail "Tab never reached the statement's PDF button"
 keys space
 wait_request /api/NoAuth/PdfOlustur
+# The preview opens once the PDF is back; an Escape before that would leave it open.
+wait_focus "^QPushButton tasarim[0-9]+@"
 keys Escape
 
 step "back to Aktif Oturumlar"
