@@ -20,7 +20,7 @@
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListView>
+#include <QTreeView>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -70,7 +70,7 @@ void olaylar()
 // The 5,000th row in sight, with its input open.
 QLineEdit* satirGirdisi()
 {
-    QListView* l = sayfa->liste();
+    QTreeView* l = sayfa->liste();
     l->scrollTo(sayfa->model()->index(kSatir), QAbstractItemView::PositionAtCenter);
     olaylar();
     const qint64 id = sayfa->model()->kimlik(kSatir);

@@ -20,7 +20,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
+#include <QTreeView>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>

@@ -18,12 +18,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -109,24 +109,30 @@ StokSayim::StokSayim(QWidget* parent) : SayfaTabani(QStringLiteral("Stok SayÄ±mÄ
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(0);
     govde_ = new QStackedWidget;
-    liste_ = new QListView;
+    // A tree view without branches rather than a list view: a list view lays out all its items
+    // again on every data change, and so would repaint the whole viewport on each keystroke.
+    liste_ = new QTreeView;
     liste_->setObjectName(QStringLiteral("sayimListesi"));
     delegate_ = new StokSayimDelegate(model_, liste_);
     liste_->setItemDelegate(delegate_);
     liste_->setModel(model_);
-    liste_->setUniformItemSizes(true);
+    liste_->setUniformRowHeights(true);
+    liste_->setHeaderHidden(true);
+    liste_->setRootIsDecorated(false);
+    liste_->setItemsExpandable(false);
+    liste_->setIndentation(0);
     liste_->setFrameShape(QFrame::NoFrame);
     liste_->setSelectionMode(QAbstractItemView::NoSelection);
     liste_->setEditTriggers(QAbstractItemView::AllEditTriggers);
     liste_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     liste_->verticalScrollBar()->setSingleStep(24);
     liste_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    liste_->setResizeMode(QListView::Adjust);
     liste_->setFocusPolicy(Qt::NoFocus);  // the inputs take the keyboard, not the rows
-    liste_->setStyleSheet(QStringLiteral("QListView { background: %1; } QListView::item { padding: 0; }"
-                                         "QListView QLineEdit { background: white; border: 1px solid %2; padding: 4px 8px;"
+    liste_->setStyleSheet(QStringLiteral("QTreeView { background: %1; border: none; }"
+                                         "QTreeView::item, QTreeView::item:hover { padding: 0; background: transparent; border: none; }"
+                                         "QTreeView QLineEdit { background: white; border: 1px solid %2; padding: 4px 8px;"
                                          " border-radius: 6px; }"
-                                         "QListView QLineEdit:focus { border: 2px solid %3; padding: 3px 7px; }")
+                                         "QTreeView QLineEdit:focus { border: 2px solid %3; padding: 3px 7px; }")
                               .arg(CorporateTheme::background.name(), CorporateTheme::border.name(), CorporateTheme::primary.name()));
     liste_->viewport()->installEventFilter(this);
     govde_->addWidget(liste_);

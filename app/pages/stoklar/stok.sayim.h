@@ -10,9 +10,9 @@
 
 class QLabel;
 class QLineEdit;
-class QListView;
 class QPushButton;
 class QStackedWidget;
+class QTreeView;
 class SayimGecmisi;
 class StokSayimDelegate;
 class StokSayimModeli;
@@ -32,7 +32,7 @@ public:
     ~StokSayim() override;
 
     [[nodiscard]] StokSayimModeli* model() const { return model_; }
-    [[nodiscard]] QListView* liste() const { return liste_; }
+    [[nodiscard]] QTreeView* liste() const { return liste_; }
     [[nodiscard]] QDateTime tarih() const { return tarih_; }
     [[nodiscard]] bool kaydediliyor() const { return kaydediliyor_; }
 
@@ -62,7 +62,7 @@ private:
 
     StokSayimModeli* model_ = nullptr;
     StokSayimDelegate* delegate_ = nullptr;
-    QListView* liste_ = nullptr;
+    QTreeView* liste_ = nullptr;
     QStackedWidget* govde_ = nullptr;
     QLabel* bos_ = nullptr;
     QLineEdit* arama_ = nullptr;
