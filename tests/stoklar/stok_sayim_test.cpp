@@ -237,6 +237,48 @@ TEST_F(StokSayimTest, AFailedSaveKeepsTheInputs)
     EXPECT_EQ(server.count("/api/Stok/StokListesi"), 1);  // no reload
 }
 
+TEST_F(StokSayimTest, FailedLoadsAndAnswersAfterTheCloseChangeNothing)
+{
+    // No stocks from the server: "Ürün yok"; no balances: recorded quantities of 0.
+    ret("/Stok/StokListesi");
+    ret("/StokHareket/Bakiyeler");
+    StokSayim* bos = nullptr;
+    {
+        const SayfaKayitlari::Fabrika f = SayfaKayitlari::bul(106);
+        ASSERT_TRUE(static_cast<bool>(f));
+        bos = qobject_cast<StokSayim*>(f());
+        ASSERT_NE(bos, nullptr);
+        nav->pushRoute(bos);
+        ASSERT_TRUE(bekleyin([&] { return bos->tamamlananYukleme() == 1; }));
+    }
+    EXPECT_TRUE(bul("urunYok")->isVisible());
+    nav->closeRoute(bos);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    veri("/Stok/StokListesi", kSayimStoklari);
+    StokSayim* s = sayimAc();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(satirRolu(s, 1, StokSayimModeli::AltSatir), k("VD-1 · Kayıtta: 0 Adet"));
+
+    // The page closes while its count is being saved: the answer is dropped quietly.
+    FakeApiServer::Cevap yavas = FakeApiServer::ok(R"({"sayimNo":12,"artan":1,"azalan":0,"ayni":0})");
+    yavas.delayMs = 300;
+    cevap("/StokHareket/SayimKaydet", yavas);
+    yaz(girdi(1), k("3"));
+    tikla(bul<QPushButton>("sayimKaydet"));
+    ASSERT_TRUE(bekleyin([] { return ustDialog() && ustDialog()->objectName() == k("onay"); }));
+    butonaBas("onayla");
+    ASSERT_TRUE(bekleyin([&] { return server.count("/api/StokHareket/SayimKaydet") == 1; }));
+    QPointer<StokSayim> sayfa(s);
+    nav->closeRoute(s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // as the program's loop does
+    ASSERT_TRUE(sayfa.isNull());
+    ASSERT_TRUE(bekleyin([&] { return nav->depth() == 1; }));
+    dolas(100);
+    EXPECT_TRUE(bar() == nullptr || !bar()->mesaj().startsWith(k("Sayım #")));
+    EXPECT_EQ(server.count("/api/Stok/StokListesi"), 2);  // no reload of a closed page
+}
+
 TEST_F(StokSayimTest, TypedCountsOutliveReloadsSearchesAndTheChip)
 {
     StokSayim* s = sayimAc();
