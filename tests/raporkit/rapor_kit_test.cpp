@@ -55,6 +55,10 @@ TEST(RaporBicim, QuantityTolerance)
     EXPECT_TRUE(miktarEsit(10, 10.0004));
     EXPECT_FALSE(miktarEsit(10, 10.0005));
     EXPECT_TRUE(miktarEsit(-2, -2.0001));
+    // Binary images fall just short of the tolerance here; the typed decimals do not.
+    EXPECT_FALSE(miktarEsit(5, 5.0005));
+    EXPECT_FALSE(miktarEsit(5, 4.9995));
+    EXPECT_TRUE(miktarEsit(5, 5.0004));
 }
 
 class RaporKit : public testortam::Ortam {};

@@ -87,5 +87,6 @@ QString duzMiktar(double x)
 
 bool miktarEsit(double a, double b)
 {
-    return std::fabs(a - b) < miktarToleransi;
+    // On the typed decimals, not their binary images: 5.0005 - 5 comes out as 0.00049999...
+    return std::round(std::fabs(a - b) * 1e9) < miktarToleransi * 1e9;
 }

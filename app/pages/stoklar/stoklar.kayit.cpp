@@ -3,6 +3,7 @@
 #include "pages/stoklar/birimler.h"
 #include "pages/stoklar/stok.hareketleri.h"
 #include "pages/stoklar/stok.kategoriler.h"
+#include "pages/stoklar/stok.sayim.h"
 #include "pages/stoklar/stoklar.h"
 
 // The pages of this area by menu page id; ids without a page here show their title only.
@@ -11,6 +12,7 @@ void stoklarSayfalariniKaydet()
     SayfaKayitlari::kaydet(8, [] { return new Stoklar(QString(), 1); });
     SayfaKayitlari::kaydet(102, [] { return new Birimler(false); });
     SayfaKayitlari::kaydet(104, [] { return new StokHareketleri; });
+    SayfaKayitlari::kaydet(106, [] { return new StokSayim; });
     SayfaKayitlari::kaydet(107, [] { return new StokKategoriler; });
     SayfaBaglantilari::stokSec = [](QString aranan) { return Stoklar::sec(std::move(aranan)); };
 }
