@@ -1,5 +1,5 @@
 // The editor page: one request however often the busy save is pressed, inline errors, the
-// leave guard.
+// leave guard, the first field's focus and the save button's look.
 #include "kit_ortam.h"
 
 #include "library/servisler/kasa/servis.kasa.h"
@@ -60,6 +60,7 @@ TEST_F(DuzenlemeTest, MesgulKaydetIkiTiklamaVeIkiEnterdaTekIstekGonderir)
     QTest::mouseDClick(kaydet(), Qt::LeftButton, {}, kaydet()->rect().center());
     tikla(kaydet());
     EXPECT_FALSE(kaydet()->isEnabled()) << "disabled from the first click";
+    EXPECT_TRUE(sayfa->findChild<QWidget*>(k("kaydetGostergesi"))->isVisible()) << "a progress circle while it works";
     QTest::keyClick(kaydet(), Qt::Key_Return);
     QTest::keyClick(kutu, Qt::Key_Return);
     sayfa->kaydet();
@@ -75,6 +76,7 @@ TEST_F(DuzenlemeTest, RetEdilenKayitHatalariAlanlarinAltindaGosterir)
     kutu->setText(QStringLiteral("Merkez"));
     tikla(kaydet());
     ASSERT_TRUE(bekleyin([&] { return kaydet()->isEnabled(); }));
+    EXPECT_FALSE(sayfa->findChild<QWidget*>(k("kaydetGostergesi"))->isVisible());
     auto* alanHatasi = sayfa->findChild<QLabel*>(k("adHata"));
     ASSERT_NE(alanHatasi, nullptr);
     EXPECT_TRUE(alanHatasi->isVisible());
@@ -88,6 +90,36 @@ TEST_F(DuzenlemeTest, RetEdilenKayitHatalariAlanlarinAltindaGosterir)
     EXPECT_FALSE(alanHatasi->isVisible());
     ASSERT_TRUE(bekleyin([&] { return sonuc->has_value(); }));
     EXPECT_EQ(**sonuc, std::optional<qint64>(1));
+}
+
+TEST_F(DuzenlemeTest, IlkAlanOdaktaKaydetButonuRenklenir)
+{
+    auto cevap = FakeApiServer::ok(R"([{"id":1,"ad":"Merkez"}])");
+    cevap.delayMs = 300;
+    server.setReply(kYol, cevap);
+    ac();
+    // A second section: Tab goes through the fields in their order and ends on the button.
+    auto* ikinci = new QLineEdit;
+    auto* ucuncu = new QLineEdit;
+    sayfa->bolumEkle({.baslik = QStringLiteral("Diğer")}, {sayfa->alan(QStringLiteral("kod"), ikinci), ucuncu});
+    ASSERT_TRUE(bekleyin([&] { return kutu->hasFocus(); })) << "the first field takes the keyboard";
+    EXPECT_EQ(kutu->nextInFocusChain(), ikinci);
+    EXPECT_EQ(ikinci->nextInFocusChain(), ucuncu);
+    EXPECT_EQ(ucuncu->nextInFocusChain(), kaydet());
+
+    const QColor kirmizi(0xF4, 0x43, 0x36);
+    sayfa->kaydetButonunuKur(QStringLiteral("Mahsup Kaydet"), QStringLiteral("save"), kirmizi);
+    EXPECT_EQ(kaydet()->text(), QStringLiteral("Mahsup Kaydet"));
+    EXPECT_TRUE(kaydet()->styleSheet().contains(kirmizi.name()));
+    const QImage ikon = kaydet()->icon().pixmap(20, 20).toImage();
+    EXPECT_FALSE(ikon.isNull());
+    // While saving the icon's place is empty and the circle sits there; the icon comes back.
+    tikla(kaydet());
+    EXPECT_NE(kaydet()->icon().pixmap(20, 20).toImage(), ikon);
+    auto* gosterge = sayfa->findChild<QWidget*>(k("kaydetGostergesi"));
+    EXPECT_TRUE(gosterge->isVisible());
+    EXPECT_LT(gosterge->geometry().right(), kaydet()->width() / 2) << "left of the text";
+    ASSERT_TRUE(bekleyin([&] { return sonuc->has_value(); }));
 }
 
 TEST_F(DuzenlemeTest, AyrilmaKorumasiDegisiklikVarkenSorar)
