@@ -124,6 +124,17 @@ TEST_F(MahsupTest, MenuSayfasiKalirCariSecilirTarihDegisir)
     l->addWidget(m);
     nav->pushRoute(kabuk);
     EXPECT_EQ(etiket(k("cariAlaniMetni")), k("Cari seçmek için dokunun"));
+    // Tab walks the form top to bottom and ends on the save button.
+    ASSERT_TRUE(bekleyin([&] { return QApplication::focusWidget() == bul<TextBoxWidget>(k("tutar"))->lineEdit(); }))
+        << "the amount takes the keyboard";
+    bul(k("cariAlani"))->setFocus();
+    for (const char* ad : {"borcKaydi", "tutar", "aciklama", "tarihAlani", "kaydet"}) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << ad;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* f = QApplication::focusWidget();
+        const bool kutuda = f && f->parentWidget() && f->parentWidget()->objectName() == k(ad);
+        EXPECT_TRUE(f && (f->objectName() == k(ad) || kutuda)) << ad << " " << (f ? s(f->objectName()) : "none");
+    }
     yaz(k("tutar"), k("10"));
     tikla(k("kaydet"));
     EXPECT_EQ(snackMetni(), k("Cari seçiniz."));
@@ -135,7 +146,12 @@ TEST_F(MahsupTest, MenuSayfasiKalirCariSecilirTarihDegisir)
     ASSERT_TRUE(bekleyin([&] { return liste->model()->rowCount() == 2; }));
     satiraTikla(liste, 0);
     ASSERT_TRUE(bekleyin([&] { return bul<TextBoxWidget>(k("kur")) && bul<TextBoxWidget>(k("kur"))->text() == k("42.0"); }));
+    EXPECT_EQ(bul(k("cariIdHata")), nullptr) << "the error under the field goes once an account is chosen";
     EXPECT_EQ(bul<TextBoxWidget>(k("tutar"))->text(), k("10"));
+    bul<TextBoxWidget>(k("tutar"))->lineEdit()->setFocus();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), bul<TextBoxWidget>(k("kur"))->lineEdit()) << "the rate follows the amount";
     tikla(k("cariAlani"));
     liste = bekleBul<QListView>(k("cariListesi"));
     ASSERT_TRUE(bekleyin([&] { return liste->model()->rowCount() == 2; }));

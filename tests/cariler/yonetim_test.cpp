@@ -151,6 +151,13 @@ TEST_F(YonetimTest, IlkAlanOdaktaCiftTiklamaVeIkiEnterTekIstek)
     auto a = ac(mevcut());
     auto* kod = bul<TextBoxWidget>(k("cariKodu"));
     ASSERT_TRUE(bekleyin([&] { return kod->lineEdit()->hasFocus(); })) << "the first field takes the keyboard";
+    // Tab keeps the form's order to its end, also after the price lists came and rebuilt the list.
+    bul<TextBoxWidget>(k("tckn"))->lineEdit()->setFocus();
+    for (const char* ad : {"dovizTL", "fiyatListesi", "kaydet"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), k(ad));
+    }
 
     auto* kaydet = bul<QPushButton>(k("kaydet"));
     QTest::mouseDClick(kaydet, Qt::LeftButton, {}, kaydet->rect().center());

@@ -28,13 +28,15 @@ QCoro::Task<KayitSonucu> kasaKaydi(QString ad)
 
 class DuzenlemeTest : public KitOrtami {
 protected:
-    DuzenlemeSayfasi* ac()
+    // `ekle` adds more to the page before it opens.
+    DuzenlemeSayfasi* ac(const std::function<void(DuzenlemeSayfasi*)>& ekle = {})
     {
         sayfa = new DuzenlemeSayfasi(QStringLiteral("Kasa"));
         kutu = new QLineEdit;
         kutu->setObjectName(QStringLiteral("adKutusu"));
         sayfa->bolumEkle({.baslik = QStringLiteral("Kasa Bilgileri")}, {sayfa->alan(QStringLiteral("ad"), kutu)});
         sayfa->setKaydedici([k = kutu]() { return kasaKaydi(k->text()); });
+        if (ekle) ekle(sayfa);
         auto sar = [](DuzenlemeSayfasi* s, std::shared_ptr<std::optional<std::optional<qint64>>> r) -> QCoro::Task<void> {
             *r = co_await Kit::sayfaAc<qint64>(s);
         };
@@ -97,15 +99,15 @@ TEST_F(DuzenlemeTest, IlkAlanOdaktaKaydetButonuRenklenir)
     auto cevap = FakeApiServer::ok(R"([{"id":1,"ad":"Merkez"}])");
     cevap.delayMs = 300;
     server.setReply(kYol, cevap);
-    ac();
     // A second section: Tab goes through the fields in their order and ends on the button.
     auto* ikinci = new QLineEdit;
     auto* ucuncu = new QLineEdit;
-    sayfa->bolumEkle({.baslik = QStringLiteral("Diğer")}, {sayfa->alan(QStringLiteral("kod"), ikinci), ucuncu});
+    ac([&](DuzenlemeSayfasi* s) { s->bolumEkle({.baslik = QStringLiteral("Diğer")}, {s->alan(QStringLiteral("kod"), ikinci), ucuncu}); });
     ASSERT_TRUE(bekleyin([&] { return kutu->hasFocus(); })) << "the first field takes the keyboard";
-    EXPECT_EQ(kutu->nextInFocusChain(), ikinci);
-    EXPECT_EQ(ikinci->nextInFocusChain(), ucuncu);
-    EXPECT_EQ(ucuncu->nextInFocusChain(), kaydet());
+    for (QWidget* sonraki : {static_cast<QWidget*>(ikinci), static_cast<QWidget*>(ucuncu), static_cast<QWidget*>(kaydet())}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), sonraki) << sonraki->metaObject()->className();
+    }
 
     const QColor kirmizi(0xF4, 0x43, 0x36);
     sayfa->kaydetButonunuKur(QStringLiteral("Mahsup Kaydet"), QStringLiteral("save"), kirmizi);

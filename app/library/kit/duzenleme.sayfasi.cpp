@@ -46,8 +46,7 @@ DuzenlemeSayfasi::DuzenlemeSayfasi(const QString& baslik, QWidget* parent) : Say
     connect(kaydet_, &QPushButton::clicked, this, &DuzenlemeSayfasi::kaydet);
     gosterge_ = new DaireselGosterge(kaydet_, 18);
     gosterge_->setObjectName(QStringLiteral("kaydetGostergesi"));
-    gosterge_->setRenk(Qt::white);
-    gosterge_->resize(18, 18);
+    gosterge_->resize(18, 18);  // in the theme's primary: the disabled plain button is light grey
     gosterge_->hide();
     alt->addWidget(kaydet_);
     sl->addLayout(alt);
@@ -56,7 +55,9 @@ DuzenlemeSayfasi::DuzenlemeSayfasi(const QString& baslik, QWidget* parent) : Say
 
 QWidget* DuzenlemeSayfasi::alan(const QString& ad, QWidget* alan)
 {
-    auto* w = new QWidget;
+    // Made inside the page, so that the field keeps its place in the Tab order: a field moved in
+    // from another window would go to the end of it.
+    auto* w = new QWidget(this);
     w->setObjectName(ad + QStringLiteral("Alani"));
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
@@ -78,15 +79,13 @@ FormBolum* DuzenlemeSayfasi::bolumEkle(FormBolumAyarlari ayarlar, const QList<QW
 {
     auto* b = new FormBolum(std::move(ayarlar), alanlar, kolon_);
     kolon_->layout()->addWidget(b);
-    // Wrapping a field moves it to the end of Qt's focus chain; Tab follows the form instead.
+    // Tab ends on the save button (made before the fields): after the last input of the form.
     for (QWidget* a : alanlar) {
         QList<QWidget*> adaylar{a};
         adaylar += a->findChildren<QWidget*>();
-        for (QWidget* w : adaylar) {
-            if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()) continue;
-            if (sonOdak_) QWidget::setTabOrder(sonOdak_, w);
-            sonOdak_ = w;
-        }
+        // A drop-down's popup list is a window of its own: not part of the form's chain.
+        for (QWidget* w : adaylar)
+            if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->window() == window()) sonOdak_ = w;
     }
     if (sonOdak_) QWidget::setTabOrder(sonOdak_, kaydet_);
     return b;
@@ -157,6 +156,7 @@ void DuzenlemeSayfasi::kaydetButonunuKur(const QString& metin, const QString& ik
     kaydet_->setText(metin);
     kaydet_->setIconSize(QSize(20, 20));
     ikon_ = Ikon::icon(ikon, Qt::white, 20);
+    gosterge_->setRenk(Qt::white);
     // Disabled it keeps its colour, a little faded: the circle on it tells that it works.
     kaydet_->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 16px;"
                                           " padding: 12px 20px; font-weight: 600; }"

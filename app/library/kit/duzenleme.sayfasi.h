@@ -31,8 +31,8 @@ struct KayitSonucu {
 // until the answer arrives the button is disabled, shows a small progress circle
 // ("kaydetGostergesi") and further clicks or Enter presses send nothing. Field errors show
 // under their fields ("<ad>Hata"), the form's error at the top ("formHatasi"). The first field
-// takes the keyboard when the page opens; Tab runs through the fields in the order of the sections
-// and ends on the save button. An optional leave guard asks before unsaved changes
+// takes the keyboard when the page opens; Tab runs through the fields in the order they were
+// made and ends on the save button. An optional leave guard asks before unsaved changes
 // are thrown away.
 //
 //   auto* s = new DuzenlemeSayfasi("Cari Kartı");
@@ -93,7 +93,7 @@ private:
     DaireselGosterge* gosterge_ = nullptr;
     QIcon ikon_;
     QWidget* ilkAlan_ = nullptr;
-    QWidget* sonOdak_ = nullptr;  // the last input of the sections so far, for the Tab order
+    QWidget* sonOdak_ = nullptr;  // the last input of the sections so far: the save button follows it
     QHash<QString, QLabel*> hataEtiketleri_;
     std::function<QCoro::Task<KayitSonucu>()> kaydedici_;
     bool kaydediyor_ = false;

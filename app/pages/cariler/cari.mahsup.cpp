@@ -210,32 +210,38 @@ void CariMahsup::cariYansit()
     yansit();
 }
 
-// The label and icon follow the account's currency; the text stays in its holder.
+// Two amount boxes on one text holder, one shown: the label and icon follow the account's
+// currency, the typed text stays, and the Tab order never changes.
 void CariMahsup::tutarKutusunuKur()
 {
-    const bool d = dolar();
-    if (tutarKutusu_ && tutarKutusu_->property("dolar").toBool() == d) return;
-    const bool odakta = tutarKutusu_ && tutarKutusu_->editor()->hasFocus();
-    TextBoxAyarlari ta;
-    ta.labelText = QStringLiteral("Tutar (") + (d ? QStringLiteral("$") : QStringLiteral("₺")) + QLatin1Char(')');
-    ta.controller = &tutar_;
-    ta.prefixIcon = Ikon::icon(d ? QStringLiteral("attach_money") : QStringLiteral("payments"), CorporateTheme::label, 22);
-    auto* yeni = new TextBoxWidget(std::move(ta), tutarYeri_);
-    yeni->setObjectName(QStringLiteral("tutar"));
-    yeni->setProperty("dolar", d);
-    connect(yeni->lineEdit(), &QLineEdit::returnPressed, this, [this] { kaydet(); });
-    if (tutarKutusu_) {
-        tutarYeri_->layout()->replaceWidget(tutarKutusu_, yeni);
-        tutarKutusu_->hide();
-        tutarKutusu_->setObjectName(QString());
-        tutarKutusu_->deleteLater();
-        // Tab still goes from the type straight to the amount.
-        QWidget::setTabOrder(alacak_, yeni->lineEdit());
-    } else {
-        tutarYeri_->layout()->addWidget(yeni);
+    auto kur = [this](bool d) {
+        TextBoxAyarlari ta;
+        ta.labelText = QStringLiteral("Tutar (") + (d ? QStringLiteral("$") : QStringLiteral("₺")) + QLatin1Char(')');
+        ta.controller = &tutar_;
+        ta.prefixIcon = Ikon::icon(d ? QStringLiteral("attach_money") : QStringLiteral("payments"), CorporateTheme::label, 22);
+        auto* k = new TextBoxWidget(std::move(ta), tutarYeri_);
+        connect(k->lineEdit(), &QLineEdit::returnPressed, this, [this] { kaydet(); });
+        tutarYeri_->layout()->addWidget(k);
+        return k;
+    };
+    if (!liraKutusu_) {
+        liraKutusu_ = kur(false);
+        dolarKutusu_ = kur(true);
     }
-    tutarKutusu_ = yeni;
-    if (odakta) yeni->editor()->setFocus();
+    const bool d = dolar();
+    TextBoxWidget* gizli = d ? liraKutusu_ : dolarKutusu_;
+    const bool odakta = gizli->lineEdit()->hasFocus();
+    // The shown box is the one called "tutar".
+    liraKutusu_->setObjectName(d ? QStringLiteral("tutarTL") : QStringLiteral("tutar"));
+    dolarKutusu_->setObjectName(d ? QStringLiteral("tutar") : QStringLiteral("tutarDolar"));
+    liraKutusu_->setVisible(!d);
+    dolarKutusu_->setVisible(d);
+    if (odakta) tutarKutusu()->lineEdit()->setFocus();
+}
+
+TextBoxWidget* CariMahsup::tutarKutusu() const
+{
+    return dolar() ? dolarKutusu_ : liraKutusu_;
 }
 
 // The type's colour: the explanation box and the save button follow it.
@@ -260,7 +266,7 @@ void CariMahsup::yansit()
 
 QWidget* CariMahsup::ilkOdak() const
 {
-    return tutarKutusu_ ? tutarKutusu_->lineEdit() : nullptr;
+    return liraKutusu_ ? tutarKutusu()->lineEdit() : nullptr;
 }
 
 Kit::Gorev CariMahsup::_kurGetir()
@@ -276,6 +282,7 @@ Kit::Gorev CariMahsup::_cariSec()
     const std::optional<EntCari> c = co_await SayfaBaglantilari::cariSec();
     if (!c) co_return;
     cari_ = *c;
+    hatalariGoster({}, {});  // "Cari seçiniz." no longer holds
     cariYansit();
     _kurGetir();
 }

@@ -42,6 +42,7 @@ private:
     void yansit();
     void cariYansit();
     void tutarKutusunuKur();
+    [[nodiscard]] TextBoxWidget* tutarKutusu() const;
     Kit::Gorev _cariSec();
     Kit::Gorev _tarihSec();
     QCoro::Task<KayitSonucu> kaydetIstegi();
@@ -61,7 +62,8 @@ private:
     QPushButton* alacak_ = nullptr;
     QLabel* aciklamaKutusu_ = nullptr;
     QWidget* tutarYeri_ = nullptr;
-    TextBoxWidget* tutarKutusu_ = nullptr;
+    TextBoxWidget* liraKutusu_ = nullptr;   // the amount of a lira account
+    TextBoxWidget* dolarKutusu_ = nullptr;  // the amount of a dollar account
     QWidget* dolarAlani_ = nullptr;
     QLabel* dolarSatiri_ = nullptr;
     QLabel* tarihMetni_ = nullptr;

@@ -69,6 +69,8 @@ CariYonetim::CariYonetim(std::optional<EntCari> cari, QWidget* parent)
                     kutu(QStringLiteral("vergiNo"), QStringLiteral("Vergi No (VKN)"), QStringLiteral("numbers"), &cari_.vergiNo)),
                alan(QStringLiteral("tckn"), kutu(QStringLiteral("tckn"), QStringLiteral("TCKN"), QStringLiteral("fingerprint"), &cari_.tckn))});
 
+    // Made in the order of the form, which is also the Tab order.
+    QWidget* doviz = dovizSecimi();
     auto* listeKutusu = new QWidget(this);
     listeYeri_ = new QVBoxLayout(listeKutusu);
     listeYeri_->setContentsMargins(0, 0, 0, 0);
@@ -79,7 +81,7 @@ CariYonetim::CariYonetim(std::optional<EntCari> cari, QWidget* parent)
     Tema::uygula(listeNotu, Tema::MetinRolu::Ikincil);
     listeYeri_->addWidget(listeNotu);
     bolumEkle({.baslik = QStringLiteral("Hesap & Fiyatlandırma"), .ikon = Ikon::icon(QStringLiteral("price_change"), CorporateTheme::primary, 18)},
-              {alan(QStringLiteral("dovizTuru"), dovizSecimi()), alan(QStringLiteral("fiyatListeId"), listeKutusu)});
+              {alan(QStringLiteral("dovizTuru"), doviz), alan(QStringLiteral("fiyatListeId"), listeKutusu)});
 
     kaydetButonunuKur(QStringLiteral("Kaydet"), QStringLiteral("check"), CorporateTheme::primary);
     setKaydedici([this] { return kaydetIstegi(); });
@@ -185,8 +187,9 @@ void CariYonetim::listeKutusunuKur()
         listeYeri_->replaceWidget(liste_, yeni);
         const bool odakta = liste_->hasFocus();
         liste_->deleteLater();
-        // Tab still goes from the currency straight to the list.
+        // Tab still goes from the currency to the list and on to the save button.
         QWidget::setTabOrder(dolar_, yeni);
+        QWidget::setTabOrder(yeni, kaydetButonu());
         if (odakta) yeni->setFocus();
     } else {
         listeYeri_->insertWidget(0, yeni);
