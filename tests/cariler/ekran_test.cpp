@@ -11,6 +11,9 @@
 #include "pages/cariler/cariler.h"
 
 #include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -51,12 +54,25 @@ TEST_F(CariEkran, EkranGoruntuleri)
 
         auto yonetim = ShowDialogs::instance().showDialogPage(new CariYonetim(liste->model()->kayit(1)), false, 6, 3);
         resim(QStringLiteral("yonetim"), w);
+        // The currency and price list at the end of the form.
+        if (auto* alan = bul<QScrollArea>(k("formGovdeAlani"))) alan->verticalScrollBar()->setValue(alan->verticalScrollBar()->maximum());
+        resim(QStringLiteral("yonetim_alt"), w);
         nav->pop();
 
         auto mahsup = ShowDialogs::instance().showDialogPage(new CariMahsup(liste->model()->kayit(4), true));
         ASSERT_TRUE(bekleyin([&] { return bul<TextBoxWidget>(k("kur")) && !bul<TextBoxWidget>(k("kur"))->text().isEmpty(); }));
         yaz(k("tutar"), k("100"));
         resim(QStringLiteral("mahsup"), w);
+        nav->pop();
+
+        // The menu page inside the shell's body, a credit chosen.
+        auto* kabuk = new QWidget;
+        auto* kl = new QVBoxLayout(kabuk);
+        kl->setContentsMargins(0, 0, 0, 0);
+        kl->addWidget(new CariMahsup(std::nullopt, false, kabuk));
+        nav->pushRoute(kabuk);
+        tikla(k("alacakKaydi"));
+        resim(QStringLiteral("mahsup_menu"), w);
         nav->pop();
 
         auto* ekstre = new CariEkstre(liste->model()->kayit(0));

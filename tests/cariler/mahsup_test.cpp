@@ -1,6 +1,7 @@
 // Manual debit and credit entries in lira and in dollars, as a dialog and as the menu page.
 #include "cari_ortam.h"
 
+#include "library/classes/bakiye.gosterimi.h"
 #include "pages/cariler/cari.mahsup.h"
 
 #include <QCalendarWidget>
@@ -50,9 +51,10 @@ TEST_F(MahsupTest, LiraBorcKaydiKapanir)
     for (const Ret r : {Ret{"abc"}, Ret{"0"}, Ret{"-5"}, Ret{""}}) {
         SCOPED_TRACE(r.tutar);
         yaz(k("tutar"), k(r.tutar));
-        tikla(k("mahsupKaydet"));
+        tikla(k("kaydet"));
         EXPECT_EQ(snackMetni(), k("Geçerli bir tutar girin."));
         EXPECT_EQ(snackRengi(), ShowDialogs::kirmizi);
+        EXPECT_EQ(etiket(k("tutarHata")), k("Geçerli bir tutar girin."));
     }
     EXPECT_EQ(server.count(kEkle), 0);
 
@@ -78,13 +80,17 @@ TEST_F(MahsupTest, DolarAlacakKuruylaGider)
     ASSERT_NE(kur, nullptr);
     ASSERT_TRUE(bekleyin([&] { return kur->text() == k("42.0"); }));  // fetched at opening
     EXPECT_EQ(etiket(k("dolarSatiri")), k("Dolar carisi: tutarı Dolar olarak girin."));
+    auto* kaydet = bul<QPushButton>(k("kaydet"));
+    EXPECT_EQ(kaydet->text(), k("Mahsup Kaydet"));
+    EXPECT_TRUE(kaydet->styleSheet().contains(BakiyeGosterimi::kirmizi.name())) << "red for a debit";
     tikla(k("alacakKaydi"));
     EXPECT_TRUE(etiket(k("turAciklamasi")).startsWith(k("Cari ALACAKLANDIRILIR")));
+    EXPECT_TRUE(kaydet->styleSheet().contains(BakiyeGosterimi::yesil.name())) << "green for a credit";
     yaz(k("tutar"), k("100"));
     yaz(k("kur"), k("41,5"));
     EXPECT_EQ(etiket(k("dolarSatiri")), k("Dolar carisi: 100,00 $ = 4.150,00 ₺ (kur 41,50)"));
     yaz(k("aciklama"), k("  "));
-    tikla(k("mahsupKaydet"));
+    tikla(k("kaydet"));
     ASSERT_TRUE(bekleyin([&] { return a.bitti(); }));
     EXPECT_EQ(alan(kEkle, "tur"), "2");
     EXPECT_EQ(alan(kEkle, "tutar"), "100.0");
@@ -100,7 +106,7 @@ TEST_F(MahsupTest, DolarKurBosKurGondermezSunucuRedMesaji)
     auto a = dialog(cari(2, "Bora Ltd", 2));
     ASSERT_TRUE(bekleyin([&] { return server.count(kKur) == 1; }));
     yaz(k("tutar"), k("100"));
-    tikla(k("mahsupKaydet"));
+    tikla(k("kaydet"));
     ASSERT_TRUE(bekleyin([&] { return server.count(kEkle) == 1 && snackRengi() == ShowDialogs::kirmizi; }));
     EXPECT_EQ(alan(kEkle, "kur"), "0.0");
     EXPECT_EQ(snackMetni(), k("Dolar cari için kur girilmeli."));
@@ -118,9 +124,21 @@ TEST_F(MahsupTest, MenuSayfasiKalirCariSecilirTarihDegisir)
     l->addWidget(m);
     nav->pushRoute(kabuk);
     EXPECT_EQ(etiket(k("cariAlaniMetni")), k("Cari seçmek için dokunun"));
+    // Tab walks the form top to bottom and ends on the save button.
+    ASSERT_TRUE(bekleyin([&] { return QApplication::focusWidget() == bul<TextBoxWidget>(k("tutar"))->lineEdit(); }))
+        << "the amount takes the keyboard";
+    bul(k("cariAlani"))->setFocus();
+    for (const char* ad : {"borcKaydi", "tutar", "aciklama", "tarihAlani", "kaydet"}) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << ad;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* f = QApplication::focusWidget();
+        const bool kutuda = f && f->parentWidget() && f->parentWidget()->objectName() == k(ad);
+        EXPECT_TRUE(f && (f->objectName() == k(ad) || kutuda)) << ad << " " << (f ? s(f->objectName()) : "none");
+    }
     yaz(k("tutar"), k("10"));
-    tikla(k("mahsupKaydet"));
+    tikla(k("kaydet"));
     EXPECT_EQ(snackMetni(), k("Cari seçiniz."));
+    EXPECT_EQ(etiket(k("cariIdHata")), k("Cari seçiniz.")) << "also under the field";
 
     // A dollar account first, then a lira one: the rate box goes away and no rate is sent.
     tikla(k("cariAlani"));
@@ -128,7 +146,12 @@ TEST_F(MahsupTest, MenuSayfasiKalirCariSecilirTarihDegisir)
     ASSERT_TRUE(bekleyin([&] { return liste->model()->rowCount() == 2; }));
     satiraTikla(liste, 0);
     ASSERT_TRUE(bekleyin([&] { return bul<TextBoxWidget>(k("kur")) && bul<TextBoxWidget>(k("kur"))->text() == k("42.0"); }));
+    EXPECT_EQ(bul(k("cariIdHata")), nullptr) << "the error under the field goes once an account is chosen";
     EXPECT_EQ(bul<TextBoxWidget>(k("tutar"))->text(), k("10"));
+    bul<TextBoxWidget>(k("tutar"))->lineEdit()->setFocus();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), bul<TextBoxWidget>(k("kur"))->lineEdit()) << "the rate follows the amount";
     tikla(k("cariAlani"));
     liste = bekleBul<QListView>(k("cariListesi"));
     ASSERT_TRUE(bekleyin([&] { return liste->model()->rowCount() == 2; }));
@@ -144,7 +167,7 @@ TEST_F(MahsupTest, MenuSayfasiKalirCariSecilirTarihDegisir)
     ASSERT_TRUE(bekleyin([&] { return etiket(k("tarihAlaniMetni")) == k("09.03.2026"); }));
 
     yaz(k("aciklama"), k("Açılış"));
-    tikla(k("mahsupKaydet"));
+    tikla(k("kaydet"));
     ASSERT_TRUE(bekleyin([&] { return server.count(kEkle) == 1 && snackRengi() == ShowDialogs::yesil; }));
     EXPECT_EQ(alan(kEkle, "cariId"), "3");
     EXPECT_EQ(alan(kEkle, "kur"), "0.0");
@@ -164,12 +187,20 @@ TEST_F(MahsupTest, IkinciBasisBeklerkenYokSayilir)
     r.delayMs = 400;
     server.setReply(kEkle, r);
     auto a = dialog(cari(3, "Ceren Gıda", 1));
-    yaz(k("tutar"), k("5"));
-    tikla(k("mahsupKaydet"));
-    ASSERT_TRUE(bekleyin([&] { return server.count(kEkle) == 1 || bul(k("bekleme")); }));
+    auto* tutar = bekleBul<TextBoxWidget>(k("tutar"));
+    ASSERT_TRUE(bekleyin([&] { return tutar->lineEdit()->hasFocus(); })) << "the amount takes the keyboard";
+    harfler(tutar->lineEdit(), k("5"));
+    auto* kaydet = bul<QPushButton>(k("kaydet"));
+    QTest::mouseDClick(kaydet, Qt::LeftButton, {}, kaydet->rect().center());
+    tikla(kaydet);
+    EXPECT_FALSE(kaydet->isEnabled());
+    EXPECT_NE(bul(k("kaydetGostergesi")), nullptr) << "the progress circle replaces the icon";
+    QTest::keyClick(tutar->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(tutar->lineEdit(), Qt::Key_Return);
     auto* m = bul<CariMahsup>(k("cariMahsup"));
-    if (m) m->_kaydet();  // the overlay covers the button; a second call must not send again
+    if (m) m->_kaydet();  // a second call must not send again either
     ASSERT_TRUE(bekleyin([&] { return a.bitti(); }));
+    QTest::qWait(100);
     EXPECT_EQ(server.count(kEkle), 1);
 }
 

@@ -44,6 +44,7 @@ protected:
 TEST_F(YonetimTest, YeniCariSiradakiKodlaKaydedilir)
 {
     auto a = ac(std::nullopt);
+    EXPECT_EQ(etiket(k("dialogBasligiMetni")), k("Yeni Cari"));
     ASSERT_TRUE(bekleyin([&] { return bul<TextBoxWidget>(k("cariKodu"))->text() == k("C-0042"); }));
     auto* liste = bul<NewDropdownWidget>(k("fiyatListesi"));
     EXPECT_EQ(liste->itemText(0), k("Yok (stok kartı fiyatı)"));
@@ -56,6 +57,7 @@ TEST_F(YonetimTest, YeniCariSiradakiKodlaKaydedilir)
     tikla(k("kaydet"));
     EXPECT_EQ(snackMetni(), k("Ünvan zorunludur."));
     EXPECT_EQ(snackRengi(), ShowDialogs::kirmizi);
+    EXPECT_EQ(etiket(k("unvanHata")), k("Ünvan zorunludur.")) << "also under the field";
     EXPECT_EQ(server.count(kKaydet), 0);
 
     yaz(k("unvan"), k(" Yeni Ünvan "));
@@ -91,7 +93,7 @@ TEST_F(YonetimTest, YazilanKodSonGelenKodlaEzilmez)
 TEST_F(YonetimTest, TLdenDolaraSoruHayirKaydetmez)
 {
     auto a = ac(mevcut());
-    EXPECT_EQ(etiket(k("appBarBaslik")), k("Eda Tekstil"));
+    EXPECT_EQ(etiket(k("dialogBasligiMetni")), k("Eda Tekstil"));
     EXPECT_EQ(server.count("/api/Cari/SiradakiKod"), 0);
     EXPECT_EQ(bul<NewDropdownWidget>(k("fiyatListesi"))->currentIndex(), 0);  // its list is not loaded
     tikla(k("dovizDolar"));
@@ -137,6 +139,38 @@ TEST_F(YonetimTest, SorulmayanParaBirimiDegisiklikleri)
         ASSERT_TRUE(bekleyin([&] { return a.bitti(); }));
         EXPECT_EQ(server.count(kKaydet), 1);
     }
+}
+
+TEST_F(YonetimTest, IlkAlanOdaktaCiftTiklamaVeIkiEnterTekIstek)
+{
+    server.setHandler(kKaydet, [](const FakeApiServer::Istek& i) {
+        auto r = FakeApiServer::ok(i.field("data"));
+        r.delayMs = 400;
+        return r;
+    });
+    auto a = ac(mevcut());
+    auto* kod = bul<TextBoxWidget>(k("cariKodu"));
+    ASSERT_TRUE(bekleyin([&] { return kod->lineEdit()->hasFocus(); })) << "the first field takes the keyboard";
+    // Tab keeps the form's order to its end, also after the price lists came and rebuilt the list.
+    bul<TextBoxWidget>(k("tckn"))->lineEdit()->setFocus();
+    for (const char* ad : {"dovizTL", "fiyatListesi", "kaydet"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), k(ad));
+    }
+
+    auto* kaydet = bul<QPushButton>(k("kaydet"));
+    QTest::mouseDClick(kaydet, Qt::LeftButton, {}, kaydet->rect().center());
+    tikla(kaydet);
+    EXPECT_FALSE(kaydet->isEnabled()) << "off from the first click until the answer";
+    EXPECT_TRUE(bul(k("kaydetGostergesi")) != nullptr) << "a progress circle on the button";
+    auto* unvan = bul<TextBoxWidget>(k("unvan"))->lineEdit();
+    QTest::keyClick(unvan, Qt::Key_Return);
+    QTest::keyClick(unvan, Qt::Key_Return);
+    ASSERT_TRUE(bekleyin([&] { return a.bitti(); }));
+    QTest::qWait(100);
+    EXPECT_EQ(server.count(kKaydet), 1);
+    EXPECT_EQ(a.sonuc->value().value<EntCari>().id, 5);
 }
 
 TEST_F(YonetimTest, KayitReddedilinceFormAcikKalir)

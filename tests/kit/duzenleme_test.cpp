@@ -1,5 +1,5 @@
 // The editor page: one request however often the busy save is pressed, inline errors, the
-// leave guard.
+// leave guard, the first field's focus and the save button's look.
 #include "kit_ortam.h"
 
 #include "library/servisler/kasa/servis.kasa.h"
@@ -28,13 +28,15 @@ QCoro::Task<KayitSonucu> kasaKaydi(QString ad)
 
 class DuzenlemeTest : public KitOrtami {
 protected:
-    DuzenlemeSayfasi* ac()
+    // `ekle` adds more to the page before it opens.
+    DuzenlemeSayfasi* ac(const std::function<void(DuzenlemeSayfasi*)>& ekle = {})
     {
         sayfa = new DuzenlemeSayfasi(QStringLiteral("Kasa"));
         kutu = new QLineEdit;
         kutu->setObjectName(QStringLiteral("adKutusu"));
         sayfa->bolumEkle({.baslik = QStringLiteral("Kasa Bilgileri")}, {sayfa->alan(QStringLiteral("ad"), kutu)});
         sayfa->setKaydedici([k = kutu]() { return kasaKaydi(k->text()); });
+        if (ekle) ekle(sayfa);
         auto sar = [](DuzenlemeSayfasi* s, std::shared_ptr<std::optional<std::optional<qint64>>> r) -> QCoro::Task<void> {
             *r = co_await Kit::sayfaAc<qint64>(s);
         };
@@ -60,6 +62,7 @@ TEST_F(DuzenlemeTest, MesgulKaydetIkiTiklamaVeIkiEnterdaTekIstekGonderir)
     QTest::mouseDClick(kaydet(), Qt::LeftButton, {}, kaydet()->rect().center());
     tikla(kaydet());
     EXPECT_FALSE(kaydet()->isEnabled()) << "disabled from the first click";
+    EXPECT_TRUE(sayfa->findChild<QWidget*>(k("kaydetGostergesi"))->isVisible()) << "a progress circle while it works";
     QTest::keyClick(kaydet(), Qt::Key_Return);
     QTest::keyClick(kutu, Qt::Key_Return);
     sayfa->kaydet();
@@ -75,6 +78,7 @@ TEST_F(DuzenlemeTest, RetEdilenKayitHatalariAlanlarinAltindaGosterir)
     kutu->setText(QStringLiteral("Merkez"));
     tikla(kaydet());
     ASSERT_TRUE(bekleyin([&] { return kaydet()->isEnabled(); }));
+    EXPECT_FALSE(sayfa->findChild<QWidget*>(k("kaydetGostergesi"))->isVisible());
     auto* alanHatasi = sayfa->findChild<QLabel*>(k("adHata"));
     ASSERT_NE(alanHatasi, nullptr);
     EXPECT_TRUE(alanHatasi->isVisible());
@@ -88,6 +92,36 @@ TEST_F(DuzenlemeTest, RetEdilenKayitHatalariAlanlarinAltindaGosterir)
     EXPECT_FALSE(alanHatasi->isVisible());
     ASSERT_TRUE(bekleyin([&] { return sonuc->has_value(); }));
     EXPECT_EQ(**sonuc, std::optional<qint64>(1));
+}
+
+TEST_F(DuzenlemeTest, IlkAlanOdaktaKaydetButonuRenklenir)
+{
+    auto cevap = FakeApiServer::ok(R"([{"id":1,"ad":"Merkez"}])");
+    cevap.delayMs = 300;
+    server.setReply(kYol, cevap);
+    // A second section: Tab goes through the fields in their order and ends on the button.
+    auto* ikinci = new QLineEdit;
+    auto* ucuncu = new QLineEdit;
+    ac([&](DuzenlemeSayfasi* s) { s->bolumEkle({.baslik = QStringLiteral("Diğer")}, {s->alan(QStringLiteral("kod"), ikinci), ucuncu}); });
+    ASSERT_TRUE(bekleyin([&] { return kutu->hasFocus(); })) << "the first field takes the keyboard";
+    for (QWidget* sonraki : {static_cast<QWidget*>(ikinci), static_cast<QWidget*>(ucuncu), static_cast<QWidget*>(kaydet())}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), sonraki) << sonraki->metaObject()->className();
+    }
+
+    const QColor kirmizi(0xF4, 0x43, 0x36);
+    sayfa->kaydetButonunuKur(QStringLiteral("Mahsup Kaydet"), QStringLiteral("save"), kirmizi);
+    EXPECT_EQ(kaydet()->text(), QStringLiteral("Mahsup Kaydet"));
+    EXPECT_TRUE(kaydet()->styleSheet().contains(kirmizi.name()));
+    const QImage ikon = kaydet()->icon().pixmap(20, 20).toImage();
+    EXPECT_FALSE(ikon.isNull());
+    // While saving the icon's place is empty and the circle sits there; the icon comes back.
+    tikla(kaydet());
+    EXPECT_NE(kaydet()->icon().pixmap(20, 20).toImage(), ikon);
+    auto* gosterge = sayfa->findChild<QWidget*>(k("kaydetGostergesi"));
+    EXPECT_TRUE(gosterge->isVisible());
+    EXPECT_LT(gosterge->geometry().right(), kaydet()->width() / 2) << "left of the text";
+    ASSERT_TRUE(bekleyin([&] { return sonuc->has_value(); }));
 }
 
 TEST_F(DuzenlemeTest, AyrilmaKorumasiDegisiklikVarkenSorar)

@@ -25,6 +25,12 @@ QSize DaireselGosterge::sizeHint() const
     return {cap_, cap_};
 }
 
+void DaireselGosterge::setRenk(const QColor& renk)
+{
+    renk_ = renk;
+    update();
+}
+
 void DaireselGosterge::showEvent(QShowEvent*)
 {
     anim_->start();
@@ -42,7 +48,7 @@ void DaireselGosterge::paintEvent(QPaintEvent*)
     const int s = std::min(width(), height());
     const qreal kalinlik = std::max(2.0, s / 9.0);
     const QRectF r(QRectF((width() - s) / 2.0, (height() - s) / 2.0, s, s).adjusted(kalinlik / 2, kalinlik / 2, -kalinlik / 2, -kalinlik / 2));
-    QPen pen(QColor(0x1A, 0x23, 0x7E), kalinlik, Qt::SolidLine, Qt::RoundCap);
+    QPen pen(renk_, kalinlik, Qt::SolidLine, Qt::RoundCap);
     p.setPen(pen);
     // The arc grows and shrinks while it turns.
     const qreal boy = 30 + 240 * (0.5 - 0.5 * std::cos(faz_ * 2 * M_PI));

@@ -11,6 +11,8 @@ class DaireselGosterge : public QWidget {
 public:
     explicit DaireselGosterge(QWidget* parent = nullptr, int cap = 36);
     QSize sizeHint() const override;
+    // The arc's colour (white on a coloured button); the theme's primary by default.
+    void setRenk(const QColor& renk);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -20,5 +22,6 @@ protected:
 private:
     int cap_;
     qreal faz_ = 0;
+    QColor renk_{0x1A, 0x23, 0x7E};
     QVariantAnimation* anim_;
 };

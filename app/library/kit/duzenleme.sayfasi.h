@@ -6,6 +6,7 @@
 
 #include <QHash>
 
+class DaireselGosterge;
 class FormGovde;
 class QLabel;
 class QPushButton;
@@ -27,9 +28,12 @@ struct KayitSonucu {
 };
 
 // An editor page on FormGovde/FormBolum with one save button ("kaydet"). From the first click
-// until the answer arrives the button is disabled and further clicks or Enter presses send
-// nothing. Field errors show under their fields ("<ad>Hata"), the form's error at the top
-// ("formHatasi"). An optional leave guard asks before unsaved changes are thrown away.
+// until the answer arrives the button is disabled, shows a small progress circle
+// ("kaydetGostergesi") and further clicks or Enter presses send nothing. Field errors show
+// under their fields ("<ad>Hata"), the form's error at the top ("formHatasi"). The first field
+// takes the keyboard when the page opens; Tab runs through the fields in the order they were
+// made and ends on the save button. An optional leave guard asks before unsaved changes
+// are thrown away.
 //
 //   auto* s = new DuzenlemeSayfasi("Cari Kartı");
 //   auto* unvan = new QLineEdit;
@@ -48,6 +52,10 @@ public:
 
     void setKaydedici(std::function<QCoro::Task<KayitSonucu>()> kaydedici) { kaydedici_ = std::move(kaydedici); }
     [[nodiscard]] QPushButton* kaydetButonu() const { return kaydet_; }
+    // The save button's text, icon (drawn white) and colour, for a page whose save is not a plain
+    // "Kaydet" (a debit in red, a credit in green). Can be called again when the colour follows
+    // the form.
+    void kaydetButonunuKur(const QString& metin, const QString& ikon, const QColor& renk);
     [[nodiscard]] bool kaydediyor() const { return kaydediyor_; }
     // Same as a click on the save button.
     void kaydet();
@@ -69,15 +77,23 @@ Q_SIGNALS:
 
 protected:
     void geriIstendi() override;
+    // The input of the first field given to alan(); a page overrides it for another start.
+    QWidget* ilkOdak() const override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     Kit::Gorev kaydetIs();
     Kit::Gorev ayril();
+    void mesgulGoster();
 
     FormGovde* govde_ = nullptr;
     QWidget* kolon_ = nullptr;
     QLabel* formHatasi_ = nullptr;
     QPushButton* kaydet_ = nullptr;
+    DaireselGosterge* gosterge_ = nullptr;
+    QIcon ikon_;
+    QWidget* ilkAlan_ = nullptr;
+    QWidget* sonOdak_ = nullptr;  // the last input of the sections so far: the save button follows it
     QHash<QString, QLabel*> hataEtiketleri_;
     std::function<QCoro::Task<KayitSonucu>()> kaydedici_;
     bool kaydediyor_ = false;

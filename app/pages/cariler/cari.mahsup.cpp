@@ -1,23 +1,21 @@
 #include "pages/cariler/cari.mahsup.h"
 
 #include "library/classes/bakiye.gosterimi.h"
-#include "library/classes/dairesel.gosterge.h"
 #include "library/classes/islemler.h"
 #include "library/classes/json.h"
 #include "library/classes/navigator.h"
+#include "library/classes/sayfa.baglantilari.h"
 #include "library/classes/showdialogs.h"
 #include "library/classes/tutar.okuma.h"
 #include "library/servisler/kasa/servis.kasa.h"
 #include "library/servisler/kur/servis.kur.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
-#include "library/widgets/form.bolum.h"
-#include "library/widgets/form.govde.h"
-#include "library/widgets/sayfa.app.bar.h"
+#include "library/theme/tema.cizim.h"
+#include "library/theme/tema.metin.h"
 #include "library/widgets/tarih.secici.h"
 #include "library/widgets/textbox.widget.h"
 #include "pages/cariler/cari.ortak.h"
-#include "pages/cariler/cariler.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -30,20 +28,20 @@
 
 namespace {
 
-const QColor kKoyuYesil{0x1B, 0x5E, 0x20};
+const QColor kMahsupKoyuYesil{0x1B, 0x5E, 0x20};
 
 // An outlined field that opens something on a tap: icon, a small label above the value, and
 // an optional trailing icon.
-QPushButton* dokunmaAlani(const QString& ad, const QString& etiket, const QString& ikon, const QString& sonIkon,
-                          QLabel** deger, QWidget* parent)
+QPushButton* mahsupDokunmaAlani(const QString& ad, const QString& etiket, const QString& ikon, const QString& sonIkon,
+                                QLabel** deger, QWidget* parent)
 {
     auto* b = new QPushButton(parent);
     b->setObjectName(ad);
     b->setCursor(Qt::PointingHandCursor);
     b->setMinimumHeight(56);
-    b->setStyleSheet(QStringLiteral("QPushButton#%1 { background: white; border: 1px solid #9E9E9E; border-radius: 8px; text-align: left; }"
-                                    "QPushButton#%1:focus, QPushButton#%1:hover { border: 2px solid #1A237E; }")
-                         .arg(ad));
+    b->setStyleSheet(QStringLiteral("QPushButton#%1 { background: white; border: 1px solid %2; border-radius: 8px; text-align: left; }"
+                                    "QPushButton#%1:focus, QPushButton#%1:hover { border: 2px solid %3; }")
+                         .arg(ad, CorporateTheme::grey.name(), CorporateTheme::primary.name()));
     auto* l = new QHBoxLayout(b);
     l->setContentsMargins(12, 6, 12, 6);
     l->setSpacing(12);
@@ -52,8 +50,11 @@ QPushButton* dokunmaAlani(const QString& ad, const QString& etiket, const QStrin
     l->addWidget(on);
     auto* sutun = new QVBoxLayout;
     sutun->setSpacing(0);
-    sutun->addWidget(CariOrtak::etiket(etiket, 12, CorporateTheme::label, b));
-    *deger = CariOrtak::etiket(QString(), 15, QColor(0x21, 0x21, 0x21), b, ad + QStringLiteral("Metni"));
+    auto* ust = CariOrtak::etiket(etiket, 12, CorporateTheme::label, b);
+    ust->setStyleSheet(QStringLiteral("color: %1;").arg(CorporateTheme::label.name()));
+    sutun->addWidget(ust);
+    *deger = CariOrtak::etiket(QString(), 15, Tema::Renk::metin, b, ad + QStringLiteral("Metni"));
+    (*deger)->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::Renk::metin.name()));
     sutun->addWidget(*deger);
     l->addLayout(sutun, 1);
     if (!sonIkon.isEmpty()) {
@@ -68,18 +69,21 @@ QPushButton* dokunmaAlani(const QString& ad, const QString& etiket, const QStrin
 }  // namespace
 
 CariMahsup::CariMahsup(std::optional<EntCari> cari, bool popup, QWidget* parent)
-    : QWidget(parent), cari_(cari.value_or(EntCari{})), popup_(popup)
+    : DuzenlemeSayfasi(QStringLiteral("Cari Mahsup"), parent), cari_(cari.value_or(EntCari{})), popup_(popup)
 {
     setObjectName(QStringLiteral("cariMahsup"));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, CorporateTheme::background);
     setPalette(pal);
+    // Inside the home shell the shell shows the title; as a dialog page it has its own header.
+    if (popup_) dialogBasligiKur();
     ekraniKur();
     connect(&tutar_, &TextController::textChanged, this, [this] { yansit(); });
     connect(&kur_, &TextController::textChanged, this, [this] { yansit(); });
+    setKaydedici([this] { return kaydetIstegi(); });
     cariYansit();
-    yansit();
+    turGoster();
     _kurGetir();
 }
 
@@ -99,18 +103,11 @@ QColor CariMahsup::renk() const { return tur_ == 1 ? BakiyeGosterimi::kirmizi : 
 
 void CariMahsup::ekraniKur()
 {
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-    // Inside the home shell the shell shows the title; pushed or as a dialog it has its own bar.
-    if (popup_) l->addWidget(sayfaAppBar(QStringLiteral("Cari Mahsup"), this).bar);
-
-    auto* icerik = new QWidget(this);
-    cariAlani_ = dokunmaAlani(QStringLiteral("cariAlani"), QStringLiteral("Cari"), QStringLiteral("person"),
-                              QStringLiteral("search"), &cariMetni_, icerik);
+    cariAlani_ = mahsupDokunmaAlani(QStringLiteral("cariAlani"), QStringLiteral("Cari"), QStringLiteral("person"),
+                                    QStringLiteral("search"), &cariMetni_, this);
     connect(cariAlani_, &QPushButton::clicked, this, [this] { _cariSec(); });
 
-    auto* segmentler = new QWidget(icerik);
+    auto* segmentler = new QWidget(this);
     auto* sl = new QHBoxLayout(segmentler);
     sl->setContentsMargins(0, 0, 0, 0);
     sl->setSpacing(0);
@@ -126,24 +123,28 @@ void CariMahsup::ekraniKur()
         sl->addWidget(b, 1);
     }
     segmentler->setStyleSheet(QStringLiteral(
-        "QPushButton { background: white; color: #1A237E; border: 1px solid #79747E; padding: 9px 14px; }"
-        "QPushButton:checked { background: #C5CAE9; }"
+        "QPushButton { background: white; color: %1; border: 1px solid %2; padding: 9px 14px; }"
+        "QPushButton:checked { background: %3; }"
+        "QPushButton:focus { border: 2px solid %1; }"
         "QPushButton#borcKaydi { border-top-left-radius: 18px; border-bottom-left-radius: 18px; border-right: none; }"
-        "QPushButton#alacakKaydi { border-top-right-radius: 18px; border-bottom-right-radius: 18px; }"));
+        "QPushButton#alacakKaydi { border-top-right-radius: 18px; border-bottom-right-radius: 18px; }")
+                                  .arg(CorporateTheme::primary.name(), Tema::Renk::dugmeKenar.name(), Tema::Renk::secimZemin.name()));
     connect(grup, &QButtonGroup::idClicked, this, [this](int id) {
         tur_ = id;
-        yansit();
+        turGoster();
     });
 
-    aciklamaKutusu_ = CariOrtak::etiket(QString(), 12.5, renk(), icerik, QStringLiteral("turAciklamasi"));
+    aciklamaKutusu_ = CariOrtak::etiket(QString(), 12.5, renk(), this, QStringLiteral("turAciklamasi"));
     aciklamaKutusu_->setWordWrap(true);
     aciklamaKutusu_->setMargin(10);
 
-    tutarYeri_ = new QWidget(icerik);
+    tutarYeri_ = new QWidget(this);
     auto* ty = new QVBoxLayout(tutarYeri_);
     ty->setContentsMargins(0, 0, 0, 0);
+    // Built here, before the boxes below it, so that it is the first input of the page.
+    tutarKutusunuKur();
 
-    dolarAlani_ = new QWidget(icerik);
+    dolarAlani_ = new QWidget(this);
     auto* dl = new QVBoxLayout(dolarAlani_);
     dl->setContentsMargins(0, 0, 0, 0);
     dl->setSpacing(8);
@@ -161,9 +162,9 @@ void CariMahsup::ekraniKur()
     ka.suffixIcon = yenile;
     auto* kurKutusu = new TextBoxWidget(std::move(ka), dolarAlani_);
     kurKutusu->setObjectName(QStringLiteral("kur"));
-    connect(kurKutusu->lineEdit(), &QLineEdit::returnPressed, this, [this] { _kaydet(); });
+    connect(kurKutusu->lineEdit(), &QLineEdit::returnPressed, this, [this] { kaydet(); });
     dl->addWidget(kurKutusu);
-    dolarSatiri_ = CariOrtak::etiket(QString(), 12.5, kKoyuYesil, dolarAlani_, QStringLiteral("dolarSatiri"));
+    dolarSatiri_ = CariOrtak::etiket(QString(), 12.5, kMahsupKoyuYesil, dolarAlani_, QStringLiteral("dolarSatiri"));
     dolarSatiri_->setWordWrap(true);
     dl->addWidget(dolarSatiri_);
 
@@ -171,75 +172,80 @@ void CariMahsup::ekraniKur()
     aa.labelText = QStringLiteral("Açıklama");
     aa.controller = &aciklama_;
     aa.prefixIcon = Ikon::icon(QStringLiteral("notes"), CorporateTheme::label, 22);
-    auto* aciklama = new TextBoxWidget(std::move(aa), icerik);
+    auto* aciklama = new TextBoxWidget(std::move(aa), this);
     aciklama->setObjectName(QStringLiteral("aciklama"));
     // Enter in any box saves, as the dialog's default button would.
-    connect(aciklama->lineEdit(), &QLineEdit::returnPressed, this, [this] { _kaydet(); });
+    connect(aciklama->lineEdit(), &QLineEdit::returnPressed, this, [this] { kaydet(); });
 
-    tarihAlani_ = dokunmaAlani(QStringLiteral("tarihAlani"), QStringLiteral("Tarih"), QStringLiteral("calendar_today"), QString(),
-                               &tarihMetni_, icerik);
-    connect(tarihAlani_, &QPushButton::clicked, this, [this] { _tarihSec(); });
+    auto* tarihAlani = mahsupDokunmaAlani(QStringLiteral("tarihAlani"), QStringLiteral("Tarih"), QStringLiteral("calendar_today"),
+                                          QString(), &tarihMetni_, this);
+    connect(tarihAlani, &QPushButton::clicked, this, [this] { _tarihSec(); });
+    tarihMetni_->setText(Islemler::tarihFormat(tarih_));
 
     auto* not_ = CariOrtak::etiket(QStringLiteral("Kasayı etkilemez. Para kasaya girdi/çıktıysa Tahsilat veya Ödeme kullanın."), 11.5,
-                                   CorporateTheme::label, icerik, QStringLiteral("not"));
+                                   CorporateTheme::label, this, QStringLiteral("not"));
     not_->setWordWrap(true);
 
-    auto* bolum = new FormBolum({.baslik = QStringLiteral("Cari Mahsup"), .ikon = Ikon::icon(QStringLiteral("compare_arrows"), CorporateTheme::primary, 18)},
-                                {cariAlani_, segmentler, aciklamaKutusu_, tutarYeri_, dolarAlani_, aciklama, tarihAlani_, not_}, icerik);
-    auto* il = new QVBoxLayout(icerik);
-    il->setContentsMargins(0, 0, 0, 0);
-    il->addWidget(bolum);
-    l->addWidget(new FormGovde(icerik, this), 1);
+    // The amount and the dollar boxes share one slot of the section: with the dollar part hidden
+    // no empty gap stays behind.
+    auto* tutarVeKur = new QWidget(this);
+    auto* tk = new QVBoxLayout(tutarVeKur);
+    tk->setContentsMargins(0, 0, 0, 0);
+    tk->setSpacing(14);
+    tk->addWidget(alan(QStringLiteral("tutar"), tutarYeri_));
+    tk->addWidget(dolarAlani_);
 
-    kaydet_ = CariOrtak::fab(QStringLiteral("save"), QStringLiteral("Mahsup Kaydet"), renk(), QStringLiteral("mahsupKaydet"), this);
-    kaydet_->setDefault(true);
-    connect(kaydet_, &QPushButton::clicked, this, [this] { _kaydet(); });
-    bekleme_ = new DaireselGosterge(kaydet_, 18);
-    bekleme_->setObjectName(QStringLiteral("bekleme"));
-    bekleme_->move(18, 0);
-    bekleme_->hide();
-    tarihMetni_->setText(Islemler::tarihFormat(tarih_));
+    bolumEkle({.baslik = QStringLiteral("Cari Mahsup"), .ikon = Ikon::icon(QStringLiteral("compare_arrows"), CorporateTheme::primary, 18)},
+              {alan(QStringLiteral("cariId"), cariAlani_), segmentler, aciklamaKutusu_, tutarVeKur, aciklama, tarihAlani, not_});
 }
 
 void CariMahsup::cariYansit()
 {
     const QString unvan = cari_.unvan.value_or(QString());
     cariMetni_->setText(unvan.isEmpty() ? QStringLiteral("Cari seçmek için dokunun") : unvan);
-    QPalette p = cariMetni_->palette();
-    p.setColor(QPalette::WindowText, unvan.isEmpty() ? CorporateTheme::grey : QColor(0x21, 0x21, 0x21));
-    cariMetni_->setPalette(p);
+    // A style sheet, not the palette: the theme's button sheet overrides a palette colour.
+    cariMetni_->setStyleSheet(QStringLiteral("color: %1;").arg((unvan.isEmpty() ? CorporateTheme::grey : Tema::Renk::metin).name()));
     tutarKutusunuKur();
     dolarAlani_->setVisible(dolar());
     yansit();
 }
 
-// The label and icon follow the account's currency; the text stays in its holder.
+// Two amount boxes on one text holder, one shown: the label and icon follow the account's
+// currency, the typed text stays, and the Tab order never changes.
 void CariMahsup::tutarKutusunuKur()
 {
-    const bool d = dolar();
-    if (tutarKutusu_ && tutarKutusu_->property("dolar").toBool() == d) return;
-    const bool odakta = tutarKutusu_ && tutarKutusu_->editor()->hasFocus();
-    TextBoxAyarlari ta;
-    ta.labelText = QStringLiteral("Tutar (") + (d ? QStringLiteral("$") : QStringLiteral("₺")) + QLatin1Char(')');
-    ta.controller = &tutar_;
-    ta.prefixIcon = Ikon::icon(d ? QStringLiteral("attach_money") : QStringLiteral("payments"), CorporateTheme::label, 22);
-    auto* yeni = new TextBoxWidget(std::move(ta), tutarYeri_);
-    yeni->setObjectName(QStringLiteral("tutar"));
-    yeni->setProperty("dolar", d);
-    connect(yeni->lineEdit(), &QLineEdit::returnPressed, this, [this] { _kaydet(); });
-    if (tutarKutusu_) {
-        tutarYeri_->layout()->replaceWidget(tutarKutusu_, yeni);
-        tutarKutusu_->hide();
-        tutarKutusu_->setObjectName(QString());
-        tutarKutusu_->deleteLater();
-    } else {
-        tutarYeri_->layout()->addWidget(yeni);
+    auto kur = [this](bool d) {
+        TextBoxAyarlari ta;
+        ta.labelText = QStringLiteral("Tutar (") + (d ? QStringLiteral("$") : QStringLiteral("₺")) + QLatin1Char(')');
+        ta.controller = &tutar_;
+        ta.prefixIcon = Ikon::icon(d ? QStringLiteral("attach_money") : QStringLiteral("payments"), CorporateTheme::label, 22);
+        auto* k = new TextBoxWidget(std::move(ta), tutarYeri_);
+        connect(k->lineEdit(), &QLineEdit::returnPressed, this, [this] { kaydet(); });
+        tutarYeri_->layout()->addWidget(k);
+        return k;
+    };
+    if (!liraKutusu_) {
+        liraKutusu_ = kur(false);
+        dolarKutusu_ = kur(true);
     }
-    tutarKutusu_ = yeni;
-    if (odakta) yeni->editor()->setFocus();
+    const bool d = dolar();
+    TextBoxWidget* gizli = d ? liraKutusu_ : dolarKutusu_;
+    const bool odakta = gizli->lineEdit()->hasFocus();
+    // The shown box is the one called "tutar".
+    liraKutusu_->setObjectName(d ? QStringLiteral("tutarTL") : QStringLiteral("tutar"));
+    dolarKutusu_->setObjectName(d ? QStringLiteral("tutar") : QStringLiteral("tutarDolar"));
+    liraKutusu_->setVisible(!d);
+    dolarKutusu_->setVisible(d);
+    if (odakta) tutarKutusu()->lineEdit()->setFocus();
 }
 
-void CariMahsup::yansit()
+TextBoxWidget* CariMahsup::tutarKutusu() const
+{
+    return dolar() ? dolarKutusu_ : liraKutusu_;
+}
+
+// The type's colour: the explanation box and the save button follow it.
+void CariMahsup::turGoster()
 {
     const QColor r = renk();
     borc_->setChecked(tur_ == 1);
@@ -248,73 +254,71 @@ void CariMahsup::yansit()
                                                         "Örn: hizmet bedeli, kur farkı, açılış borcu.")
                                        : QStringLiteral("Cari ALACAKLANDIRILIR → bakiyesi azalır.\n"
                                                         "Örn: indirim / iskonto, iade, açılış alacağı, borç mahsubu."));
-    aciklamaKutusu_->setStyleSheet(QStringLiteral("QLabel { color: %1; background: rgba(%2,%3,%4,0.07); border-radius: 8px; }")
-                                       .arg(r.name())
-                                       .arg(r.red())
-                                       .arg(r.green())
-                                       .arg(r.blue()));
-    dolarSatiri_->setText(dolarSatiri(tutar_.text(), kur_.text()));
-    CariOrtak::fabRengi(kaydet_, r);
-    kaydet_->setIcon(kaydediyor_ ? QIcon() : Ikon::icon(QStringLiteral("save"), Qt::white, 22));
-    bekleme_->setVisible(kaydediyor_);
-    if (kaydediyor_) bekleme_->move(16, (kaydet_->height() - bekleme_->height()) / 2);
+    aciklamaKutusu_->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 8px; }")
+                                       .arg(r.name(), Tema::rgba(r, 0.07)));
+    kaydetButonunuKur(QStringLiteral("Mahsup Kaydet"), QStringLiteral("save"), r);
 }
 
-void CariMahsup::showEvent(QShowEvent* e)
+void CariMahsup::yansit()
 {
-    QWidget::showEvent(e);
-    if (ilkGosterim_) {
-        ilkGosterim_ = false;
-        tutarKutusu_->editor()->setFocus();
-    }
+    dolarSatiri_->setText(dolarSatiri(tutar_.text(), kur_.text()));
 }
 
-QCoro::Task<void> CariMahsup::_kurGetir()
+QWidget* CariMahsup::ilkOdak() const
+{
+    return liraKutusu_ ? tutarKutusu()->lineEdit() : nullptr;
+}
+
+Kit::Gorev CariMahsup::_kurGetir()
 {
     if (!dolar()) co_return;
-    QPointer<CariMahsup> self(this);
     const UsdKur k = co_await KurServis::usd();
-    if (!self) co_return;
     if (k.kur && *k.kur > 0) kur_.setText(kurMetni(*k.kur));
 }
 
-QCoro::Task<void> CariMahsup::_cariSec()
+Kit::Gorev CariMahsup::_cariSec()
 {
-    QPointer<CariMahsup> self(this);
-    const std::optional<EntCari> c = co_await Cariler::sec();
-    if (!self || !c) co_return;
+    if (!SayfaBaglantilari::cariSec) co_return;  // the account list is not registered
+    const std::optional<EntCari> c = co_await SayfaBaglantilari::cariSec();
+    if (!c) co_return;
     cari_ = *c;
+    hatalariGoster({}, {});  // "Cari seçiniz." no longer holds
     cariYansit();
-    co_await _kurGetir();
+    _kurGetir();
 }
 
-QCoro::Task<void> CariMahsup::_tarihSec()
+Kit::Gorev CariMahsup::_tarihSec()
 {
-    QPointer<CariMahsup> self(this);
     TarihSeciciAyarlari a;
     a.baslangic = tarih_.date();
     const std::optional<QDate> d = co_await tarihSec(std::move(a));
-    if (!self || !d) co_return;
+    if (!d) co_return;
     tarih_ = QDateTime(*d, QTime(0, 0));
     tarihMetni_->setText(Islemler::tarihFormat(tarih_));
 }
 
-QCoro::Task<void> CariMahsup::_kaydet()
+// Money is never posted twice: the editor page keeps the button off and drops further presses
+// and Enter keys from the first press until the answer.
+QCoro::Task<KayitSonucu> CariMahsup::kaydetIstegi()
 {
-    if (kaydediyor_) co_return;
     if (cari_.id.value_or(0) <= 0) {
-        ShowDialogs::instance().showSnackBar(ShowDialogs::kirmizi, QStringLiteral("Cari seçiniz."));
-        co_return;
+        const QString m = QStringLiteral("Cari seçiniz.");
+        bildir(ShowDialogs::kirmizi, m);
+        QHash<QString, QString> alanlar;
+        alanlar.insert(QStringLiteral("cariId"), m);
+        co_return KayitSonucu::basarisiz({}, alanlar);
     }
     const double tutar = Tutar::okuSifir(tutar_.text());
     if (!(tutar > 0)) {
-        ShowDialogs::instance().showSnackBar(ShowDialogs::kirmizi, QStringLiteral("Geçerli bir tutar girin."));
-        co_return;
+        const QString m = QStringLiteral("Geçerli bir tutar girin.");
+        bildir(ShowDialogs::kirmizi, m);
+        QHash<QString, QString> alanlar;
+        alanlar.insert(QStringLiteral("tutar"), m);
+        co_return KayitSonucu::basarisiz({}, alanlar);
     }
-    kaydediyor_ = true;
-    yansit();
     QString aciklama = aciklama_.text().trimmed();
     if (aciklama.isEmpty()) aciklama = tur_ == 1 ? QStringLiteral("Cari mahsup (borç)") : QStringLiteral("Cari mahsup (alacak)");
+    // A rate only for a dollar account, and only a readable one.
     std::optional<double> kur;
     if (dolar()) {
         const double k = Tutar::okuSifir(kur_.text());
@@ -324,25 +328,28 @@ QCoro::Task<void> CariMahsup::_kaydet()
     const int tur = tur_;
     QPointer<CariMahsup> self(this);
     KasaServis servis;
-    const auto [tamam, mesaj] = co_await servis.manuelHareket(*cari_.id, tur, tutar, aciklama, tarih_, kur);
-    if (!self) co_return;
-    kaydediyor_ = false;
-    yansit();
+    auto istek = servis.manuelHareket(*cari_.id, tur, tutar, aciklama, tarih_, kur);
+    const auto [tamam, mesaj] = co_await std::move(istek);
+    if (!self) co_return KayitSonucu::basarisiz({});
     if (!tamam) {
-        ShowDialogs::instance().showSnackBar(ShowDialogs::kirmizi, mesaj.isEmpty() ? QStringLiteral("Kaydedilemedi.") : mesaj);
-        co_return;
+        bildir(ShowDialogs::kirmizi, mesaj.isEmpty() ? QStringLiteral("Kaydedilemedi.") : mesaj);
+        co_return KayitSonucu::basarisiz({});
     }
-    ShowDialogs::instance().showSnackBar(
-        ShowDialogs::yesil, QStringLiteral("Mahsup kaydedildi: ") + (tur == 1 ? QStringLiteral("Borç") : QStringLiteral("Alacak")) +
-                                QLatin1Char(' ') + Islemler::fiyatFormat(tutar) + QLatin1Char(' ') +
-                                (dolarMi ? QStringLiteral("$") : QStringLiteral("₺")));
+    const QString metin = QStringLiteral("Mahsup kaydedildi: ") + (tur == 1 ? QStringLiteral("Borç") : QStringLiteral("Alacak")) +
+                          QLatin1Char(' ') + Islemler::fiyatFormat(tutar) + QLatin1Char(' ') +
+                          (dolarMi ? QStringLiteral("$") : QStringLiteral("₺"));
     Navigator* nav = Navigator::current();
     QWidget* route = nav ? nav->routeOf(this) : nullptr;
-    // Pushed or shown as a dialog it closes; as the menu page inside the home shell it stays.
-    if (nav && route && (popup_ || (Navigator::contentOf(route) == this && nav->canPop()))) {
-        nav->closeRoute(this, true);
-        co_return;
+    // A dialog page or a pushed page closes (its opener reloads); the menu page inside the home
+    // shell stays for the next entry.
+    if (nav && route && (popup_ || barVar() || (Navigator::contentOf(route) == this && nav->canPop()))) {
+        ShowDialogs::instance().showSnackBar(ShowDialogs::yesil, metin);
+        co_return KayitSonucu::basarili(true);
     }
+    bildir(ShowDialogs::yesil, metin);
     tutar_.clear();
     aciklama_.clear();
+    KayitSonucu kaldi = KayitSonucu::basarili();
+    kaldi.kapat = false;
+    co_return kaldi;
 }

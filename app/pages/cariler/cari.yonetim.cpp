@@ -1,17 +1,13 @@
 #include "pages/cariler/cari.yonetim.h"
 
-#include "library/classes/navigator.h"
 #include "library/classes/showdialogs.h"
 #include "library/servisler/cari/servis.cari.h"
 #include "library/servisler/fiyat.listesi/servis.fiyat.listesi.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
-#include "library/widgets/form.bolum.h"
-#include "library/widgets/form.govde.h"
 #include "library/widgets/new.dropdown.widget.h"
-#include "library/widgets/sayfa.app.bar.h"
+#include "library/theme/tema.metin.h"
 #include "library/widgets/textbox.widget.h"
-#include "pages/cariler/cari.ortak.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -25,7 +21,7 @@ namespace {
 
 const QString kYok = QStringLiteral("Yok (stok kartı fiyatı)");
 
-QPushButton* segment(const QString& metin, const QString& ikon, const QString& ad, QWidget* parent)
+QPushButton* cariYonetimSegmenti(const QString& metin, const QString& ikon, const QString& ad, QWidget* parent)
 {
     auto* b = new QPushButton(Ikon::icon(ikon, CorporateTheme::primary, 18), metin, parent);
     b->setObjectName(ad);
@@ -36,76 +32,66 @@ QPushButton* segment(const QString& metin, const QString& ikon, const QString& a
 
 }  // namespace
 
-CariYonetim::CariYonetim(std::optional<EntCari> cari, QWidget* parent) : QWidget(parent)
+CariYonetim::CariYonetim(std::optional<EntCari> cari, QWidget* parent)
+    : DuzenlemeSayfasi(cari ? cari->unvan.value_or(QStringLiteral("Cari")) : QStringLiteral("Yeni Cari"), parent)
 {
     setObjectName(QStringLiteral("cariYonetim"));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, CorporateTheme::background);
     setPalette(pal);
+    // Only ever a dialog page: its header is its own, whoever opens it.
+    dialogBasligiKur();
     const bool yeni = !cari.has_value();
-    if (cari) {
-        // The list reloads when this form closes, so the form keeps its own copy of the record.
-        cari_ = *cari;
-        baslik_ = cari_.unvan.value_or(QStringLiteral("Cari"));
-    } else {
-        cari_ = EntCari{};
-    }
+    // The list reloads when this form closes, so the form keeps its own copy of the record.
+    if (cari) cari_ = *cari;
     ilkDoviz_ = cari_.dovizTuru == 2 ? 2 : 1;
 
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-    l->addWidget(sayfaAppBar(baslik_, this).bar);
+    kod_ = kutu(QStringLiteral("cariKodu"), QStringLiteral("Cari Kodu"), QStringLiteral("tag"), &cari_.cariKodu);
+    bolumEkle({.baslik = QStringLiteral("Kimlik Bilgileri"), .ikon = Ikon::icon(QStringLiteral("badge"), CorporateTheme::primary, 18)},
+              {alan(QStringLiteral("cariKodu"), kod_),
+               alan(QStringLiteral("unvan"),
+                    kutu(QStringLiteral("unvan"), QStringLiteral("Ünvan / Ad Soyad"), QStringLiteral("business"), &cari_.unvan))});
+    bolumEkle({.baslik = QStringLiteral("İletişim Bilgileri"), .ikon = Ikon::icon(QStringLiteral("contact_phone"), CorporateTheme::primary, 18)},
+              {alan(QStringLiteral("email"), kutu(QStringLiteral("email"), QStringLiteral("E-posta"), QStringLiteral("email"), &cari_.email)),
+               alan(QStringLiteral("telefon"),
+                    kutu(QStringLiteral("telefon"), QStringLiteral("Telefon 1"), QStringLiteral("phone"), &cari_.telefon, true)),
+               alan(QStringLiteral("telefon2"),
+                    kutu(QStringLiteral("telefon2"), QStringLiteral("Telefon 2"), QStringLiteral("phone"), &cari_.telefon2, true)),
+               alan(QStringLiteral("adres"),
+                    kutu(QStringLiteral("adres"), QStringLiteral("Adres"), QStringLiteral("location_on"), &cari_.adres, false, 2)),
+               alan(QStringLiteral("il"), kutu(QStringLiteral("il"), QStringLiteral("İl"), QStringLiteral("location_city"), &cari_.il)),
+               alan(QStringLiteral("ilce"), kutu(QStringLiteral("ilce"), QStringLiteral("İlçe"), QStringLiteral("map"), &cari_.ilce))});
+    bolumEkle({.baslik = QStringLiteral("Vergi Bilgileri"), .ikon = Ikon::icon(QStringLiteral("account_balance"), CorporateTheme::primary, 18)},
+              {alan(QStringLiteral("vergiDairesi"), kutu(QStringLiteral("vergiDairesi"), QStringLiteral("Vergi Dairesi"),
+                                                          QStringLiteral("account_balance"), &cari_.vergiDairesi)),
+               alan(QStringLiteral("vergiNo"),
+                    kutu(QStringLiteral("vergiNo"), QStringLiteral("Vergi No (VKN)"), QStringLiteral("numbers"), &cari_.vergiNo)),
+               alan(QStringLiteral("tckn"), kutu(QStringLiteral("tckn"), QStringLiteral("TCKN"), QStringLiteral("fingerprint"), &cari_.tckn))});
 
-    auto* bolumler = new QWidget(this);
-    auto* bl = new QVBoxLayout(bolumler);
-    bl->setContentsMargins(0, 0, 0, 0);
-    bl->setSpacing(0);
-    kod_ = alan(QStringLiteral("cariKodu"), QStringLiteral("Cari Kodu"), QStringLiteral("tag"), &cari_.cariKodu);
-    bl->addWidget(new FormBolum({.baslik = QStringLiteral("Kimlik Bilgileri"), .ikon = Ikon::icon(QStringLiteral("badge"), CorporateTheme::primary, 18)},
-                                {kod_, alan(QStringLiteral("unvan"), QStringLiteral("Ünvan / Ad Soyad"), QStringLiteral("business"), &cari_.unvan)},
-                                bolumler));
-    bl->addWidget(new FormBolum(
-        {.baslik = QStringLiteral("İletişim Bilgileri"), .ikon = Ikon::icon(QStringLiteral("contact_phone"), CorporateTheme::primary, 18)},
-        {alan(QStringLiteral("email"), QStringLiteral("E-posta"), QStringLiteral("email"), &cari_.email),
-         alan(QStringLiteral("telefon"), QStringLiteral("Telefon 1"), QStringLiteral("phone"), &cari_.telefon, true),
-         alan(QStringLiteral("telefon2"), QStringLiteral("Telefon 2"), QStringLiteral("phone"), &cari_.telefon2, true),
-         alan(QStringLiteral("adres"), QStringLiteral("Adres"), QStringLiteral("location_on"), &cari_.adres, false, 2),
-         alan(QStringLiteral("il"), QStringLiteral("İl"), QStringLiteral("location_city"), &cari_.il),
-         alan(QStringLiteral("ilce"), QStringLiteral("İlçe"), QStringLiteral("map"), &cari_.ilce)},
-        bolumler));
-    bl->addWidget(new FormBolum(
-        {.baslik = QStringLiteral("Vergi Bilgileri"), .ikon = Ikon::icon(QStringLiteral("account_balance"), CorporateTheme::primary, 18)},
-        {alan(QStringLiteral("vergiDairesi"), QStringLiteral("Vergi Dairesi"), QStringLiteral("account_balance"), &cari_.vergiDairesi),
-         alan(QStringLiteral("vergiNo"), QStringLiteral("Vergi No (VKN)"), QStringLiteral("numbers"), &cari_.vergiNo),
-         alan(QStringLiteral("tckn"), QStringLiteral("TCKN"), QStringLiteral("fingerprint"), &cari_.tckn)},
-        bolumler));
-
-    auto* listeKutusu = new QWidget(bolumler);
+    // Made in the order of the form, which is also the Tab order.
+    QWidget* doviz = dovizSecimi();
+    auto* listeKutusu = new QWidget(this);
     listeYeri_ = new QVBoxLayout(listeKutusu);
     listeYeri_->setContentsMargins(0, 0, 0, 0);
     listeYeri_->setSpacing(4);
     listeKutusunuKur();
-    auto* listeNotu = CariOrtak::etiket(QStringLiteral("Bu cariye kesilen faturada stok fiyatları bu listeden gelir"), 12,
-                                        CorporateTheme::label, listeKutusu);
+    auto* listeNotu = new QLabel(QStringLiteral("Bu cariye kesilen faturada stok fiyatları bu listeden gelir"), listeKutusu);
     listeNotu->setWordWrap(true);
+    Tema::uygula(listeNotu, Tema::MetinRolu::Ikincil);
     listeYeri_->addWidget(listeNotu);
-    bl->addWidget(new FormBolum(
-        {.baslik = QStringLiteral("Hesap & Fiyatlandırma"), .ikon = Ikon::icon(QStringLiteral("price_change"), CorporateTheme::primary, 18)},
-        {dovizSecimi(), listeKutusu}, bolumler));
+    bolumEkle({.baslik = QStringLiteral("Hesap & Fiyatlandırma"), .ikon = Ikon::icon(QStringLiteral("price_change"), CorporateTheme::primary, 18)},
+              {alan(QStringLiteral("dovizTuru"), doviz), alan(QStringLiteral("fiyatListeId"), listeKutusu)});
 
-    l->addWidget(new FormGovde(bolumler, FormGovdeAyarlari{.maxGenislik = 720}, this), 1);
+    kaydetButonunuKur(QStringLiteral("Kaydet"), QStringLiteral("check"), CorporateTheme::primary);
+    setKaydedici([this] { return kaydetIstegi(); });
 
-    kaydetButonu_ = CariOrtak::fab(QStringLiteral("check"), QStringLiteral("Kaydet"), CorporateTheme::primary,
-                                   QStringLiteral("kaydet"), this);
-    kaydetButonu_->setDefault(true);
-    connect(kaydetButonu_, &QPushButton::clicked, this, [this] { kaydet(); });
-
-    ac(yeni);
+    // Both requests run side by side; each applies its own answer.
+    listeleriGetir();
+    if (yeni) koduGetir();
 }
 
-TextBoxWidget* CariYonetim::alan(const QString& ad, const QString& etiket, const QString& ikon, std::optional<QString>* deger,
+TextBoxWidget* CariYonetim::kutu(const QString& ad, const QString& etiket, const QString& ikon, std::optional<QString>* deger,
                                  bool telefon, int satir)
 {
     TextBoxAyarlari a;
@@ -130,20 +116,20 @@ QWidget* CariYonetim::dovizSecimi()
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(6);
-    auto* baslik = CariOrtak::etiket(QStringLiteral("Cari Hesap Para Birimi"), 14, CorporateTheme::tableText, w);
-    QFont f = baslik->font();
-    f.setWeight(QFont::DemiBold);
-    baslik->setFont(f);
+    auto* baslik = new QLabel(QStringLiteral("Cari Hesap Para Birimi"), w);
+    baslik->setFont(Tema::yazi(baslik->font(), Tema::pikselBoyu(Tema::MetinRolu::Govde), QFont::DemiBold));
     l->addWidget(baslik);
     auto* satir = new QHBoxLayout;
     satir->setSpacing(0);
-    tl_ = segment(QStringLiteral("TL"), QStringLiteral("currency_lira"), QStringLiteral("dovizTL"), w);
-    dolar_ = segment(QStringLiteral("Dolar"), QStringLiteral("attach_money"), QStringLiteral("dovizDolar"), w);
+    tl_ = cariYonetimSegmenti(QStringLiteral("TL"), QStringLiteral("currency_lira"), QStringLiteral("dovizTL"), w);
+    dolar_ = cariYonetimSegmenti(QStringLiteral("Dolar"), QStringLiteral("attach_money"), QStringLiteral("dovizDolar"), w);
     w->setStyleSheet(QStringLiteral(
-        "QPushButton { background: white; color: #1A237E; border: 1px solid #79747E; padding: 8px 18px; }"
-        "QPushButton:checked { background: #C5CAE9; }"
+        "QPushButton { background: white; color: %1; border: 1px solid %2; padding: 8px 18px; }"
+        "QPushButton:checked { background: %3; }"
+        "QPushButton:focus { border: 2px solid %1; }"
         "QPushButton#dovizTL { border-top-left-radius: 16px; border-bottom-left-radius: 16px; border-right: none; }"
-        "QPushButton#dovizDolar { border-top-right-radius: 16px; border-bottom-right-radius: 16px; }"));
+        "QPushButton#dovizDolar { border-top-right-radius: 16px; border-bottom-right-radius: 16px; }")
+                         .arg(CorporateTheme::primary.name(), Tema::Renk::dugmeKenar.name(), Tema::Renk::secimZemin.name()));
     auto* grup = new QButtonGroup(w);
     grup->setExclusive(true);
     grup->addButton(tl_, 1);
@@ -152,8 +138,10 @@ QWidget* CariYonetim::dovizSecimi()
     satir->addWidget(dolar_);
     satir->addStretch(1);
     l->addLayout(satir);
-    dovizNotu_ = CariOrtak::etiket(QString(), 12, CorporateTheme::label, w, QStringLiteral("dovizNotu"));
+    dovizNotu_ = new QLabel(w);
+    dovizNotu_->setObjectName(QStringLiteral("dovizNotu"));
     dovizNotu_->setWordWrap(true);
+    Tema::uygula(dovizNotu_, Tema::MetinRolu::Ikincil);
     l->addWidget(dovizNotu_);
     connect(grup, &QButtonGroup::idClicked, this, [this](int id) {
         cari_.dovizTuru = id;
@@ -197,70 +185,58 @@ void CariYonetim::listeKutusunuKur()
     yeni->setObjectName(QStringLiteral("fiyatListesi"));
     if (liste_) {
         listeYeri_->replaceWidget(liste_, yeni);
+        const bool odakta = liste_->hasFocus();
         liste_->deleteLater();
+        // Tab still goes from the currency to the list and on to the save button.
+        QWidget::setTabOrder(dolar_, yeni);
+        QWidget::setTabOrder(yeni, kaydetButonu());
+        if (odakta) yeni->setFocus();
     } else {
         listeYeri_->insertWidget(0, yeni);
     }
     liste_ = yeni;
 }
 
-QCoro::Task<void> CariYonetim::ac(bool yeni)
+Kit::Gorev CariYonetim::listeleriGetir()
 {
-    QPointer<CariYonetim> self(this);
-    // Both requests run side by side; each applies its own answer.
-    auto listeler = [](QPointer<CariYonetim> s) -> QCoro::Task<void> {
-        FiyatListesiServis servis;
-        QList<EntFiyatListesi> l = co_await servis.listele();
-        if (!s) co_return;
-        s->fiyatListeleri_ = std::move(l);
-        s->listeKutusunuKur();
-    };
-    listeler(self);
-    if (!yeni) co_return;
-    CariServis servis;
-    const std::optional<QString> kod = co_await servis.siradakiKod();
-    if (!self || !kod) co_return;
+    // A failure gives an empty list: only "Yok (stok kartı fiyatı)" stays.
+    QList<EntFiyatListesi> l = co_await FiyatListesiServis().listele();
+    fiyatListeleri_ = std::move(l);
+    listeKutusunuKur();
+}
+
+Kit::Gorev CariYonetim::koduGetir()
+{
+    const std::optional<QString> kod = co_await CariServis().siradakiKod();
     // A code the user typed meanwhile stays.
-    if (cari_.cariKodu.value_or(QString()).isEmpty()) {
-        cari_.cariKodu = *kod;
-        kod_->setValue(*kod);
-    }
+    if (!kod || !cari_.cariKodu.value_or(QString()).isEmpty()) co_return;
+    cari_.cariKodu = *kod;
+    kod_->setValue(*kod);
 }
 
-void CariYonetim::showEvent(QShowEvent* e)
+QCoro::Task<KayitSonucu> CariYonetim::kaydetIstegi()
 {
-    QWidget::showEvent(e);
-    if (ilkGosterim_) {
-        ilkGosterim_ = false;
-        kod_->editor()->setFocus();
-    }
-}
-
-QCoro::Task<void> CariYonetim::kaydet()
-{
-    if (kaydediyor_) co_return;
     if (cari_.unvan.value_or(QString()).trimmed().isEmpty()) {
-        ShowDialogs::instance().showSnackBar(ShowDialogs::kirmizi, QStringLiteral("Ünvan zorunludur."));
-        co_return;
+        const QString m = QStringLiteral("Ünvan zorunludur.");
+        bildir(ShowDialogs::kirmizi, m);
+        QHash<QString, QString> alanlar;
+        alanlar.insert(QStringLiteral("unvan"), m);
+        co_return KayitSonucu::basarisiz({}, alanlar);
     }
-    QPointer<CariYonetim> self(this);
-    kaydediyor_ = true;
     if (cari_.id.value_or(0) > 0 && ilkDoviz_ != 2 && cari_.dovizTuru == 2) {
-        const std::optional<bool> evet = co_await ShowDialogs::instance().showAlert(
+        QPointer<CariYonetim> self(this);
+        auto soru = ShowDialogs::instance().showAlert(
             QStringLiteral("Bu carinin geçmiş hareketleri BUGÜNKÜ TCMB kuruyla Dolar'a çevrilecek ve hesap bundan sonra "
                            "Dolar tutulacak (ör. 5.000 TL borç → 5.000 ÷ kur $).\n\nOnaylıyor musunuz?"),
             QStringLiteral("Cari Dolar'a çevrilecek"), true);
-        if (!self) co_return;
-        if (evet != true) {
-            kaydediyor_ = false;
-            co_return;
-        }
+        const std::optional<bool> evet = co_await std::move(soru);
+        // Any answer but "Evet" (a tap outside, the form closed meanwhile) saves nothing.
+        if (!self || evet != true) co_return KayitSonucu::basarisiz({});
     }
-    CariServis servis;
-    const std::optional<EntCari> kayitli = co_await servis.kaydet(cari_);
-    if (!self) co_return;
-    kaydediyor_ = false;
-    if (!kayitli) co_return;
-    if (auto* nav = Navigator::current()) nav->closeRoute(this, QVariant::fromValue(*kayitli));
+    const EntCari gonder = cari_;
+    const std::optional<EntCari> kayitli = co_await CariServis().kaydet(gonder);
+    // Refused: the API client has shown the server's message; the form keeps what was typed.
+    if (!kayitli) co_return KayitSonucu::basarisiz({});
     ShowDialogs::instance().showSnackBar(ShowDialogs::yesil, QStringLiteral("İşlem başarıyla tamamlandı!"));
+    co_return KayitSonucu::basarili(QVariant::fromValue(*kayitli));
 }
