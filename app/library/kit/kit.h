@@ -30,6 +30,7 @@
 
 #include "library/kit/duzenleme.sayfasi.h"
 #include "library/kit/gorev.h"
+#include "library/kit/hucre.duzenleyici.h"
 #include "library/kit/kayit.modeli.h"
 #include "library/kit/liste.sayfasi.h"
 #include "library/kit/sayfa.tabani.h"
