@@ -72,7 +72,8 @@ public:
         p->save();
         p->fillRect(o.rect, Qt::white);
         if (i.data(FiyatSatirModeli::DegistiRol).toBool()) p->fillRect(o.rect, Tema::alfa(Tema::Renk::kehribar, 0.08));
-        else if (o.state & QStyle::State_HasFocus) p->fillRect(o.rect, Tema::alfa(CorporateTheme::primary, 0.04));
+        // The keyboard's row: a bar at the left edge.
+        if (o.state & QStyle::State_HasFocus) p->fillRect(QRect(o.rect.left(), o.rect.top(), 3, o.rect.height()), CorporateTheme::primary);
         p->setPen(Tema::Renk::kartCizgi);
         p->drawLine(o.rect.bottomLeft(), o.rect.bottomRight());
         const int sag = alanYeri(o.rect, i).left() - 12;
@@ -122,6 +123,14 @@ private:
 class FdSatirListesi : public QListView {
 public:
     explicit FdSatirListesi(QWidget* parent) : QListView(parent) { setViewportMargins(0, 0, 0, 72); }
+
+protected:
+    // Coming in with the keyboard: the first row is current, so a digit starts typing its price.
+    void focusInEvent(QFocusEvent* e) override
+    {
+        QListView::focusInEvent(e);
+        if (!currentIndex().isValid() && model() && model()->rowCount() > 0) setCurrentIndex(model()->index(0, 0));
+    }
 };
 
 QPushButton* fdChip(const QString& metin, const QString& ad, QWidget* parent)
@@ -132,8 +141,10 @@ QPushButton* fdChip(const QString& metin, const QString& ad, QWidget* parent)
     b->setAutoDefault(false);
     b->setCursor(Qt::PointingHandCursor);
     b->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2; border-radius: 8px; padding: 6px 14px; }"
-                                    "QPushButton:checked { background: %3; border-color: %3; }")
-                         .arg(Tema::Renk::metin.name(), Tema::Renk::dugmeKenar.name(), Tema::Renk::secimZemin.name()));
+                                    "QPushButton:checked { background: %3; border-color: %3; }"
+                                    "QPushButton:focus { border: 2px solid %4; }")
+                         .arg(Tema::Renk::metin.name(), Tema::Renk::dugmeKenar.name(), Tema::Renk::secimZemin.name(),
+                              CorporateTheme::primary.name()));
     return b;
 }
 
@@ -324,8 +335,11 @@ FiyatListesiDetay::FiyatListesiDetay(EntFiyatListesi liste, QWidget* parent)
     auto* grup = new QButtonGroup(w);
     const QString adlar[3] = {QStringLiteral("Tümü"), QStringLiteral("Fiyatlı"), QStringLiteral("Fiyatsız")};
     const QString kimlikler[3] = {QStringLiteral("chipTumu"), QStringLiteral("chipFiyatli"), QStringLiteral("chipFiyatsiz")};
+    QWidget* onceki = arama_;
     for (int i = 0; i < 3; ++i) {
         auto* c = fdChip(adlar[i], kimlikler[i], w);
+        setTabOrder(onceki, c);
+        onceki = c;
         c->setChecked(i == 0);
         grup->addButton(c, i);
         chipler->addWidget(c);
@@ -344,6 +358,7 @@ FiyatListesiDetay::FiyatListesiDetay(EntFiyatListesi liste, QWidget* parent)
     gorunum_ = new FdSatirListesi(w);
     gorunum_->setObjectName(QStringLiteral("fiyatSatirlari"));
     gorunum_->setModel(suzgec_);
+    setTabOrder(onceki, gorunum_);
     gorunum_->setItemDelegate(new FdSatirDelegate(liste_.sembol(), gorunum_));
     gorunum_->setUniformItemSizes(true);
     gorunum_->setResizeMode(QListView::Adjust);
