@@ -33,4 +33,5 @@
 #include "library/kit/hucre.duzenleyici.h"
 #include "library/kit/kayit.modeli.h"
 #include "library/kit/liste.sayfasi.h"
+#include "library/kit/menu.renk.h"
 #include "library/kit/sayfa.tabani.h"

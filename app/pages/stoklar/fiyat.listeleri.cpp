@@ -409,6 +409,8 @@ void FiyatListeleri::menuAc(const EntFiyatListesi& liste, const QPoint& yer)
     duzenle->setObjectName(QStringLiteral("listeDuzenle"));
     QAction* sil = m->addAction(Ikon::icon(QStringLiteral("delete"), CorporateTheme::tehlike, 18), QStringLiteral("Sil"));
     sil->setObjectName(QStringLiteral("listeSil"));
+    Kit::yikici(sil);
+    Kit::boya(m);
     // After the menu has closed, so the dialog keeps the keyboard.
     connect(duzenle, &QAction::triggered, this, [this, liste] { _duzenle(liste); }, Qt::QueuedConnection);
     connect(sil, &QAction::triggered, this, [this, liste] { _sil(liste); }, Qt::QueuedConnection);

@@ -494,6 +494,8 @@ void FiyatListesiDetay::topluMenuAc()
     m->addSeparator();
     QAction* temizle = m->addAction(Ikon::icon(QStringLiteral("delete_sweep"), CorporateTheme::tehlike, 18), QStringLiteral("Görünen fiyatları temizle"));
     temizle->setObjectName(QStringLiteral("temizle"));
+    Kit::yikici(temizle);
+    Kit::boya(m);
     connect(temizle, &QAction::triggered, this, [this] { _topluIslem(QStringLiteral("temizle")); }, Qt::QueuedConnection);
     m->popup(toplu_->mapToGlobal(QPoint(0, toplu_->height())));
 }
