@@ -250,8 +250,13 @@ TEST_F(FiyatListeleriTest, ACardOpensItsPricesAndTheListReloadsOnReturn)
         EXPECT_EQ(bul<FiyatListesiDetay>("fiyatListesiDetay")->liste().id, 2);
         ASSERT_TRUE(bekleyin([&] { return server.count("/api/FiyatListesi/Fiyatlar") == 1; }));
         dolas(50);
+        FakeApiServer::Cevap yavas = FakeApiServer::ok(kListelerJson);
+        yavas.delayMs = 400;
+        cevap("/FiyatListesi/Listele", yavas);
         tikla(bul("geri"));
-        ASSERT_TRUE(bekleyin([&] { return bul("fiyatListesiDetay") == nullptr && server.count("/api/FiyatListesi/Listele") == 2; }));
+        ASSERT_TRUE(bekleyin([&] { return bul("fiyatListesiDetay") == nullptr && s->calisanYukleme() == 1; }));
+        EXPECT_TRUE(s->gorunum()->isVisible());  // the cards stay while the lists reload
+        ASSERT_TRUE(bekleyin([&] { return s->calisanYukleme() == 0 && server.count("/api/FiyatListesi/Listele") == 2; }));
         if (!yazar) {
             // A reader opens the prices, but the card offers no menu.
             const int once = int(QApplication::topLevelWidgets().size());

@@ -378,6 +378,8 @@ FiyatListeleri::FiyatListeleri(QWidget* parent) : SayfaTabani(QStringLiteral("Fi
 
     yukleyici([] { return FiyatListesiServis().listele(); }, [this](QList<EntFiyatListesi> l) {
         model_->setKayitlar(std::move(l));
+        // Only the first load shows the progress; later ones keep the cards until the answer.
+        setIcerikteYukle(true);
         return model_->rowCount() == 0 ? Durum::Bos : Durum::Icerik;
     });
 
