@@ -216,6 +216,62 @@ QCoro::Task<bool> ShowDialogs::showOnay(const QString& baslik, const QString& me
     co_return v.typeId() == QMetaType::Bool && v.toBool();
 }
 
+QCoro::Task<std::optional<int>> ShowDialogs::showSecim(const QString& baslik, const QString& mesaj, QList<SecimButonu> butonlar)
+{
+    auto* nav = Navigator::current();
+    if (!nav) co_return std::nullopt;
+    auto* kart = new QWidget;
+    kart->setObjectName(QStringLiteral("secim"));
+    auto* l = new QVBoxLayout(kart);
+    l->setContentsMargins(24, 24, 24, 20);
+    l->setSpacing(16);
+    auto* b = baslikEtiketi(baslik, kart);
+    b->setVisible(!baslik.isEmpty());
+    l->addWidget(b);
+    auto* m = new QLabel(mesaj, kart);
+    m->setObjectName(QStringLiteral("mesaj"));
+    m->setTextFormat(Qt::PlainText);
+    m->setWordWrap(true);
+    l->addWidget(m);
+    auto* satir = new QHBoxLayout;
+    satir->setSpacing(8);
+    satir->addStretch(1);
+    l->addLayout(satir);
+
+    QPointer<Navigator> navp(nav);
+    QPushButton* odak = nullptr;
+    for (int i = 0; i < butonlar.size(); ++i) {
+        const SecimButonu& s = butonlar.at(i);
+        QPushButton* d = nullptr;
+        if (s.tur == SecimButonu::Tur::Dolu) {
+            d = new QPushButton(s.metin, kart);
+            d->setObjectName(s.ad);
+            d->setCursor(Qt::PointingHandCursor);
+            d->setDefault(true);
+            d->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 16px; padding: 9px 20px; }"
+                                            "QPushButton:hover { background: %2; }")
+                                 .arg(CorporateTheme::primary.name(), CorporateTheme::primary.darker(125).name()));
+            odak = d;
+        } else {
+            d = metinButonu(s.metin, s.ad, kart);
+            if (s.tur == SecimButonu::Tur::Yikici) d->setStyleSheet(QStringLiteral("QPushButton { color: %1; }").arg(CorporateTheme::tehlike.name()));
+        }
+        d->setProperty("yikici", s.tur == SecimButonu::Tur::Yikici);
+        QObject::connect(d, &QPushButton::clicked, kart, [navp, kart, i] {
+            if (navp) navp->closeRoute(kart, i);
+        });
+        satir->addWidget(d);
+    }
+    Navigator::DialogOptions opts;
+    opts.barrierDismissible = true;
+    opts.minWidth = 400;
+    QWidget* route = nav->pushDialogRoute(kart, opts);
+    if (odak) odak->setFocus();
+    const QVariant v = co_await nav->result(route);
+    if (v.typeId() == QMetaType::Int) co_return v.toInt();
+    co_return std::nullopt;
+}
+
 SnackBar* ShowDialogs::currentSnackBar() const
 {
     return snackBar_ && !snackBar_->ayriliyor() ? snackBar_.data() : nullptr;

@@ -16,6 +16,14 @@
 class QWidget;
 class SnackBar;
 
+// One answer of ShowDialogs::showSecim.
+struct SecimButonu {
+    enum class Tur { Metin, Yikici, Dolu };  // text button, red text button, filled (the default)
+    QString metin;
+    QString ad;  // objectName; "vazgec", "hayir" or "iptal" answers Escape
+    Tur tur = Tur::Metin;
+};
+
 // Alerts, the loading overlay, snack bars and dialog pages, all shown on the root navigator.
 // Buttons carry objectNames ("tamam", "evet", "hayir") so tests and callers can find them.
 class ShowDialogs {
@@ -49,6 +57,10 @@ public:
     // when the action destroys something. true only for the confirm button; "Vazgeç", a tap
     // outside or Escape give false. Names: "onay" (card), "baslik", "mesaj", "vazgec", "onayla".
     QCoro::Task<bool> showOnay(const QString& baslik, const QString& mesaj, const QString& onayMetni, bool yikici = false);
+    // A question with several answers ("secim" card; "baslik" hidden when empty, "mesaj"): the
+    // index of the pressed button; nothing for a tap outside, Escape without a cancel button,
+    // or when other code closed it. Enter presses the filled button.
+    QCoro::Task<std::optional<int>> showSecim(const QString& baslik, const QString& mesaj, QList<SecimButonu> butonlar);
     // The page closes itself with Navigator::closeRoute(page, value); a tap outside gives nothing.
     QCoro::Task<QVariant> showDialogPage(QWidget* sayfa, bool full = false, double height = 6.0, double width = 3.0);
     // "Kategori Seç": the chosen code ("Seçiniz" when nothing else was chosen), nothing on a tap outside.

@@ -37,6 +37,8 @@
 #include "library/kit/buton.grubu.h"
 #include "library/kit/duzenleme.sayfasi.h"
 #include "library/kit/gorev.h"
+#include "library/kit/hucre.duzenleyici.h"
 #include "library/kit/kayit.modeli.h"
 #include "library/kit/liste.sayfasi.h"
+#include "library/kit/menu.renk.h"
 #include "library/kit/sayfa.tabani.h"

@@ -301,5 +301,19 @@ QCoro::Task<QVariant> Kit::sayfaAcDegeri(SayfaTabani* sayfa)
 QCoro::Task<QVariant> Kit::dialogAcDegeri(SayfaTabani* sayfa, DialogBoyutu boyut)
 {
     if (!sayfa->baslik().isEmpty()) sayfa->dialogBasligiKur();
+    if (boyut.genislik > 0) {
+        auto* nav = Navigator::current();
+        if (!nav) {
+            delete sayfa;
+            co_return QVariant();
+        }
+        Navigator::DialogOptions opts;
+        opts.barrierDismissible = true;
+        opts.radius = 20;
+        opts.minWidth = boyut.genislik;
+        opts.maxWidth = boyut.genislik;
+        QWidget* route = nav->pushDialogRoute(sayfa, opts);
+        co_return co_await nav->result(route);
+    }
     co_return co_await ShowDialogs::instance().showDialogPage(sayfa, boyut.full, boyut.height, boyut.width);
 }

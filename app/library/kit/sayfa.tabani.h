@@ -195,6 +195,7 @@ struct DialogBoyutu {
     bool full = false;
     double height = 6.0;
     double width = 3.0;
+    int genislik = 0;  // above 0: a centred dialog of this width at its content's height instead
 };
 
 // Shows the page as a dialog page (its own header and snack-bar host) and waits for its value.

@@ -37,6 +37,14 @@ inline const QColor dugmeKenar{0x79, 0x74, 0x7E};   // outlined button
 inline const QColor kartCizgi{0xE3, 0xE6, 0xEE};
 inline const QColor basari{0x4C, 0xAF, 0x50};      // a done or active mark
 inline const QColor silme{0xE5, 0x39, 0x35};       // a delete icon
+// Badge and mark colours of painted rows.
+inline const QColor turuncu{0xEF, 0x6C, 0x00};     // a purchase
+inline const QColor koyuYesil{0x2E, 0x7D, 0x32};
+inline const QColor maviGri{0x60, 0x7D, 0x8B};
+inline const QColor camgobegi{0x00, 0x89, 0x7B};   // teal
+inline const QColor civit{0x39, 0x49, 0xAB};       // indigo
+inline const QColor kehribar{0xFF, 0xC1, 0x07};    // amber: an unsaved change
+inline const QColor koyuKehribar{0xFF, 0x8F, 0x00};
 }  // namespace Renk
 
 [[nodiscard]] qreal pikselBoyu(MetinRolu rol);

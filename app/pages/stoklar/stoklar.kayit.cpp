@@ -1,6 +1,7 @@
 #include "library/classes/sayfa.baglantilari.h"
 #include "library/classes/sayfa.kayitlari.h"
 #include "pages/stoklar/birimler.h"
+#include "pages/stoklar/fiyat.listeleri.h"
 #include "pages/stoklar/stok.hareketleri.h"
 #include "pages/stoklar/stok.kategoriler.h"
 #include "pages/stoklar/stok.sayim.h"
@@ -11,6 +12,7 @@ void stoklarSayfalariniKaydet()
 {
     SayfaKayitlari::kaydet(8, [] { return new Stoklar(QString(), 1); });
     SayfaKayitlari::kaydet(102, [] { return new Birimler(false); });
+    SayfaKayitlari::kaydet(103, [] { return new FiyatListeleri; });
     SayfaKayitlari::kaydet(104, [] { return new StokHareketleri; });
     SayfaKayitlari::kaydet(106, [] { return new StokSayim; });
     SayfaKayitlari::kaydet(107, [] { return new StokKategoriler; });

@@ -1,0 +1,527 @@
+#include "pages/stoklar/fiyat.listeleri.h"
+
+#include "library/classes/showdialogs.h"
+#include "library/classes/yetkiler.h"
+#include "library/servisler/fiyat.listesi/servis.fiyat.listesi.h"
+#include "library/theme/corporate.theme.h"
+#include "library/theme/ikon.h"
+#include "library/theme/tema.cizim.h"
+#include "library/theme/tema.metin.h"
+#include "pages/stoklar/fiyat.listesi.detay.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+namespace {
+
+// Card geometry: margins around the card, avatar, the two buttons at the right.
+constexpr int kFlDis = 10;
+constexpr int kFlIc = 14;
+constexpr int kFlAvatar = 44;
+constexpr int kFlButon = 40;
+constexpr int kFlRozetYukseklik = 22;
+constexpr int kFlRozetAra = 6;
+
+QFont flBaslikFontu(const QFont& taban) { return Tema::yazi(taban, 15, QFont::Bold); }
+QFont flRozetFontu(const QFont& taban) { return Tema::yazi(taban, 12, QFont::Medium); }
+
+QColor flListeRengi(const EntFiyatListesi& l) { return l.tur == 1 ? Tema::Renk::turuncu : CorporateTheme::primary; }
+
+struct FlYerler {
+    QRect kart;
+    QRect avatar;
+    QRect baslik;
+    QList<QRect> rozetler;
+    QRect ac;    // "Fiyatları Düzenle"; empty when not offered
+    QRect menu;  // the card's menu; empty when not offered
+};
+
+// Where each part of a card goes, for painting, sizing and hit tests alike.
+FlYerler flYerler(const QRect& satir, const EntFiyatListesi& l, const QFont& taban, bool eylemler)
+{
+    FlYerler y;
+    y.kart = satir.adjusted(kFlDis, 4, -kFlDis, -4);
+    const int sol = y.kart.left() + kFlIc;
+    int sag = y.kart.right() - 8;
+    if (eylemler) {
+        y.menu = QRect(sag - kFlButon + 1, y.kart.center().y() - kFlButon / 2, kFlButon, kFlButon);
+        y.ac = y.menu.translated(-kFlButon, 0);
+        sag = y.ac.left() - 4;
+    }
+    const int metinSol = sol + kFlAvatar + 14;
+    const int genislik = std::max(40, sag - metinSol);
+    const QFontMetrics bm(flBaslikFontu(taban));
+    y.baslik = QRect(metinSol, y.kart.top() + kFlIc, genislik, bm.height());
+    const QFontMetrics rm(flRozetFontu(taban));
+    int x = metinSol;
+    int ust = y.baslik.bottom() + 8;
+    for (const auto& r : FiyatListeleri::rozetler(l)) {
+        const int w = rm.horizontalAdvance(r.first) + 20;
+        if (x > metinSol && x + w > metinSol + genislik) {
+            x = metinSol;
+            ust += kFlRozetYukseklik + kFlRozetAra;
+        }
+        y.rozetler.append(QRect(x, ust, w, kFlRozetYukseklik));
+        x += w + kFlRozetAra;
+    }
+    const int alt = (y.rozetler.isEmpty() ? y.baslik.bottom() : y.rozetler.last().bottom()) + kFlIc;
+    y.kart.setBottom(std::max(alt, y.kart.top() + kFlAvatar + 2 * kFlIc));
+    y.avatar = QRect(sol, y.kart.center().y() - kFlAvatar / 2, kFlAvatar, kFlAvatar);
+    if (eylemler) {
+        y.menu.moveTop(y.kart.center().y() - kFlButon / 2);
+        y.ac.moveTop(y.menu.top());
+    }
+    return y;
+}
+
+class FlKartDelegate : public QStyledItemDelegate {
+public:
+    FlKartDelegate(KayitModeli<EntFiyatListesi>* model, bool eylemler, QObject* parent)
+        : QStyledItemDelegate(parent), model_(model), eylemler_(eylemler)
+    {
+    }
+
+    FlYerler yerler(const QStyleOptionViewItem& o, const QModelIndex& i) const
+    {
+        return flYerler(o.rect, model_->kayit(i.row()), o.font, eylemler_);
+    }
+
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        const EntFiyatListesi& l = model_->kayit(i.row());
+        const FlYerler y = yerler(o, i);
+        const QColor renk = flListeRengi(l);
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        const bool odak = o.state & QStyle::State_HasFocus;
+        p->setPen(QPen(odak ? CorporateTheme::primary : Tema::Renk::kartCizgi, odak ? 2 : 1));
+        p->setBrush(o.state & QStyle::State_MouseOver ? QColor(0xFA, 0xFB, 0xFD) : QColor(Qt::white));
+        p->drawRoundedRect(QRectF(y.kart).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+        p->setPen(Qt::NoPen);
+        p->setBrush(Tema::alfa(renk, 0.12));
+        p->drawEllipse(y.avatar);
+        Tema::ikonCiz(*p, y.avatar, QStringLiteral("sell"), renk, 22);
+        p->setPen(l.aktif ? Tema::Renk::metin : CorporateTheme::grey);
+        Tema::tekSatirCiz(*p, y.baslik, l.adi, flBaslikFontu(o.font));
+        const auto rozet = FiyatListeleri::rozetler(l);
+        const QFont rf = flRozetFontu(o.font);
+        for (int k = 0; k < rozet.size() && k < y.rozetler.size(); ++k) {
+            const QRect& r = y.rozetler.at(k);
+            p->setPen(Qt::NoPen);
+            p->setBrush(Tema::alfa(rozet.at(k).second, 0.10));
+            p->drawRoundedRect(r, r.height() / 2.0, r.height() / 2.0);
+            p->setPen(rozet.at(k).second);
+            p->setFont(rf);
+            p->drawText(r, Qt::AlignCenter, rozet.at(k).first);
+        }
+        if (!y.ac.isEmpty()) {
+            Tema::ikonCiz(*p, y.ac, QStringLiteral("edit_note"), CorporateTheme::primary, 24);
+            Tema::ikonCiz(*p, y.menu, QStringLiteral("more_vert"), Tema::Renk::ikincil, 24);
+        }
+        p->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        const int w = o.widget ? static_cast<const QAbstractItemView*>(o.widget)->viewport()->width() : 600;
+        const FlYerler y = flYerler(QRect(0, 0, w, 400), model_->kayit(i.row()), o.font, eylemler_);
+        return {w, y.kart.bottom() + 1 + 4};
+    }
+
+    bool helpEvent(QHelpEvent* e, QAbstractItemView* v, const QStyleOptionViewItem& o, const QModelIndex& i) override
+    {
+        const FlYerler y = yerler(o, i);
+        if (y.ac.contains(e->pos())) {
+            QToolTip::showText(e->globalPos(), QStringLiteral("Fiyatları Düzenle"), v);
+            return true;
+        }
+        if (y.menu.contains(e->pos())) {
+            QToolTip::showText(e->globalPos(), QStringLiteral("Diğer"), v);
+            return true;
+        }
+        return QStyledItemDelegate::helpEvent(e, v, o, i);
+    }
+
+private:
+    KayitModeli<EntFiyatListesi>* model_;
+    bool eylemler_;
+};
+
+// The cards: a click opens the list, a click on the menu button or a right click (or the menu
+// key) opens its menu.
+class FlListeGorunumu : public QListView {
+public:
+    FlListeGorunumu(FiyatListeleri* sayfa, KayitModeli<EntFiyatListesi>* model, bool eylemler)
+        : QListView(sayfa), sayfa_(sayfa), model_(model), eylemler_(eylemler)
+    {
+        setObjectName(QStringLiteral("liste"));
+        setModel(model);
+        delegate_ = new FlKartDelegate(model, eylemler, this);
+        setItemDelegate(delegate_);
+        setResizeMode(QListView::Adjust);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        setFrameShape(QFrame::NoFrame);
+        setMouseTracking(true);
+        setSelectionMode(QAbstractItemView::NoSelection);
+        setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+        viewport()->setAutoFillBackground(false);
+        setViewportMargins(0, 0, 0, 80);  // clear of the floating button
+    }
+
+    // Where the card's buttons are in the viewport (tests click them like a user).
+    [[nodiscard]] QRect acYeri(int row) const { return yer(row).ac; }
+    [[nodiscard]] QRect menuYeri(int row) const { return yer(row).menu; }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        const QModelIndex i = indexAt(e->position().toPoint());
+        if (!i.isValid() || e->button() != Qt::LeftButton) {
+            QListView::mouseReleaseEvent(e);
+            return;
+        }
+        const FlYerler y = yer(i.row());
+        const EntFiyatListesi l = model_->kayit(i.row());
+        e->accept();
+        if (y.menu.contains(e->position().toPoint())) sayfa_->menuAc(l, viewport()->mapToGlobal(y.menu.bottomLeft()));
+        else if (y.kart.contains(e->position().toPoint())) sayfa_->_ac(l);
+    }
+    void contextMenuEvent(QContextMenuEvent* e) override
+    {
+        const QModelIndex i = e->reason() == QContextMenuEvent::Mouse ? indexAt(e->pos()) : currentIndex();
+        if (!i.isValid() || !eylemler_) return;
+        const QPoint yer = e->reason() == QContextMenuEvent::Mouse ? e->globalPos() : viewport()->mapToGlobal(visualRect(i).center());
+        sayfa_->menuAc(model_->kayit(i.row()), yer);
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space) && currentIndex().isValid()) {
+            e->accept();
+            sayfa_->_ac(model_->kayit(currentIndex().row()));
+            return;
+        }
+        if (e->key() == Qt::Key_Delete && eylemler_ && currentIndex().isValid()) {
+            e->accept();
+            sayfa_->_sil(model_->kayit(currentIndex().row()));
+            return;
+        }
+        QListView::keyPressEvent(e);
+    }
+    void focusInEvent(QFocusEvent* e) override
+    {
+        QListView::focusInEvent(e);
+        if (!currentIndex().isValid() && model_->rowCount() > 0) setCurrentIndex(model_->index(0, 0));
+    }
+
+private:
+    FlYerler yer(int row) const
+    {
+        QStyleOptionViewItem o;
+        initViewItemOption(&o);
+        o.rect = visualRect(model_->index(row, 0));
+        return delegate_->yerler(o, model_->index(row, 0));
+    }
+
+    FiyatListeleri* sayfa_;
+    KayitModeli<EntFiyatListesi>* model_;
+    FlKartDelegate* delegate_ = nullptr;
+    bool eylemler_;
+};
+
+// Keeps the floating button at the bottom right of its page.
+class FlFabYeri : public QObject {
+public:
+    FlFabYeri(QWidget* fab, QWidget* sayfa) : QObject(fab), fab_(fab), sayfa_(sayfa) { sayfa->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == sayfa_ && (e->type() == QEvent::Resize || e->type() == QEvent::Show)) yerlestir();
+        return false;
+    }
+    void yerlestir()
+    {
+        fab_->adjustSize();
+        fab_->move(sayfa_->width() - fab_->width() - 16, sayfa_->height() - fab_->height() - 16);
+        fab_->raise();
+    }
+
+private:
+    QWidget* fab_;
+    QWidget* sayfa_;
+};
+
+QPushButton* flSegment(const QString& metin, const QString& ikon, const QString& ad, QWidget* parent)
+{
+    auto* b = new QPushButton(metin, parent);
+    if (!ikon.isEmpty()) b->setIcon(Ikon::icon(ikon, CorporateTheme::primary, 18));
+    b->setObjectName(ad);
+    b->setCheckable(true);
+    b->setAutoDefault(false);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %2; padding: 8px 12px; }"
+                                    "QPushButton:checked { background: %3; }")
+                         .arg(CorporateTheme::primary.name(), Tema::Renk::dugmeKenar.name(), Tema::Renk::secimZemin.name()));
+    return b;
+}
+
+// Two segments for one value; `sec` gets the value of the pressed one.
+QWidget* flIkiSegment(QWidget* parent, const QString& ad, QPushButton* a, int aDeger, QPushButton* b, int bDeger, int deger,
+                      std::function<void(int)> sec)
+{
+    auto* w = new QWidget(parent);
+    w->setObjectName(ad);
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    auto* g = new QButtonGroup(w);
+    g->setExclusive(true);
+    for (auto [btn, v] : {std::pair{a, aDeger}, std::pair{b, bDeger}}) {
+        btn->setParent(w);
+        btn->setChecked(v == deger);
+        g->addButton(btn);
+        l->addWidget(btn, 1);
+        QObject::connect(btn, &QPushButton::clicked, w, [sec, v = v] { sec(v); });
+    }
+    return w;
+}
+
+QWidget* flAnahtar(QWidget* parent, const QString& ad, const QString& metin, const QString& alt, bool deger, std::function<void(bool)> sec)
+{
+    auto* w = new QWidget(parent);
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 4, 0, 4);
+    l->setSpacing(0);
+    auto* c = new QCheckBox(metin, w);
+    c->setObjectName(ad);
+    c->setChecked(deger);
+    QObject::connect(c, &QCheckBox::toggled, w, [sec](bool on) { sec(on); });
+    l->addWidget(c);
+    auto* a = new QLabel(alt, w);
+    a->setContentsMargins(24, 0, 0, 0);
+    Tema::uygula(a, Tema::MetinRolu::Ikincil);
+    l->addWidget(a);
+    return w;
+}
+
+QLineEdit* flMetinAlani(QWidget* parent, QVBoxLayout* l, const QString& ad, const QString& etiket, const QString& ipucu,
+                        const QString& ikon, const QString& deger)
+{
+    auto* e = new QLabel(etiket, parent);
+    Tema::uygula(e, Tema::MetinRolu::Ikincil);
+    auto* k = new QLineEdit(deger, parent);
+    k->setObjectName(ad);
+    k->setPlaceholderText(ipucu);
+    k->setAccessibleName(etiket);
+    k->addAction(Ikon::icon(ikon, Tema::Renk::ikincil, 18), QLineEdit::LeadingPosition);
+    l->addWidget(e);
+    l->addWidget(k);
+    return k;
+}
+
+}  // namespace
+
+QList<QPair<QString, QColor>> FiyatListeleri::rozetler(const EntFiyatListesi& l)
+{
+    QList<QPair<QString, QColor>> r;
+    r.append({l.tur == 1 ? QStringLiteral("Alış") : QStringLiteral("Satış"), flListeRengi(l)});
+    if (l.dovizTuru != 2) r.append({QStringLiteral("₺ TL"), Tema::Renk::maviGri});
+    else r.append({QStringLiteral("$ Dolar"), Tema::Renk::koyuYesil});
+    r.append({l.kdvDahil ? QStringLiteral("KDV dahil") : QStringLiteral("KDV hariç"), Tema::Renk::maviGri});
+    if (!l.aktif) r.append({QStringLiteral("Pasif"), CorporateTheme::grey});
+    r.append({QString::number(l.stokSayisi) + QStringLiteral(" stok"), Tema::Renk::camgobegi});
+    if (l.cariSayisi > 0) r.append({QString::number(l.cariSayisi) + QStringLiteral(" cari"), Tema::Renk::civit});
+    return r;
+}
+
+QString FiyatListeleri::silmeMetni(const EntFiyatListesi& l)
+{
+    QString m = QStringLiteral("'") + l.adi + QStringLiteral("' listesi ve içindeki ") + QString::number(l.stokSayisi) +
+                QStringLiteral(" stok fiyatı silinecek.");
+    if (l.cariSayisi >= 1) m += u'\n' + QString::number(l.cariSayisi) + QStringLiteral(" carinin varsayılan listesi boşaltılacak.");
+    return m + QStringLiteral("\n\nBu işlem geri alınamaz.");
+}
+
+FiyatListeleri::FiyatListeleri(QWidget* parent) : SayfaTabani(QStringLiteral("Fiyat Listeleri"), parent)
+{
+    setObjectName(QStringLiteral("fiyatListeleri"));
+    // Safe form: list headers and their deletion only for stock writers (the server refuses the rest).
+    yazar_ = Yetkiler::yazar(u"stok");
+    model_ = new KayitModeli<EntFiyatListesi>([](const EntFiyatListesi& l) { return l.id; }, this);
+
+    auto* w = new QWidget(this);
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 8, 0, 0);
+    l->setSpacing(4);
+    auto* not_ = new QLabel(QStringLiteral("Bir listeyi cari kartına bağlarsanız, o cariye kesilen faturada stok fiyatları bu listeden gelir."), w);
+    not_->setObjectName(QStringLiteral("fiyatListesiNotu"));
+    not_->setWordWrap(true);
+    not_->setContentsMargins(16, 0, 16, 4);
+    Tema::uygula(not_, Tema::MetinRolu::Ikincil);
+    l->addWidget(not_);
+    liste_ = new FlListeGorunumu(this, model_, yazar_);
+    l->addWidget(liste_, 1);
+    setIcerik(w);
+    setBosGorunum(QStringLiteral("Fiyat listesi yok. 'Yeni Liste' ile ekleyin."), QStringLiteral("sell"));
+
+    yukleyici([] { return FiyatListesiServis().listele(); }, [this](QList<EntFiyatListesi> l) {
+        model_->setKayitlar(std::move(l));
+        // Only the first load shows the progress; later ones keep the cards until the answer.
+        setIcerikteYukle(true);
+        return model_->rowCount() == 0 ? Durum::Bos : Durum::Icerik;
+    });
+
+    if (yazar_) {
+        yeni_ = new QPushButton(Ikon::icon(QStringLiteral("add"), Qt::white, 20), QStringLiteral("Yeni Liste"), this);
+        yeni_->setObjectName(QStringLiteral("yeniListe"));
+        yeni_->setProperty("rol", QStringLiteral("fab"));
+        yeni_->setIconSize(QSize(20, 20));
+        yeni_->setCursor(Qt::PointingHandCursor);
+        yeni_->setStyleSheet(QStringLiteral("QPushButton { border-radius: 16px; padding: 14px 20px; font-size: 14px; }"));
+        new FlFabYeri(yeni_, this);
+        connect(yeni_, &QPushButton::clicked, this, [this] { _duzenle(std::nullopt); });
+    }
+}
+
+QRect FiyatListeleri::kartDugmesi(int row, bool menu) const
+{
+    auto* v = static_cast<FlListeGorunumu*>(liste_);
+    return menu ? v->menuYeri(row) : v->acYeri(row);
+}
+
+void FiyatListeleri::menuAc(const EntFiyatListesi& liste, const QPoint& yer)
+{
+    if (!yazar_) return;
+    auto* m = new QMenu(this);
+    m->setObjectName(QStringLiteral("listeMenusu"));
+    m->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* duzenle = m->addAction(Ikon::icon(QStringLiteral("edit"), Tema::Renk::ikincil, 18), QStringLiteral("Liste Bilgilerini Düzenle"));
+    duzenle->setObjectName(QStringLiteral("listeDuzenle"));
+    QAction* sil = m->addAction(Ikon::icon(QStringLiteral("delete"), CorporateTheme::tehlike, 18), QStringLiteral("Sil"));
+    sil->setObjectName(QStringLiteral("listeSil"));
+    Kit::yikici(sil);
+    Kit::boya(m);
+    // After the menu has closed, so the dialog keeps the keyboard.
+    connect(duzenle, &QAction::triggered, this, [this, liste] { _duzenle(liste); }, Qt::QueuedConnection);
+    connect(sil, &QAction::triggered, this, [this, liste] { _sil(liste); }, Qt::QueuedConnection);
+    m->popup(yer);  // no nested loop: the actions answer later
+}
+
+Kit::Gorev FiyatListeleri::_ac(EntFiyatListesi liste)
+{
+    // The counts may have changed there: reload whenever the page closes.
+    co_await ustuneAc<bool>(new FiyatListesiDetay(liste), Yenileme::Kapaninca);
+}
+
+Kit::Gorev FiyatListeleri::_duzenle(std::optional<EntFiyatListesi> liste)
+{
+    if (!yazar_) co_return;
+    Kit::DialogBoyutu boyut;
+    boyut.genislik = 400;
+    const std::optional<bool> kaydedildi = co_await Kit::dialogAc<bool>(new FiyatListesiDialog(std::move(liste)), boyut);
+    if (kaydedildi.value_or(false)) co_await yukle();
+}
+
+Kit::Gorev FiyatListeleri::_sil(EntFiyatListesi liste)
+{
+    if (!yazar_) co_return;
+    const bool evet = co_await ShowDialogs::instance().showOnay(QStringLiteral("Fiyat listesini sil"), silmeMetni(liste),
+                                                                QStringLiteral("Sil"), true);
+    if (!evet) co_return;
+    const bool silindi = co_await FiyatListesiServis().sil(liste.id);
+    if (!silindi) {
+        bildir(ShowDialogs::kirmizi, QStringLiteral("Silinemedi."));
+        co_return;
+    }
+    bildir(ShowDialogs::yesil, QStringLiteral("Liste silindi."));
+    co_await yukle();
+}
+
+FiyatListesiDialog::FiyatListesiDialog(std::optional<EntFiyatListesi> liste, QWidget* parent)
+    : SayfaTabani(liste ? QStringLiteral("Fiyat Listesi") : QStringLiteral("Yeni Fiyat Listesi"), parent)
+{
+    setObjectName(QStringLiteral("listeDialog"));
+    if (liste) {
+        // A copy without the counts: the server fills them, they are never sent.
+        l_.id = liste->id;
+        l_.adi = liste->adi;
+        l_.tur = liste->tur;
+        l_.kdvDahil = liste->kdvDahil;
+        l_.aktif = liste->aktif;
+        l_.dovizTuru = liste->dovizTuru;
+        l_.aciklama = liste->aciklama;
+    }
+    auto* w = new QWidget(this);
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(20, 8, 20, 16);
+    l->setSpacing(8);
+    adi_ = flMetinAlani(w, l, QStringLiteral("listeAdi"), QStringLiteral("Liste Adı *"), QStringLiteral("Perakende, Toptan, Bayi..."),
+                        QStringLiteral("sell"), l_.adi);
+    l->addWidget(flIkiSegment(w, QStringLiteral("tur"), flSegment(QStringLiteral("Satış"), QStringLiteral("upload"), QStringLiteral("turSatis"), w), 2,
+                              flSegment(QStringLiteral("Alış"), QStringLiteral("download"), QStringLiteral("turAlis"), w), 1,
+                              l_.tur == 1 ? 1 : 2, [this](int v) { l_.tur = v; }));
+    l->addWidget(flIkiSegment(w, QStringLiteral("doviz"), flSegment(QStringLiteral("₺  TL"), {}, QStringLiteral("dovizTL"), w), 1,
+                              flSegment(QStringLiteral("$  Dolar"), {}, QStringLiteral("dovizDolar"), w), 2, l_.dovizTuru,
+                              [this](int v) { l_.dovizTuru = v; }));
+    auto* not_ = new QLabel(QStringLiteral("Teklif/fatura farklı para birimindeyse belgenin kuruyla çevrilir."), w);
+    not_->setWordWrap(true);
+    Tema::uygula(not_, Tema::MetinRolu::Ikincil);
+    l->addWidget(not_);
+    l->addWidget(flAnahtar(w, QStringLiteral("kdvDahil"), QStringLiteral("Fiyatlar KDV dahil"),
+                           QStringLiteral("Faturaya KDV ayrıştırılarak (net) aktarılır"), l_.kdvDahil, [this](bool on) { l_.kdvDahil = on; }));
+    l->addWidget(flAnahtar(w, QStringLiteral("aktif"), QStringLiteral("Aktif"), QStringLiteral("Pasif liste faturada kullanılmaz"), l_.aktif,
+                           [this](bool on) { l_.aktif = on; }));
+    aciklama_ = flMetinAlani(w, l, QStringLiteral("aciklama"), QStringLiteral("Açıklama"), QString(), QStringLiteral("notes"), l_.aciklama);
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->addStretch(1);
+    iptal_ = new QPushButton(QStringLiteral("İptal"), w);
+    iptal_->setObjectName(QStringLiteral("iptal"));
+    iptal_->setProperty("rol", QStringLiteral("text"));
+    kaydet_ = new QPushButton(Ikon::icon(QStringLiteral("save"), Qt::white, 18), QStringLiteral("Kaydet"), w);
+    kaydet_->setObjectName(QStringLiteral("kaydet"));
+    kaydet_->setDefault(true);
+    dugmeler->addWidget(iptal_);
+    dugmeler->addWidget(kaydet_);
+    l->addLayout(dugmeler);
+    connect(iptal_, &QPushButton::clicked, this, [this] { kapat(false); });
+    connect(kaydet_, &QPushButton::clicked, this, [this] { _kaydet(); });
+    setIcerik(w);
+    durumGoster(Durum::Icerik);
+}
+
+QWidget* FiyatListesiDialog::ilkOdak() const { return adi_; }
+
+Kit::Gorev FiyatListesiDialog::_kaydet()
+{
+    if (kaydediliyor_) co_return;
+    l_.adi = adi_->text().trimmed();
+    l_.aciklama = aciklama_->text().trimmed();
+    if (l_.adi.isEmpty()) {
+        bildir(ShowDialogs::kirmizi, QStringLiteral("Liste adı zorunlu."));
+        co_return;
+    }
+    kaydediliyor_ = true;
+    iptal_->setEnabled(false);
+    kaydet_->setEnabled(false);
+    const std::pair<bool, QString> sonuc = co_await FiyatListesiServis().ekleGuncelle(l_);
+    kaydediliyor_ = false;
+    iptal_->setEnabled(true);
+    kaydet_->setEnabled(true);
+    if (sonuc.first) {
+        kapat(true);
+        co_return;
+    }
+    bildir(ShowDialogs::kirmizi, sonuc.second.isEmpty() ? QStringLiteral("Kaydedilemedi.") : sonuc.second);
+}

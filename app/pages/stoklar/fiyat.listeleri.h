@@ -1,0 +1,64 @@
+#pragma once
+
+#include "library/kit/kit.h"
+#include "library/models/ent.fiyat.listesi.h"
+
+#include <QColor>
+#include <QList>
+#include <QListView>
+#include <QPair>
+
+class QPushButton;
+
+// The price lists of the company as cards with their badges; a card opens the list's prices.
+// Editing and deleting lists is offered only to stock writers.
+class FiyatListeleri : public SayfaTabani {
+    Q_OBJECT
+public:
+    explicit FiyatListeleri(QWidget* parent = nullptr);
+
+    // Badges of a card, in order: text and colour.
+    [[nodiscard]] static QList<QPair<QString, QColor>> rozetler(const EntFiyatListesi& l);
+    // The text of the delete question.
+    [[nodiscard]] static QString silmeMetni(const EntFiyatListesi& l);
+
+    [[nodiscard]] const QList<EntFiyatListesi>& listeler() const { return model_->kayitlar(); }
+    [[nodiscard]] QListView* gorunum() const { return liste_; }
+    [[nodiscard]] bool yazar() const { return yazar_; }
+    // Where a card's menu button (or its open button) sits in the view; empty when not offered.
+    [[nodiscard]] QRect kartDugmesi(int row, bool menu) const;
+
+    Kit::Gorev _ac(EntFiyatListesi liste);
+    Kit::Gorev _duzenle(std::optional<EntFiyatListesi> liste);
+    Kit::Gorev _sil(EntFiyatListesi liste);
+    // The card's menu at a global position.
+    void menuAc(const EntFiyatListesi& liste, const QPoint& yer);
+
+private:
+    KayitModeli<EntFiyatListesi>* model_ = nullptr;
+    QListView* liste_ = nullptr;
+    QPushButton* yeni_ = nullptr;
+    bool yazar_ = false;
+};
+
+// The list's header editor; closes with true once the server saved it.
+class FiyatListesiDialog : public SayfaTabani {
+    Q_OBJECT
+public:
+    explicit FiyatListesiDialog(std::optional<EntFiyatListesi> liste, QWidget* parent = nullptr);
+
+    // The working copy; the page's record stays as it was until the save.
+    [[nodiscard]] const EntFiyatListesi& kopya() const { return l_; }
+    Kit::Gorev _kaydet();
+
+protected:
+    QWidget* ilkOdak() const override;
+
+private:
+    EntFiyatListesi l_;
+    class QLineEdit* adi_ = nullptr;
+    class QLineEdit* aciklama_ = nullptr;
+    QPushButton* iptal_ = nullptr;
+    QPushButton* kaydet_ = nullptr;
+    bool kaydediliyor_ = false;
+};

@@ -1,0 +1,658 @@
+#include "pages/stoklar/fiyat.listesi.detay.h"
+
+#include "library/classes/islemler.h"
+#include "library/classes/showdialogs.h"
+#include "library/classes/tutar.okuma.h"
+#include "library/classes/yetkiler.h"
+#include "library/servisler/fiyat.listesi/servis.fiyat.listesi.h"
+#include "library/servisler/kur/servis.kur.h"
+#include "library/theme/corporate.theme.h"
+#include "library/theme/ikon.h"
+#include "library/theme/tema.cizim.h"
+#include "library/theme/tema.metin.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kFdSatirYuksekligi = 60;
+
+// Two places as the price field shows them: formatted with two decimals and read back.
+std::optional<double> fdIkiBasamak(std::optional<double> v)
+{
+    if (!v || !(*v > 0) || !std::isfinite(*v)) return std::nullopt;
+    return QString::number(*v, 'f', 2).toDouble();
+}
+
+QString fdAltYazi(const EntListeFiyat& s)
+{
+    QStringList p;
+    if (!s.stokKodu.isEmpty()) p << s.stokKodu;
+    if (!s.birimAdi.isEmpty()) p << s.birimAdi;
+    QString kart = QStringLiteral("Kart: ") + Islemler::fiyatFormat(s.tanimliFiyat);
+    if (s.dovizId == 2) kart += QStringLiteral(" $");
+    else if (s.dovizId == 1) kart += QStringLiteral(" ₺");
+    p << kart;
+    return p.join(QStringLiteral("  •  "));
+}
+
+class FdSatirDelegate : public HucreDuzenleyici {
+public:
+    FdSatirDelegate(const QString& sembol, QObject* parent)
+        : HucreDuzenleyici(HucreAlani{.hiza = Qt::AlignRight | Qt::AlignVCenter, .ipucu = QStringLiteral("—"), .sonEk = sembol,
+                                      .izinli = QStringLiteral(",."), .genislik = 130},
+                           parent)
+    {
+    }
+
+    QRect alanYeri(const QRect& satir, const QModelIndex&) const override
+    {
+        return QRect(satir.right() - 16 - alan().genislik + 1, satir.center().y() - 20, alan().genislik, 40);
+    }
+    QColor cerceveRengi(const QModelIndex& i) const override
+    {
+        return i.data(FiyatSatirModeli::DegistiRol).toBool() ? Tema::Renk::koyuKehribar : CorporateTheme::border;
+    }
+    bool duzenlenir(const QModelIndex& i) const override { return i.flags() & Qt::ItemIsEditable; }
+
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        p->save();
+        p->fillRect(o.rect, Qt::white);
+        if (i.data(FiyatSatirModeli::DegistiRol).toBool()) p->fillRect(o.rect, Tema::alfa(Tema::Renk::kehribar, 0.08));
+        // The keyboard's row: a bar at the left edge.
+        if (o.state & QStyle::State_HasFocus) p->fillRect(QRect(o.rect.left(), o.rect.top(), 3, o.rect.height()), CorporateTheme::primary);
+        p->setPen(Tema::Renk::kartCizgi);
+        p->drawLine(o.rect.bottomLeft(), o.rect.bottomRight());
+        const int sag = alanYeri(o.rect, i).left() - 12;
+        const QRect ad(o.rect.left() + 16, o.rect.top() + 10, sag - o.rect.left() - 16, 20);
+        p->setPen(Tema::Renk::metin);
+        Tema::tekSatirCiz(*p, ad, i.data(FiyatSatirModeli::AdRol).toString(), Tema::yazi(o.font, 14, QFont::Bold));
+        p->setPen(Tema::Renk::ikincil);
+        Tema::tekSatirCiz(*p, ad.translated(0, 21), i.data(FiyatSatirModeli::AltYaziRol).toString(), Tema::yazi(o.font, 12));
+        p->restore();
+        alanCiz(p, o, i);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex&) const override
+    {
+        // As wide as the view: the field stays at the right edge whatever the window's width.
+        const auto* v = qobject_cast<const QAbstractItemView*>(o.widget);
+        return {v ? v->viewport()->width() : 0, kFdSatirYuksekligi};
+    }
+};
+
+// Keeps the floating button at the bottom right of its page.
+class FdFabYeri : public QObject {
+public:
+    FdFabYeri(QWidget* fab, QWidget* sayfa) : QObject(fab), fab_(fab), sayfa_(sayfa)
+    {
+        sayfa->installEventFilter(this);
+        fab->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if ((o == sayfa_ && e->type() == QEvent::Resize) || (o == fab_ && (e->type() == QEvent::Show || e->type() == QEvent::LayoutRequest)))
+            yerlestir();
+        return false;
+    }
+    void yerlestir()
+    {
+        fab_->adjustSize();
+        fab_->move(sayfa_->width() - fab_->width() - 16, sayfa_->height() - fab_->height() - 16);
+        fab_->raise();
+    }
+
+private:
+    QWidget* fab_;
+    QWidget* sayfa_;
+};
+
+// The rows end clear of the floating button.
+class FdSatirListesi : public QListView {
+public:
+    explicit FdSatirListesi(QWidget* parent) : QListView(parent) { setViewportMargins(0, 0, 0, 72); }
+
+protected:
+    // Coming in with the keyboard: the first row is current, so a digit starts typing its price.
+    void focusInEvent(QFocusEvent* e) override
+    {
+        QListView::focusInEvent(e);
+        if (!currentIndex().isValid() && model() && model()->rowCount() > 0) setCurrentIndex(model()->index(0, 0));
+    }
+};
+
+QPushButton* fdChip(const QString& metin, const QString& ad, QWidget* parent)
+{
+    auto* b = new QPushButton(metin, parent);
+    b->setObjectName(ad);
+    b->setCheckable(true);
+    b->setAutoDefault(false);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2; border-radius: 8px; padding: 6px 14px; }"
+                                    "QPushButton:checked { background: %3; border-color: %3; }"
+                                    "QPushButton:focus { border: 2px solid %4; }")
+                         .arg(Tema::Renk::metin.name(), Tema::Renk::dugmeKenar.name(), Tema::Renk::secimZemin.name(),
+                              CorporateTheme::primary.name()));
+    return b;
+}
+
+}  // namespace
+
+QString tutarYaz(std::optional<double> deger)
+{
+    if (!deger || !std::isfinite(*deger)) return {};
+    if (*deger == std::trunc(*deger)) return QString::number(*deger, 'f', 0);
+    return QString::number(*deger, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+void FiyatSatirModeli::setSatirlar(QList<EntListeFiyat> satirlar)
+{
+    beginResetModel();
+    satirlar_ = std::move(satirlar);
+    metinler_.clear();
+    metinler_.reserve(satirlar_.size());
+    for (const EntListeFiyat& s : std::as_const(satirlar_)) metinler_.append(tutarYaz(s.fiyat));
+    endResetModel();
+    Q_EMIT fiyatlarDegisti();
+}
+
+void FiyatSatirModeli::satirDegisti(int row)
+{
+    Q_EMIT dataChanged(index(row), index(row));
+}
+
+void FiyatSatirModeli::fiyatAta(int row, std::optional<double> deger)
+{
+    if (row < 0 || row >= satirlar_.size()) return;
+    satirlar_[row].fiyat = fdIkiBasamak(deger);
+    metinler_[row] = tutarYaz(satirlar_[row].fiyat);
+    satirDegisti(row);
+}
+
+void FiyatSatirModeli::kaydedildi(const QList<EntListeFiyat>& gonderilen)
+{
+    QHash<qint64, std::optional<double>> gonderilenFiyat;
+    for (const EntListeFiyat& s : gonderilen) gonderilenFiyat.insert(s.stokId, s.fiyat);
+    for (int r = 0; r < satirlar_.size(); ++r) {
+        const auto it = gonderilenFiyat.constFind(satirlar_.at(r).stokId);
+        if (it == gonderilenFiyat.cend()) continue;
+        // What went to the server is saved; a price typed since then stays a change.
+        satirlar_[r].kayitliFiyat = *it;
+        satirDegisti(r);
+    }
+    Q_EMIT fiyatlarDegisti();
+}
+
+QList<EntListeFiyat> FiyatSatirModeli::degisenler() const
+{
+    QList<EntListeFiyat> out;
+    for (const EntListeFiyat& s : satirlar_)
+        if (s.degisti()) out.append(s);
+    return out;
+}
+
+int FiyatSatirModeli::fiyatliSayisi() const
+{
+    return int(std::count_if(satirlar_.cbegin(), satirlar_.cend(), [](const EntListeFiyat& s) { return s.fiyat.has_value(); }));
+}
+
+int FiyatSatirModeli::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(satirlar_.size()); }
+
+QVariant FiyatSatirModeli::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= satirlar_.size()) return {};
+    const EntListeFiyat& s = satirlar_.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case AdRol: return s.stokAdi;
+    case Qt::EditRole: return metinler_.at(index.row());
+    case AltYaziRol: return fdAltYazi(s);
+    case DegistiRol: return s.degisti();
+    case FiyatliRol: return s.fiyat.has_value();
+    case AramaRol: return s.stokAdi.toLower() + u'\n' + s.stokKodu.toLower() + u'\n' + s.kategoriAdi.toLower();
+    case KimlikRol: return s.stokId;
+    default: return {};
+    }
+}
+
+bool FiyatSatirModeli::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || index.row() >= satirlar_.size() || !duzenlenir_) return false;
+    const int r = index.row();
+    metinler_[r] = value.toString();
+    // The text stays as typed; only a number above 0 is a price.
+    const std::optional<double> v = Tutar::oku(metinler_[r]);
+    satirlar_[r].fiyat = v && *v > 0 ? v : std::nullopt;
+    satirDegisti(r);
+    Q_EMIT fiyatlarDegisti();
+    return true;
+}
+
+Qt::ItemFlags FiyatSatirModeli::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractListModel::flags(index);
+    if (duzenlenir_ && index.isValid()) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+void FiyatSuzgeci::setFiltre(int filtre)
+{
+    filtre_ = filtre;
+    invalidateFilter();
+}
+
+void FiyatSuzgeci::setArama(const QString& arama)
+{
+    // Plain lower-casing, as the rows are lower-cased.
+    arama_ = arama.trimmed().toLower();
+    invalidateFilter();
+}
+
+bool FiyatSuzgeci::filterAcceptsRow(int row, const QModelIndex& parent) const
+{
+    const QModelIndex i = sourceModel()->index(row, 0, parent);
+    if (!i.data(FiyatSatirModeli::DegistiRol).toBool()) {
+        const bool fiyatli = i.data(FiyatSatirModeli::FiyatliRol).toBool();
+        if (filtre_ == 1 && !fiyatli) return false;
+        if (filtre_ == 2 && fiyatli) return false;
+    }
+    return arama_.isEmpty() || i.data(FiyatSatirModeli::AramaRol).toString().contains(arama_);
+}
+
+FiyatListesiDetay::FiyatListesiDetay(EntFiyatListesi liste, QWidget* parent)
+    : SayfaTabani(liste.adi, parent), liste_(std::move(liste))
+{
+    setObjectName(QStringLiteral("fiyatListesiDetay"));
+    // Safe form: prices are typed, changed in bulk and saved only by stock writers.
+    yazar_ = Yetkiler::yazar(u"stok");
+    model_ = new FiyatSatirModeli(this);
+    model_->setDuzenlenir(yazar_);
+    suzgec_ = new FiyatSuzgeci(this);
+    suzgec_->setSourceModel(model_);
+    suzgec_->setDynamicSortFilter(true);
+
+    appBarKur();
+    if (auto* baslik = findChild<QLabel*>(QStringLiteral("appBarBaslik"))) {
+        auto* bar = baslik->parentWidget();
+        auto* kutu = new QWidget(bar);
+        auto* kl = new QVBoxLayout(kutu);
+        kl->setContentsMargins(0, 0, 0, 0);
+        kl->setSpacing(0);
+        if (auto* hl = qobject_cast<QHBoxLayout*>(bar->layout())) {
+            const int yer = hl->indexOf(baslik);
+            hl->removeWidget(baslik);
+            hl->insertWidget(yer, kutu, 1);
+        }
+        baslik->setParent(kutu);
+        kl->addWidget(baslik);
+        altBaslik_ = new QLabel(kutu);
+        altBaslik_->setObjectName(QStringLiteral("appBarAltBaslik"));
+        altBaslik_->setTextFormat(Qt::PlainText);
+        altBaslik_->setStyleSheet(QStringLiteral("color: rgba(255,255,255,0.8); font-size: 12px;"));
+        kl->addWidget(altBaslik_);
+    }
+    if (yazar_) {
+        toplu_ = eylemEkle(QStringLiteral("tune"), QStringLiteral("Toplu İşlem"), QStringLiteral("topluIslem"));
+        connect(toplu_, &QToolButton::clicked, this, [this] { topluMenuAc(); });
+    }
+    // The refresh after the bulk menu; it drops unsaved changes without asking.
+    auto* yenile = eylemEkle(QStringLiteral("refresh"), QStringLiteral("Yenile"), QStringLiteral("fiyatYenile"));
+    setKendiYenileButonu(yenile);
+
+    auto* w = new QWidget(this);
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 12, 0, 0);
+    l->setSpacing(8);
+    arama_ = new QLineEdit(w);
+    arama_->setObjectName(QStringLiteral("arama"));
+    arama_->setPlaceholderText(QStringLiteral("Stok ara (ad, kod, kategori)"));
+    arama_->addAction(Ikon::icon(QStringLiteral("search"), Tema::Renk::ikincil, 20), QLineEdit::LeadingPosition);
+    arama_->setClearButtonEnabled(true);
+    auto* aramaSatiri = new QHBoxLayout;
+    aramaSatiri->setContentsMargins(16, 0, 16, 0);
+    aramaSatiri->addWidget(arama_);
+    l->addLayout(aramaSatiri);
+    connect(arama_, &QLineEdit::textChanged, this, [this](const QString& t) {
+        suzgec_->setArama(t);
+        guncelle();
+    });
+
+    auto* chipler = new QHBoxLayout;
+    chipler->setContentsMargins(16, 0, 16, 0);
+    chipler->setSpacing(8);
+    auto* grup = new QButtonGroup(w);
+    const QString adlar[3] = {QStringLiteral("Tümü"), QStringLiteral("Fiyatlı"), QStringLiteral("Fiyatsız")};
+    const QString kimlikler[3] = {QStringLiteral("chipTumu"), QStringLiteral("chipFiyatli"), QStringLiteral("chipFiyatsiz")};
+    QWidget* onceki = arama_;
+    for (int i = 0; i < 3; ++i) {
+        auto* c = fdChip(adlar[i], kimlikler[i], w);
+        setTabOrder(onceki, c);
+        onceki = c;
+        c->setChecked(i == 0);
+        grup->addButton(c, i);
+        chipler->addWidget(c);
+        connect(c, &QPushButton::clicked, this, [this, i] {
+            suzgec_->setFiltre(i);
+            guncelle();
+        });
+    }
+    chipler->addStretch(1);
+    sayi_ = new QLabel(w);
+    sayi_->setObjectName(QStringLiteral("gorunenSayisi"));
+    Tema::uygula(sayi_, Tema::MetinRolu::Ikincil);
+    chipler->addWidget(sayi_);
+    l->addLayout(chipler);
+
+    gorunum_ = new FdSatirListesi(w);
+    gorunum_->setObjectName(QStringLiteral("fiyatSatirlari"));
+    gorunum_->setModel(suzgec_);
+    setTabOrder(onceki, gorunum_);
+    gorunum_->setItemDelegate(new FdSatirDelegate(liste_.sembol(), gorunum_));
+    gorunum_->setUniformItemSizes(true);
+    gorunum_->setResizeMode(QListView::Adjust);
+    gorunum_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    gorunum_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    gorunum_->setSelectionMode(QAbstractItemView::NoSelection);
+    gorunum_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+    gorunum_->setFrameShape(QFrame::NoFrame);
+    gorunum_->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    gorunum_->viewport()->setAutoFillBackground(false);
+    l->addWidget(gorunum_, 1);
+    bulunamadi_ = new QLabel(QStringLiteral("Stok bulunamadı."), w);
+    bulunamadi_->setObjectName(QStringLiteral("stokBulunamadi"));
+    bulunamadi_->setAlignment(Qt::AlignCenter);
+    bulunamadi_->setStyleSheet(Tema::stil(Tema::MetinRolu::Bos));
+    l->addWidget(bulunamadi_, 1);
+    setIcerik(w);
+
+    if (yazar_) {
+        kaydet_ = new QPushButton(Ikon::icon(QStringLiteral("save"), Qt::white, 20), QString(), this);
+        kaydet_->setObjectName(QStringLiteral("kaydet"));
+        kaydet_->setProperty("rol", QStringLiteral("fab"));
+        kaydet_->setIconSize(QSize(20, 20));
+        kaydet_->setCursor(Qt::PointingHandCursor);
+        kaydet_->setStyleSheet(QStringLiteral("QPushButton { border-radius: 16px; padding: 14px 20px; font-size: 14px; }"));
+        kaydet_->hide();
+        new FdFabYeri(kaydet_, this);
+        connect(kaydet_, &QPushButton::clicked, this, [this] { _kaydet(); });
+    }
+
+    connect(model_, &FiyatSatirModeli::fiyatlarDegisti, this, [this] { guncelle(); });
+    // The search box is hidden while the rows load: it takes the keyboard once they are shown.
+    connect(this, &SayfaTabani::durumDegisti, this, [this](Durum d) {
+        QWidget* f = window()->focusWidget();
+        if (d == Durum::Icerik && isVisible() && (!f || f == this || !isAncestorOf(f) || !f->isVisible())) arama_->setFocus(Qt::OtherFocusReason);
+    });
+    connect(suzgec_, &QAbstractItemModel::rowsInserted, this, [this] { guncelle(); });
+    connect(suzgec_, &QAbstractItemModel::rowsRemoved, this, [this] { guncelle(); });
+    const qint64 id = liste_.id;
+    yukleyici([id] { return FiyatListesiServis().fiyatlar(id); }, [this](QList<EntListeFiyat> satirlar) {
+        model_->setSatirlar(std::move(satirlar));
+        return Durum::Icerik;
+    });
+    guncelle();
+}
+
+QWidget* FiyatListesiDetay::ilkOdak() const { return arama_; }
+
+void FiyatListesiDetay::guncelle()
+{
+    if (altBaslik_) {
+        altBaslik_->setText((liste_.tur == 1 ? QStringLiteral("Alış") : QStringLiteral("Satış")) + QStringLiteral(" • ") +
+                            (liste_.dovizTuru == 2 ? QStringLiteral("Dolar") : QStringLiteral("TL")) + QStringLiteral(" • ") +
+                            (liste_.kdvDahil ? QStringLiteral("KDV dahil") : QStringLiteral("KDV hariç")) + QStringLiteral(" • ") +
+                            QString::number(model_->fiyatliSayisi()) + u'/' + QString::number(model_->rowCount()) + QStringLiteral(" stok"));
+    }
+    const int gorunen = suzgec_->rowCount();
+    sayi_->setText(QString::number(gorunen) + QStringLiteral(" stok"));
+    gorunum_->setVisible(gorunen > 0);
+    bulunamadi_->setVisible(gorunen == 0);
+    if (kaydet_) {
+        const qsizetype n = model_->degisenler().size();
+        kaydet_->setText(QStringLiteral("Kaydet (") + QString::number(n) + u')');
+        kaydet_->setVisible(n > 0);
+        if (n > 0) {
+            kaydet_->adjustSize();
+            kaydet_->move(width() - kaydet_->width() - 16, height() - kaydet_->height() - 16);
+            kaydet_->raise();
+        }
+    }
+}
+
+QList<int> FiyatListesiDetay::gorunen() const
+{
+    QList<int> out;
+    out.reserve(suzgec_->rowCount());
+    for (int r = 0; r < suzgec_->rowCount(); ++r) out.append(suzgec_->mapToSource(suzgec_->index(r, 0)).row());
+    return out;
+}
+
+double FiyatListesiDetay::kartFiyati(const EntListeFiyat& s) const
+{
+    if (!s.dovizId) return s.tanimliFiyat;
+    if (*s.dovizId != liste_.dovizTuru && kur_) return FiyatListesiServis::cevir(int(*s.dovizId), liste_.dovizTuru, s.tanimliFiyat, *kur_);
+    return s.tanimliFiyat;
+}
+
+QCoro::Task<bool> FiyatListesiDetay::kurHazirla(QList<int> satirlar)
+{
+    const bool gerekli = std::any_of(satirlar.cbegin(), satirlar.cend(), [this](int r) {
+        const EntListeFiyat& s = model_->satir(r);
+        return s.dovizId && *s.dovizId != liste_.dovizTuru;
+    });
+    if (!gerekli || kur_) co_return true;
+    const std::optional<std::optional<double>> kur = co_await Kit::sahipli(this, KurServis::usdKur());
+    if (!kur) co_return false;  // the page is gone
+    if (*kur && **kur > 0) {
+        kur_ = **kur;
+        bildir(ShowDialogs::lacivert, QStringLiteral("Farklı para birimli kart fiyatları TCMB kuruyla (") + Islemler::fiyatFormat(*kur_) +
+                                          QStringLiteral(" ₺) çevriliyor."));
+        co_return true;
+    }
+    bildir(ShowDialogs::turuncu, QStringLiteral("Farklı para birimli stoklar var ama kur alınamadı; işlem yapılmadı."));
+    co_return false;
+}
+
+QCoro::Task<std::optional<double>> FiyatListesiDetay::yuzdeSor(bool tanimli)
+{
+    Kit::DialogBoyutu boyut;
+    boyut.genislik = 340;
+    co_return co_await Kit::dialogAc<double>(new FiyatYuzdeDialog(tanimli), boyut);
+}
+
+void FiyatListesiDetay::topluMenuAc()
+{
+    auto* m = new QMenu(this);
+    m->setObjectName(QStringLiteral("topluMenu"));
+    m->setAttribute(Qt::WA_DeleteOnClose);
+    const struct {
+        const char* anahtar;
+        QString metin;
+        QString ikon;
+    } ogeler[3] = {{"yuzde", QStringLiteral("Fiyatlara % artış / indirim"), QStringLiteral("percent")},
+                   {"yuzdeTanimli", QStringLiteral("Stok kartı fiyatından % ile oluştur"), QStringLiteral("calculate")},
+                   {"tanimli", QStringLiteral("Boşları stok kartı fiyatıyla doldur"), QStringLiteral("format_color_fill")}};
+    for (const auto& o : ogeler) {
+        QAction* a = m->addAction(Ikon::icon(o.ikon, Tema::Renk::ikincil, 18), o.metin);
+        const QString anahtar = QString::fromLatin1(o.anahtar);
+        a->setObjectName(anahtar);
+        // After the menu has closed, so the tool's dialog keeps the keyboard.
+        connect(a, &QAction::triggered, this, [this, anahtar] { _topluIslem(anahtar); }, Qt::QueuedConnection);
+    }
+    m->addSeparator();
+    QAction* temizle = m->addAction(Ikon::icon(QStringLiteral("delete_sweep"), CorporateTheme::tehlike, 18), QStringLiteral("Görünen fiyatları temizle"));
+    temizle->setObjectName(QStringLiteral("temizle"));
+    Kit::yikici(temizle);
+    Kit::boya(m);
+    connect(temizle, &QAction::triggered, this, [this] { _topluIslem(QStringLiteral("temizle")); }, Qt::QueuedConnection);
+    m->popup(toplu_->mapToGlobal(QPoint(0, toplu_->height())));
+}
+
+Kit::Gorev FiyatListesiDetay::_topluIslem(QString anahtar)
+{
+    if (!yazar_) co_return;
+    const QList<int> satirlar = gorunen();
+    if (satirlar.isEmpty()) co_return;
+    if (anahtar == QStringLiteral("tanimli") || anahtar == QStringLiteral("yuzdeTanimli")) {
+        const bool hazir = co_await kurHazirla(satirlar);
+        if (!hazir) co_return;
+    }
+    if (anahtar == QStringLiteral("tanimli")) {
+        int sayi = 0;
+        for (int r : satirlar) {
+            const EntListeFiyat& s = model_->satir(r);
+            if (s.fiyat || !(s.tanimliFiyat > 0)) continue;
+            model_->fiyatAta(r, kartFiyati(s));
+            ++sayi;
+        }
+        guncelle();
+        bildir(ShowDialogs::lacivert, QString::number(sayi) + QStringLiteral(" boş fiyat stok kartındaki fiyatla dolduruldu. Kaydetmeyi unutmayın."));
+        co_return;
+    }
+    if (anahtar == QStringLiteral("temizle")) {
+        const QString soru = QStringLiteral("Görünen ") + QString::number(satirlar.size()) + QStringLiteral(" stokun bu listedeki fiyatı temizlensin mi?");
+        QList<SecimButonu> butonlar;
+        butonlar.append({QStringLiteral("Vazgeç"), QStringLiteral("vazgec"), SecimButonu::Tur::Metin});
+        butonlar.append({QStringLiteral("Evet"), QStringLiteral("evet"), SecimButonu::Tur::Dolu});
+        const std::optional<int> cevap = co_await ShowDialogs::instance().showSecim(QString(), soru, butonlar);
+        if (cevap != 1) co_return;
+        for (int r : satirlar) model_->fiyatAta(r, std::nullopt);
+        guncelle();
+        co_return;
+    }
+    const bool tanimli = anahtar == QStringLiteral("yuzdeTanimli");
+    if (!tanimli && anahtar != QStringLiteral("yuzde")) co_return;
+    const std::optional<double> yuzde = co_await yuzdeSor(tanimli);
+    if (!yuzde) co_return;
+    int sayi = 0;
+    for (int r : satirlar) {
+        const EntListeFiyat& s = model_->satir(r);
+        const double taban = tanimli ? kartFiyati(s) : s.fiyat.value_or(0);
+        if (!(taban > 0)) continue;
+        model_->fiyatAta(r, taban * (*yuzde / 100 + 1));
+        ++sayi;
+    }
+    guncelle();
+    bildir(ShowDialogs::lacivert, QString::number(sayi) + QStringLiteral(" fiyata %") + tutarYaz(*yuzde) +
+                                      QStringLiteral(" uygulandı. Kaydetmeyi unutmayın."));
+}
+
+QCoro::Task<void> FiyatListesiDetay::kaydetIs()
+{
+    if (!yazar_ || kaydediyor_) co_return;
+    const QList<EntListeFiyat> degisen = model_->degisenler();
+    if (degisen.isEmpty()) {
+        bildir(ShowDialogs::maviGri, QStringLiteral("Değişiklik yok."));
+        co_return;
+    }
+    kaydediyor_ = true;
+    const std::optional<std::pair<bool, qint64>> sonuc = co_await Kit::sahipli(this, FiyatListesiServis().kaydet(liste_.id, degisen));
+    if (!sonuc) co_return;  // the page is gone
+    kaydediyor_ = false;
+    if (!sonuc->first) {
+        bildir(ShowDialogs::kirmizi, QStringLiteral("Kaydedilemedi."));
+        co_return;
+    }
+    model_->kaydedildi(degisen);
+    guncelle();
+    bildir(ShowDialogs::yesil, QString::number(sonuc->second) + QStringLiteral(" fiyat kaydedildi."));
+}
+
+Kit::Gorev FiyatListesiDetay::_kaydet()
+{
+    co_await kaydetIs();
+}
+
+QCoro::Task<bool> FiyatListesiDetay::cikisOnay()
+{
+    const qsizetype n = model_->degisenler().size();
+    if (n == 0) co_return true;
+    QList<SecimButonu> butonlar;
+    butonlar.append({QStringLiteral("Vazgeç"), QStringLiteral("vazgec"), SecimButonu::Tur::Metin});
+    butonlar.append({QStringLiteral("Kaydetmeden Çık"), QStringLiteral("kaydetmedenCik"), SecimButonu::Tur::Yikici});
+    butonlar.append({QStringLiteral("Kaydet ve Çık"), QStringLiteral("kaydetVeCik"), SecimButonu::Tur::Dolu});
+    const std::optional<std::optional<int>> cevap = co_await Kit::sahipli(
+        this, ShowDialogs::instance().showSecim(QStringLiteral("Kaydedilmemiş değişiklik"),
+                                                QString::number(n) + QStringLiteral(" fiyat değişikliği kaydedilmedi."), butonlar));
+    if (!cevap) co_return false;
+    if (*cevap == 1) co_return true;
+    if (*cevap != 2) co_return false;
+    QPointer<FiyatListesiDetay> self(this);
+    co_await kaydetIs();
+    // A failed save keeps the user here.
+    co_return self && self->model_->degisenler().isEmpty();
+}
+
+Kit::Gorev FiyatListesiDetay::ayril()
+{
+    const bool cik = co_await cikisOnay();
+    if (cik) kapat();
+}
+
+void FiyatListesiDetay::geriIstendi()
+{
+    ayril();
+}
+
+FiyatYuzdeDialog::FiyatYuzdeDialog(bool tanimli, QWidget* parent)
+    : SayfaTabani(tanimli ? QStringLiteral("Stok fiyatından % ile oluştur") : QStringLiteral("Fiyatlara % uygula"), parent)
+{
+    setObjectName(QStringLiteral("yuzdeDialog"));
+    auto* w = new QWidget(this);
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(20, 4, 20, 16);
+    l->setSpacing(8);
+    auto* aciklama = new QLabel(tanimli ? QStringLiteral("Görünen stokların fiyatı = stok kartı fiyatı × (1 + %/100). Örn. toptan için -10.")
+                                        : QStringLiteral("Görünen ve fiyatı olan stoklara uygulanır. Artış için 15, indirim için -10 yazın."),
+                                w);
+    aciklama->setObjectName(QStringLiteral("yuzdeAciklama"));
+    aciklama->setWordWrap(true);
+    Tema::uygula(aciklama, Tema::MetinRolu::Ikincil);
+    l->addWidget(aciklama);
+    auto* etiket = new QLabel(QStringLiteral("Yüzde"), w);
+    Tema::uygula(etiket, Tema::MetinRolu::Ikincil);
+    l->addWidget(etiket);
+    alan_ = new HucreMetinKutusu(HucreAlani{.hiza = Qt::AlignLeft | Qt::AlignVCenter, .ipucu = {}, .sonEk = QStringLiteral("%"),
+                                            .izinli = QStringLiteral(",.-"), .genislik = 0},
+                                 w);
+    alan_->setObjectName(QStringLiteral("yuzde"));
+    alan_->setAccessibleName(QStringLiteral("Yüzde"));
+    alan_->setMinimumHeight(40);
+    l->addWidget(alan_);
+    connect(alan_, &QLineEdit::returnPressed, this, [this] { uygula(); });
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->addStretch(1);
+    auto* iptal = new QPushButton(QStringLiteral("İptal"), w);
+    iptal->setObjectName(QStringLiteral("iptal"));
+    iptal->setProperty("rol", QStringLiteral("text"));
+    auto* uygulaDugmesi = new QPushButton(QStringLiteral("Uygula"), w);
+    uygulaDugmesi->setObjectName(QStringLiteral("uygula"));
+    uygulaDugmesi->setDefault(true);
+    dugmeler->addWidget(iptal);
+    dugmeler->addWidget(uygulaDugmesi);
+    l->addLayout(dugmeler);
+    connect(iptal, &QPushButton::clicked, this, [this] { kapat(); });
+    connect(uygulaDugmesi, &QPushButton::clicked, this, [this] { uygula(); });
+    setIcerik(w);
+    durumGoster(Durum::Icerik);
+}
+
+void FiyatYuzdeDialog::uygula()
+{
+    // Unreadable or empty: no percentage, nothing changes.
+    const std::optional<double> v = Tutar::oku(alan_->text());
+    if (v) kapat(*v);
+    else kapat();
+}
