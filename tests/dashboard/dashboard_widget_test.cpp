@@ -48,6 +48,11 @@ protected:
         return dashboard.get();
     }
     bool yuklemeBitti() { return bekle([&] { return dashboard->yuklemeSayisi() == 0; }, gozcu); }
+    // A loaded machine can starve the animation's timer: wait for its end, not for its length.
+    bool animasyonBitti(ModulKart* k)
+    {
+        return bekle([k] { return k->animasyon()->state() == QAbstractAnimation::Stopped; }, gozcu);
+    }
     void bir(int ms)
     {
         bekle([] { return false; }, gozcu, ms);
@@ -190,7 +195,7 @@ TEST_F(DashboardSayfasi, ModulKartiAcilirSatirSayfaSecerAcikKalir)
     EXPECT_TRUE(cari->acik());
     EXPECT_EQ(durum.acikGruplar, (QSet<QString>{"Cari"}));
     EXPECT_LT(cari->height(), kapali + 40);  // still growing
-    bir(350);
+    ASSERT_TRUE(animasyonBitti(cari));
     EXPECT_GT(cari->height(), kapali + 4 * 40);  // four rows
     QStringList satirlar;
     for (ModulSatir* s : cari->satirlar()) satirlar << s->text();
@@ -214,7 +219,7 @@ TEST_F(DashboardSayfasi, ModulKartiAcilirSatirSayfaSecerAcikKalir)
 
     QTest::mouseClick(bul<ModulKart>("modul_Cari")->baslikDugmesi(), Qt::LeftButton);
     EXPECT_EQ(durum.acikGruplar, (QSet<QString>{"Stok"}));
-    bir(350);
+    ASSERT_TRUE(animasyonBitti(bul<ModulKart>("modul_Cari")));
     EXPECT_EQ(bul<ModulKart>("modul_Cari")->height(), kapali);
     ASSERT_TRUE(yuklemeBitti());
 }

@@ -7,6 +7,8 @@
 #   wait_title TEXT       waits until the program's window is titled TEXT
 #   wait_focus PATTERN    waits until the keyboard is on a widget whose focus line matches (grep -E)
 #   tab_to TEXT           presses Tab until the keyboard is on the button titled TEXT
+#   tab_until PATTERN [N] presses Tab (at most N times, 80) until wait_focus's PATTERN matches;
+#                         returns 1 instead of failing, for paths that take another way then
 # The program writes a focus line "Class objectName@parentObjectName [button text]" at every
 # focus change (VELOR_ODAK_GUNLUGU).
 #   fail "why"            ends the run as failed, with the program's output and the requests seen
@@ -58,7 +60,7 @@ keys() {
   program_alive || fail "the program has ended"
   local k
   for k in "$@"; do
-    xdotool key --delay 40 -- "$k"
+    xdotool key --delay 12 -- "$k"
   done
 }
 
@@ -82,14 +84,33 @@ wait_focus() {
   until_true focus_matches "$1" || fail "the keyboard is not on \"$1\""
 }
 
-tab_to() {
-  local i
-  for i in $(seq 80); do
-    focus_matches "^[A-Za-z]+ [^ ]*@[^ ]* $1\$" && return 0
-    keys Tab
-    sleep 0.03
+focus_changes() {
+  wc -l <"$E2E_WORK/focus.log"
+}
+
+# One Tab, then a wait for the focus line it causes (at most half a second: a Tab can also leave
+# the focus where it is), so the next check never reads the line of the widget before.
+tab_once() {
+  local before i
+  before=$(focus_changes)
+  keys Tab
+  for i in $(seq 50); do
+    [ "$(focus_changes)" -gt "$before" ] && return 0
+    sleep 0.01
   done
-  fail "Tab never reached \"$1\""
+}
+
+tab_until() {
+  local i
+  for i in $(seq "${2:-80}"); do
+    focus_matches "$1" && return 0
+    tab_once
+  done
+  focus_matches "$1"
+}
+
+tab_to() {
+  tab_until "^[A-Za-z]+ [^ ]*@[^ ]* $1\$" || fail "Tab never reached \"$1\""
 }
 
 # Starts a background process and remembers it for the clean-up.

@@ -64,6 +64,7 @@ void CipSatiri::setSecenekler(const QStringList& adlar)
         c->installEventFilter(this);
         connect(c, &QPushButton::clicked, this, [this, ad] { sec(ad, false); });
         duzen_->insertWidget(i, c);
+        c->show();  // a layout shows a new child only on a later turn of the loop
         cipler_.append(c);
     }
     if (!adlar_.contains(secili_)) secili_ = adlar_.value(0);

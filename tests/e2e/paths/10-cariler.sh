@@ -11,13 +11,7 @@ wait_focus "^QLineEdit arama@cariler$"
 step "search, then open the first card with Enter"
 type_text "Ege"
 keys Return
-cari_listesi_odakta() { focus_matches "^ListeKartListesi cariListesi@"; }
-for i in $(seq 20); do
-  cari_listesi_odakta && break
-  keys Tab
-  sleep 0.05
-done
-cari_listesi_odakta || fail "Tab never reached the account list"
+tab_until "^ListeKartListesi cariListesi@" 20 || fail "Tab never reached the account list"
 keys Return
 
 step "a manual debit from the card, saved with Enter"

@@ -3,13 +3,7 @@
 # page.
 step "open Fiyat Listeleri from the drawer"
 # The stock group may still be open from an earlier path.
-fiyat_menusu_odakta() { focus_matches "^[A-Za-z]+ [^ ]*@[^ ]* Fiyat Listeleri\$"; }
-for i in $(seq 40); do
-  fiyat_menusu_odakta && break
-  keys Tab
-  sleep 0.03
-done
-if ! fiyat_menusu_odakta; then
+if ! tab_until "^[A-Za-z]+ [^ ]*@[^ ]* Fiyat Listeleri\$" 40; then
   tab_to Stok
   keys space
   tab_to "Fiyat Listeleri"
@@ -18,13 +12,7 @@ keys space
 wait_request /api/FiyatListesi/Listele
 
 step "open the first list with Enter"
-fiyat_listesi_odakta() { focus_matches "^QListView liste@"; }
-for i in $(seq 30); do
-  fiyat_listesi_odakta && break
-  keys Tab
-  sleep 0.05
-done
-fiyat_listesi_odakta || fail "Tab never reached the price lists"
+tab_until "^QListView liste@" 30 || fail "Tab never reached the price lists"
 keys Return
 wait_request /api/FiyatListesi/Fiyatlar
 wait_focus "^QLineEdit arama@"
@@ -37,13 +25,7 @@ wait_focus "^HucreMetinKutusu hucreDuzenleyici@"
 keys Escape
 
 step "leave: the question, then Kaydet ve Çık by Enter"
-geri_odakta() { focus_matches "^QToolButton geri@"; }
-for i in $(seq 30); do
-  geri_odakta && break
-  keys Tab
-  sleep 0.05
-done
-geri_odakta || fail "Tab never reached the back arrow"
+tab_until "^QToolButton geri@" 30 || fail "Tab never reached the back arrow"
 keys space
 wait_focus "^QPushButton kaydetVeCik@"
 keys Return

@@ -1,19 +1,10 @@
 # Stock: the list from the drawer, a search on Enter, a card opened with Enter, a goods-in typed
 # into its adjustment dialog and saved with Enter, the card's statement opened and left by its
 # back arrow, then back to the sessions page.
-stok_odakta_kadar_tab() {  # Tab until the keyboard is on a widget matching $1
-  local i
-  for i in $(seq 80); do
-    focus_matches "$1" && return 0
-    keys Tab
-    sleep 0.03
-  done
-  return 1
-}
 
 # The "Stok" group may be open already (an earlier path used it): then Space would close it.
 step "open Stok Listesi from the drawer"
-if ! stok_odakta_kadar_tab "^[A-Za-z]+ [^ ]*@[^ ]* Stok Listesi\$"; then
+if ! tab_until "^[A-Za-z]+ [^ ]*@[^ ]* Stok Listesi\$"; then
   tab_to Stok
   keys space
   tab_to "Stok Listesi"
@@ -29,7 +20,7 @@ type_text "Kablo"
 keys Return
 stok_arandi() { [ "$(stok_aramalari)" -gt "$onceki" ]; }
 until_true stok_arandi || fail "Enter in the search box sent no search"
-stok_odakta_kadar_tab "^[A-Za-z]+ liste@" || fail "Tab never reached the stock list"
+tab_until "^[A-Za-z]+ liste@" || fail "Tab never reached the stock list"
 keys Return
 
 step "goods in from the card, saved with Enter"
@@ -44,7 +35,7 @@ step "the card's statement, left by its back arrow"
 tab_to "Ekstre"
 keys space
 wait_request /api/StokHareket/Ekstre
-stok_odakta_kadar_tab "^QToolButton geri@" || fail "Tab never reached the statement's back arrow"
+tab_until "^QToolButton geri@" || fail "Tab never reached the statement's back arrow"
 keys space
 wait_focus "Ekstre\$"
 

@@ -2,19 +2,10 @@
 # goes to the first row's input, Enter in a row to the next), Tab out of the rows to the save
 # button, the confirmation taken with Enter (one request), the history opened with the keyboard on
 # its entries and closed with Escape, then back to the sessions page.
-sayim_tab_kadar() {  # Tab until the keyboard is on a widget matching $1
-  local i
-  for i in $(seq 80); do
-    focus_matches "$1" && return 0
-    keys Tab
-    sleep 0.03
-  done
-  return 1
-}
 
 step "open Stok Sayımı from the drawer"
 # An earlier path may have left the Stok group open.
-if ! sayim_tab_kadar "^[A-Za-z]+ [^ ]*@[^ ]* Stok Sayımı\$"; then
+if ! tab_until "^[A-Za-z]+ [^ ]*@[^ ]* Stok Sayımı\$"; then
   tab_to Stok
   keys space
   tab_to "Stok Sayımı"
