@@ -138,6 +138,8 @@ TEST_F(EkstreTest, MahsupSilmeOnayliVeYenilenir)
     basDialogda(k("onay"), k("onayla"));
     ASSERT_TRUE(bekleyin([&] { return server.count(kEkstre) == 2 && !e->yukleniyor(); }));
     EXPECT_EQ(alan(kSil, "id"), "13");
+    EXPECT_TRUE(bekleyin([&] { return QApplication::focusWidget() == e->liste(); }, 2000))
+        << "the keyboard is back on the movements once they reload";
     EXPECT_EQ(snackMetni(), k("Mahsup kaydı silindi."));
     EXPECT_EQ(snackRengi(), ShowDialogs::yesil);
 

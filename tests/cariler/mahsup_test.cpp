@@ -205,3 +205,49 @@ TEST_F(MahsupTest, IkinciBasisBeklerkenYokSayilir)
 }
 
 }  // namespace
+
+namespace {
+
+// Tab and Shift+Tab go round inside the dialog on top and never reach what lies under its barrier.
+TEST_F(MahsupTest, TabUstDialogdanCikmaz)
+{
+    auto* arka = new QWidget;
+    auto* al = new QVBoxLayout(arka);
+    auto* arkadaki = new QPushButton(k("Arkadaki"), arka);
+    al->addWidget(arkadaki);
+    nav->pushRoute(arka);
+    auto a = dialog(cari(2, "Bora Ltd", 2));
+    ASSERT_NE(bekleBul(k("cariMahsup")), nullptr);
+    QWidget* mahsupRotasi = nav->top();
+
+    auto dolas = [&](QWidget* rota, Qt::KeyboardModifiers tus, int adim) {
+        QSet<QString> gorulen;
+        for (int i = 0; i < adim; ++i) {
+            QWidget* f = QApplication::focusWidget();
+            if (!f) return gorulen;
+            QTest::keyClick(f, Qt::Key_Tab, tus);
+            f = QApplication::focusWidget();
+            EXPECT_TRUE(f && rota->isAncestorOf(f)) << "step " << i << ": " << (f ? s(f->objectName()) : "none");
+            if (!f || !rota->isAncestorOf(f)) return gorulen;
+            gorulen.insert(f->objectName() == k("textBoxAlani") ? f->parentWidget()->objectName() : f->objectName());
+        }
+        return gorulen;
+    };
+    ASSERT_TRUE(bekleyin([&] { return QApplication::focusWidget() == bul<TextBoxWidget>(k("tutar"))->lineEdit(); }));
+    bul(k("kaydet"))->setFocus();
+    const QSet<QString> ileri = dolas(mahsupRotasi, Qt::NoModifier, 14);
+    for (const char* ad : {"cariAlani", "borcKaydi", "tutar", "kur", "aciklama", "tarihAlani", "kaydet"})
+        EXPECT_TRUE(ileri.contains(k(ad))) << ad << " is reached going round";
+    dolas(mahsupRotasi, Qt::ShiftModifier, 14);
+
+    // The date picker over the entry: the entry's save button stays out of reach.
+    tikla(k("tarihAlani"));
+    ASSERT_TRUE(bekleyin([&] { return ustDialog(k("tarihSecici")) != nullptr; }));
+    QWidget* tarihRotasi = nav->top();
+    ASSERT_TRUE(bekleyin([&] { return QApplication::focusWidget() && tarihRotasi->isAncestorOf(QApplication::focusWidget()); }));
+    dolas(tarihRotasi, Qt::ShiftModifier, 8);
+    dolas(tarihRotasi, Qt::NoModifier, 8);
+    EXPECT_FALSE(arkadaki->hasFocus());
+}
+
+}  // namespace

@@ -190,6 +190,27 @@ protected:
         return QWidget::event(e);
     }
     bool eventFilter(QObject*, QEvent*) override { return false; }
+    // Tab and Shift+Tab go round inside a dialog: what lies under its barrier must not take the
+    // keyboard (an Enter there would act on a page the user cannot see behind the dialog).
+    bool focusNextPrevChild(bool next) override
+    {
+        if (!dialog_) return QWidget::focusNextPrevChild(next);
+        QWidget* f = QApplication::focusWidget();
+        if (!f || !isAncestorOf(f)) f = this;
+        QWidget* w = f;
+        for (int adim = 0; adim < 100000; ++adim) {
+            w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+            if (!w || w == f) break;
+            if (!isAncestorOf(w) || !w->isVisibleTo(this)) continue;
+            QWidget* hedef = w;
+            while (hedef->focusProxy()) hedef = hedef->focusProxy();
+            // A box whose proxy is the focused field would hand the keyboard straight back.
+            if (hedef == f || !odakAlabilir(hedef, this)) continue;
+            hedef->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+        return true;
+    }
 
 public:
     // Where the keyboard goes when this route comes on top or the window comes back: the widget

@@ -81,6 +81,16 @@ CariEkstre::CariEkstre(std::optional<EntCari> cari, bool ayriSayfa, QWidget* par
     pal.setColor(QPalette::Window, CorporateTheme::background);
     setPalette(pal);
     ekraniKur();
+    // A reload hides the list while it runs; the keyboard goes back where it was.
+    connect(this, &SayfaTabani::durumDegisti, this, [this](Durum d) {
+        if (d == Durum::Yukleniyor) return;
+        QWidget* o = std::exchange(odak_, nullptr);
+        if (d != Durum::Icerik || !o || !o->isVisible() || !o->isEnabled()) return;
+        Navigator* nav = Navigator::current();
+        QWidget* rota = nav ? nav->routeOf(this) : nullptr;
+        // Not when something else came on top meanwhile.
+        if (rota && nav->top() == rota) o->setFocus(Qt::OtherFocusReason);
+    });
     // With an account the first load runs once the page is on screen; without one the page
     // waits for a pick.
     if (cari_) yukleyiciKur();
@@ -320,6 +330,15 @@ void CariEkstre::yukleyiciKur()
                            });
 }
 
+void CariEkstre::yenile() { yeniden(); }
+
+void CariEkstre::yeniden()
+{
+    QWidget* f = QApplication::focusWidget();
+    odak_ = f && icerik() && icerik()->isAncestorOf(f) ? f : nullptr;
+    yukle();
+}
+
 void CariEkstre::_yukleCari(EntCari cari)
 {
     const bool ilk = !cari_;
@@ -397,7 +416,7 @@ Kit::Gorev CariEkstre::_faturaAc(EntCariHareket h)
     // A kit page gets the shared app bar; any other page brings its own.
     if (auto* kitSayfasi = qobject_cast<SayfaTabani*>(sayfa)) co_await Kit::sayfaAcDegeri(kitSayfasi);
     else co_await nav->push(sayfa);
-    yukle();
+    yeniden();
 }
 
 Kit::Gorev CariEkstre::_mahsupSilSor(EntCariHareket h)
@@ -411,20 +430,20 @@ Kit::Gorev CariEkstre::_mahsupSilSor(EntCariHareket h)
         co_return;
     }
     bildir(ShowDialogs::yesil, QStringLiteral("Mahsup kaydı silindi."));
-    yukle();
+    yeniden();
 }
 
 Kit::Gorev CariEkstre::_popup(QWidget* sayfa)
 {
     co_await ShowDialogs::instance().showDialogPage(sayfa);
-    yukle();  // saved or not
+    yeniden();  // saved or not
 }
 
 Kit::Gorev CariEkstre::tahsilatOdeme(bool tahsilat)
 {
     if (!cari_ || !SayfaBaglantilari::tahsilatOdeme) co_return;
     co_await SayfaBaglantilari::tahsilatOdeme(tahsilat, *cari_);
-    yukle();
+    yeniden();
 }
 
 Kit::Gorev CariEkstre::_excel()

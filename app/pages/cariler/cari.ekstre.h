@@ -7,6 +7,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -41,6 +42,8 @@ public:
 
     // Shows the account and loads its statement; the period stays.
     void _yukleCari(EntCari cari);
+    // The refresh action and F5: the statement again, the keyboard kept where it is.
+    void yenile() override;
     void _hizliAralik(const QString& kod);
     [[nodiscard]] bool _hizliSecili(const QString& kod) const;
     [[nodiscard]] QString _aralikMetni() const;
@@ -56,6 +59,7 @@ private:
     void yukleyiciKur();
     QWidget* icerikGovde();
     void yansit();
+    void yeniden();
     Kit::Gorev _cariSec();
     Kit::Gorev _aralikSec();
     [[nodiscard]] struct AralikSeciciAyarlari aralikAyarlari() const;
@@ -88,4 +92,5 @@ private:
     QStackedWidget* listeYeri_ = nullptr;
     QListView* liste_ = nullptr;
     EkstreModel* model_ = nullptr;
+    QPointer<QWidget> odak_;  // where the keyboard was when a reload hid the list
 };

@@ -39,7 +39,7 @@ QPushButton* mahsupDokunmaAlani(const QString& ad, const QString& etiket, const 
     b->setObjectName(ad);
     b->setCursor(Qt::PointingHandCursor);
     b->setMinimumHeight(56);
-    b->setStyleSheet(QStringLiteral("QPushButton#%1 { background: white; border: 1px solid %2; border-radius: 8px; text-align: left; }"
+    b->setStyleSheet(QStringLiteral("QPushButton#%1 { background: white; border: 1px solid %2; border-radius: 8px; text-align: left; outline: none; }"
                                     "QPushButton#%1:focus, QPushButton#%1:hover { border: 2px solid %3; }")
                          .arg(ad, CorporateTheme::grey.name(), CorporateTheme::primary.name()));
     auto* l = new QHBoxLayout(b);
