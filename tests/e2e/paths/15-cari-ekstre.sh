@@ -1,29 +1,14 @@
 # Account statement: opened from the drawer without an account, one picked with the keyboard, a
 # manual credit entered from it (Tab never leaves the dialog), then that entry deleted from the
 # list after its question, and back to the sessions page.
-# Tab until the keyboard is on a widget whose focus line matches (the drawer has a "Cari Mahsup" too).
-tab_until() {
-  local i
-  for i in $(seq 80); do
-    focus_matches "$1" && return 0
-    keys Tab
-    sleep 0.03
-  done
-  fail "Tab never reached \"$1\""
-}
 # At least N requests for PATH so far (an earlier path may have sent some already).
 istek_sayisi() { [ "$(grep -c " $1\$" "$E2E_WORK/requests.log")" -ge "$2" ]; }
 ekle_once=$(grep -c ' /api/CariHareket/ManuelEkle$' "$E2E_WORK/requests.log")
 
 step "open Cari Ekstre from the drawer"
 # The Cari group is open when an earlier path left it so; otherwise open it first.
-acik=""
-for i in $(seq 80); do
-  focus_matches "^[A-Za-z]+ [^ ]*@[^ ]* Cari Ekstre\$" && { acik=1; break; }
-  keys Tab
-  sleep 0.03
-done
-if [ -z "$acik" ]; then
+# (The drawer has a "Cari Mahsup" too, hence the full entry name.)
+if ! tab_until "^[A-Za-z]+ [^ ]*@[^ ]* Cari Ekstre\$"; then
   tab_to Cari
   keys space
   tab_to "Cari Ekstre"
@@ -41,26 +26,25 @@ keys Return
 until_true istek_sayisi /api/CariHareket/Ekstre 1 || fail "the statement was not asked for"
 
 step "a manual credit from the statement; Tab stays in its dialog"
-tab_until "^QPushButton cariMahsup@ekstreIcerik "
+tab_until "^QPushButton cariMahsup@ekstreIcerik " || fail "Tab never reached the statement's Cari Mahsup"
 keys space
 wait_focus "^QLineEdit [^ ]*@tutar\$"
 for i in $(seq 12); do
-  keys Tab
-  sleep 0.03
+  tab_once
   focus_matches "pageRoute|@appBar|drawer|@ekstreIcerik" && fail "Tab left the entry dialog"
 done
 # The two kinds are one group: Tab reaches the chosen one, an arrow key chooses the other.
 tab_to "Borç Kaydı"
 keys Right
 wait_focus "^QPushButton alacakKaydi@ Alacak Kaydı\$"
-tab_until "^QLineEdit [^ ]*@tutar\$"
+tab_until "^QLineEdit [^ ]*@tutar\$" || fail "Tab never reached the amount"
 type_text "250,50"
 keys Return
 until_true istek_sayisi /api/CariHareket/ManuelEkle $((ekle_once + 1)) || fail "the entry was not sent"
 until_true istek_sayisi /api/CariHareket/Ekstre 2 || fail "the statement did not reload after the entry"
 
 step "delete the new entry from the list after its question"
-tab_until "^QListView hareketler@"
+tab_until "^QListView hareketler@" || fail "Tab never reached the movements"
 keys End Return
 wait_focus "^QPushButton onayla@onay Sil\$"
 keys Escape
