@@ -54,6 +54,7 @@ enum : int {
     Secili,                       // bool
     SagOgeler,                    // QList<ListeKartSagOge>; an invalid QVariant means the chevron
     Veri,                         // the page's key
+    IkonRengi,                    // QColor of the avatar and its icon; invalid: the theme's
 };
 }
 

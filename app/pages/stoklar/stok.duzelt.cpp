@@ -98,7 +98,6 @@ StokDuzeltDialog::StokDuzeltDialog(EntStok stok, double miktar, int mod, QWidget
     kaydirma->setWidgetResizable(true);
     kaydirma->setFrameShape(QFrame::NoFrame);
     auto* govde = new QWidget;
-    govde->setMaximumWidth(440);
     auto* d = new QVBoxLayout(govde);
     d->setSpacing(10);
 
@@ -208,7 +207,7 @@ StokDuzeltDialog::StokDuzeltDialog(EntStok stok, double miktar, int mod, QWidget
 QCoro::Task<bool> StokDuzeltDialog::ac(EntStok stok, double miktar, int mod)
 {
     auto* d = new StokDuzeltDialog(std::move(stok), miktar, mod);
-    const Kit::DialogBoyutu boyut{.full = false, .height = 6.0, .width = 3.0};
+    const Kit::DialogBoyutu boyut{.genislik = 440};
     const std::optional<bool> sonuc = co_await Kit::dialogAc<bool>(d, boyut);
     co_return sonuc.value_or(false);
 }

@@ -9,12 +9,14 @@
 #include "library/theme/ikon.h"
 #include "library/theme/tema.metin.h"
 #include "library/widgets/liste.kart.h"
+#include "pages/stoklar/stok.duzelt.h"
 
 #include <QAbstractItemView>
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QToolButton>
 
 namespace {
 
@@ -72,7 +74,8 @@ StokEkstreSayfasi::StokEkstreSayfasi(EntStok stok, QWidget* parent)
                             .altYazi = altYaziMetni(s),
                             .sagOgeler = QList<ListeKartSagOge>{
                                 {.ikon = {}, .metin = miktarMetni(s), .renk = renk, .ipucu = {}, .eylem = {}},
-                                {.ikon = {}, .metin = QStringLiteral("Kalan: ") + duzMiktar(s.kalan), .renk = CorporateTheme::grey, .ipucu = {}, .eylem = {}}}};
+                                {.ikon = {}, .metin = QStringLiteral("Kalan: ") + duzMiktar(s.kalan), .renk = CorporateTheme::grey, .ipucu = {}, .eylem = {}}},
+                            .ikonRengi = renk};
     });
     aramaKutusu()->hide();
 
@@ -108,6 +111,15 @@ StokEkstreSayfasi::StokEkstreSayfasi(EntStok stok, QWidget* parent)
         return model()->rowCount() == 0 ? Durum::Bos : Durum::Icerik;
     });
 
+    if (Yetkiler::yazar(u"stok")) {
+        auto* duzelt = eylemEkle(QStringLiteral("tune"), QStringLiteral("Stok düzelt"), QStringLiteral("duzelt"));
+        connect(duzelt, &QToolButton::clicked, this, [this] { _duzelt(); });
+        // The keyboard's way to what a long press does.
+        silinecek = [this](const StokEkstreSatiri& r) {
+            if (elle(r.satir)) _sil(r.satir);
+        };
+    }
+
     basiliTut_.setSingleShot(true);
     basiliTut_.setInterval(kBasiliTutmaMs);
     gorunum()->viewport()->installEventFilter(this);
@@ -132,6 +144,12 @@ bool StokEkstreSayfasi::eventFilter(QObject* o, QEvent* e)
         }
     }
     return ListeSayfasi<StokEkstreSatiri>::eventFilter(o, e);
+}
+
+Kit::Gorev StokEkstreSayfasi::_duzelt()
+{
+    const bool kaydedildi = co_await StokDuzeltDialog::ac(stok_, miktar_);
+    if (kaydedildi) co_await yukle();
 }
 
 Kit::Gorev StokEkstreSayfasi::_sil(EntStokEkstreSatir satir)
