@@ -85,10 +85,10 @@ TEST_F(StokEkstreTest, OnHandFigureAndRowTexts)
         EXPECT_EQ(x.data(ListeKartRol::Baslik).toString(), k(b.baslik));
         EXPECT_EQ(x.data(ListeKartRol::AltYazi).toString(), b.alt);
         const auto sag = x.data(ListeKartRol::SagOgeler).value<QList<ListeKartSagOge>>();
-        ASSERT_EQ(sag.size(), 2);
+        ASSERT_EQ(sag.size(), 1);
         EXPECT_EQ(sag[0].metin, k(b.miktar));
         EXPECT_EQ(sag[0].renk, b.miktar[0] == '+' ? ShowDialogs::yesil : ShowDialogs::kirmizi);
-        EXPECT_EQ(sag[1].metin, k(b.kalan));
+        EXPECT_EQ(sag[0].altMetin, k(b.kalan));
         EXPECT_EQ(x.data(ListeKartRol::IkonRengi).value<QColor>(), b.miktar[0] == '+' ? ShowDialogs::yesil : ShowDialogs::kirmizi);
     }
     const QString klasor = qEnvironmentVariable("VELOR_EKRAN_DIR");

@@ -284,6 +284,7 @@ void ListeKartDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
                 p->setFont(degerFontu(option.widget));
                 p->drawText(r, Qt::AlignRight | Qt::AlignTop, o.metin);
                 p->setFont(durumFontu(option.widget));
+                if (o.altRenk.isValid()) p->setPen(o.altRenk);
                 p->drawText(r, Qt::AlignRight | Qt::AlignBottom, o.altMetin);
             } else {
                 const QColor renk = o.renk.isValid() ? o.renk : koyu;

@@ -72,9 +72,10 @@ StokEkstreSayfasi::StokEkstreSayfasi(EntStok stok, QWidget* parent)
         return KartGorunumu{.ikon = giris ? girisIkonu : cikisIkonu,
                             .baslik = baslikMetni(s),
                             .altYazi = altYaziMetni(s),
+                            // The quantity over what is left after it.
                             .sagOgeler = QList<ListeKartSagOge>{
-                                {.ikon = {}, .metin = miktarMetni(s), .renk = renk, .ipucu = {}, .eylem = {}},
-                                {.ikon = {}, .metin = QStringLiteral("Kalan: ") + duzMiktar(s.kalan), .renk = CorporateTheme::grey, .ipucu = {}, .eylem = {}}},
+                                {.ikon = {}, .metin = miktarMetni(s), .renk = renk, .ipucu = {}, .eylem = {},
+                                 .altMetin = QStringLiteral("Kalan: ") + duzMiktar(s.kalan), .altRenk = CorporateTheme::grey}},
                             .ikonRengi = renk};
     });
     aramaKutusu()->hide();
@@ -95,7 +96,11 @@ StokEkstreSayfasi::StokEkstreSayfasi(EntStok stok, QWidget* parent)
     kl->addWidget(etiket);
     kl->addStretch(1);
     kl->addWidget(eldeki_);
-    ustDuzen()->addWidget(kart);
+    auto* kartKabi = new QWidget(this);
+    auto* kk = new QHBoxLayout(kartKabi);
+    kk->setContentsMargins(10, 8, 10, 4);
+    kk->addWidget(kart);
+    ustDuzen()->addWidget(kartKabi);
     eldeki_->setText((QStringLiteral("0 ") + stok_.birimAdi.value_or(QString())));
 
     setBosGorunum(QStringLiteral("Hareket yok."), QStringLiteral("swap_vert"));

@@ -154,6 +154,7 @@ StokYonetim::StokYonetim(std::optional<EntStok> stok, QWidget* parent)
                alan(QStringLiteral("tanimliFiyat"), fiyatKutusu), alan(QStringLiteral("doviz"), doviz)});
     dovizGoster();
 
+    kaydetButonunuKur(QStringLiteral("Kaydet"), QStringLiteral("check"), CorporateTheme::primary);
     setKaydedici([this]() -> QCoro::Task<KayitSonucu> {
         const EntStok gonder = stok_;
         const bool ok = co_await StokServis().ekleGuncelle(gonder);
@@ -207,7 +208,11 @@ QWidget* StokYonetim::seciciSatiri(QWidget* kutu, const QString& ad, const QStri
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(kutu, 1);
+    // Outlined: on the theme's filled button the primary icon could not be seen.
     auto* d = new QPushButton(Ikon::icon(QStringLiteral("search"), CorporateTheme::primary, 20), QString(), w);
+    d->setProperty("rol", QStringLiteral("outlined"));
+    d->setAutoDefault(false);
+    d->setFixedSize(48, 48);
     d->setObjectName(ad);
     d->setToolTip(ipucu);
     d->setAccessibleName(ipucu);
