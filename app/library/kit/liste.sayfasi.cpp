@@ -90,6 +90,7 @@ void ListeSayfasiTabani::gorunumKur(QAbstractItemModel* kaynak, bool tablo)
     gorunum_->installEventFilter(this);
     // The list and, in its place while a search leaves nothing, the search's empty text.
     auto* kap = new QWidget(this);
+    kap->setObjectName(QStringLiteral("listeKabi"));
     auto* kl = new QVBoxLayout(kap);
     kl->setContentsMargins(0, 0, 0, 0);
     kl->addWidget(gorunum_, 1);

@@ -1,5 +1,5 @@
-# Units: the page from the drawer, a new unit typed into its dialog and saved with Enter (the list
-# loads again), the first unit's dialog opened with Enter on its card and left with Escape, then
+# Units: the page from the drawer, the first unit's dialog opened with Enter on its card and left
+# with Escape, a new unit typed into its dialog and saved with Enter (the list loads again), then
 # back to the sessions page.
 tanim_tab_kadar() {  # Tab until the keyboard is on a widget matching $1
   local i
@@ -23,6 +23,13 @@ keys space
 wait_request /api/Birim/Listele
 wait_focus "^QLineEdit arama@"
 
+step "open a unit's dialog from its card and leave it with Escape"
+tanim_tab_kadar "^[A-Za-z]+ liste@" || fail "Tab never reached the unit list"
+keys Return
+wait_focus "^QLineEdit birimAdi@"
+keys Escape
+wait_focus "^[A-Za-z]+ liste@"
+
 step "add a unit with the keyboard, saved with Enter"
 tanim_tab_kadar "^QToolButton yeniBirim@" || fail "Tab never reached the add button"
 keys space
@@ -36,13 +43,6 @@ keys Return
 wait_request /api/Birim/EkleGuncelle
 birim_yeniden_yuklendi() { [ "$(birim_yuklemeleri)" -gt "$onceki" ]; }
 until_true birim_yeniden_yuklendi || fail "the units were not loaded again after the save"
-
-step "open a unit's dialog from its card and leave it with Escape"
-tanim_tab_kadar "^[A-Za-z]+ liste@" || fail "Tab never reached the unit list"
-keys Return
-wait_focus "^QLineEdit birimAdi@"
-keys Escape
-wait_focus "^[A-Za-z]+ liste@"
 
 step "back to Aktif Oturumlar"
 tab_to "Aktif Oturumlar"
