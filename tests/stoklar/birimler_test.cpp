@@ -13,6 +13,8 @@
 #include <QAbstractItemView>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -85,6 +87,53 @@ TEST_F(BirimlerTest, RowTextsAndSearchByCode)
     yaz(s->aramaKutusu(), k("kg"));
     ASSERT_TRUE(bekleyin([&] { return s->gorunum()->model()->rowCount() == 1; }));
     EXPECT_EQ(s->gorunum()->model()->index(0, 0).data(ListeKartRol::Baslik).toString(), k("Çuval"));
+    // A search that leaves nothing says so in place of the list.
+    yaz(s->aramaKutusu(), k("zzz"));
+    ASSERT_TRUE(bekleyin([&] { return s->gorunum()->model()->rowCount() == 0; }));
+    auto* bosArama = s->findChild<QLabel*>("aramaBosMetni");
+    ASSERT_NE(bosArama, nullptr);
+    EXPECT_TRUE(bosArama->isVisible());
+    EXPECT_EQ(bosArama->text(), k("Birim yok. + ile ekleyin."));
+    EXPECT_FALSE(s->gorunum()->isVisible());
+    yaz(s->aramaKutusu(), QString());
+    ASSERT_TRUE(bekleyin([&] { return s->gorunum()->isVisible(); }));
+    EXPECT_FALSE(bosArama->isVisible());
+}
+
+TEST_F(BirimlerTest, DeleteKeyAsksFirstAndARefusalShowsTheReason)
+{
+    auto* s = ac();
+    struct Satir {
+        const char* ad;
+        std::string cevap;
+        const char* mesaj;
+    };
+    const Satir satirlar[] = {
+        {"with the server's message", R"({"ok":false,"mesaj":"Bu birim stok kartlarında kullanılıyor, silinemez."})",
+         "Bu birim stok kartlarında kullanılıyor, silinemez."},
+        {"without a message", R"({"ok":false})", "Bir hata oluştu."},
+        {"with an empty message", R"({"ok":false,"mesaj":""})", "Bir hata oluştu."},
+    };
+    QAbstractItemView* v = s->gorunum();
+    for (const Satir& r : satirlar) {
+        SCOPED_TRACE(r.ad);
+        ret("/Birim/Sil", r.cevap);
+        server.clearRequests();
+        gozcu.sifirla();
+        v->setFocus();
+        v->setCurrentIndex(v->model()->index(1, 0));
+        tusaBas(v, Qt::Key_Delete);
+        ASSERT_TRUE(bekleyin([&] { return bul("onay") != nullptr; }));
+        EXPECT_EQ(bul<QLabel>("mesaj")->text(), k("'Kasa' birimi silinsin mi?"));
+        tikla(bul<QPushButton>("onayla"));
+        ASSERT_TRUE(bekleyin([&] { return !gozcu.uyarilar.empty(); }));
+        EXPECT_EQ(gozcu.uyarilar.front().baslik, k("Silinemedi"));
+        EXPECT_EQ(gozcu.uyarilar.front().mesaj, k(r.mesaj));
+        EXPECT_EQ(tekIstek("/Birim/Sil"), (Alanlar{{"id", "2"}}));
+        ASSERT_TRUE(bekleyin([&] { return ustDialog() == nullptr; }));
+        EXPECT_EQ(server.count("/api/Birim/Listele"), 0);  // the list stays as it was
+        EXPECT_EQ(v->model()->rowCount(), 4);
+    }
 }
 
 TEST_F(BirimlerTest, CustomCodeStaysAndAutomaticSendsNothing)
@@ -151,6 +200,10 @@ TEST_F(BirimlerTest, ReadOnlyUserSeesNoWriteActions)
     kartaBas(s, 0);
     dolas(100);
     EXPECT_EQ(bul("birimDialog"), nullptr);
+    s->gorunum()->setCurrentIndex(s->gorunum()->model()->index(1, 0));
+    tusaBas(s->gorunum(), Qt::Key_Delete);
+    dolas(100);
+    EXPECT_EQ(bul("onay"), nullptr);
 }
 
 TEST_F(BirimlerTest, EditorPicksAUnitByName)

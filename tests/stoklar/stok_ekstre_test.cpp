@@ -8,8 +8,12 @@
 
 #include <QAbstractItemView>
 #include <QDate>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -81,10 +85,11 @@ TEST_F(StokEkstreTest, OnHandFigureAndRowTexts)
         EXPECT_EQ(x.data(ListeKartRol::Baslik).toString(), k(b.baslik));
         EXPECT_EQ(x.data(ListeKartRol::AltYazi).toString(), b.alt);
         const auto sag = x.data(ListeKartRol::SagOgeler).value<QList<ListeKartSagOge>>();
-        ASSERT_EQ(sag.size(), 2);
+        ASSERT_EQ(sag.size(), 1);
         EXPECT_EQ(sag[0].metin, k(b.miktar));
         EXPECT_EQ(sag[0].renk, b.miktar[0] == '+' ? ShowDialogs::yesil : ShowDialogs::kirmizi);
-        EXPECT_EQ(sag[1].metin, k(b.kalan));
+        EXPECT_EQ(sag[0].altMetin, k(b.kalan));
+        EXPECT_EQ(x.data(ListeKartRol::IkonRengi).value<QColor>(), b.miktar[0] == '+' ? ShowDialogs::yesil : ShowDialogs::kirmizi);
     }
     const QString klasor = qEnvironmentVariable("VELOR_EKRAN_DIR");
     if (!klasor.isEmpty()) {
@@ -136,6 +141,63 @@ TEST_F(StokEkstreTest, LongPressDeletesOnlyManualRowsForWriters)
         nav->pop();
         dolas(50);
     }
+}
+
+TEST_F(StokEkstreTest, DeleteKeyOnAManualRowAsksLikeALongPress)
+{
+    veri("/StokHareket/Ekstre", kEkstreJson);
+    auto* s = ekstreSayfasiAc(true);
+    ASSERT_EQ(s->durum(), SayfaTabani::Durum::Icerik);
+    QAbstractItemView* v = s->gorunum();
+    v->setFocus();
+    v->setCurrentIndex(v->model()->index(1, 0));  // a count row: nothing
+    tusaBas(v, Qt::Key_Delete);
+    dolas(100);
+    EXPECT_EQ(bul("onay"), nullptr);
+    v->setCurrentIndex(v->model()->index(3, 0));
+    tusaBas(v, Qt::Key_Delete);
+    ASSERT_TRUE(bekleyin([&] { return bul("onay") != nullptr; }));
+    EXPECT_EQ(bul<QLabel>("mesaj")->text(), k("Elle hareket\n\u22124 Adet"));
+    butonaBas("vazgec");
+    ASSERT_TRUE(bekleyin([&] { return ustDialog() == nullptr; }));
+    EXPECT_EQ(server.count("/api/StokHareket/ElleHareketSil"), 0);
+}
+
+TEST_F(StokEkstreTest, StockAdjustmentFromTheStatementReloadsOnlyAfterASave)
+{
+    veri("/StokHareket/Ekstre", kEkstreJson);
+    veri("/StokHareket/SayimKaydet", R"({"sayimNo":3,"artan":1,"azalan":0,"ayni":0})");
+    auto* okur = ekstreSayfasiAc(false);
+    EXPECT_EQ(okur->findChild<QToolButton*>("duzelt"), nullptr);
+    nav->pop();
+    dolas(50);
+
+    auto* s = ekstreSayfasiAc(true);
+    ASSERT_EQ(s->durum(), SayfaTabani::Durum::Icerik);
+    auto* duzelt = s->findChild<QToolButton*>("duzelt");
+    ASSERT_NE(duzelt, nullptr);
+    EXPECT_EQ(duzelt->toolTip(), k("Stok düzelt"));
+    for (const char* dugme : {"vazgec", "kaydet"}) {
+        SCOPED_TRACE(dugme);
+        const auto yukleme = server.count("/api/StokHareket/Ekstre");
+        tikla(duzelt);
+        ASSERT_TRUE(bekleyin([] { return bul("stokDuzelt") && bul("stokDuzelt")->isVisible() && bul<QLabel>("kayittaki"); }));
+        EXPECT_EQ(bul<QLabel>("kayittaki")->text(), k("Kayıttaki miktar: -3 Adet"));
+        EXPECT_EQ(bul<QLabel>("miktarEtiketi")->text(), k("Sayılan miktar"));
+        yaz(bul("miktar"), k("5"));
+        tikla(bul<QPushButton>(dugme));
+        ASSERT_TRUE(bekleyin([] { return bul<QLabel>("kayittaki") == nullptr; }));
+        const bool kaydet = std::string(dugme) == "kaydet";
+        if (kaydet) ASSERT_TRUE(bekleyin([&] { return server.count("/api/StokHareket/Ekstre") == yukleme + 1; }));
+        dolas(50);
+        EXPECT_EQ(server.count("/api/StokHareket/Ekstre"), yukleme + (kaydet ? 1 : 0));
+    }
+    const auto sayim = server.requests("/api/StokHareket/SayimKaydet");
+    ASSERT_EQ(sayim.size(), 1u);
+    const QJsonArray satirlar = QJsonDocument::fromJson(QByteArray::fromStdString(sayim.front().field("satirlar"))).array();
+    ASSERT_EQ(satirlar.size(), 1);
+    EXPECT_EQ(satirlar[0].toObject().value("stokId").toInt(), 5);
+    EXPECT_DOUBLE_EQ(satirlar[0].toObject().value("sayilan").toDouble(), 5.0);
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ TEST_F(StokHareketleriTest, RowsShowNameDirectionQuantityAndPrices)
         ASSERT_EQ(sag.size(), 1);
         EXPECT_EQ(sag[0].metin, k(b.miktar));
         EXPECT_EQ(sag[0].renk, b.renk);
+        EXPECT_EQ(x.data(ListeKartRol::IkonRengi).value<QColor>(), b.renk);  // the arrow's circle
     }
 }
 

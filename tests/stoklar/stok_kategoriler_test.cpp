@@ -54,6 +54,40 @@ TEST_F(StokKategorilerTest, SearchKeepsTheSummaryOfEveryCategory)
     ASSERT_TRUE(bekleyin([&] { return gorunen(s) == 1; }));
     EXPECT_EQ(s->gorunum()->model()->index(0, 0).data(ListeKartRol::Baslik).toString(), k("Elektronik"));
     EXPECT_EQ(bul<QLabel>("kategoriOzeti")->text(), k("3 kategori · 15 ürün kategorili"));
+    yaz(s->aramaKutusu(), k("kablo"));
+    ASSERT_TRUE(bekleyin([&] { return gorunen(s) == 0; }));
+    auto* bosArama = s->findChild<QLabel*>("aramaBosMetni");
+    ASSERT_NE(bosArama, nullptr);
+    EXPECT_TRUE(bosArama->isVisible());
+    EXPECT_EQ(bosArama->text(), k("Aramaya uyan kategori yok"));
+    EXPECT_FALSE(s->findChild<QWidget*>("bos")->isVisible());
+}
+
+TEST_F(StokKategorilerTest, DeleteKeyAsksOnlyForWriters)
+{
+    for (const bool yazar : {true, false}) {
+        SCOPED_TRACE(yazar ? "writer" : "reader");
+        const int stok = yazar ? 2 : 1;
+        LocalStorage::instance().setString(Anahtar::yetkiJson,
+                                           QStringLiteral(R"({"rol":"x","moduller":{"stok":%1},"sayfalar":[]})").arg(stok));
+        auto* s = ac();
+        QAbstractItemView* v = s->gorunum();
+        v->setFocus();
+        v->setCurrentIndex(v->model()->index(1, 0));
+        tusaBas(v, Qt::Key_Delete);
+        if (yazar) {
+            ASSERT_TRUE(bekleyin([&] { return bul("onay") != nullptr; }));
+            EXPECT_EQ(bul<QLabel>("mesaj")->text(), k("Kategori listeden kaldırılacak."));
+            butonaBas("vazgec");
+            ASSERT_TRUE(bekleyin([&] { return ustDialog() == nullptr; }));
+        } else {
+            dolas(100);
+            EXPECT_EQ(bul("onay"), nullptr);
+        }
+        EXPECT_EQ(server.count("/api/StokKategori/Sil"), 0);
+        nav->pop();
+        dolas(50);
+    }
 }
 
 TEST_F(StokKategorilerTest, RenameRules)

@@ -6,6 +6,7 @@
 #include "library/widgets/textbox.widget.h"
 #include "pages/stoklar/stok.yonetim.h"
 
+#include <QApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -55,6 +56,25 @@ TEST_F(StokYonetimTest, NewCardOnAFreshMachineThenSaved)
     EXPECT_EQ(bul<NewDropdownWidget>("kdvOrani")->secili()->kod, k("20"));
     EXPECT_EQ(etiketi("fiyatEtiketi"), k("Tanımlı Fiyat (₺)"));
     EXPECT_EQ(bul<TextBoxWidget>("tanimliFiyat")->text(), k("0.0"));
+    EXPECT_FALSE(bul<QPushButton>("dovizTL")->icon().isNull());
+    EXPECT_FALSE(bul<QPushButton>("dovizDolar")->icon().isNull());
+
+    // The first field has the keyboard; Tab runs down the form in screen order, the category and
+    // unit boxes each followed by their search button.
+    ASSERT_TRUE(bekleyin([&] { return QApplication::focusWidget() == bul<TextBoxWidget>("stokKodu")->lineEdit(); }));
+    const QStringList adlar{"stokKodu", "stokAdi", "stokMarka", "kategoriAdi", "kategoriSec", "kdvOrani",
+                            "birimAdi", "birimSec", "tanimliFiyat", "dovizTL", "dovizDolar", "kaydet"};
+    const auto odaktaki = [&]() -> QString {
+        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+            if (adlar.contains(w->objectName())) return w->objectName();
+        return QStringLiteral("?");
+    };
+    QStringList sira{odaktaki()};
+    for (int i = 0; i < 11; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        sira << odaktaki();
+    }
+    EXPECT_EQ(sira, adlar);
     if (const QString klasor = qEnvironmentVariable("VELOR_EKRAN_DIR"); !klasor.isEmpty())
         for (const int g : {1280, 1000, 700}) {
             nav->resize(g, 800);
@@ -103,6 +123,9 @@ TEST_F(StokYonetimTest, RememberedChoicesAndAFailedSaveStays)
     EXPECT_EQ(gonderilen().value("kdvOrani").toInt(), 18);
     EXPECT_EQ(gonderilen().value("dovizId").toInt(), 2);
     EXPECT_FALSE(sonuc.hazir());  // still open with the input
+    ASSERT_EQ(gozcu.uyarilar.size(), 1u);
+    EXPECT_EQ(gozcu.uyarilar.front().baslik, k("Uyarı"));
+    EXPECT_EQ(gozcu.uyarilar.front().mesaj, k("İşlem sırasında bir hata oluştu!"));
     EXPECT_EQ(bul<TextBoxWidget>("stokKodu")->text(), k("EL-1"));
 }
 

@@ -270,6 +270,8 @@ TEST_F(StokKategoriCipleri, ChipsFilterTheLoadedListByTheExactNameWithoutAReques
         auto* s = new Stoklar(QString(), mod);
         nav->pushRoute(s);
         ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 1; }));
+        // Chips made after the row was shown appear once the layout has run.
+        ASSERT_TRUE(bekleyin([&] { return cip(s, "elektrik") && cip(s, "elektrik")->isVisible(); }));
         EXPECT_EQ(s->kategoriCipleri()->height(), 52);
         EXPECT_EQ(cipler(s), (QStringList{k("Tümü"), k("Elektrik"), k("Boya"), k("elektrik")}));
         EXPECT_EQ(isaretli(s), k("Tümü"));

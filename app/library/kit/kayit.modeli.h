@@ -38,6 +38,7 @@ struct KartGorunumu {
     QString baslik;
     std::optional<QString> altYazi;
     std::optional<QList<ListeKartSagOge>> sagOgeler;  // none: the chevron
+    QColor ikonRengi;                                 // invalid: the theme's
 };
 
 // Roles beside ListeKartRol's that every record model answers.
@@ -160,6 +161,7 @@ public:
         case ListeKartRol::Ikon: return g.ikon;
         case ListeKartRol::AltYazi: return g.altYazi ? QVariant(*g.altYazi) : QVariant();
         case ListeKartRol::SagOgeler: return g.sagOgeler ? QVariant::fromValue(*g.sagOgeler) : QVariant();
+        case ListeKartRol::IkonRengi: return g.ikonRengi.isValid() ? QVariant(g.ikonRengi) : QVariant();
         default: return {};
         }
     }

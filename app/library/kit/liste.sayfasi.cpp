@@ -2,6 +2,7 @@
 
 #include "library/theme/ikon.h"
 #include "library/theme/corporate.theme.h"
+#include "library/theme/tema.metin.h"
 #include "library/widgets/liste.kart.delegate.h"
 #include "library/widgets/liste.kart.model.h"
 #include "library/widgets/table.widget.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -85,7 +87,44 @@ void ListeSayfasiTabani::gorunumKur(QAbstractItemModel* kaynak, bool tablo)
                 [this, kaynakSatiri](const QModelIndex& i, const QString& eylem) { eylemDokunuldu(kaynakSatiri(i), eylem); });
         gorunum_ = l;
     }
-    setIcerik(gorunum_);
+    gorunum_->installEventFilter(this);
+    // The list and, in its place while a search leaves nothing, the search's empty text.
+    auto* kap = new QWidget(this);
+    kap->setObjectName(QStringLiteral("listeKabi"));
+    auto* kl = new QVBoxLayout(kap);
+    kl->setContentsMargins(0, 0, 0, 0);
+    kl->addWidget(gorunum_, 1);
+    aramaBos_ = new QLabel(aramaBosMetni_, kap);
+    aramaBos_->setObjectName(QStringLiteral("aramaBosMetni"));
+    aramaBos_->setAlignment(Qt::AlignCenter);
+    aramaBos_->setTextFormat(Qt::PlainText);
+    aramaBos_->setWordWrap(true);
+    aramaBos_->setStyleSheet(Tema::stil(Tema::MetinRolu::Bos));
+    aramaBos_->hide();
+    kl->addWidget(aramaBos_, 1);
+    // Tied to the label: nothing runs once the content that holds it is gone.
+    const auto bak = [this] { aramaBosunuGoster(); };
+    connect(suzgec_, &QAbstractItemModel::modelReset, aramaBos_, bak);
+    connect(suzgec_, &QAbstractItemModel::layoutChanged, aramaBos_, bak);
+    connect(suzgec_, &QAbstractItemModel::rowsInserted, aramaBos_, bak);
+    connect(suzgec_, &QAbstractItemModel::rowsRemoved, aramaBos_, bak);
+    setIcerik(kap);
+}
+
+void ListeSayfasiTabani::setAramaBosMetni(const QString& metin)
+{
+    aramaBosMetni_ = metin;
+    if (aramaBos_) aramaBos_->setText(metin);
+    aramaBosunuGoster();
+}
+
+void ListeSayfasiTabani::aramaBosunuGoster()
+{
+    if (!aramaBos_ || !gorunum_) return;
+    QAbstractItemModel* kaynak = suzgec_->sourceModel();
+    const bool bos = !aramaBosMetni_.isEmpty() && kaynak && kaynak->rowCount() > 0 && suzgec_->rowCount() == 0;
+    aramaBos_->setVisible(bos);
+    gorunum_->setVisible(!bos);
 }
 
 void ListeSayfasiTabani::buyukListeIcinKur(QListView* liste)
@@ -240,6 +279,12 @@ bool ListeSayfasiTabani::eventFilter(QObject* o, QEvent* e)
             yukle();
             return true;
         }
+    }
+    if (o == gorunum_ && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const QModelIndex i = gorunum_->currentIndex();
+        if (k->key() == Qt::Key_Delete && k->modifiers() == Qt::NoModifier && i.isValid() && silTusu(suzgec_->mapToSource(i).row()))
+            return true;
     }
     // Space toggles the current card as Enter does.
     if (o == gorunum_ && e->type() == QEvent::KeyPress && acilir()) {

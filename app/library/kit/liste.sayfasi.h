@@ -12,6 +12,7 @@
 class ListeKartListesi;
 class QAbstractItemView;
 class QAction;
+class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
@@ -61,6 +62,9 @@ public:
     void setKartAcik(qint64 id, bool ac);
     // The panel of an open card that is on the list, or none.
     [[nodiscard]] QWidget* kartPaneli(qint64 id) const;
+    // Shown in place of the list ("aramaBosMetni") while records are loaded but the search
+    // leaves none of them; the empty state (setBosGorunum) is for a load without records.
+    void setAramaBosMetni(const QString& metin);
 
 Q_SIGNALS:
     void aramaDegisti(const QString& metin);
@@ -73,6 +77,8 @@ protected:
     virtual void secimiBitir() = 0;
     // A press on a card's right-hand item that names an action (ListeKartSagOge::eylem).
     virtual void eylemDokunuldu(int row, const QString& eylem) {}
+    // The Delete key on the current row; true when the page took it.
+    virtual bool silTusu(int row) { return false; }
     void secimSayisiDegisti(int n);
     QWidget* ilkOdak() const override;
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -103,6 +109,9 @@ private:
 
     bool acilir_ = false;
     QSet<qint64> aciklar_;
+    QPointer<QLabel> aramaBos_;  // the page may replace the content that holds it
+    QString aramaBosMetni_;
+    void aramaBosunuGoster();
 };
 
 // A list page of one record type: its records, its cards or columns, its load and its actions.
@@ -175,6 +184,8 @@ public:
     std::function<void(const T&)> acildi;
     // A press on a card's right-hand action item: the record and the item's action name.
     std::function<void(const T&, const QString&)> eylemde;
+    // The Delete key on a record (set it only for users who may delete).
+    std::function<void(const T&)> silinecek;
     // The multiple picker returns the records in the order they were marked.
     bool isaretSirasiyla = false;
 
@@ -202,6 +213,12 @@ protected:
     void eylemDokunuldu(int row, const QString& eylem) override
     {
         if (row >= 0 && row < model_->rowCount() && eylemde) eylemde(model_->kayit(row), eylem);
+    }
+    bool silTusu(int row) override
+    {
+        if (row < 0 || row >= model_->rowCount() || !silinecek || secimModu() != SecimModu::Yok) return false;
+        silinecek(model_->kayit(row));
+        return true;
     }
     void secimiBitir() override { kapat(isaretSirasiyla ? model_->secimSirasiyla() : model_->seciliKayitlar()); }
     QWidget* panelYap(int row, QWidget* parent) override { return panel_ ? panel_(model_->kayit(row), parent) : nullptr; }

@@ -234,14 +234,16 @@ void ListeKartDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
     p->setPen(QPen(vurgulu ? koyu : CorporateTheme::border, kenar));
     p->drawPath(yol);
 
-    // The avatar.
+    // The avatar, in the row's own colour when it carries a meaning (goods in or out).
+    const QColor ikonRengi = index.data(ListeKartRol::IkonRengi).value<QColor>();
+    const QColor avatarRengi = ikonRengi.isValid() ? ikonRengi : koyu;
     p->setPen(Qt::NoPen);
-    p->setBrush(Tema::alfa(koyu, 0.12));
+    p->setBrush(Tema::alfa(avatarRengi, 0.12));
     p->drawEllipse(y.avatar);
     const QIcon ikon = index.data(ListeKartRol::Ikon).value<QIcon>();
     if (!ikon.isNull()) {
         const QSize boyut(g_.ikonBoyutu, g_.ikonBoyutu);
-        const QPixmap pm = WidgetIkonlari::boya(ikon, boyut, koyu, dpr);
+        const QPixmap pm = WidgetIkonlari::boya(ikon, boyut, avatarRengi, dpr);
         const QPointF sol = y.avatar.center() - QPointF(boyut.width() / 2.0, boyut.height() / 2.0);
         p->drawPixmap(sol, pm);
     }
@@ -282,6 +284,7 @@ void ListeKartDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
                 p->setFont(degerFontu(option.widget));
                 p->drawText(r, Qt::AlignRight | Qt::AlignTop, o.metin);
                 p->setFont(durumFontu(option.widget));
+                if (o.altRenk.isValid()) p->setPen(o.altRenk);
                 p->drawText(r, Qt::AlignRight | Qt::AlignBottom, o.altMetin);
             } else {
                 const QColor renk = o.renk.isValid() ? o.renk : koyu;

@@ -28,6 +28,7 @@ struct ListeKartSagOge {
     QString ipucu;      // tooltip
     QString eylem;
     QString altMetin;   // with no icon: `metin` bold, `altMetin` small under it, both in `renk`, no badge
+    QColor altRenk;     // colour of `altMetin` when it differs from `renk`
 };
 
 // One card of a list: the round avatar with `ikon`, `baslik`, the optional `altYazi` and, at the
@@ -54,6 +55,7 @@ enum : int {
     Secili,                       // bool
     SagOgeler,                    // QList<ListeKartSagOge>; an invalid QVariant means the chevron
     Veri,                         // the page's key
+    IkonRengi,                    // QColor of the avatar and its icon; invalid: the theme's
 };
 }
 

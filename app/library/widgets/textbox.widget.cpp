@@ -154,6 +154,12 @@ QWidget* TextBoxWidget::editor() const
 
 QString TextBoxWidget::text() const { return line_ ? line_->text() : multi_->toPlainText(); }
 
+void TextBoxWidget::setPrefixIcon(const QIcon& ikon)
+{
+    a_.prefixIcon = ikon;
+    if (onIkon_) onIkon_->setPixmap(ikon.pixmap(QSize(24, 24), devicePixelRatioF()));
+}
+
 void TextBoxWidget::setValue(const std::optional<QString>& value)
 {
     a_.value = value;

@@ -65,6 +65,8 @@ public:
     [[nodiscard]] QString text() const;
     // The screen rebuilt the box with a new value; has no effect on a box with a controller.
     void setValue(const std::optional<QString>& value);
+    // The screen rebuilt the box with another prefix icon (a box made with one).
+    void setPrefixIcon(const QIcon& ikon);
 
     // The field itself: a line edit for one line, a plain text edit for several.
     [[nodiscard]] QLineEdit* lineEdit() const { return line_; }

@@ -197,6 +197,7 @@ Birimler::Birimler(bool secim, QWidget* parent)
         ustDuzen()->addWidget(not_);
     }
     setBosGorunum(QStringLiteral("Birim yok. + ile ekleyin."), QStringLiteral("straighten"));
+    setAramaBosMetni(QStringLiteral("Birim yok. + ile ekleyin."));
     yukleyici([] { return BirimServis().listele(); });
     if (secim) {
         secici(SecimModu::Tekli);
@@ -206,6 +207,7 @@ Birimler::Birimler(bool secim, QWidget* parent)
             if (e == QStringLiteral("duzenle")) _duzenle(b);
             else if (e == QStringLiteral("sil")) _sil(b);
         };
+        silinecek = [this](const EntBirim& b) { _sil(b); };
     }
     if (yazar) {
         auto* yeni = eylemEkle(QStringLiteral("add"), QStringLiteral("Yeni Birim"), QStringLiteral("yeniBirim"));
@@ -221,7 +223,8 @@ QCoro::Task<std::optional<EntBirim>> Birimler::sec()
 Kit::Gorev Birimler::_duzenle(std::optional<EntBirim> birim)
 {
     auto* d = new BirimDialog(std::move(birim));
-    const std::optional<bool> kaydedildi = co_await Kit::dialogAc<bool>(d);
+    const Kit::DialogBoyutu boyut{.genislik = 380};
+    const std::optional<bool> kaydedildi = co_await Kit::dialogAc<bool>(d, boyut);
     if (kaydedildi.value_or(false)) co_await yukle();
 }
 
@@ -237,6 +240,7 @@ Kit::Gorev Birimler::_sil(EntBirim birim)
         co_await yukle();
         co_return;
     }
-    co_await ShowDialogs::instance().showAlert(sonuc.second.isEmpty() ? QStringLiteral("Bir hata oluştu.") : sonuc.second,
-                                               QStringLiteral("Silinemedi"));
+    // Into a local first: a conditional temporary inside co_await corrupts memory with GCC 12.
+    const QString mesaj = sonuc.second.isEmpty() ? QStringLiteral("Bir hata oluştu.") : sonuc.second;
+    co_await ShowDialogs::instance().showAlert(mesaj, QStringLiteral("Silinemedi"));
 }

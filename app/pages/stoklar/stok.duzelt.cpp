@@ -61,6 +61,25 @@ QWidget* etiketli(const QString& etiket, QWidget* alan, const QString& sonEk, QL
     return w;
 }
 
+// As tall as its content, so the centred dialog grows with the preview and the error line and
+// scrolls only when the window is too short.
+class UzayanKaydirma : public QScrollArea {
+public:
+    QSize sizeHint() const override
+    {
+        if (!widget()) return QScrollArea::sizeHint();
+        const int f = 2 * frameWidth();
+        return widget()->sizeHint() + QSize(f, f);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == widget() && e->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(o, e);
+    }
+};
+
 }  // namespace
 
 QStringList StokDuzeltDialog::nedenler(Islem islem)
@@ -94,11 +113,12 @@ StokDuzeltDialog::StokDuzeltDialog(EntStok stok, double miktar, int mod, QWidget
     setObjectName(QStringLiteral("stokDuzelt"));
     const QString birim = stok_.birimAdi.value_or(QString());
 
-    auto* kaydirma = new QScrollArea;
+    auto* kaydirma = new UzayanKaydirma;
     kaydirma->setWidgetResizable(true);
     kaydirma->setFrameShape(QFrame::NoFrame);
+    kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    kaydirma->viewport()->setAutoFillBackground(false);
     auto* govde = new QWidget;
-    govde->setMaximumWidth(440);
     auto* d = new QVBoxLayout(govde);
     d->setSpacing(10);
 
@@ -111,6 +131,11 @@ StokDuzeltDialog::StokDuzeltDialog(EntStok stok, double miktar, int mod, QWidget
 
     auto* segmentSatiri = new QHBoxLayout;
     segmentSatiri->setSpacing(0);
+    // The chosen mode must show: the tonal fill of a chosen segment, no check mark.
+    const QString segmentStili = QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2; padding: 8px 12px; }"
+                                                "QPushButton:checked { background: %3; }"
+                                                "QPushButton:focus { border: 2px solid %1; }")
+                                     .arg(CorporateTheme::primary.name(), Tema::Renk::dugmeKenar.name(), Tema::Renk::secimZemin.name());
     auto* grup = new QButtonGroup(this);
     grup->setExclusive(true);
     const struct {
@@ -125,7 +150,7 @@ StokDuzeltDialog::StokDuzeltDialog(EntStok stok, double miktar, int mod, QWidget
         b->setObjectName(QString::fromLatin1(segmentler[i].ad));
         b->setCheckable(true);
         b->setAutoDefault(false);
-        b->setProperty("rol", QStringLiteral("outlined"));
+        b->setStyleSheet(segmentStili);
         grup->addButton(b, i);
         segmentSatiri->addWidget(b, 1);
         segmentler_[i] = b;
@@ -191,7 +216,7 @@ StokDuzeltDialog::StokDuzeltDialog(EntStok stok, double miktar, int mod, QWidget
     vazgec_->setAutoDefault(false);
     vazgec_->setProperty("rol", QStringLiteral("text"));
     connect(vazgec_, &QPushButton::clicked, this, [this] { kapat(false); });
-    kaydet_ = new QPushButton(Ikon::icon(QStringLiteral("check"), CorporateTheme::primary, 18), QStringLiteral("Kaydet"));
+    kaydet_ = new QPushButton(Ikon::icon(QStringLiteral("check"), Qt::white, 18), QStringLiteral("Kaydet"));
     kaydet_->setObjectName(QStringLiteral("kaydet"));
     kaydet_->setDefault(true);
     connect(kaydet_, &QPushButton::clicked, this, [this] { _kaydet(); });
@@ -208,7 +233,7 @@ StokDuzeltDialog::StokDuzeltDialog(EntStok stok, double miktar, int mod, QWidget
 QCoro::Task<bool> StokDuzeltDialog::ac(EntStok stok, double miktar, int mod)
 {
     auto* d = new StokDuzeltDialog(std::move(stok), miktar, mod);
-    const Kit::DialogBoyutu boyut{.full = false, .height = 6.0, .width = 3.0};
+    const Kit::DialogBoyutu boyut{.genislik = 440};
     const std::optional<bool> sonuc = co_await Kit::dialogAc<bool>(d, boyut);
     co_return sonuc.value_or(false);
 }

@@ -9,12 +9,14 @@
 #include "library/theme/ikon.h"
 #include "library/theme/tema.metin.h"
 #include "library/widgets/liste.kart.h"
+#include "pages/stoklar/stok.duzelt.h"
 
 #include <QAbstractItemView>
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QToolButton>
 
 namespace {
 
@@ -70,9 +72,11 @@ StokEkstreSayfasi::StokEkstreSayfasi(EntStok stok, QWidget* parent)
         return KartGorunumu{.ikon = giris ? girisIkonu : cikisIkonu,
                             .baslik = baslikMetni(s),
                             .altYazi = altYaziMetni(s),
+                            // The quantity over what is left after it.
                             .sagOgeler = QList<ListeKartSagOge>{
-                                {.ikon = {}, .metin = miktarMetni(s), .renk = renk, .ipucu = {}, .eylem = {}},
-                                {.ikon = {}, .metin = QStringLiteral("Kalan: ") + duzMiktar(s.kalan), .renk = CorporateTheme::grey, .ipucu = {}, .eylem = {}}}};
+                                {.ikon = {}, .metin = miktarMetni(s), .renk = renk, .ipucu = {}, .eylem = {},
+                                 .altMetin = QStringLiteral("Kalan: ") + duzMiktar(s.kalan), .altRenk = CorporateTheme::grey}},
+                            .ikonRengi = renk};
     });
     aramaKutusu()->hide();
 
@@ -92,7 +96,11 @@ StokEkstreSayfasi::StokEkstreSayfasi(EntStok stok, QWidget* parent)
     kl->addWidget(etiket);
     kl->addStretch(1);
     kl->addWidget(eldeki_);
-    ustDuzen()->addWidget(kart);
+    auto* kartKabi = new QWidget(this);
+    auto* kk = new QHBoxLayout(kartKabi);
+    kk->setContentsMargins(10, 8, 10, 4);
+    kk->addWidget(kart);
+    ustDuzen()->addWidget(kartKabi);
     eldeki_->setText((QStringLiteral("0 ") + stok_.birimAdi.value_or(QString())));
 
     setBosGorunum(QStringLiteral("Hareket yok."), QStringLiteral("swap_vert"));
@@ -107,6 +115,15 @@ StokEkstreSayfasi::StokEkstreSayfasi(EntStok stok, QWidget* parent)
         model()->setKayitlar(std::move(satirlar));
         return model()->rowCount() == 0 ? Durum::Bos : Durum::Icerik;
     });
+
+    if (Yetkiler::yazar(u"stok")) {
+        auto* duzelt = eylemEkle(QStringLiteral("tune"), QStringLiteral("Stok düzelt"), QStringLiteral("duzelt"));
+        connect(duzelt, &QToolButton::clicked, this, [this] { _duzelt(); });
+        // The keyboard's way to what a long press does.
+        silinecek = [this](const StokEkstreSatiri& r) {
+            if (elle(r.satir)) _sil(r.satir);
+        };
+    }
 
     basiliTut_.setSingleShot(true);
     basiliTut_.setInterval(kBasiliTutmaMs);
@@ -132,6 +149,12 @@ bool StokEkstreSayfasi::eventFilter(QObject* o, QEvent* e)
         }
     }
     return ListeSayfasi<StokEkstreSatiri>::eventFilter(o, e);
+}
+
+Kit::Gorev StokEkstreSayfasi::_duzelt()
+{
+    const bool kaydedildi = co_await StokDuzeltDialog::ac(stok_, miktar_);
+    if (kaydedildi) co_await yukle();
 }
 
 Kit::Gorev StokEkstreSayfasi::_sil(EntStokEkstreSatir satir)

@@ -14,7 +14,8 @@ struct StokEkstreSatiri {
 };
 
 // The statement of one stock card: quantity on hand, then every movement with what is left after
-// it. A long press on a manual row offers to delete it (stock writers only).
+// it. A long press (or Delete) on a manual row offers to delete it, and "Stok düzelt" opens the
+// adjustment (stock writers only).
 class StokEkstreSayfasi : public ListeSayfasi<StokEkstreSatiri> {
     Q_OBJECT
 public:
@@ -29,6 +30,8 @@ public:
     [[nodiscard]] double miktar() const { return miktar_; }
 
     Kit::Gorev _sil(EntStokEkstreSatir satir);
+    // The adjustment in count mode with the on-hand figure; the statement loads again after a save.
+    Kit::Gorev _duzelt();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -65,7 +65,8 @@ StokHareketleri::StokHareketleri(QWidget* parent)
                             .sagOgeler = QList<ListeKartSagOge>{{.ikon = {}, .metin = miktarMetni(h),
                                                                  .renk = giris ? ShowDialogs::yesil : ShowDialogs::kirmizi,
                                                                  .ipucu = giris ? QStringLiteral("Giriş") : QStringLiteral("Çıkış"),
-                                                                 .eylem = {}}}};
+                                                                 .eylem = {}}},
+                            .ikonRengi = giris ? ShowDialogs::yesil : ShowDialogs::kirmizi};
     });
     // The whole list is shown as it came; there is nothing to search by here.
     aramaKutusu()->hide();

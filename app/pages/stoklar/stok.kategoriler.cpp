@@ -110,6 +110,7 @@ StokKategoriler::StokKategoriler(QWidget* parent)
     ozet_->setContentsMargins(16, 0, 16, 0);
     ustDuzen()->addWidget(ozet_);
     setBosGorunum(QStringLiteral("Henüz kategori yok. \"Yeni Kategori\" ile ekleyin."), QStringLiteral("category"));
+    setAramaBosMetni(QStringLiteral("Aramaya uyan kategori yok"));
     yukleyici([this] { return _yukle(); });
     connect(model(), &QAbstractItemModel::modelReset, this, [this] { ozetiYaz(); });
     ozetiYaz();
@@ -119,6 +120,7 @@ StokKategoriler::StokKategoriler(QWidget* parent)
             if (e == QStringLiteral("duzenle")) _duzenle(k);
             else if (e == QStringLiteral("sil")) _sil(k);
         };
+        silinecek = [this](const EntStokKategori& k) { _sil(k); };
         auto* yeni = eylemEkle(QStringLiteral("add"), QStringLiteral("Yeni Kategori"), QStringLiteral("yeniKategori"));
         connect(yeni, &QToolButton::clicked, this, [this] { _duzenle(std::nullopt); });
     }

@@ -32,9 +32,14 @@ std::optional<qint64> sakli(const QString& anahtar)
     return ok ? std::optional<qint64>(v) : std::nullopt;
 }
 
-QPushButton* segment(const QString& metin, const QString& ad, QWidget* parent)
+QIcon dovizIkonu(std::optional<qint64> dovizId)
 {
-    auto* b = new QPushButton(metin, parent);
+    return Ikon::icon(dovizId == 2 ? QStringLiteral("attach_money") : QStringLiteral("currency_lira"), CorporateTheme::label, 22);
+}
+
+QPushButton* segment(const QString& metin, const QString& ikon, const QString& ad, QWidget* parent)
+{
+    auto* b = new QPushButton(Ikon::icon(ikon, CorporateTheme::primary, 18), metin, parent);
     b->setObjectName(ad);
     b->setCheckable(true);
     b->setCursor(Qt::PointingHandCursor);
@@ -68,8 +73,6 @@ StokYonetim::StokYonetim(std::optional<EntStok> stok, QWidget* parent)
 
     kategori_ = kutu(QStringLiteral("kategoriAdi"), QStringLiteral("Kategori"), QStringLiteral("category"), &stok_.kategoriAdi);
     QWidget* kategoriSat = seciciSatiri(kategori_, QStringLiteral("kategoriSec"), QStringLiteral("Kategorilerden seç"), [this] { kategoriSec(); });
-    birim_ = kutu(QStringLiteral("birimAdi"), QStringLiteral("Birim"), QStringLiteral("straighten"), &stok_.birimAdi);
-    QWidget* birimSat = seciciSatiri(birim_, QStringLiteral("birimSec"), QStringLiteral("Birimlerden seç"), [this] { birimSec(); });
 
     // A stored rate outside the options shows no selection and is kept until the user picks one.
     QList<SecenekModel> oranlar;
@@ -90,6 +93,10 @@ StokYonetim::StokYonetim(std::optional<EntStok> stok, QWidget* parent)
     Tema::uygula(kdvIpucu, Tema::MetinRolu::Ikincil);
     kk->addWidget(kdvIpucu);
 
+    // Made after the VAT box: Tab follows the order of making, which is the order on screen.
+    birim_ = kutu(QStringLiteral("birimAdi"), QStringLiteral("Birim"), QStringLiteral("straighten"), &stok_.birimAdi);
+    QWidget* birimSat = seciciSatiri(birim_, QStringLiteral("birimSec"), QStringLiteral("Birimlerden seç"), [this] { birimSec(); });
+
     auto* fiyatKutusu = new QWidget(this);
     auto* fk = new QVBoxLayout(fiyatKutusu);
     fk->setContentsMargins(0, 0, 0, 0);
@@ -100,19 +107,20 @@ StokYonetim::StokYonetim(std::optional<EntStok> stok, QWidget* parent)
     fa.value = QString::number(stok_.tanimliFiyat.value_or(0), 'f', QLocale::FloatingPointShortest);
     if (!fa.value->contains(u'.')) *fa.value += QStringLiteral(".0");
     fa.onChanged = [this](const QString& t) { stok_.tanimliFiyat = fiyatOku(t); };
-    auto* fiyat = new TextBoxWidget(std::move(fa), fiyatKutusu);
-    fiyat->setObjectName(QStringLiteral("tanimliFiyat"));
-    if (fiyat->lineEdit()) connect(fiyat->lineEdit(), &QLineEdit::returnPressed, this, [this] { kaydet(); });
+    fa.prefixIcon = dovizIkonu(stok_.dovizId);
+    fiyat_ = new TextBoxWidget(std::move(fa), fiyatKutusu);
+    fiyat_->setObjectName(QStringLiteral("tanimliFiyat"));
+    if (fiyat_->lineEdit()) connect(fiyat_->lineEdit(), &QLineEdit::returnPressed, this, [this] { kaydet(); });
     fk->addWidget(fiyatEtiketi_);
-    fk->addWidget(fiyat);
+    fk->addWidget(fiyat_);
 
     auto* doviz = new QWidget(this);
     auto* dl = new QVBoxLayout(doviz);
     dl->setContentsMargins(0, 0, 0, 0);
     auto* satir = new QHBoxLayout;
     satir->setSpacing(0);
-    tl_ = segment(QStringLiteral("TL"), QStringLiteral("dovizTL"), doviz);
-    dolar_ = segment(QStringLiteral("Dolar"), QStringLiteral("dovizDolar"), doviz);
+    tl_ = segment(QStringLiteral("TL"), QStringLiteral("currency_lira"), QStringLiteral("dovizTL"), doviz);
+    dolar_ = segment(QStringLiteral("Dolar"), QStringLiteral("attach_money"), QStringLiteral("dovizDolar"), doviz);
     doviz->setStyleSheet(QStringLiteral(
         "QPushButton { background: white; color: %1; border: 1px solid %2; padding: 8px 18px; }"
         "QPushButton:checked { background: %3; }"
@@ -146,10 +154,15 @@ StokYonetim::StokYonetim(std::optional<EntStok> stok, QWidget* parent)
                alan(QStringLiteral("tanimliFiyat"), fiyatKutusu), alan(QStringLiteral("doviz"), doviz)});
     dovizGoster();
 
+    kaydetButonunuKur(QStringLiteral("Kaydet"), QStringLiteral("check"), CorporateTheme::primary);
     setKaydedici([this]() -> QCoro::Task<KayitSonucu> {
         const EntStok gonder = stok_;
         const bool ok = co_await StokServis().ekleGuncelle(gonder);
-        if (!ok) co_return KayitSonucu::basarisiz(QString());
+        if (!ok) {
+            // After the client's own alert, if it showed one; the form keeps the input.
+            co_await ShowDialogs::instance().showAlert(QStringLiteral("İşlem sırasında bir hata oluştu!"), QStringLiteral("Uyarı"));
+            co_return KayitSonucu::basarisiz(QString());
+        }
         ShowDialogs::instance().showSnackBar(ShowDialogs::yesil, QStringLiteral("İşlem başarıyla tamamlandı!"));
         co_return KayitSonucu::basarili();
     });
@@ -175,6 +188,7 @@ void StokYonetim::dovizGoster()
     dolar_->setChecked(stok_.dovizId == 2);
     const QString isaret = stok_.dovizId == 2 ? QStringLiteral(" ($)") : (stok_.dovizId == 1 ? QStringLiteral(" (₺)") : QString());
     fiyatEtiketi_->setText(QStringLiteral("Tanımlı Fiyat") + isaret);
+    fiyat_->setPrefixIcon(dovizIkonu(stok_.dovizId));
     dovizNotu_->setText(stok_.dovizId ? QStringLiteral("Teklif/fatura farklı para birimindeyse fiyat belgenin kuruyla çevrilir.")
                                       : QStringLiteral("Fiyat para birimi seçilmedi: fiyat, belgenin (teklif/fatura) para biriminde kabul edilir."));
 }
@@ -194,7 +208,11 @@ QWidget* StokYonetim::seciciSatiri(QWidget* kutu, const QString& ad, const QStri
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(kutu, 1);
+    // Outlined: on the theme's filled button the primary icon could not be seen.
     auto* d = new QPushButton(Ikon::icon(QStringLiteral("search"), CorporateTheme::primary, 20), QString(), w);
+    d->setProperty("rol", QStringLiteral("outlined"));
+    d->setAutoDefault(false);
+    d->setFixedSize(48, 48);
     d->setObjectName(ad);
     d->setToolTip(ipucu);
     d->setAccessibleName(ipucu);

@@ -35,6 +35,7 @@ private:
     TextBoxWidget* kod_ = nullptr;
     TextBoxWidget* kategori_ = nullptr;
     TextBoxWidget* birim_ = nullptr;
+    TextBoxWidget* fiyat_ = nullptr;
     NewDropdownWidget* kdv_ = nullptr;
     QLabel* fiyatEtiketi_ = nullptr;
     QPushButton* tl_ = nullptr;
