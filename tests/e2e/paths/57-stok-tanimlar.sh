@@ -1,20 +1,11 @@
 # Units: the page from the drawer, the first unit's dialog opened with Enter on its card and left
 # with Escape, a new unit typed into its dialog and saved with Enter (the list loads again), then
 # back to the sessions page.
-tanim_tab_kadar() {  # Tab until the keyboard is on a widget matching $1
-  local i
-  for i in $(seq 80); do
-    focus_matches "$1" && return 0
-    keys Tab
-    sleep 0.03
-  done
-  return 1
-}
 birim_yuklemeleri() { grep -c " /api/Birim/Listele\$" "$E2E_WORK/requests.log"; }
 
 step "open Birimler from the drawer"
 # An earlier path may have left the Stok group open: then Space would close it.
-if ! tanim_tab_kadar "^[A-Za-z]+ [^ ]*@[^ ]* Birimler\$"; then
+if ! tab_until "^[A-Za-z]+ [^ ]*@[^ ]* Birimler\$"; then
   tab_to Stok
   keys space
   tab_to "Birimler"
@@ -24,14 +15,14 @@ wait_request /api/Birim/Listele
 wait_focus "^QLineEdit arama@"
 
 step "open a unit's dialog from its card and leave it with Escape"
-tanim_tab_kadar "^[A-Za-z]+ liste@" || fail "Tab never reached the unit list"
+tab_until "^[A-Za-z]+ liste@" || fail "Tab never reached the unit list"
 keys Return
 wait_focus "^QLineEdit birimAdi@"
 keys Escape
 wait_focus "^[A-Za-z]+ liste@"
 
 step "add a unit with the keyboard, saved with Enter"
-tanim_tab_kadar "^QToolButton yeniBirim@" || fail "Tab never reached the add button"
+tab_until "^QToolButton yeniBirim@" || fail "Tab never reached the add button"
 keys space
 wait_focus "^QLineEdit birimAdi@"
 onceki=$(birim_yuklemeleri)
