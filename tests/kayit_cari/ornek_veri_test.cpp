@@ -1,6 +1,7 @@
 #include "kit/ortam.h"
 #include "sampledata.h"
 
+#include "library/classes/httpislemler.h"
 #include "library/servisler/birim/servis.birim.h"
 #include "library/servisler/cari/servis.cari.h"
 #include "library/servisler/fiyat.listesi/servis.fiyat.listesi.h"
@@ -74,6 +75,39 @@ TEST_F(OrnekVeri, EklenenlerSonrakiListelerdeGorunur)
     const std::optional<qint64> no = calistir(KasaServis().virmanKaydet(1, 2, 50, QString(), QDateTime::currentDateTime()));
     ASSERT_TRUE(no);
     EXPECT_TRUE(calistir(KasaServis().virmanSil(*no)));
+}
+
+// The categories page renames, adds and deletes through the sample server too; the books end as
+// they began.
+TEST_F(OrnekVeri, KategorilerYenidenAdlandirilirEklenirSilinir)
+{
+    const auto istek = [this](const char* yol, const FormAlanlari& form) {
+        return calistir(HttpIslemler::instance().httpMtd(QString::fromLatin1(yol), form, IstekSecenekleri::sessiz())).basarili();
+    };
+    const auto adlar = [this] { return calistir(StokServis().stokKategoriListesi()); };
+    const QStringList once = adlar();
+    ASSERT_GE(once.size(), 2);
+    const QString ilk = once[0];
+    const auto kartSayisi = [this](const QString& kategori) {
+        const QList<EntStok> st = calistir(StokServis().veriListesi(QString()));
+        return std::count_if(st.begin(), st.end(), [&](const EntStok& s) { return s.kategoriAdi == kategori; });
+    };
+    const auto kartlar = kartSayisi(ilk);
+    ASSERT_GT(kartlar, 0);
+
+    EXPECT_TRUE(istek("/StokKategori/Kaydet", {{"id", "1"}, {"adi", " Yeni Ad "}}));
+    EXPECT_EQ(adlar().value(0), k("Yeni Ad"));
+    EXPECT_EQ(kartSayisi(k("Yeni Ad")), kartlar);  // the cards follow the rename
+    EXPECT_FALSE(istek("/StokKategori/Kaydet", {{"id", "1"}, {"adi", once[1]}}));  // taken
+    EXPECT_FALSE(istek("/StokKategori/Kaydet", {{"id", "0"}, {"adi", "  "}}));
+    EXPECT_TRUE(istek("/StokKategori/Kaydet", {{"id", "1"}, {"adi", ilk}}));
+
+    EXPECT_TRUE(istek("/StokKategori/Kaydet", {{"id", "0"}, {"adi", "Boş Raf"}}));
+    ASSERT_EQ(adlar(), once + QStringList{k("Boş Raf")});
+    const QString bosId = QString::number(once.size() + 1);
+    EXPECT_FALSE(istek("/StokKategori/Sil", {{"id", "1"}, {"urundenKaldir", "0"}}));  // in use
+    EXPECT_TRUE(istek("/StokKategori/Sil", {{"id", bosId}, {"urundenKaldir", "0"}}));
+    EXPECT_EQ(adlar(), once);
 }
 
 }  // namespace

@@ -16,6 +16,27 @@ QString stokAdi(const Defter& d, int id)
     return it == d.stoklar.end() ? QString() : it->second.value("stokAdi").toString();
 }
 
+// Category names in the order the cards first use them, with their card counts; then those
+// added without a card.
+std::vector<std::pair<QString, int>> kategoriler(const Defter& d)
+{
+    std::vector<std::pair<QString, int>> liste;
+    std::map<QString, int> yer;
+    for (const auto& [id, st] : d.stoklar) {
+        const QString ad = st.value("kategoriAdi").toString();
+        if (ad.isEmpty()) continue;
+        const auto [it, yeni] = yer.try_emplace(ad, static_cast<int>(liste.size()));
+        if (yeni) liste.emplace_back(ad, 0);
+        ++liste[it->second].second;
+    }
+    for (const QString& ad : d.bosKategoriler)
+        if (!yer.count(ad)) {
+            yer[ad] = static_cast<int>(liste.size());
+            liste.emplace_back(ad, 0);
+        }
+    return liste;
+}
+
 void kartlar(FakeApiServer& s)
 {
     s.setHandler("/api/Stok/StokListesi", [](const Istek& i) {
@@ -72,18 +93,45 @@ void kartlar(FakeApiServer& s)
     s.setHandler("/api/StokKategori/Listele", [](const Istek&) {
         Defter& d = defter();
         std::lock_guard k(d.kilit);
-        std::vector<QString> sira;
-        std::map<QString, int> sayilar;
-        for (const auto& [id, st] : d.stoklar) {
-            const QString ad = st.value("kategoriAdi").toString();
-            if (ad.isEmpty()) continue;
-            if (!sayilar.count(ad)) sira.push_back(ad);
-            ++sayilar[ad];
-        }
         QJsonArray liste;
         int no = 0;
-        for (const QString& ad : sira) liste.append(QJsonObject{{"id", ++no}, {"adi", ad}, {"urunSayisi", sayilar[ad]}});
+        for (const auto& [ad, sayi] : kategoriler(d)) liste.append(QJsonObject{{"id", ++no}, {"adi", ad}, {"urunSayisi", sayi}});
         return tamam(liste);
+    });
+    // Categories are the cards' category names, so their ids are places in the list above.
+    s.setHandler("/api/StokKategori/Kaydet", [](const Istek& i) {
+        const QString ad = alan(i, "adi").trimmed();
+        if (ad.isEmpty()) return red(QStringLiteral("Kategori adı boş olamaz."));
+        Defter& d = defter();
+        std::lock_guard k(d.kilit);
+        const auto liste = kategoriler(d);
+        const int id = tamsayi(i, "id");
+        if (id > static_cast<int>(liste.size())) return red(QStringLiteral("Kategori bulunamadı."));
+        const QString eski = id > 0 ? liste[id - 1].first : QString();
+        for (const auto& [digeri, sayi] : liste)
+            if (digeri == ad && digeri != eski) return red(QStringLiteral("Bu adla bir kategori zaten var."));
+        if (id <= 0) {
+            d.bosKategoriler.push_back(ad);
+            return tamam(static_cast<int>(liste.size()) + 1);
+        }
+        for (auto& [stokId, st] : d.stoklar)
+            if (st.value("kategoriAdi").toString() == eski) st["kategoriAdi"] = ad;
+        std::replace(d.bosKategoriler.begin(), d.bosKategoriler.end(), eski, ad);
+        return tamam(id);
+    });
+    s.setHandler("/api/StokKategori/Sil", [](const Istek& i) {
+        Defter& d = defter();
+        std::lock_guard k(d.kilit);
+        const auto liste = kategoriler(d);
+        const int id = tamsayi(i, "id");
+        if (id <= 0 || id > static_cast<int>(liste.size())) return red(QStringLiteral("Kategori bulunamadı."));
+        const auto& [ad, sayi] = liste[id - 1];
+        if (sayi > 0 && alan(i, "urundenKaldir") != QStringLiteral("1"))
+            return red(QStringLiteral("Kategori stok kartlarında kullanılıyor."));
+        for (auto& [stokId, st] : d.stoklar)
+            if (st.value("kategoriAdi").toString() == ad) st["kategoriAdi"] = QJsonValue();
+        std::erase(d.bosKategoriler, ad);
+        return tamam(true);
     });
 }
 

@@ -83,6 +83,7 @@ struct Defter {
     std::vector<Virman> virmanlar;
     std::map<int, QJsonObject> stoklar;
     std::map<int, QJsonObject> birimler;
+    std::vector<QString> bosKategoriler;  // categories added while no card has them
     std::vector<StokHareket> stokHareketler;
     std::vector<Sayim> sayimlar;
     std::map<int, QJsonObject> fiyatListeleri;
