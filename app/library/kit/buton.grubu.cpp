@@ -4,6 +4,7 @@
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
@@ -11,6 +12,33 @@
 #include <QVBoxLayout>
 
 namespace {
+
+class SagAltYeri : public QObject {
+public:
+    SagAltYeri(QWidget* dugme, QWidget* sayfa) : QObject(dugme), dugme_(dugme), sayfa_(sayfa)
+    {
+        sayfa->installEventFilter(this);
+        dugme->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const QEvent::Type t = e->type();
+        if ((o == sayfa_ && (t == QEvent::Resize || t == QEvent::Show)) || t == QEvent::LayoutRequest ||
+            (o == dugme_ && t == QEvent::Show))
+            yerlestir();
+        return false;
+    }
+
+private:
+    void yerlestir()
+    {
+        dugme_->adjustSize();
+        dugme_->move(sayfa_->width() - dugme_->width() - 16, sayfa_->height() - dugme_->height() - 16);
+        dugme_->raise();
+    }
+    QWidget* dugme_;
+    QWidget* sayfa_;
+};
 
 // Lays its items out left to right and starts a new line when the next one does not fit; its
 // height follows the width.
@@ -70,6 +98,11 @@ private:
 }  // namespace
 
 namespace Kit {
+
+void sagAltta(QWidget* dugme, QWidget* sayfa)
+{
+    new SagAltYeri(dugme, sayfa);
+}
 
 QPushButton* cizgiliButon(const QString& ikon, const QString& metin, const QColor& renk, const QString& ad, QWidget* parent)
 {

@@ -22,6 +22,10 @@ namespace Kit {
 QPushButton* cizgiliButon(const QString& ikon, const QString& metin, const QColor& renk, const QString& ad,
                           QWidget* parent);
 
+// Keeps a floating button (a child of `sayfa`) at the page's bottom right, 16 px in, as the page
+// resizes and the button's text changes.
+void sagAltta(QWidget* dugme, QWidget* sayfa);
+
 }  // namespace Kit
 
 // A caption in a fixed column at the left and its buttons beside it, wrapped onto further lines

@@ -3,34 +3,10 @@
 #include "library/kit/buton.grubu.h"
 #include "library/theme/ikon.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
 namespace CariOrtak {
-
-namespace {
-
-// Keeps the floating button at the bottom right while the page resizes.
-class SagAlt : public QObject {
-public:
-    SagAlt(QWidget* fab, QWidget* sayfa) : QObject(fab), fab_(fab) { sayfa->installEventFilter(this); }
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::Resize || e->type() == QEvent::Show || e->type() == QEvent::LayoutRequest) {
-            auto* s = static_cast<QWidget*>(o);
-            fab_->adjustSize();
-            fab_->move(s->width() - fab_->width() - 16, s->height() - fab_->height() - 16);
-            fab_->raise();
-        }
-        return false;
-    }
-
-private:
-    QWidget* fab_;
-};
-
-}  // namespace
 
 QPushButton* cizgiliButon(const QString& ikon, const QString& metin, const QColor& renk, const QString& ad, QWidget* parent)
 {
@@ -53,7 +29,7 @@ QPushButton* fab(const QString& ikon, const QString& metin, const QColor& renk, 
     b->setCursor(Qt::PointingHandCursor);
     fabRengi(b, renk);
     if (metin.isEmpty()) b->setFixedSize(56, 56);
-    new SagAlt(b, sayfa);
+    Kit::sagAltta(b, sayfa);
     return b;
 }
 

@@ -1,6 +1,7 @@
 #include "pages/stoklar/fiyat.listeleri.h"
 
 #include "library/classes/showdialogs.h"
+#include "library/kit/buton.grubu.h"
 #include "library/classes/yetkiler.h"
 #include "library/servisler/fiyat.listesi/servis.fiyat.listesi.h"
 #include "library/theme/corporate.theme.h"
@@ -242,27 +243,6 @@ private:
     bool eylemler_;
 };
 
-// Keeps the floating button at the bottom right of its page.
-class FlFabYeri : public QObject {
-public:
-    FlFabYeri(QWidget* fab, QWidget* sayfa) : QObject(fab), fab_(fab), sayfa_(sayfa) { sayfa->installEventFilter(this); }
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (o == sayfa_ && (e->type() == QEvent::Resize || e->type() == QEvent::Show)) yerlestir();
-        return false;
-    }
-    void yerlestir()
-    {
-        fab_->adjustSize();
-        fab_->move(sayfa_->width() - fab_->width() - 16, sayfa_->height() - fab_->height() - 16);
-        fab_->raise();
-    }
-
-private:
-    QWidget* fab_;
-    QWidget* sayfa_;
-};
-
 QPushButton* flSegment(const QString& metin, const QString& ikon, const QString& ad, QWidget* parent)
 {
     auto* b = new QPushButton(metin, parent);
@@ -390,7 +370,7 @@ FiyatListeleri::FiyatListeleri(QWidget* parent) : SayfaTabani(QStringLiteral("Fi
         yeni_->setIconSize(QSize(20, 20));
         yeni_->setCursor(Qt::PointingHandCursor);
         yeni_->setStyleSheet(QStringLiteral("QPushButton { border-radius: 16px; padding: 14px 20px; font-size: 14px; }"));
-        new FlFabYeri(yeni_, this);
+        Kit::sagAltta(yeni_, this);
         connect(yeni_, &QPushButton::clicked, this, [this] { _duzenle(std::nullopt); });
     }
 }

@@ -3,6 +3,7 @@
 #include "library/classes/islemler.h"
 #include "library/classes/showdialogs.h"
 #include "library/classes/tutar.okuma.h"
+#include "library/kit/buton.grubu.h"
 #include "library/classes/yetkiler.h"
 #include "library/servisler/fiyat.listesi/servis.fiyat.listesi.h"
 #include "library/servisler/kur/servis.kur.h"
@@ -91,32 +92,6 @@ public:
         const auto* v = qobject_cast<const QAbstractItemView*>(o.widget);
         return {v ? v->viewport()->width() : 0, kFdSatirYuksekligi};
     }
-};
-
-// Keeps the floating button at the bottom right of its page.
-class FdFabYeri : public QObject {
-public:
-    FdFabYeri(QWidget* fab, QWidget* sayfa) : QObject(fab), fab_(fab), sayfa_(sayfa)
-    {
-        sayfa->installEventFilter(this);
-        fab->installEventFilter(this);
-    }
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if ((o == sayfa_ && e->type() == QEvent::Resize) || (o == fab_ && (e->type() == QEvent::Show || e->type() == QEvent::LayoutRequest)))
-            yerlestir();
-        return false;
-    }
-    void yerlestir()
-    {
-        fab_->adjustSize();
-        fab_->move(sayfa_->width() - fab_->width() - 16, sayfa_->height() - fab_->height() - 16);
-        fab_->raise();
-    }
-
-private:
-    QWidget* fab_;
-    QWidget* sayfa_;
 };
 
 // The rows end clear of the floating button.
@@ -385,7 +360,7 @@ FiyatListesiDetay::FiyatListesiDetay(EntFiyatListesi liste, QWidget* parent)
         kaydet_->setCursor(Qt::PointingHandCursor);
         kaydet_->setStyleSheet(QStringLiteral("QPushButton { border-radius: 16px; padding: 14px 20px; font-size: 14px; }"));
         kaydet_->hide();
-        new FdFabYeri(kaydet_, this);
+        Kit::sagAltta(kaydet_, this);
         connect(kaydet_, &QPushButton::clicked, this, [this] { _kaydet(); });
     }
 
