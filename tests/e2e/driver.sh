@@ -9,6 +9,9 @@
 #   tab_to TEXT           presses Tab until the keyboard is on the button titled TEXT
 #   tab_until PATTERN [N] presses Tab (at most N times, 80) until wait_focus's PATTERN matches;
 #                         returns 1 instead of failing, for paths that take another way then
+#   open_page GROUP ENTRY opens a drawer page: Tab to ENTRY when its group is open already (an
+#                         earlier path left it so; Space on the group would close it), else
+#                         opens GROUP first; then Space
 # The program writes a focus line "Class objectName@parentObjectName [button text]" at every
 # focus change (VELOR_ODAK_GUNLUGU).
 #   fail "why"            ends the run as failed, with the program's output and the requests seen
@@ -111,6 +114,15 @@ tab_until() {
 
 tab_to() {
   tab_until "^[A-Za-z]+ [^ ]*@[^ ]* $1\$" || fail "Tab never reached \"$1\""
+}
+
+open_page() {
+  if ! tab_until "^[A-Za-z]+ [^ ]*@[^ ]* $2\$"; then
+    tab_to "$1"
+    keys space
+    tab_to "$2"
+  fi
+  keys space
 }
 
 # Starts a background process and remembers it for the clean-up.

@@ -6,14 +6,7 @@ istek_sayisi() { [ "$(grep -c " $1\$" "$E2E_WORK/requests.log")" -ge "$2" ]; }
 ekle_once=$(grep -c ' /api/CariHareket/ManuelEkle$' "$E2E_WORK/requests.log")
 
 step "open Cari Ekstre from the drawer"
-# The Cari group is open when an earlier path left it so; otherwise open it first.
-# (The drawer has a "Cari Mahsup" too, hence the full entry name.)
-if ! tab_until "^[A-Za-z]+ [^ ]*@[^ ]* Cari Ekstre\$"; then
-  tab_to Cari
-  keys space
-  tab_to "Cari Ekstre"
-fi
-keys space
+open_page Cari "Cari Ekstre"
 wait_focus "^QPushButton cariSec@bos Cari Seç\$"
 
 step "pick the first account with the keyboard"

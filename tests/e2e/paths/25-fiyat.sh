@@ -2,13 +2,7 @@
 # row, and the leave question answered with "Kaydet ve Çık" by Enter; then back to the sessions
 # page.
 step "open Fiyat Listeleri from the drawer"
-# The stock group may still be open from an earlier path.
-if ! tab_until "^[A-Za-z]+ [^ ]*@[^ ]* Fiyat Listeleri\$" 40; then
-  tab_to Stok
-  keys space
-  tab_to "Fiyat Listeleri"
-fi
-keys space
+open_page Stok "Fiyat Listeleri"
 wait_request /api/FiyatListesi/Listele
 
 step "open the first list with Enter"

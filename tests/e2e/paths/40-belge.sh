@@ -2,12 +2,7 @@
 # sample server), the preview closed with Escape, then back to the sessions page.
 
 step "open Cari Ekstre from the drawer"
-if ! tab_until "^[A-Za-z]+ [^ ]*@[^ ]* Cari Ekstre\$"; then
-  tab_to Cari
-  keys space
-  tab_to "Cari Ekstre"
-fi
-keys space
+open_page Cari "Cari Ekstre"
 sleep 0.3
 tab_until "^QPushButton cariSec@" || fail "Tab never reached \"Cari Seç\" of the statement"
 

@@ -2,14 +2,8 @@
 # into its adjustment dialog and saved with Enter, the card's statement opened and left by its
 # back arrow, then back to the sessions page.
 
-# The "Stok" group may be open already (an earlier path used it): then Space would close it.
 step "open Stok Listesi from the drawer"
-if ! tab_until "^[A-Za-z]+ [^ ]*@[^ ]* Stok Listesi\$"; then
-  tab_to Stok
-  keys space
-  tab_to "Stok Listesi"
-fi
-keys space
+open_page Stok "Stok Listesi"
 wait_request /api/StokHareket/Bakiyeler
 wait_focus "^QLineEdit arama@"
 

@@ -4,13 +4,7 @@
 # its entries and closed with Escape, then back to the sessions page.
 
 step "open Stok Sayımı from the drawer"
-# An earlier path may have left the Stok group open.
-if ! tab_until "^[A-Za-z]+ [^ ]*@[^ ]* Stok Sayımı\$"; then
-  tab_to Stok
-  keys space
-  tab_to "Stok Sayımı"
-fi
-keys space
+open_page Stok "Stok Sayımı"
 wait_request /api/StokHareket/Bakiyeler
 wait_focus "^QLineEdit raporArama@"
 

@@ -4,13 +4,7 @@
 birim_yuklemeleri() { grep -c " /api/Birim/Listele\$" "$E2E_WORK/requests.log"; }
 
 step "open Birimler from the drawer"
-# An earlier path may have left the Stok group open: then Space would close it.
-if ! tab_until "^[A-Za-z]+ [^ ]*@[^ ]* Birimler\$"; then
-  tab_to Stok
-  keys space
-  tab_to "Birimler"
-fi
-keys space
+open_page Stok "Birimler"
 wait_request /api/Birim/Listele
 wait_focus "^QLineEdit arama@"
 
