@@ -2,6 +2,7 @@
 
 #include "library/classes/showdialogs.h"
 #include "library/classes/yetkiler.h"
+#include "library/kit/buton.grubu.h"
 #include "library/servisler/birim/servis.birim.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
@@ -62,17 +63,9 @@ public:
         }, a, w);
         kodSecim->setObjectName(QStringLiteral("evrenselKod"));
         l->addWidget(kodSecim);
-        auto* dugmeler = new QHBoxLayout;
-        dugmeler->addStretch(1);
-        iptal_ = new QPushButton(QStringLiteral("İptal"), w);
-        iptal_->setObjectName(QStringLiteral("iptal"));
-        iptal_->setProperty("rol", QStringLiteral("text"));
-        kaydet_ = new QPushButton(Ikon::icon(QStringLiteral("save"), Qt::white, 18), QStringLiteral("Kaydet"), w);
-        kaydet_->setObjectName(QStringLiteral("kaydet"));
-        kaydet_->setDefault(true);
-        dugmeler->addWidget(iptal_);
-        dugmeler->addWidget(kaydet_);
-        l->addLayout(dugmeler);
+        const Kit::DialogDugmeleri d = Kit::dialogDugmeleri(w, l, QStringLiteral("Kaydet"), QStringLiteral("kaydet"), QStringLiteral("save"));
+        iptal_ = d.iptal;
+        kaydet_ = d.onay;
         connect(iptal_, &QPushButton::clicked, this, [this] { kapat(false); });
         connect(kaydet_, &QPushButton::clicked, this, [this] { _kaydet(); });
         setIcerik(w);

@@ -464,17 +464,9 @@ FiyatListesiDialog::FiyatListesiDialog(std::optional<EntFiyatListesi> liste, QWi
     l->addWidget(flAnahtar(w, QStringLiteral("aktif"), QStringLiteral("Aktif"), QStringLiteral("Pasif liste faturada kullanılmaz"), l_.aktif,
                            [this](bool on) { l_.aktif = on; }));
     aciklama_ = flMetinAlani(w, l, QStringLiteral("aciklama"), QStringLiteral("Açıklama"), QString(), QStringLiteral("notes"), l_.aciklama);
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch(1);
-    iptal_ = new QPushButton(QStringLiteral("İptal"), w);
-    iptal_->setObjectName(QStringLiteral("iptal"));
-    iptal_->setProperty("rol", QStringLiteral("text"));
-    kaydet_ = new QPushButton(Ikon::icon(QStringLiteral("save"), Qt::white, 18), QStringLiteral("Kaydet"), w);
-    kaydet_->setObjectName(QStringLiteral("kaydet"));
-    kaydet_->setDefault(true);
-    dugmeler->addWidget(iptal_);
-    dugmeler->addWidget(kaydet_);
-    l->addLayout(dugmeler);
+    const Kit::DialogDugmeleri d = Kit::dialogDugmeleri(w, l, QStringLiteral("Kaydet"), QStringLiteral("kaydet"), QStringLiteral("save"));
+    iptal_ = d.iptal;
+    kaydet_ = d.onay;
     connect(iptal_, &QPushButton::clicked, this, [this] { kapat(false); });
     connect(kaydet_, &QPushButton::clicked, this, [this] { _kaydet(); });
     setIcerik(w);

@@ -607,17 +607,7 @@ FiyatYuzdeDialog::FiyatYuzdeDialog(bool tanimli, QWidget* parent)
     alan_->setMinimumHeight(40);
     l->addWidget(alan_);
     connect(alan_, &QLineEdit::returnPressed, this, [this] { uygula(); });
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch(1);
-    auto* iptal = new QPushButton(QStringLiteral("İptal"), w);
-    iptal->setObjectName(QStringLiteral("iptal"));
-    iptal->setProperty("rol", QStringLiteral("text"));
-    auto* uygulaDugmesi = new QPushButton(QStringLiteral("Uygula"), w);
-    uygulaDugmesi->setObjectName(QStringLiteral("uygula"));
-    uygulaDugmesi->setDefault(true);
-    dugmeler->addWidget(iptal);
-    dugmeler->addWidget(uygulaDugmesi);
-    l->addLayout(dugmeler);
+    const auto [iptal, uygulaDugmesi] = Kit::dialogDugmeleri(w, l, QStringLiteral("Uygula"), QStringLiteral("uygula"));
     connect(iptal, &QPushButton::clicked, this, [this] { kapat(); });
     connect(uygulaDugmesi, &QPushButton::clicked, this, [this] { uygula(); });
     setIcerik(w);
