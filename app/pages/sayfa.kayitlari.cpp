@@ -7,6 +7,16 @@ void kasaSayfalariniKaydet();
 void stoklarSayfalariniKaydet();
 void aktarimSayfalariniKaydet();
 void pdfSayfalariniKaydet();
+void faturaSayfalariniKaydet();
+void efaturaSayfalariniKaydet();
+void tekliflerSayfalariniKaydet();
+void servisKayitlariSayfalariniKaydet();
+void durumlarSayfalariniKaydet();
+void musterilerSayfalariniKaydet();
+void lisansTakibiSayfalariniKaydet();
+void raporlarSayfalariniKaydet();
+void kullanicilarSayfalariniKaydet();
+void sistemSayfalariniKaydet();
 
 void sayfaKayitlariniKur()
 {
@@ -16,4 +26,14 @@ void sayfaKayitlariniKur()
     stoklarSayfalariniKaydet();
     aktarimSayfalariniKaydet();
     pdfSayfalariniKaydet();
+    faturaSayfalariniKaydet();
+    efaturaSayfalariniKaydet();
+    tekliflerSayfalariniKaydet();
+    servisKayitlariSayfalariniKaydet();
+    durumlarSayfalariniKaydet();
+    musterilerSayfalariniKaydet();
+    lisansTakibiSayfalariniKaydet();
+    raporlarSayfalariniKaydet();
+    kullanicilarSayfalariniKaydet();
+    sistemSayfalariniKaydet();
 }

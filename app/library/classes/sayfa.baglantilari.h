@@ -2,6 +2,8 @@
 
 #include "library/classes/belge.tasarim.h"
 #include "library/models/ent.cari.h"
+#include "library/models/ent.fatura.h"
+#include "library/models/ent.kullanici.h"
 #include "library/models/ent.stok.h"
 
 #include <QCoro/QCoroTask>
@@ -23,11 +25,18 @@ struct FaturaAcilisi {
     std::optional<EntCari> cari;
     bool alis = false;  // purchase invoice; sales otherwise
     QList<EntStok> stoklar;
+    QList<EntFisDetay> detaylar;  // lines handed over (a quote turned into an invoice)
+    qint64 teklifId = 0;          // the quote the new invoice comes from
+    double kur = 0;               // the dollar rate to start with, used when above 0
 };
 
 // The account list in picker mode as a dialog page: the chosen or newly created account, nothing
 // when it was closed without one.
 inline std::function<QCoro::Task<std::optional<EntCari>>()> cariSec;
+
+// The user list in picker mode as a dialog page: the tapped user, nothing when it was closed
+// without one. Until the administration area registers it, callers use the users they have.
+inline std::function<QCoro::Task<std::optional<EntKullanici>>()> kullaniciSec;
 
 // The stock list in picker mode as a dialog page, opened with the caller's search text: the
 // ticked cards in the order they were ticked (empty when confirmed without ticks), nothing when
