@@ -11,7 +11,7 @@
 
 namespace {
 
-QString k(const char* s) { return QString::fromUtf8(s); }
+using testortam::k;
 
 TEST(RaporBicim, Texts)
 {
@@ -82,11 +82,18 @@ TEST_F(RaporKit, HeaderShowsSpreadsheetButtonOnlyWithItsAction)
         QTest::mouseClick(y, Qt::LeftButton);
         EXPECT_EQ(yenile, 1);
         auto* e = b.findChild<QToolButton*>("raporExcel");
-        ASSERT_EQ(e != nullptr, excelVar);
-        if (e) {
+        ASSERT_NE(e, nullptr);
+        ASSERT_EQ(e->isVisible(), excelVar);
+        if (excelVar) {
             EXPECT_EQ(e->toolTip(), k("Excel'e aktar"));
-            QTest::mouseClick(e, Qt::LeftButton);
+            testortam::tikla(e);
             EXPECT_EQ(excel, 1);
+            // A page whose list went empty takes the button away, and gives it back later.
+            b.setOnExcel({});
+            EXPECT_FALSE(e->isVisible());
+            b.setOnExcel([&] { excel += 10; });
+            testortam::tikla(e);
+            EXPECT_EQ(excel, 11);
         }
     }
 }

@@ -90,3 +90,19 @@ bool miktarEsit(double a, double b)
     // On the typed decimals, not their binary images: 5.0005 - 5 comes out as 0.00049999...
     return std::round(std::fabs(a - b) * 1e9) < miktarToleransi * 1e9;
 }
+
+QString aramaKatla(const QString& metin)
+{
+    QString s = metin.trimmed().toLower();
+    for (QChar& c : s) {
+        if (c == QChar(0x0131)) c = QLatin1Char('i');  // ı
+    }
+    // "İ" lower-cases to "i" and a combining dot above; the dot goes.
+    s.remove(QChar(0x0307));
+    return s;
+}
+
+QString dosyaTarihi(const std::optional<QDateTime>& tarih)
+{
+    return tarihKisa(tarih).replace(QLatin1Char('.'), QLatin1Char('-'));
+}

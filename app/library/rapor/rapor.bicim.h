@@ -27,3 +27,9 @@
 // Two stock quantities closer than this are the same quantity.
 inline constexpr double miktarToleransi = 0.0005;
 [[nodiscard]] bool miktarEsit(double a, double b);
+
+// A text made ready for a report search: trimmed, lower-cased, and the Turkish dotted and
+// dotless i taken as one letter, so "KIRTAS" finds "Kırtasiye" and "monİ" finds "Monitör".
+[[nodiscard]] QString aramaKatla(const QString& metin);
+// The date of a report file name: "15-03-2025".
+[[nodiscard]] QString dosyaTarihi(const std::optional<QDateTime>& tarih);

@@ -1,8 +1,10 @@
 #include "library/rapor/rapor.kit.h"
 
+#include "library/rapor/rapor.renk.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.metin.h"
+#include "library/widgets/grafik/akis.duzeni.h"
 #include "library/widgets/tarih.secici.h"
 
 #include <QHBoxLayout>
@@ -10,8 +12,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -64,7 +69,7 @@ RaporBaslik::RaporBaslik(RaporBaslikAyarlari ayarlar, QWidget* parent) : QFrame(
     QFont f = baslik->font();
     f.setBold(true);
     baslik->setFont(f);
-    auto* alt = new QLabel(a_.altBaslik);
+    auto* alt = alt_ = new QLabel(a_.altBaslik);
     alt->setObjectName(QStringLiteral("raporAltBaslik"));
     alt->setTextFormat(Qt::PlainText);
     alt->setWordWrap(true);
@@ -76,14 +81,28 @@ RaporBaslik::RaporBaslik(RaporBaslikAyarlari ayarlar, QWidget* parent) : QFrame(
     metinler->addWidget(alt);
     satir->addLayout(metinler, 1);
 
-    if (a_.onExcel) {
-        auto* excel = ikonDugmesi(QStringLiteral("raporExcel"), QStringLiteral("table_view"), QStringLiteral("Excel'e aktar"), true);
-        connect(excel, &QToolButton::clicked, this, [this] { if (a_.onExcel) a_.onExcel(); });
-        satir->addWidget(excel);
-    }
-    auto* yenile = ikonDugmesi(QStringLiteral("raporYenile"), QStringLiteral("refresh"), QStringLiteral("Yenile"), false);
-    connect(yenile, &QToolButton::clicked, this, [this] { if (a_.onYenile) a_.onYenile(); });
-    satir->addWidget(yenile);
+    excel_ = ikonDugmesi(QStringLiteral("raporExcel"), QStringLiteral("table_view"), QStringLiteral("Excel'e aktar"), true);
+    connect(excel_, &QToolButton::clicked, this, [this] { if (a_.onExcel) a_.onExcel(); });
+    excel_->setVisible(bool(a_.onExcel));
+    satir->addWidget(excel_);
+    yenile_ = ikonDugmesi(QStringLiteral("raporYenile"), QStringLiteral("refresh"), QStringLiteral("Yenile"), false);
+    connect(yenile_, &QToolButton::clicked, this, [this] { if (a_.onYenile) a_.onYenile(); });
+    satir->addWidget(yenile_);
+}
+
+void RaporBaslik::setAltBaslik(const QString& metin)
+{
+    a_.altBaslik = metin;
+    alt_->setText(metin);
+    alt_->setToolTip(metin);
+}
+
+void RaporBaslik::setOnExcel(std::function<void()> onExcel)
+{
+    a_.onExcel = std::move(onExcel);
+    // A hidden button with the keyboard would strand it: give it on to the refresh button.
+    if (!a_.onExcel && excel_->hasFocus()) yenile_->setFocus();
+    excel_->setVisible(bool(a_.onExcel));
 }
 
 RaporArama::RaporArama(const QString& ipucu, std::function<void(const QString&)> onChanged, QWidget* parent)
@@ -152,27 +171,60 @@ void RaporTarihKutu::keyPressEvent(QKeyEvent* e)
     QFrame::keyPressEvent(e);
 }
 
-RaporNot::RaporNot(const QString& metin, bool uyari, QWidget* parent) : QFrame(parent)
+RaporNot::RaporNot(const QString& metin, bool uyari, QWidget* parent) : QFrame(parent), ikon_(new QLabel), metin_(new QLabel)
 {
     setObjectName(QStringLiteral("raporNot"));
-    const QColor r = uyari ? QColor(0xF5, 0x7C, 0x00) : QColor(0x02, 0x77, 0xBD);
-    setStyleSheet(QStringLiteral("#raporNot { background: %1; border: 1px solid %2; border-radius: 10px; }")
-                      .arg(rgba(r, 0.08), rgba(r, 0.30)));
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(12, 10, 12, 10);
     l->setSpacing(10);
-    auto* ikon = new QLabel;
-    ikon->setObjectName(QStringLiteral("raporNotIkon"));
-    ikon->setProperty("uyari", uyari);
-    const QColor ikonRengi = uyari ? QColor(0xFF, 0xA0, 0x00) : r;
-    ikon->setPixmap(Ikon::pixmap(uyari ? QStringLiteral("warning") : QStringLiteral("info"), ikonRengi, 20, devicePixelRatioF()));
-    auto* m = new QLabel(metin);
-    m->setObjectName(QStringLiteral("raporNotMetin"));
-    m->setTextFormat(Qt::PlainText);
-    m->setWordWrap(true);
-    Tema::uygula(m, Tema::MetinRolu::Govde);
-    l->addWidget(ikon, 0, Qt::AlignTop);
-    l->addWidget(m, 1);
+    ikon_->setObjectName(QStringLiteral("raporNotIkon"));
+    metin_->setObjectName(QStringLiteral("raporNotMetin"));
+    metin_->setTextFormat(Qt::PlainText);
+    metin_->setWordWrap(true);
+    Tema::uygula(metin_, Tema::MetinRolu::Govde);
+    l->addWidget(ikon_, 0, Qt::AlignTop);
+    l->addWidget(metin_, 1);
+    setNot(metin, uyari);
+}
+
+void RaporNot::setNot(const QString& metin, bool uyari)
+{
+    uyari_ = uyari;
+    const QColor r = uyari ? RaporRenk::uyari : RaporRenk::bilgi;
+    setStyleSheet(QStringLiteral("#raporNot { background: %1; border: 1px solid %2; border-radius: 10px; }")
+                      .arg(rgba(r, 0.08), rgba(r, 0.30)));
+    ikon_->setProperty("uyari", uyari);
+    const QColor ikonRengi = uyari ? RaporRenk::uyariIkonu : r;
+    ikon_->setPixmap(Ikon::pixmap(uyari ? QStringLiteral("warning") : QStringLiteral("info"), ikonRengi, 20, devicePixelRatioF()));
+    metin_->setText(metin);
+}
+
+QString RaporNot::metin() const { return metin_->text(); }
+
+RaporCipleri::RaporCipleri(const QList<Cip>& cipler, std::function<void(const QString&)> onTap, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("raporCipleri"));
+    auto* l = new AkisDuzeni(8, 6, this);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto f = std::make_shared<std::function<void(const QString&)>>(std::move(onTap));
+    for (const Cip& c : cipler) {
+        auto* b = new QPushButton(c.etiket, this);
+        b->setObjectName(QStringLiteral("raporCipi"));
+        b->setAutoDefault(false);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2; border-radius: 8px;"
+                                        " padding: 6px 12px; font-weight: 500; }"
+                                        "QPushButton:hover { background: %3; }"
+                                        "QPushButton:focus { border: 2px solid %4; padding: 5px 11px; }")
+                             .arg(Tema::Renk::metin.name(), Tema::Renk::dugmeKenar.name(), Tema::Renk::secimZemin.name(),
+                                  CorporateTheme::primary.name()));
+        const QString anahtar = c.anahtar;
+        connect(b, &QPushButton::clicked, this, [f, anahtar] {
+            if (*f) (*f)(anahtar);
+        });
+        l->addWidget(b);
+        dugmeler_.append(b);
+    }
 }
 
 QCoro::Task<std::optional<QDateTime>> raporTarihSec(QWidget* baglam, QDate ilk, QString yardim)

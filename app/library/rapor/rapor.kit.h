@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -34,8 +35,17 @@ class RaporBaslik : public QFrame {
 public:
     explicit RaporBaslik(RaporBaslikAyarlari ayarlar, QWidget* parent = nullptr);
 
+    void setAltBaslik(const QString& metin);
+    // Shows the spreadsheet button with this action, or hides it when the action is empty.
+    void setOnExcel(std::function<void()> onExcel);
+    [[nodiscard]] QToolButton* excelButonu() const { return excel_; }
+    [[nodiscard]] QToolButton* yenileButonu() const { return yenile_; }
+
 private:
     RaporBaslikAyarlari a_;
+    QLabel* alt_ = nullptr;
+    QToolButton* excel_ = nullptr;
+    QToolButton* yenile_ = nullptr;
 };
 
 // Search field with a search icon; keeps its own text and calls onChanged after every change.
@@ -73,6 +83,30 @@ class RaporNot : public QFrame {
     Q_OBJECT
 public:
     RaporNot(const QString& metin, bool uyari, QWidget* parent = nullptr);
+    void setNot(const QString& metin, bool uyari);
+    [[nodiscard]] QString metin() const;
+    [[nodiscard]] bool uyari() const { return uyari_; }
+
+private:
+    QLabel* ikon_;
+    QLabel* metin_;
+    bool uyari_ = false;
+};
+
+// Quick-range chips in a wrapping row, 8 apart and 6 between rows; a press calls back with the
+// chip's key. Each chip is a "raporCipi" button with its label as text.
+class RaporCipleri : public QWidget {
+    Q_OBJECT
+public:
+    struct Cip {
+        QString anahtar;
+        QString etiket;
+    };
+    RaporCipleri(const QList<Cip>& cipler, std::function<void(const QString&)> onTap, QWidget* parent = nullptr);
+    [[nodiscard]] QList<QAbstractButton*> dugmeler() const { return dugmeler_; }
+
+private:
+    QList<QAbstractButton*> dugmeler_;
 };
 
 // The date picker of the reports: 2020-01-01 to 2100-01-01, "İptal" and "Seç"; the picked day at
