@@ -1,0 +1,255 @@
+#include "pages/raporlar/fatura.rapor.h"
+
+#include "library/classes/excel.islemleri.h"
+#include "library/classes/sayfa.baglantilari.h"
+#include "library/rapor/rapor.ozet.h"
+#include "library/rapor/rapor.renk.h"
+#include "library/servisler/rapor/servis.rapor.detay.h"
+#include "pages/raporlar/rapor.ac.h"
+
+#include <QGridLayout>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+QString faturaAltBaslik(const QDateTime& bas, const QDateTime& bit)
+{
+    return QStringLiteral("Satış ve alış faturaları, kârlılık · ") + tarihKisa(bas) + QStringLiteral(" – ") + tarihKisa(bit);
+}
+
+QCoro::Task<FaturaRaporVerisi> faturaGetir(QDateTime bas, QDateTime bit)
+{
+    std::optional<EntFaturaRapor> r = co_await RaporDetayServis().fatura(bas, bit);
+    co_return co_await FaturaRapor::veriYap(std::move(r));
+}
+
+QDateTime ayBasi()
+{
+    const QDate bugun = QDate::currentDate();
+    return QDateTime(QDate(bugun.year(), bugun.month(), 1), QTime(0, 0));
+}
+
+}  // namespace
+
+QCoro::Task<FaturaRaporVerisi> FaturaRapor::veriYap(std::optional<EntFaturaRapor> rapor)
+{
+    FaturaRaporVerisi v;
+    if (!rapor) co_return v;
+    v.satislar = co_await onbellekYap(rapor->satislar, &FaturaRaporHesap::satisSatiri, &FaturaRaporHesap::faturaAramaMetni);
+    v.alislar = co_await onbellekYap(rapor->alislar, &FaturaRaporHesap::alisSatiri, &FaturaRaporHesap::faturaAramaMetni);
+    v.urunler = co_await onbellekYap(rapor->urunler, &FaturaRaporHesap::urunSatiri, &FaturaRaporHesap::urunAramaMetni);
+    // The lists live on in the tables' rows; the summary keeps only its figures.
+    rapor->satislar.clear();
+    rapor->alislar.clear();
+    rapor->urunler.clear();
+    v.rapor = std::move(rapor);
+    co_return v;
+}
+
+FaturaRapor::FaturaRapor(QWidget* parent)
+    : RaporSayfasi(QStringLiteral("Fatura Raporu"),
+                   {.baslik = QStringLiteral("Fatura Raporu"), .altBaslik = {}, .ikon = QStringLiteral("receipt_long"),
+                    .renk = RaporRenk::acikMavi, .onExcel = {}, .onYenile = {}},
+                   parent),
+      _bas(ayBasi()), _bit(QDateTime::currentDateTime())
+{
+    setObjectName(QStringLiteral("faturaRapor"));
+    filtreler_ = new QWidget;
+    filtreDuzeni_ = new QGridLayout(filtreler_);
+    filtreDuzeni_->setContentsMargins(0, 0, 0, 0);
+    filtreDuzeni_->setHorizontalSpacing(10);
+    filtreDuzeni_->setVerticalSpacing(10);
+    basKutu_ = new RaporTarihKutu(QStringLiteral("Başlangıç"), _bas.date(), [this] { _tarihSec(true); });
+    basKutu_->setObjectName(QStringLiteral("basKutusu"));
+    bitKutu_ = new RaporTarihKutu(QStringLiteral("Bitiş"), _bit.date(), [this] { _tarihSec(false); });
+    bitKutu_->setObjectName(QStringLiteral("bitKutusu"));
+    aramaKutusu_ = new RaporArama(QStringLiteral("Cari, belge no veya ürün ara"), [this](const QString& t) {
+        arama_ = t;
+        ciz();
+    });
+    filtreleriYerlestir();
+    ustAlan()->addWidget(filtreler_);
+
+    QList<RaporCipleri::Cip> cipler;
+    for (const QString& a : FaturaRaporHesap::aralikAnahtarlari()) cipler.append({a, FaturaRaporHesap::aralikEtiketi(a)});
+    ustAlan()->addWidget(new RaporCipleri(cipler, [this](const QString& a) { _aralik(a); }));
+
+    raporlu_ = new QWidget;
+    auto* rl = new QVBoxLayout(raporlu_);
+    rl->setContentsMargins(0, 0, 0, 0);
+    rl->setSpacing(12);
+    ozet_ = new RaporOzet;
+    rl->addWidget(ozet_);
+    not_ = new RaporNot(QString(), false);
+    rl->addWidget(not_);
+    sekme_ = new RaporSekme<FaturaBolum>({}, bolum_, [this](FaturaBolum b) {
+        bolum_ = b;
+        ciz();
+    });
+    rl->addWidget(sekme_);
+    ustAlan()->addWidget(raporlu_);
+
+    connect(this, &SayfaTabani::durumDegisti, this, [this](Durum d) {
+        if (d == Durum::Yukleniyor) govdeGoster(Govde::Yukleniyor);
+    });
+    yukleyici([this] { return faturaGetir(_bas, _bit); },
+              [this](FaturaRaporVerisi v) {
+                  veri_ = std::move(v);
+                  // Taps are made on the page's thread: each opens its invoice in the editor.
+                  for (qsizetype i = 0; i < veri_.satislar.satirlar.size(); ++i) {
+                      const qint64 id = veri_.satislar.kayitlar[i].id;
+                      veri_.satislar.satirlar[i].onTap = [this, id] { faturaAc(id, false); };
+                  }
+                  for (qsizetype i = 0; i < veri_.alislar.satirlar.size(); ++i) {
+                      const qint64 id = veri_.alislar.kayitlar[i].id;
+                      veri_.alislar.satirlar[i].onTap = [this, id] { faturaAc(id, true); };
+                  }
+                  if (veri_.rapor) govdeGoster(Govde::Tablo);
+                  else govdeGoster(Govde::Metin, QStringLiteral("Rapor alınamadı."));
+                  ciz();
+                  return Durum::Icerik;
+              });
+    raporlu_->hide();
+    ciz();
+}
+
+void FaturaRapor::resizeEvent(QResizeEvent* e)
+{
+    RaporSayfasi::resizeEvent(e);
+    filtreleriYerlestir();
+}
+
+void FaturaRapor::filtreleriYerlestir()
+{
+    // From 700 wide one line (the dates a share each, the search two); below, the search under them.
+    const bool tek = filtreler_->width() >= 700 || (filtreler_->width() == 0 && width() >= 700 + 32);
+    if (tek == tekSatir_ && filtreDuzeni_->count() > 0) return;
+    tekSatir_ = tek;
+    filtreDuzeni_->removeWidget(basKutu_);
+    filtreDuzeni_->removeWidget(bitKutu_);
+    filtreDuzeni_->removeWidget(aramaKutusu_);
+    for (int c = 0; c < 4; ++c) filtreDuzeni_->setColumnStretch(c, 0);
+    if (tek) {
+        filtreDuzeni_->addWidget(basKutu_, 0, 0);
+        filtreDuzeni_->addWidget(bitKutu_, 0, 1);
+        filtreDuzeni_->addWidget(aramaKutusu_, 0, 2, 1, 2);
+        for (int c = 0; c < 4; ++c) filtreDuzeni_->setColumnStretch(c, 1);
+    } else {
+        filtreDuzeni_->addWidget(basKutu_, 0, 0);
+        filtreDuzeni_->addWidget(bitKutu_, 0, 1);
+        filtreDuzeni_->addWidget(aramaKutusu_, 1, 0, 1, 2);
+        filtreDuzeni_->setColumnStretch(0, 1);
+        filtreDuzeni_->setColumnStretch(1, 1);
+    }
+}
+
+void FaturaRapor::_aralik(const QString& anahtar)
+{
+    const auto a = FaturaRaporHesap::aralik(anahtar, QDateTime::currentDateTime());
+    if (!a) return;
+    _bas = a->first;
+    _bit = a->second;
+    basKutu_->setTarih(_bas.date());
+    bitKutu_->setTarih(_bit.date());
+    ciz();
+    yukle();
+}
+
+QList<EntFaturaRaporSatir> FaturaRapor::_filtre(FaturaBolum b) const
+{
+    const RaporOnbellegi<EntFaturaRaporSatir>& o = b == FaturaBolum::alis ? veri_.alislar : veri_.satislar;
+    QList<EntFaturaRaporSatir> l;
+    for (const int i : o.suz(arama_)) l.append(o.kayitlar[i]);
+    return l;
+}
+
+QList<EntUrunKar> FaturaRapor::_urunFiltre() const
+{
+    QList<EntUrunKar> l;
+    for (const int i : veri_.urunler.suz(arama_)) l.append(veri_.urunler.kayitlar[i]);
+    return l;
+}
+
+void FaturaRapor::ciz()
+{
+    raporBasligi()->setAltBaslik(faturaAltBaslik(_bas, _bit));
+    const bool var = veri_.rapor.has_value();
+    // The export stands whenever a report is loaded, even for an empty section.
+    raporBasligi()->setOnExcel(var ? std::function<void()>([this] { _excel(); }) : std::function<void()>());
+    raporlu_->setVisible(var);
+    if (!var) return;
+    ozet_->setKartlar(FaturaRaporHesap::kartlar(*veri_.rapor));
+    const auto [notMetni, uyari] = FaturaRaporHesap::notu(*veri_.rapor);
+    not_->setNot(notMetni, uyari);
+    not_->setVisible(!notMetni.isEmpty());
+
+    const QList<int> satis = veri_.satislar.suz(arama_);
+    const QList<int> alis = veri_.alislar.suz(arama_);
+    const QList<int> urun = veri_.urunler.suz(arama_);
+    sekme_->guncelle({{FaturaBolum::satis, QStringLiteral("Satış faturaları"), qint64(satis.size()), QStringLiteral("upload")},
+                      {FaturaBolum::alis, QStringLiteral("Alış faturaları"), qint64(alis.size()), QStringLiteral("download")},
+                      {FaturaBolum::urun, QStringLiteral("Ürün kârlılığı"), qint64(urun.size()), QStringLiteral("insights")}},
+                     bolum_);
+    RaporTabloVerisi t{.kolonlar = FaturaRaporHesap::kolonlar(bolum_), .satirlar = {}, .toplam = {},
+                       .bosMetin = FaturaRaporHesap::bosMetin(bolum_)};
+    QString anahtar;
+    if (bolum_ == FaturaBolum::urun) {
+        anahtar = QStringLiteral("urun");
+        QList<EntUrunKar> l;
+        t.satirlar.reserve(urun.size());
+        for (const int i : urun) {
+            t.satirlar.append(veri_.urunler.satirlar[i]);
+            l.append(veri_.urunler.kayitlar[i]);
+        }
+        t.toplam = FaturaRaporHesap::urunToplami(l);
+    } else {
+        const bool alisMi = bolum_ == FaturaBolum::alis;
+        anahtar = alisMi ? QStringLiteral("alis") : QStringLiteral("satis");
+        const RaporOnbellegi<EntFaturaRaporSatir>& o = alisMi ? veri_.alislar : veri_.satislar;
+        QList<EntFaturaRaporSatir> l;
+        t.satirlar.reserve((alisMi ? alis : satis).size());
+        for (const int i : alisMi ? alis : satis) {
+            t.satirlar.append(o.satirlar[i]);
+            l.append(o.kayitlar[i]);
+        }
+        t.toplam = FaturaRaporHesap::faturaToplami(bolum_, l);
+    }
+    tablo()->goster(anahtar, std::move(t));
+}
+
+Kit::Gorev FaturaRapor::_tarihSec(bool baslangic)
+{
+    const std::optional<QDateTime> t = co_await raporTarihSec(this, (baslangic ? _bas : _bit).date(),
+                                                              baslangic ? QStringLiteral("Başlangıç") : QStringLiteral("Bitiş"));
+    if (!t) co_return;
+    // The ends are independent: a start after the end goes to the server as it is.
+    (baslangic ? _bas : _bit) = *t;
+    (baslangic ? basKutu_ : bitKutu_)->setTarih(t->date());
+    ciz();
+    yukle();
+}
+
+Kit::Gorev FaturaRapor::_excel()
+{
+    if (!veri_.rapor) co_return;
+    // The file name comes from the dates the page asked for, never from the server's texts.
+    const QString ad = FaturaRaporHesap::dosyaAdi(bolum_, _bas, _bit);
+    QList<QVariantList> satirlar;
+    switch (bolum_) {
+    case FaturaBolum::satis: satirlar = FaturaRaporHesap::satisExcel(_filtre(bolum_)); break;
+    case FaturaBolum::alis: satirlar = FaturaRaporHesap::alisExcel(_filtre(bolum_)); break;
+    case FaturaBolum::urun: satirlar = FaturaRaporHesap::urunExcel(_urunFiltre()); break;
+    }
+    co_await ExcelIslemleri::raporExcel(ad, std::move(satirlar), FaturaRaporHesap::genislikler(bolum_), FaturaRaporHesap::sayfaAdi(bolum_));
+}
+
+Kit::Gorev FaturaRapor::faturaAc(qint64 id, bool alis)
+{
+    if (!SayfaBaglantilari::faturaOlustur) co_return;
+    SayfaBaglantilari::FaturaAcilisi a;
+    a.faturaId = id;
+    a.alis = alis;
+    co_await raporSayfasiAc(SayfaBaglantilari::faturaOlustur(std::move(a)));
+    yukle();
+}

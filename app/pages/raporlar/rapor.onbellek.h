@@ -1,0 +1,48 @@
+#pragma once
+
+#include "library/classes/arka.plan.h"
+#include "library/rapor/rapor.bicim.h"
+#include "library/rapor/rapor.tablo.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// The rows of a report made once per load: each record's table row with its texts formatted and
+// its search text, so a search keystroke only picks rows and adds up figures.
+template<typename T>
+struct RaporOnbellegi {
+    QList<T> kayitlar;
+    QList<RaporSatir> satirlar;  // one per record, in the server's order, without taps
+    QStringList aramalar;        // aramaKatla of each record's search text
+
+    // Indexes of the records whose search text holds `arama` (all for an empty one).
+    [[nodiscard]] QList<int> suz(const QString& arama) const
+    {
+        const QString a = aramaKatla(arama);
+        QList<int> l;
+        l.reserve(kayitlar.size());
+        for (qsizetype i = 0; i < aramalar.size(); ++i)
+            if (a.isEmpty() || aramalar[i].contains(a)) l.append(int(i));
+        return l;
+    }
+};
+
+// Builds the rows on a worker: `satir` and `arama` see plain records only.
+template<typename T, typename S, typename A>
+QCoro::Task<RaporOnbellegi<T>> onbellekYap(QList<T> kayitlar, S satir, A arama)
+{
+    co_return co_await arkaPlanda([kayitlar = std::move(kayitlar), satir, arama]() mutable {
+        RaporOnbellegi<T> o;
+        o.satirlar.reserve(kayitlar.size());
+        o.aramalar.reserve(kayitlar.size());
+        for (const T& k : std::as_const(kayitlar)) {
+            o.satirlar.append(satir(k));
+            o.aramalar.append(aramaKatla(arama(k)));
+        }
+        o.kayitlar = std::move(kayitlar);
+        return o;
+    });
+}

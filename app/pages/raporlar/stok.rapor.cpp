@@ -1,0 +1,133 @@
+#include "pages/raporlar/stok.rapor.h"
+
+#include "library/classes/excel.islemleri.h"
+#include "library/rapor/rapor.ozet.h"
+#include "library/rapor/rapor.renk.h"
+#include "library/servisler/rapor/servis.rapor.detay.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+QString stokAltBaslik(const QDateTime& t)
+{
+    return QStringLiteral("Eldeki miktarlar (artı / eksi) ve stok değeri · ") + tarihKisa(t) + QStringLiteral(" itibarıyla");
+}
+
+QCoro::Task<RaporOnbellegi<EntStokRapor>> stokGetir(QDateTime tarih)
+{
+    const std::optional<StokRaporCevabi> c = co_await RaporDetayServis().stok(tarih);
+    // The rate sent beside the rows is not used here.
+    co_return co_await onbellekYap(c ? c->stoklar : QList<EntStokRapor>(), &StokRaporHesap::satir, &StokRaporHesap::aramaMetni);
+}
+
+}  // namespace
+
+StokRapor::StokRapor(QWidget* parent)
+    : RaporSayfasi(QStringLiteral("Stok Raporu"),
+                   {.baslik = QStringLiteral("Stok Raporu"), .altBaslik = stokAltBaslik(QDateTime::currentDateTime()),
+                    .ikon = QStringLiteral("inventory"), .renk = RaporRenk::teal, .onExcel = {}, .onYenile = {}},
+                   parent)
+{
+    setObjectName(QStringLiteral("stokRapor"));
+    auto* filtre = new QHBoxLayout;
+    filtre->setSpacing(10);
+    tarihKutu_ = new RaporTarihKutu(QStringLiteral("Stok tarihi"), tarih_.date(), [this] { _tarihSec(); });
+    tarihKutu_->setFixedWidth(190);
+    filtre->addWidget(tarihKutu_);
+    filtre->addWidget(new RaporArama(QStringLiteral("Ürün ara (ad, kod, kategori, marka)"), [this](const QString& t) {
+                          arama_ = t;
+                          ciz();
+                      }),
+                      1);
+    ustAlan()->addLayout(filtre);
+    ozet_ = new RaporOzet;
+    ustAlan()->addWidget(ozet_);
+    not_ = new RaporNot(QString(), true);
+    ustAlan()->addWidget(not_);
+    sekme_ = new RaporSekme<StokBolum>({}, bolum_, [this](StokBolum b) {
+        bolum_ = b;
+        ciz();
+    });
+    ustAlan()->addWidget(sekme_);
+
+    connect(this, &SayfaTabani::durumDegisti, this, [this](Durum d) {
+        if (d == Durum::Yukleniyor) govdeGoster(Govde::Yukleniyor);
+    });
+    yukleyici([this] { return stokGetir(tarih_); },
+              [this](RaporOnbellegi<EntStokRapor> v) {
+                  veri_ = std::move(v);
+                  govdeGoster(Govde::Tablo);
+                  ciz();
+                  return Durum::Icerik;
+              });
+    ciz();
+}
+
+QList<EntStokRapor> StokRapor::_aramali() const
+{
+    QList<EntStokRapor> l;
+    for (const int i : veri_.suz(arama_)) l.append(veri_.kayitlar[i]);
+    return l;
+}
+
+QList<EntStokRapor> StokRapor::_bolumdeki(StokBolum b) const
+{
+    QList<EntStokRapor> l;
+    for (const EntStokRapor& s : _aramali())
+        if (StokRaporHesap::bolumde(s, b)) l.append(s);
+    return l;
+}
+
+void StokRapor::ciz()
+{
+    const QList<int> gecen = veri_.suz(arama_);
+    QList<EntStokRapor> aramali, bolumdeki;
+    QList<RaporSatir> satirlar;
+    qint64 arti = 0, eksi = 0;
+    aramali.reserve(gecen.size());
+    for (const int i : gecen) {
+        const EntStokRapor& s = veri_.kayitlar[i];
+        aramali.append(s);
+        const StokBolum b = StokRaporHesap::bolumu(s.miktar);
+        if (b == StokBolum::arti) ++arti;
+        else if (b == StokBolum::eksi) ++eksi;
+        if (StokRaporHesap::bolumde(s, bolum_)) {
+            bolumdeki.append(s);
+            satirlar.append(veri_.satirlar[i]);
+        }
+    }
+    raporBasligi()->setAltBaslik(stokAltBaslik(tarih_));
+    raporBasligi()->setOnExcel(bolumdeki.isEmpty() ? std::function<void()>() : [this] { _excel(); });
+    ozet_->setKartlar(StokRaporHesap::kartlar(aramali));
+    const QString uyari = StokRaporHesap::notMetni(aramali);
+    not_->setNot(uyari, true);
+    not_->setVisible(!uyari.isEmpty());
+    sekme_->guncelle({{StokBolum::tumu, QStringLiteral("Tümü"), qint64(gecen.size()), QStringLiteral("list")},
+                      {StokBolum::arti, QStringLiteral("Artı stok"), arti, QStringLiteral("add_circle")},
+                      {StokBolum::eksi, QStringLiteral("Eksi stok"), eksi, QStringLiteral("remove_circle")},
+                      {StokBolum::sifir, QStringLiteral("Sıfır"), qint64(gecen.size()) - arti - eksi, QStringLiteral("radio_button_unchecked")}},
+                     bolum_);
+    tablo()->goster(QString::number(int(bolum_)), {.kolonlar = StokRaporHesap::kolonlar(),
+                                                   .satirlar = satirlar,
+                                                   .toplam = StokRaporHesap::toplam(bolumdeki),
+                                                   .bosMetin = QStringLiteral("Bu bölümde ürün yok")});
+}
+
+Kit::Gorev StokRapor::_tarihSec()
+{
+    const std::optional<QDateTime> t = co_await raporTarihSec(this, tarih_.date(), QStringLiteral("Stok tarihi"));
+    if (!t) co_return;
+    tarih_ = *t;
+    tarihKutu_->setTarih(tarih_.date());
+    ciz();
+    yukle();
+}
+
+Kit::Gorev StokRapor::_excel()
+{
+    const QString ad = StokRaporHesap::dosyaAdi(tarih_);
+    co_await ExcelIslemleri::raporExcel(ad, StokRaporHesap::excelSatirlari(_bolumdeki(bolum_)), StokRaporHesap::excelGenislikleri(),
+                                        QStringLiteral("Stok Raporu"));
+}
