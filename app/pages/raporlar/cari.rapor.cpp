@@ -19,8 +19,9 @@ QString cariAltBaslik(const QDateTime& t)
 
 QCoro::Task<RaporOnbellegi<EntCariRapor>> cariGetir(QDateTime tarih)
 {
-    const std::optional<QList<EntCariRapor>> l = co_await RaporDetayServis().cari(tarih);
-    co_return co_await onbellekYap(l.value_or(QList<EntCariRapor>()), &CariRaporHesap::satir, &CariRaporHesap::aramaMetni);
+    std::optional<QList<EntCariRapor>> l = co_await RaporDetayServis().cari(tarih);
+    QList<EntCariRapor> kayitlar = l ? std::move(*l) : QList<EntCariRapor>();
+    co_return co_await onbellekYap(std::move(kayitlar), &CariRaporHesap::satir, &CariRaporHesap::aramaMetni);
 }
 
 }  // namespace

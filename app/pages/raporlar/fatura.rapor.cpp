@@ -21,7 +21,8 @@ QString faturaAltBaslik(const QDateTime& bas, const QDateTime& bit)
 QCoro::Task<FaturaRaporVerisi> faturaGetir(QDateTime bas, QDateTime bit)
 {
     std::optional<EntFaturaRapor> r = co_await RaporDetayServis().fatura(bas, bit);
-    co_return co_await FaturaRapor::veriYap(std::move(r));
+    FaturaRaporVerisi v = co_await FaturaRapor::veriYap(std::move(r));
+    co_return v;
 }
 
 QDateTime ayBasi()
@@ -36,13 +37,13 @@ QCoro::Task<FaturaRaporVerisi> FaturaRapor::veriYap(std::optional<EntFaturaRapor
 {
     FaturaRaporVerisi v;
     if (!rapor) co_return v;
-    v.satislar = co_await onbellekYap(rapor->satislar, &FaturaRaporHesap::satisSatiri, &FaturaRaporHesap::faturaAramaMetni);
-    v.alislar = co_await onbellekYap(rapor->alislar, &FaturaRaporHesap::alisSatiri, &FaturaRaporHesap::faturaAramaMetni);
-    v.urunler = co_await onbellekYap(rapor->urunler, &FaturaRaporHesap::urunSatiri, &FaturaRaporHesap::urunAramaMetni);
     // The lists live on in the tables' rows; the summary keeps only its figures.
-    rapor->satislar.clear();
-    rapor->alislar.clear();
-    rapor->urunler.clear();
+    QList<EntFaturaRaporSatir> satislar = std::exchange(rapor->satislar, {});
+    QList<EntFaturaRaporSatir> alislar = std::exchange(rapor->alislar, {});
+    QList<EntUrunKar> urunler = std::exchange(rapor->urunler, {});
+    v.satislar = co_await onbellekYap(std::move(satislar), &FaturaRaporHesap::satisSatiri, &FaturaRaporHesap::faturaAramaMetni);
+    v.alislar = co_await onbellekYap(std::move(alislar), &FaturaRaporHesap::alisSatiri, &FaturaRaporHesap::faturaAramaMetni);
+    v.urunler = co_await onbellekYap(std::move(urunler), &FaturaRaporHesap::urunSatiri, &FaturaRaporHesap::urunAramaMetni);
     v.rapor = std::move(rapor);
     co_return v;
 }

@@ -132,7 +132,7 @@ void GunlukRapor::resizeEvent(QResizeEvent* e)
 void GunlukRapor::grafikleriYerlestir()
 {
     // From 760 wide two lines of two, three parts to two; narrower one column A, C, B, D.
-    const int w = grafikler_->width() > 0 ? grafikler_->width() : width() - 32;
+    const int w = width() - 32;  // the body's margins
     const bool genis = w >= 760;
     if (genis == genis_ && grafikDuzeni_->count() == 4) return;
     genis_ = genis;

@@ -30,11 +30,12 @@ struct RaporOnbellegi {
     }
 };
 
-// Builds the rows on a worker: `satir` and `arama` see plain records only.
+// Builds the rows on a worker: `satir` and `arama` see plain records only. Callers hand the list
+// in as a named value: g++ 12 destroys some temporaries of a co_await operand twice.
 template<typename T, typename S, typename A>
 QCoro::Task<RaporOnbellegi<T>> onbellekYap(QList<T> kayitlar, S satir, A arama)
 {
-    co_return co_await arkaPlanda([kayitlar = std::move(kayitlar), satir, arama]() mutable {
+    auto is = [kayitlar = std::move(kayitlar), satir, arama]() mutable {
         RaporOnbellegi<T> o;
         o.satirlar.reserve(kayitlar.size());
         o.aramalar.reserve(kayitlar.size());
@@ -44,5 +45,6 @@ QCoro::Task<RaporOnbellegi<T>> onbellekYap(QList<T> kayitlar, S satir, A arama)
         }
         o.kayitlar = std::move(kayitlar);
         return o;
-    });
+    };
+    co_return co_await arkaPlanda(std::move(is));
 }

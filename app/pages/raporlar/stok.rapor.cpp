@@ -17,9 +17,10 @@ QString stokAltBaslik(const QDateTime& t)
 
 QCoro::Task<RaporOnbellegi<EntStokRapor>> stokGetir(QDateTime tarih)
 {
-    const std::optional<StokRaporCevabi> c = co_await RaporDetayServis().stok(tarih);
+    std::optional<StokRaporCevabi> c = co_await RaporDetayServis().stok(tarih);
     // The rate sent beside the rows is not used here.
-    co_return co_await onbellekYap(c ? c->stoklar : QList<EntStokRapor>(), &StokRaporHesap::satir, &StokRaporHesap::aramaMetni);
+    QList<EntStokRapor> kayitlar = c ? std::move(c->stoklar) : QList<EntStokRapor>();
+    co_return co_await onbellekYap(std::move(kayitlar), &StokRaporHesap::satir, &StokRaporHesap::aramaMetni);
 }
 
 }  // namespace

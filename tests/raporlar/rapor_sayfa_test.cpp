@@ -1,0 +1,291 @@
+// The report pages as a user meets them: what a load shows, sections and searches, sorting,
+// rows opening the statement and the invoice editor, exports, failed and overlapping loads.
+#include "kit/ortam.h"
+
+#include "library/classes/excel.islemleri.h"
+#include "library/classes/excel.okuyucu.h"
+#include "library/classes/sayfa.baglantilari.h"
+#include "library/classes/sayfa.kayitlari.h"
+#include "library/kit/sayfa.tabani.h"
+#include "library/rapor/rapor.ozet.h"
+#include "library/rapor/rapor.tablo.h"
+#include "pages/raporlar/cari.rapor.h"
+#include "pages/raporlar/fatura.rapor.h"
+#include "pages/raporlar/gunluk.rapor.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLabel>
+#include <QListView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+using namespace testortam;
+
+const char* kFatura = R"({"ozet":{"satisAdet":3,"alisAdet":1,"maliyetEksikUrun":1,"satisMatrah":600,"satisToplam":720,
+ "alisMatrah":200,"alisToplam":240,"maliyet":350,"brutKar":250,"karYuzde":41.67,"stoksuzSatis":0},
+ "satislar":[
+  {"id":11,"kalem":2,"cari":"Zeytin Gıda","fisNo":"F000011","belgeNo":"","tarih":"2025-03-03T10:00:00","matrah":100,"kdv":20,"toplam":120,"maliyet":80,"kar":20,"karYuzde":20,"maliyetEksik":false},
+  {"id":12,"kalem":1,"cari":"armut Ltd.","fisNo":"F000012","belgeNo":"VLR2025000000012","tarih":"2025-03-05T10:00:00","matrah":300,"kdv":60,"toplam":360,"maliyet":320,"kar":-20,"karYuzde":-6.7,"maliyetEksik":true},
+  {"id":13,"kalem":4,"cari":"Çınar AŞ","fisNo":"","belgeNo":"","tarih":null,"matrah":200,"kdv":40,"toplam":240,"maliyet":-50,"kar":250,"karYuzde":125,"maliyetEksik":false}],
+ "alislar":[{"id":21,"kalem":3,"cari":"Kırtasiye Dünyası","fisNo":"A000021","tarih":"2025-03-02T09:00:00","matrah":200,"kdv":40,"toplam":240}],
+ "urunler":[{"stokAdi":"Vida","stokKodu":"VD-1","birim":"Adet","miktar":12,"satis":300,"maliyet":320,"kar":-20,"karYuzde":-6.7,"maliyetEksik":true}]})";
+
+class RaporSayfasiTest : public Ortam {
+protected:
+    void SetUp() override
+    {
+        Ortam::SetUp();
+        nav->resize(1280, 800);
+    }
+    void TearDown() override
+    {
+        SayfaBaglantilari::faturaOlustur = nullptr;
+        SayfaBaglantilari::cariEkstre = nullptr;
+        ExcelIslemleri::kayitDiyaloguAyarla({});
+        Ortam::TearDown();
+    }
+    template<class T>
+    T* ac(int id)
+    {
+        const SayfaKayitlari::Fabrika f = SayfaKayitlari::bul(id);
+        EXPECT_TRUE(static_cast<bool>(f));
+        auto* s = f ? qobject_cast<T*>(f()) : nullptr;
+        EXPECT_NE(s, nullptr);
+        if (!s) return nullptr;
+        nav->pushRoute(s);
+        EXPECT_TRUE(bekleyin([&] { return s->tamamlananYukleme() >= 1; }));
+        return s;
+    }
+    static QStringList sekmeler(QWidget* s)
+    {
+        QStringList l;
+        for (QAbstractButton* b : s->findChild<RaporSekmeTabani*>()->dugmeler()) l.append(b->text());
+        return l;
+    }
+    static QStringList ilkSutun(RaporTablo* t)
+    {
+        QStringList l;
+        for (const RaporSatir& s : t->_liste()) l.append(s.hucreler[1].metin);
+        return l;
+    }
+    static void satiraTikla(RaporTablo* t, int satir)
+    {
+        QListView* v = t->liste();
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(satir, 0)).center());
+    }
+};
+
+TEST_F(RaporSayfasiTest, InvoiceReportSortsSearchesAndOpensItsInvoices)
+{
+    veri("/Rapor/Fatura", kFatura);
+    // The invoice editor as its area registers it: here a page the test closes.
+    QList<std::pair<qint64, bool>> acilan;
+    QPointer<SayfaTabani> editor;
+    SayfaBaglantilari::faturaOlustur = [&](SayfaBaglantilari::FaturaAcilisi a) -> QWidget* {
+        acilan.append({a.faturaId, a.alis});
+        editor = new SayfaTabani(k("Fatura"));
+        return editor;
+    };
+    auto* s = ac<FaturaRapor>(145);
+    ASSERT_NE(s, nullptr);
+    const Alanlar form = tekIstek("/Rapor/Fatura");
+    EXPECT_EQ(form.at(0).second, QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1).toString(Qt::ISODate).toStdString());
+    EXPECT_EQ(sekmeler(s), (QStringList{k("Satış faturaları (3)"), k("Alış faturaları (1)"), k("Ürün kârlılığı (1)")}));
+    const QList<OzetKarti> kartlar = s->findChild<RaporOzet*>()->kartlar();
+    EXPECT_EQ(kartlar[0].deger, k("600,00 ₺"));
+    EXPECT_EQ(kartlar[0].alt, k("3 fatura · KDV dahil 720,00 ₺"));
+    EXPECT_EQ(kartlar[3].alt, k("kâr oranı %41,7"));
+    auto* t = s->tablo();
+    EXPECT_EQ(ilkSutun(t), (QStringList{k("Zeytin Gıda"), k("armut Ltd."), k("Çınar AŞ")}));
+    EXPECT_EQ(t->liste()->model()->index(3, 0).data().toString(), k(" | Toplam (3 fatura) | 600,00 ₺ | 720,00 ₺ | 350,00 ₺ | 250,00 ₺ | "));
+
+    // "Fatura / Cari" is a text column: A to Z; the date column oldest first, no date first.
+    QTest::mouseClick(t->baslik(), Qt::LeftButton, {}, t->baslikHucresi(1).center());
+    EXPECT_EQ(ilkSutun(t), (QStringList{k("armut Ltd."), k("Zeytin Gıda"), k("Çınar AŞ")}));
+    QTest::mouseClick(t->baslik(), Qt::LeftButton, {}, t->baslikHucresi(0).center());
+    EXPECT_EQ(ilkSutun(t), (QStringList{k("Çınar AŞ"), k("Zeytin Gıda"), k("armut Ltd.")}));
+
+    // A search by document number keeps its invoice, under the sort, and the counts follow it.
+    yaz(bul<QLineEdit>("raporArama"), k("vlr2025"));
+    EXPECT_EQ(ilkSutun(t), QStringList{k("armut Ltd.")});
+    EXPECT_EQ(sekmeler(s), (QStringList{k("Satış faturaları (1)"), k("Alış faturaları (0)"), k("Ürün kârlılığı (0)")}));
+    EXPECT_EQ(t->siraliKolon(), 0);
+    yaz(bul<QLineEdit>("raporArama"), k("#13"));  // no number: "#" and its id
+    EXPECT_EQ(ilkSutun(t), QStringList{k("Çınar AŞ")});
+    yaz(bul<QLineEdit>("raporArama"), k(""));
+
+    // A row opens its invoice; the report loads again once the editor closes.
+    satiraTikla(t, 0);
+    ASSERT_TRUE(bekleyin([&] { return editor && editor->isVisible(); }));
+    EXPECT_EQ(acilan, (QList<std::pair<qint64, bool>>{{13, false}}));
+    editor->kapat();
+    ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() >= 2; }));
+    EXPECT_EQ(server.requests("/api/Rapor/Fatura").size(), 2u);
+    EXPECT_EQ(t->siraliKolon(), 0);  // the sort survives the reload
+
+    // Another section starts unsorted; purchases open in purchase mode.
+    tikla(s->findChild<RaporSekmeTabani*>()->dugmeler()[1]);
+    EXPECT_FALSE(t->siraliKolon().has_value());
+    satiraTikla(t, 0);
+    ASSERT_TRUE(bekleyin([&] { return acilan.size() == 2 && editor && editor->isVisible(); }));
+    EXPECT_EQ(acilan.last(), (std::pair<qint64, bool>{21, true}));
+    editor->kapat();
+}
+
+TEST_F(RaporSayfasiTest, InvoiceReportExportsTheShownSectionUnderTheAskedDates)
+{
+    veri("/Rapor/Fatura", kFatura);
+    QTemporaryDir dizin;
+    QString onerilen;
+    ExcelIslemleri::kayitDiyaloguAyarla([&](QString, QString ad, QString) -> QCoro::Task<ExcelIslemleri::KayitSecimi> {
+        onerilen = ad;
+        co_return ExcelIslemleri::KayitSecimi{dizin.filePath(ad), std::nullopt};
+    });
+    auto* s = ac<FaturaRapor>(145);
+    ASSERT_NE(s, nullptr);
+    tikla(s->findChild<RaporSekmeTabani*>()->dugmeler()[2]);
+    tikla(bul<QToolButton>("raporExcel"));
+    ASSERT_TRUE(bekleyin([&] { return !onerilen.isEmpty() && QFile::exists(dizin.filePath(onerilen)); }));
+    EXPECT_EQ(onerilen, k("Urun_Karlilik_") + dosyaTarihi(s->bas()) + k("_") + dosyaTarihi(s->bit()) + k(".xlsx"));
+    QFile f(dizin.filePath(onerilen));
+    ASSERT_TRUE(bekleyin([&] { return f.size() > 0; }));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const OkunanKitap kitap = excelOku(f.readAll());
+    ASSERT_TRUE(kitap.ok());
+    const ExcelSayfa& sayfa = kitap.sayfalar.first();
+    EXPECT_EQ(sayfa.ad, k("Ürün Kârlılığı"));
+    EXPECT_EQ(sayfa.hucre(2, 1)->metin, k("Vida"));
+    EXPECT_EQ(sayfa.hucre(2, 3)->degerTuru() == HucreTuru::TamSayi || sayfa.hucre(2, 3)->degerTuru() == HucreTuru::Reel, true);
+    EXPECT_EQ(sayfa.hucre(2, 8)->metin, k("Alış kaydı yok"));
+    EXPECT_EQ(sayfa.hucre(3, 1)->metin, k("TOPLAM"));
+}
+
+TEST_F(RaporSayfasiTest, InvoiceReportFailedLoadAndOverlappingLoads)
+{
+    ret("/Rapor/Fatura");
+    auto* s = ac<FaturaRapor>(145);
+    ASSERT_NE(s, nullptr);
+    auto* metin = bul<QLabel>("raporGovdeMetni");
+    ASSERT_NE(metin, nullptr);
+    EXPECT_TRUE(metin->isVisible());
+    EXPECT_EQ(metin->text(), k("Rapor alınamadı."));
+    EXPECT_FALSE(bul<QToolButton>("raporExcel")->isVisible());
+    EXPECT_FALSE(s->rapor().has_value());
+
+    // Two loads in flight: the slow first answer comes last and must not replace the second.
+    const std::string eski = std::string(kFatura).replace(std::string(kFatura).find("\"satisAdet\":3"), 13, "\"satisAdet\":9");
+    server.setHandler("/api/Rapor/Fatura", [&](const FakeApiServer::Istek& i) {
+        FakeApiServer::Cevap c = FakeApiServer::ok(i.field("bas").substr(5, 2) == QDate::currentDate().toString("MM").toStdString() ? eski : kFatura);
+        if (c.body.find("\"satisAdet\":9") != std::string::npos) c.delayMs = 800;
+        return c;
+    });
+    s->yenile();
+    QTest::qWait(50);
+    s->_aralik(k("geçen yıl"));
+    ASSERT_TRUE(bekleyin([&] { return s->calisanYukleme() == 0; }));
+    ASSERT_TRUE(s->rapor().has_value());
+    EXPECT_EQ(s->rapor()->satisAdet, 3);
+    EXPECT_EQ(s->bas().date(), QDate(QDate::currentDate().year() - 1, 1, 1));
+}
+
+const char* kCari = R"({"cariler":[
+ {"cariId":1,"cariTipi":1,"doviz":1,"unvan":"Mavi Ticaret","cariKodu":"C001","telefon":"0212","il":"İstanbul","borc":500,"alacak":100,"bakiye":400,"bakiyeTL":400,"sonHareket":"2025-03-01T10:00:00"},
+ {"cariId":2,"cariTipi":2,"doviz":2,"unvan":"Atlas Dış Ticaret","cariKodu":"C002","borc":0,"alacak":120,"bakiye":-120,"bakiyeTL":-4100},
+ {"cariId":3,"cariTipi":3,"doviz":1,"unvan":"Kırtasiye Dünyası","cariKodu":"C003","il":"İzmir","borc":10,"alacak":10,"bakiye":0.004,"bakiyeTL":0.004},
+ {"cariId":4,"cariTipi":1,"doviz":1,"unvan":"Deniz Ltd.","borc":900,"alacak":0,"bakiye":900,"bakiyeTL":900}]})";
+
+TEST_F(RaporSayfasiTest, AccountReportSectionsSearchAndStatement)
+{
+    veri("/Rapor/Cari", kCari);
+    std::optional<EntCari> ekstre;
+    QPointer<SayfaTabani> sayfa;
+    SayfaBaglantilari::cariEkstre = [&](std::optional<EntCari> c) -> QWidget* {
+        ekstre = c;
+        sayfa = new SayfaTabani(k("Cari Ekstre"));
+        return sayfa;
+    };
+    auto* s = ac<CariRapor>(143);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(sekmeler(s), (QStringList{k("Borçlu cariler (2)"), k("Alacaklı cariler (1)"), k("Bakiyesiz (1)")}));
+    const QList<OzetKarti> kartlar = s->findChild<RaporOzet*>()->kartlar();
+    EXPECT_EQ(kartlar[0].deger, k("1.300,00 ₺"));
+    EXPECT_EQ(kartlar[1].alt, k("içinde 120,00 $ (güncel kurla)"));
+    EXPECT_EQ(kartlar[2].deger, k("-2.800,00 ₺"));
+    EXPECT_EQ(kartlar[2].alt, k("aleyhimize"));
+    auto* t = s->tablo();
+    QTest::mouseClick(t->baslik(), Qt::LeftButton, {}, t->baslikHucresi(4).center());  // "Bakiye", largest first
+    EXPECT_EQ(t->_liste().first().hucreler[0].metin, k("Deniz Ltd."));
+
+    // Turkish capitals find their letters; the search leaves the section's empty text.
+    yaz(bul<QLineEdit>("raporArama"), k("KIRTAS"));
+    EXPECT_EQ(sekmeler(s), (QStringList{k("Borçlu cariler (0)"), k("Alacaklı cariler (0)"), k("Bakiyesiz (1)")}));
+    EXPECT_EQ(bul<QLabel>("raporTabloBosMetni")->text(), k("Borçlu cari yok"));
+    EXPECT_FALSE(bul<QToolButton>("raporExcel")->isVisible());
+    EXPECT_EQ(s->findChild<RaporOzet*>()->kartlar()[0].alt, k("0 cari"));
+    yaz(bul<QLineEdit>("raporArama"), k(""));
+
+    tikla(s->findChild<RaporSekmeTabani*>()->dugmeler()[1]);
+    EXPECT_FALSE(t->siraliKolon().has_value());
+    EXPECT_TRUE(bul<QToolButton>("raporExcel")->isVisible());
+    satiraTikla(t, 0);
+    ASSERT_TRUE(bekleyin([&] { return sayfa && sayfa->isVisible(); }));
+    ASSERT_TRUE(ekstre.has_value());
+    EXPECT_EQ(ekstre->id, 2);
+    EXPECT_EQ(ekstre->unvan, k("Atlas Dış Ticaret"));
+    EXPECT_EQ(ekstre->dovizTuru, 2);
+    sayfa->kapat();
+    QTest::qWait(50);
+    EXPECT_EQ(server.requests("/api/Rapor/Cari").size(), 1u);  // no reload after the statement
+}
+
+TEST_F(RaporSayfasiTest, DailyReportBeforeAndAfterItsSummary)
+{
+    FakeApiServer::Cevap c = FakeApiServer::ok(R"({"bugunSatis":1500,"aySatis":9000,"ayAlis":3000,"bugunFaturaAdet":2,
+      "kasaToplam":700,"acikAlacak":400,"acikBorc":100,
+      "sonFaturalar":[{"id":17,"tutar":240,"tarih":"2025-03-02T09:00:00","tur":1,"cari":""}],
+      "aylik":[{"ay":"2025-02","satis":10,"alis":5}],"gunluk":[{"gun":"2025-03-01","satis":3}],"kasalar":[{"ad":"Merkez","bakiye":700}]})");
+    c.delayMs = 300;
+    cevap("/Dashboard/Ozet", c);
+    QList<std::pair<qint64, bool>> acilan;
+    QPointer<SayfaTabani> editor;
+    SayfaBaglantilari::faturaOlustur = [&](SayfaBaglantilari::FaturaAcilisi a) -> QWidget* {
+        acilan.append({a.faturaId, a.alis});
+        editor = new SayfaTabani(k("Fatura"));
+        return editor;
+    };
+    const SayfaKayitlari::Fabrika f = SayfaKayitlari::bul(141);
+    ASSERT_TRUE(static_cast<bool>(f));
+    auto* s = qobject_cast<GunlukRapor*>(f());
+    ASSERT_NE(s, nullptr);
+    nav->pushRoute(s);
+    ASSERT_TRUE(bekleyin([&] { return s->isVisible(); }));
+    EXPECT_EQ(s->findChild<RaporOzet*>()->kartlar()[0].deger, k("…"));
+    EXPECT_EQ(s->findChild<RaporOzet*>()->kartlar()[0].etiket, k("Bugünkü Satış"));
+    EXPECT_TRUE(bul<QWidget>("gunlukYukleniyor")->isVisible());
+    ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() >= 1; }));
+    EXPECT_EQ(s->findChild<RaporOzet*>()->kartlar()[0].etiket, k("Bugünkü Satış (2 fatura)"));
+    EXPECT_FALSE(bul<QWidget>("gunlukYukleniyor")->isVisible());
+    EXPECT_TRUE(bul<QWidget>("gunlukGrafikler")->isVisible());
+    EXPECT_EQ(bul<QLabel>("sonFaturaBasligi")->text(), k("Cari #17"));
+    EXPECT_TRUE(bul<QLabel>("sonFaturaAltYazisi")->text().startsWith(k("Alış • ")));
+    EXPECT_EQ(s->grafikSirasi(), (QStringList{k("A"), k("B"), k("C"), k("D")}));
+    nav->resize(759 + 32, 800);
+    ASSERT_TRUE(bekleyin([&] { return s->grafikSirasi() == (QStringList{k("A"), k("C"), k("B"), k("D")}); }));
+
+    tikla(bul<QPushButton>("sonFatura"));
+    ASSERT_TRUE(bekleyin([&] { return editor && editor->isVisible(); }));
+    EXPECT_EQ(acilan, (QList<std::pair<qint64, bool>>{{17, true}}));
+    // A failed refresh after a good load takes the charts and the list away.
+    ret("/Dashboard/Ozet");
+    editor->kapat();
+    ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() >= 2; }));
+    EXPECT_FALSE(bul<QWidget>("gunlukGrafikler")->isVisible());
+    EXPECT_FALSE(bul<QWidget>("sonFaturalar")->isVisible());
+    EXPECT_EQ(s->findChild<RaporOzet*>()->kartlar()[2].deger, k("…"));
+}
+
+}  // namespace
