@@ -19,6 +19,7 @@
 #include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScrollArea>
 #include <QToolButton>
 
 namespace {
@@ -286,6 +287,48 @@ TEST_F(RaporSayfasiTest, DailyReportBeforeAndAfterItsSummary)
     EXPECT_FALSE(bul<QWidget>("gunlukGrafikler")->isVisible());
     EXPECT_FALSE(bul<QWidget>("sonFaturalar")->isVisible());
     EXPECT_EQ(s->findChild<RaporOzet*>()->kartlar()[2].deger, k("…"));
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures of every report at the widths they are laid out for: VELOR_EKRAN_DIR=<folder>
+// build/tests/test_raporlar --gtest_also_run_disabled_tests --gtest_filter='*Gorunum*'
+TEST_F(RaporSayfasiTest, DISABLED_GorunumResimleri)
+{
+    const QString dizin = qEnvironmentVariable("VELOR_EKRAN_DIR", QStringLiteral("."));
+    veri("/Rapor/Fatura", kFatura);
+    veri("/Rapor/Cari", kCari);
+    veri("/Rapor/Stok", R"({"kur":34.1,"stoklar":[
+      {"stokAdi":"Vida 4x40","stokKodu":"VD-1","birim":"Adet","kategori":"Hırdavat","marka":"Demir","giris":1200,"cikis":300.5,"miktar":899.5,"maliyetDegeri":1799,"satisDegeri":2698.5,"birimMaliyet":2,"satisFiyati":3,"satisDoviz":1},
+      {"stokAdi":"Monitör 24\"","stokKodu":"MN-24","birim":"Adet","kategori":"Elektronik","giris":5,"cikis":7,"miktar":-2,"maliyetDegeri":-9000,"satisDegeri":-11000,"birimMaliyet":4500,"satisFiyati":5500,"satisDoviz":2,"satisFiyatiDoviz":161.29},
+      {"stokAdi":"Kablo","stokKodu":"KB-1","birim":"m","giris":50,"cikis":0,"miktar":50,"maliyetDegeri":0,"satisDegeri":500,"satisFiyati":10}]})");
+    veri("/Rapor/Ozet", R"({"bas":"2025-03-01","bit":"2025-03-10","satisToplam":12000,"satisMatrah":10000,"satisKdv":2000,"satisAdet":12,
+      "alisToplam":6000,"alisMatrah":5000,"alisKdv":1000,"alisAdet":4,"brutKar":5000,"tahsilat":8000,"odeme":9500,"netKasaAkisi":-1500,
+      "topCari":[{"cari":"Mavi Ticaret","tutar":5000,"adet":5},{"cari":"Deniz Ltd.","tutar":3000,"adet":3}]})");
+    veri("/Dashboard/Ozet", R"({"bugunSatis":1500,"aySatis":9000,"ayAlis":3000,"bugunFaturaAdet":2,"kasaToplam":700,"acikAlacak":4000,"acikBorc":1000,
+      "sonFaturalar":[{"id":17,"tutar":240,"tarih":"2025-03-02T09:00:00","tur":1,"cari":""},{"id":18,"tutar":1240,"tarih":"2025-03-03T09:00:00","tur":3,"cari":"Mavi Ticaret"}],
+      "aylik":[{"ay":"2024-10","satis":10000,"alis":5000},{"ay":"2024-11","satis":12000,"alis":7000},{"ay":"2024-12","satis":9000,"alis":8000},{"ay":"2025-01","satis":15000,"alis":6000},{"ay":"2025-02","satis":11000,"alis":4000},{"ay":"2025-03","satis":9000,"alis":3000}],
+      "gunluk":[{"gun":"2025-03-01","satis":300},{"gun":"2025-03-02","satis":800},{"gun":"2025-03-03","satis":500}],
+      "kasalar":[{"ad":"Merkez","bakiye":500},{"ad":"Banka","bakiye":200}]})");
+    for (const int id : {140, 141, 143, 144, 145}) {
+        for (const int w : {1600, 1000, 700}) {
+            nav->resize(w, 900);
+            QWidget* s = SayfaKayitlari::bul(id)();
+            nav->pushRoute(s);
+            auto* t = qobject_cast<SayfaTabani*>(s);
+            ASSERT_TRUE(bekleyin([&] { return t->tamamlananYukleme() >= 1; }));
+            dolas(600);
+            s->grab().save(QStringLiteral("%1/rapor-%2-%3.png").arg(dizin).arg(id).arg(w));
+            if (qEnvironmentVariableIsSet("RAPOR_DEBUG"))
+                for (QWidget* c : s->findChildren<QWidget*>())
+                    if (!c->objectName().isEmpty() || qobject_cast<QScrollArea*>(c))
+                        qDebug() << c->metaObject()->className() << c->objectName() << c->isVisible() << c->mapTo(s, QPoint(0, 0)) << c->size();
+            nav->closeRoute(s, {});
+            QCoreApplication::processEvents();
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "library/theme/tema.metin.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
 #include <QScrollArea>
@@ -26,18 +27,18 @@ RaporSayfasi::RaporSayfasi(const QString& baslik, RaporBaslikAyarlari ayarlar, Q
     auto* ul = new QVBoxLayout(ust_);
     ul->setContentsMargins(16, 12, 16, 8);
     ul->setSpacing(12);
-    ul->addWidget(baslik_);
+    // The page's own actions (the refresh is the header's) stand beside the header.
+    auto* basSatiri = new QHBoxLayout;
+    basSatiri->setContentsMargins(0, 0, 0, 0);
+    basSatiri->addWidget(baslik_, 1);
+    basSatiri->addWidget(eylemSatiri());
+    ul->addLayout(basSatiri);
     ustDuzeni_->setContentsMargins(0, 0, 0, 0);
     ustDuzeni_->setSpacing(12);
     ul->addLayout(ustDuzeni_);
-    ustKaydirma_->setWidget(ust_);
-    ustKaydirma_->setWidgetResizable(true);
-    ustKaydirma_->setFrameShape(QFrame::NoFrame);
-    ustKaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ustKaydirma_->viewport()->setAutoFillBackground(false);
-    ustKaydirma_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    ust_->installEventFilter(this);
-    ustDuzen()->addWidget(ustKaydirma_);
+    ust_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    ustDuzen()->addWidget(ust_);
+    ustKaydirma_->hide();
 
     auto* icerik = new QWidget;
     auto* il = new QVBoxLayout(icerik);
@@ -76,24 +77,8 @@ void RaporSayfasi::govdeGoster(Govde g, const QString& metin)
 
 QWidget* RaporSayfasi::ilkOdak() const { return baslik_->yenileButonu(); }
 
-void RaporSayfasi::resizeEvent(QResizeEvent* e)
-{
-    SayfaTabani::resizeEvent(e);
-    ustYuksekliginiKur();
-}
+void RaporSayfasi::resizeEvent(QResizeEvent* e) { SayfaTabani::resizeEvent(e); }
 
-bool RaporSayfasi::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == ust_ && (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Resize)) ustYuksekliginiKur();
-    return SayfaTabani::eventFilter(o, e);
-}
+bool RaporSayfasi::eventFilter(QObject* o, QEvent* e) { return SayfaTabani::eventFilter(o, e); }
 
-void RaporSayfasi::ustYuksekliginiKur()
-{
-    const int w = ustKaydirma_->viewport()->width() > 0 ? ustKaydirma_->viewport()->width() : width();
-    const int icerik = ust_->layout()->hasHeightForWidth() ? ust_->layout()->heightForWidth(w) : ust_->sizeHint().height();
-    // Up to a little over half the page; the rest is for the rows.
-    const int sinir = std::max(160, int(height() * 0.55));
-    const int h = std::min(icerik, sinir);
-    if (ustKaydirma_->height() != h) ustKaydirma_->setFixedHeight(h);
-}
+void RaporSayfasi::ustYuksekliginiKur() {}

@@ -124,7 +124,7 @@ void FaturaRapor::resizeEvent(QResizeEvent* e)
 void FaturaRapor::filtreleriYerlestir()
 {
     // From 700 wide one line (the dates a share each, the search two); below, the search under them.
-    const bool tek = filtreler_->width() >= 700 || (filtreler_->width() == 0 && width() >= 700 + 32);
+    const bool tek = width() - 32 >= 700;  // the page's margins
     if (tek == tekSatir_ && filtreDuzeni_->count() > 0) return;
     tekSatir_ = tek;
     filtreDuzeni_->removeWidget(basKutu_);
