@@ -61,7 +61,9 @@ Raporlar::Raporlar(QWidget* parent) : SayfaTabani(QStringLiteral("Raporlar"), pa
     const QDate bugun = bit_.date();
     bas_ = QDateTime(QDate(bugun.year(), bugun.month(), 1), QTime(0, 0));
 
-    auto* bas = new QHBoxLayout;
+    // A row of its own, so the actions stay beside the title.
+    auto* basSatiri = new QWidget;
+    auto* bas = new QHBoxLayout(basSatiri);
     bas->setContentsMargins(16, 8, 8, 0);
     auto* baslik = new QLabel(QStringLiteral("Raporlar"));
     baslik->setObjectName(QStringLiteral("raporlarBaslik"));
@@ -71,7 +73,7 @@ Raporlar::Raporlar(QWidget* parent) : SayfaTabani(QStringLiteral("Raporlar"), pa
     excel_->setEnabled(false);
     connect(excel_, &QToolButton::clicked, this, [this] { _excel(); });
     bas->addWidget(eylemSatiri());
-    ustDuzen()->addLayout(bas);
+    ustDuzen()->addWidget(basSatiri);
 
     auto* tarihler = new QHBoxLayout;
     tarihler->setContentsMargins(16, 8, 16, 0);
