@@ -2,8 +2,8 @@
 // settings values that must stay inert.
 #include "belge_ortam.h"
 
-#include "library/classes/belge.pdf.h"
-#include "library/classes/yazdirma.islemleri.h"
+#include "library/belgeler/belge.pdf.h"
+#include "library/belgeler/yazdirma.islemleri.h"
 #include "sampledata.h"
 
 #include <QFile>
@@ -183,7 +183,9 @@ TEST_F(BelgeHtml, VurguRengiVeTasarimlar)
         const char* kullanilan;
     };
     for (const Durum& d : {Durum{"1a237e", "#1a237e"}, Durum{" #C62828 ", "#c62828"}, Durum{"", "#1a237e"},
-                           Durum{"#abc", "#1a237e"}, Durum{"red;}</style><script>alert(1)</script>", "#1a237e"}}) {
+                           Durum{"#abc", "#aabbcc"}, Durum{"ABCF", "#aabbcc"}, Durum{"#1A237E80", "#8c91be"},
+                           Durum{"#abcde", "#1a237e"}, Durum{"#1a237e0g", "#1a237e"},
+                           Durum{"red;}</style><script>alert(1)</script>", "#1a237e"}}) {
         ayarla("vurguRengi", m(d.kayitli));
         const QString h = BelgePdf::faturaHtml(fis(), {}, cari(m("X")), 1, firma());
         EXPECT_TRUE(h.contains(m("border-bottom: 3px solid ") + m(d.kullanilan))) << d.kayitli;

@@ -2,11 +2,11 @@
 // the printing channel is answered by an engine of the test, the save dialog by the test.
 #include "belge_ortam.h"
 
-#include "library/classes/belge.pdf.h"
-#include "library/classes/excel.islemleri.h"
+#include "library/belgeler/belge.pdf.h"
+#include "library/belgeler/excel.islemleri.h"
 #include "library/classes/showdialogs.h"
 #include "library/classes/snackbar.h"
-#include "library/classes/yazdirma.islemleri.h"
+#include "library/belgeler/yazdirma.islemleri.h"
 #include "pages/pdf/belge.onizleme.h"
 #include "velor/engine_core.h"
 #include "velor/messenger.h"
@@ -74,11 +74,6 @@ protected:
         }(std::move(is), bitti);
         return bekle([&] { return onizleme() != nullptr || *bitti; }, &gozcu, 20000) && onizleme() != nullptr;
     }
-    void tikla(QWidget* w)
-    {
-        ASSERT_NE(w, nullptr);
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-    }
     bool hazir() { return bekle([&] { return onizleme() && !onizleme()->hazirlaniyor(); }, &gozcu, 20000); }
     QString gonderilen(int i) const { return QString::fromStdString(server.requests(kPdfYolu).at(i).field("data")); }
     QString kayitli(const char* a) const { return LocalStorage::instance().getString(m(a)).value_or(m("-")); }
@@ -87,11 +82,6 @@ protected:
         for (const Uyari& u : gozcu.uyarilar)
             if (u.baslik == baslik && u.mesaj == mesaj) return true;
         return false;
-    }
-    QString snack() const
-    {
-        auto* bar = ShowDialogs::instance().currentSnackBar();
-        return bar ? bar->mesaj() : QString();
     }
     void kapat()
     {
@@ -313,13 +303,13 @@ TEST_F(Onizleme, PdfKaydetmeUzantiKuraliyla)
         ASSERT_TRUE(kosVoid(YazdirmaIslemleri().yazdir(teklif(), {}, cari(m("Foo/Bar ")), false, false, true), &gozcu, 20000));
         EXPECT_EQ(sorulan, (QStringList{m("PDF olarak kaydet"), m("Teklif_Foo_Bar_.pdf"), m("pdf")}));
         if (!*d.yazilan) {
-            EXPECT_EQ(snack(), QString());
+            EXPECT_EQ(snackMetni(), QString());
             continue;
         }
         QFile f(dir.filePath(m(d.yazilan)));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << d.yazilan;
         EXPECT_EQ(f.readAll(), pdf);
-        EXPECT_EQ(snack(), m("PDF kaydedildi: ") + dir.filePath(m(d.yazilan)));
+        EXPECT_EQ(snackMetni(), m("PDF kaydedildi: ") + dir.filePath(m(d.yazilan)));
     }
     EXPECT_TRUE(kanal.isEmpty());
 

@@ -2,8 +2,8 @@
 // record texts escaped, the colour only as six hex digits.
 #include "belge_ortam.h"
 
-#include "library/classes/belge.pdf.h"
-#include "library/classes/yazdirma.islemleri.h"
+#include "library/belgeler/belge.pdf.h"
+#include "library/belgeler/yazdirma.islemleri.h"
 
 using namespace belgeortam;
 
@@ -66,7 +66,7 @@ TEST_F(Sablon, VergiSatiri)
     }
 }
 
-TEST_F(Sablon, RenkYalnizcaAltiHaneliHex)
+TEST_F(Sablon, RenkCssHexBicimleri)
 {
     struct Durum {
         const char* kayitli;
@@ -74,7 +74,8 @@ TEST_F(Sablon, RenkYalnizcaAltiHaneliHex)
         const char* rgb;
     };
     for (const Durum& d : {Durum{"", "#007aff", "0, 122, 255"}, Durum{"#1a237e", "#1a237e", "26, 35, 126"},
-                           Durum{"1A237E", "#1a237e", "26, 35, 126"}, Durum{"#abc", "#007aff", "0, 122, 255"},
+                           Durum{"1A237E", "#1a237e", "26, 35, 126"}, Durum{"#abc", "#aabbcc", "170, 187, 204"},
+                           Durum{"#abc8", "#d2dbe4", "210, 219, 228"}, Durum{"#12345", "#007aff", "0, 122, 255"},
                            Durum{"#zzzzzz", "#007aff", "0, 122, 255"}, Durum{"red;}</style><script>", "#007aff", "0, 122, 255"}}) {
         ayarla("vurguRengi", m(d.kayitli));
         EXPECT_EQ(doldur(m("#AyarRenkRgb#;#AyarRenk#")), m(d.rgb) + m(";") + m(d.renk)) << d.kayitli;

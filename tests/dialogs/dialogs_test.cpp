@@ -47,13 +47,12 @@ TEST_F(Dialogs, AlertShowsPlainTextAndTamamGivesTrue)
     ASSERT_EQ(butonlar.size(), 1);
     EXPECT_EQ(butonlar[0]->text(), QStringLiteral("Tamam"));
 
-    // A tap outside and Escape leave it open.
+    // A tap outside leaves it open; Escape is its one answer, as Tamam.
     QTest::mouseClick(nav->top(), Qt::LeftButton, {}, QPoint(3, 3));
-    QTest::keyClick(nav->top(), Qt::Key_Escape);
     QTest::qWait(10);
     ASSERT_FALSE(s.hazir());
 
-    tikla(buton("tamam"));
+    QTest::keyClick(nav->top(), Qt::Key_Escape);
     ASSERT_TRUE(bekle([&] { return s.hazir(); }));
     EXPECT_EQ(*s, std::optional<bool>(true));
     EXPECT_EQ(nav->depth(), 1);

@@ -74,7 +74,7 @@ TEST_F(Klavye, EnterAndEscapeAnswerAlertsAndQuestions)
     const Durum durumlar[] = {
         {"alert, Return", false, nullptr, Qt::Key_Return, true},
         {"alert, keypad Enter", false, nullptr, Qt::Key_Enter, true},
-        {"alert, Escape: no cancel, no tap outside", false, nullptr, Qt::Key_Escape, std::nullopt},
+        {"alert, Escape is its one answer", false, nullptr, Qt::Key_Escape, true},
         {"question, Return is Evet", true, nullptr, Qt::Key_Return, true},
         {"question, Escape is Hayır", true, nullptr, Qt::Key_Escape, false},
         {"question, Return on a focused Hayır", true, "hayir", Qt::Key_Return, false},
@@ -158,6 +158,55 @@ TEST_F(Klavye, TheTopRouteHoldsTheKeyboardAndGetsItBack)
     baska->setFocus(Qt::ActiveWindowFocusReason);
     nav->setFocus(Qt::ActiveWindowFocusReason);
     EXPECT_EQ(odakta(), QStringLiteral("y"));
+}
+
+// Tab and Shift+Tab pressed while the loading overlay is up (a list loading, a save running)
+// are not lost on its barrier: once it is gone they move the keyboard on the page below, in the
+// order pressed. Other keys still end there.
+TEST_F(Klavye, TabPressedUnderTheLoadingOverlayMovesOnOnceItIsGone)
+{
+    nav->pushRoute(form({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+    ASSERT_EQ(odakta(), QStringLiteral("a"));
+    QPointer<QWidget> ortu = ShowDialogs::instance().showLoading();
+    ASSERT_EQ(QApplication::focusWidget(), ortu.data());
+    bas(Qt::Key_Tab);
+    bas(Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+    nav->closeRoute(ortu);
+    EXPECT_TRUE(QTest::qWaitFor([] { return odakta() == QStringLiteral("c"); }, 2000)) << odakta().toStdString();
+    QTest::qWait(50);
+    EXPECT_EQ(odakta(), QStringLiteral("c"));
+    EXPECT_TRUE(nav->top()->findChild<QLineEdit*>(QStringLiteral("a"))->text().isEmpty());
+}
+
+// Enter pressed under the loading overlay reaches the field it was pressed in once the overlay
+// is gone, and only that field: when the keyboard comes back elsewhere (here the field went away
+// meanwhile) it is dropped.
+TEST_F(Klavye, EnterPressedUnderTheLoadingOverlayGoesOnlyToItsOwnField)
+{
+    nav->pushRoute(form({QStringLiteral("a"), QStringLiteral("b")}));
+    auto* a = nav->top()->findChild<QLineEdit*>(QStringLiteral("a"));
+    auto* b = nav->top()->findChild<QLineEdit*>(QStringLiteral("b"));
+    int aEnter = 0, bEnter = 0;
+    QObject::connect(a, &QLineEdit::returnPressed, [&] { ++aEnter; });
+    QObject::connect(b, &QLineEdit::returnPressed, [&] { ++bEnter; });
+    ASSERT_EQ(odakta(), QStringLiteral("a"));
+
+    QPointer<QWidget> ortu = ShowDialogs::instance().showLoading();
+    ASSERT_EQ(QApplication::focusWidget(), ortu.data());
+    bas(Qt::Key_Return);
+    EXPECT_EQ(aEnter, 0) << "kept while the overlay is up";
+    nav->closeRoute(ortu);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return aEnter == 1; }, 2000));
+
+    ortu = ShowDialogs::instance().showLoading();
+    bas(Qt::Key_Return);
+    delete a;
+    nav->closeRoute(ortu);
+    QTest::qWait(100);
+    EXPECT_EQ(bEnter, 0) << "not handed to another field";
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "el.kitabi.h"
 
-#include "library/classes/excel.aktarim.h"
-#include "library/classes/excel.islemleri.h"
+#include "library/belgeler/excel.aktarim.h"
+#include "library/belgeler/excel.islemleri.h"
 
 #include <gtest/gtest.h>
 

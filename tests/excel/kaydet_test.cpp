@@ -1,6 +1,6 @@
 #include "okunan.h"
 
-#include "library/classes/excel.islemleri.h"
+#include "library/belgeler/excel.islemleri.h"
 #include "library/classes/navigator.h"
 #include "library/classes/showdialogs.h"
 #include "library/classes/snackbar.h"
@@ -15,7 +15,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -160,6 +162,36 @@ TEST_F(Kaydet, IptalHataVeOlusturulamayanKitap)
     ASSERT_TRUE(calistir(ExcelIslemleri::raporExcel(QStringLiteral("r.xlsx"), satirlar(), std::nullopt, QStringLiteral("a[b]"))));
     EXPECT_EQ(uyarilar, QStringList{QStringLiteral("Excel oluşturulamadı.")});
     EXPECT_TRUE(sorulan.isEmpty());
+}
+
+TEST_F(Kaydet, YazilamayanDosyaEskisiniBozmazVeSoyler)
+{
+    const QString yol = dizin.filePath(QStringLiteral("rapor.xlsx"));
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("eski içerik");
+    f.close();
+    cevap.yol = yol;
+
+    // A file size limit makes the write itself fail halfway, as a full disk would.
+    rlimit eskiSinir{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &eskiSinir), 0);
+    const auto eskiSinyal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit sinir = eskiSinir;
+    sinir.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &sinir), 0);
+    const bool bitti = calistir(ExcelIslemleri::dosyaKaydet(QByteArray(64 * 1024, 'x'), QStringLiteral("Excel olarak kaydet"),
+                                                           QStringLiteral("r.xlsx"), QStringLiteral("xlsx"), QStringLiteral("Excel")));
+    setrlimit(RLIMIT_FSIZE, &eskiSinir);
+    std::signal(SIGXFSZ, eskiSinyal);
+
+    ASSERT_TRUE(bitti);
+    ASSERT_EQ(uyarilar.size(), 1);
+    EXPECT_TRUE(uyarilar[0].startsWith(QStringLiteral("Excel kaydedilemedi: "))) << qPrintable(uyarilar[0]);
+    EXPECT_EQ(snack(), QString());
+    EXPECT_EQ(dosyaOku(yol), QByteArray("eski içerik"));
+    // No half-written file is left beside it.
+    EXPECT_EQ(QDir(dizin.path()).entryList(QDir::Files), QStringList{QStringLiteral("rapor.xlsx")});
 }
 
 TEST_F(Kaydet, TeklifVeListeOnerilenAdlarla)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "library/classes/excel.aktarim.h"
-#include "library/classes/excel.okuyucu.h"
+#include "library/belgeler/excel.aktarim.h"
+#include "library/belgeler/excel.okuyucu.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
 #include "el.kitabi.h"
 #include "okunan.h"
 
-#include "library/classes/excel.aktarim.h"
-#include "library/classes/excel.okuyucu.h"
+#include "library/belgeler/excel.aktarim.h"
+#include "library/belgeler/excel.okuyucu.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "okunan.h"
 
-#include "library/classes/excel.islemleri.h"
+#include "library/belgeler/excel.islemleri.h"
 
 #include <gtest/gtest.h>
 

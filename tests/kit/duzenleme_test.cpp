@@ -132,7 +132,7 @@ TEST_F(DuzenlemeTest, AyrilmaKorumasiDegisiklikVarkenSorar)
     QTest::keyClicks(kutu, QStringLiteral("Yeni"));
     auto onay = [&]() -> QWidget* {
         QWidget* c = icerik(nav->top());
-        return c && c->objectName() == QLatin1String("onay") ? c : nullptr;
+        return c && c->objectName() == QLatin1String("secim") ? c : nullptr;
     };
     tikla(sayfa->findChild<QToolButton*>(k("geri")));
     ASSERT_TRUE(bekleyin([&] { return onay() != nullptr; }));
@@ -144,7 +144,7 @@ TEST_F(DuzenlemeTest, AyrilmaKorumasiDegisiklikVarkenSorar)
 
     tikla(sayfa->findChild<QToolButton*>(k("geri")));
     ASSERT_TRUE(bekleyin([&] { return onay() != nullptr; }));
-    tikla(onay()->findChild<QPushButton*>(k("onayla")));
+    tikla(onay()->findChild<QPushButton*>(k("cik")));  // "Kaydetmeden Çık"
     ASSERT_TRUE(bekleyin([&] { return sonuc->has_value(); }));
     EXPECT_FALSE(sonuc->value().has_value());
 }

@@ -15,6 +15,8 @@
 
 #include <coroutine>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace kitortam {
 
@@ -39,14 +41,31 @@ struct ElleBekleme {
     QString await_resume() const { return *c->deger; }
 };
 
+// Every answer handed out, so the surroundings can finish the loads a test left waiting: a
+// coroutine never resumed keeps its frames, which the leak check counts against the test.
+inline std::vector<std::weak_ptr<ElleCevap>>& verilenCevaplar()
+{
+    static std::vector<std::weak_ptr<ElleCevap>> v;
+    return v;
+}
+
 inline QCoro::Task<QString> elleGorev(std::shared_ptr<ElleCevap> c)
 {
+    verilenCevaplar().push_back(c);
     ElleBekleme b{c};  // g++ 12: no braced list inside the co_await operand
     co_return co_await b;
 }
 
 class KitOrtami : public Ortam {
 protected:
+    void TearDown() override
+    {
+        Ortam::TearDown();  // the pages go first, so a finished load finds its page gone
+        for (const auto& z : std::exchange(verilenCevaplar(), {}))
+            if (auto c = z.lock(); c && !c->deger && c->bekleyen) c->ver(QString());
+        QCoreApplication::processEvents();
+    }
+
     // Runs the event loop a little (queued resumes, deferred deletes).
     static void donder(int ms = 30) { QTest::qWait(ms); }
 };

@@ -7,6 +7,11 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QThread>
+#include <QThreadPool>
+
+#include <atomic>
+#include <memory>
 
 using namespace kitortam;
 
@@ -172,6 +177,64 @@ TEST_F(ListeSayfasiTest, EnterleAramaSunucuyaGider)
     ASSERT_TRUE(bekleyin([&] { return sorgular->size() == 3; }));
 }
 
+QCoro::Task<QList<Hesap>> elleHesaplar(std::shared_ptr<ElleCevap> c)
+{
+    co_await elleGorev(c);
+    co_return kHesaplar;
+}
+
+// A fast typist presses Tab in the search box before the rows are back: the key is not lost on
+// the loading state, nor spent on a list that is still empty; the keyboard reaches the list once
+// its rows are shown, on its first row. As a page, as a picker in a dialog (whose Tab goes round
+// inside the dialog) and as a page that keeps its content while it loads.
+TEST_F(ListeSayfasiTest, YuklenirkenBasilanTabSatirlarGelinceListeyeGider)
+{
+    struct Durum {
+        const char* ad;
+        bool dialogda;
+        bool icerikte;
+    };
+    for (const Durum& d : {Durum{"page", false, false}, Durum{"picker in a dialog", true, false},
+                           Durum{"loads in place", false, true}}) {
+        SCOPED_TRACE(d.ad);
+        auto cevaplar = std::make_shared<std::vector<std::shared_ptr<ElleCevap>>>();
+        auto* s = new ListeSayfasi<Hesap>(QStringLiteral("Hesaplar"), [](const Hesap& h) { return h.id; });
+        s->kartlar([](const Hesap& h) { return KartGorunumu{.baslik = h.ad}; });
+        s->setIcerikteYukle(d.icerikte);
+        s->yukleyici([cevaplar] {
+            cevaplar->push_back(std::make_shared<ElleCevap>());
+            return elleHesaplar(cevaplar->back());
+        });
+        if (d.dialogda) {
+            auto ac = [](ListeSayfasi<Hesap>* p) -> QCoro::Task<void> { co_await Kit::dialogAc<Hesap>(p); };
+            ac(s->secici());
+        } else {
+            nav->pushRoute(s);
+        }
+        ASSERT_TRUE(bekleyin([&] { return s->window()->focusWidget() == s->aramaKutusu(); }));
+        ASSERT_EQ(s->calisanYukleme(), 1);
+        QTest::keyClick(s->aramaKutusu(), Qt::Key_Tab);
+        cevaplar->back()->ver(QString());
+        ASSERT_EQ(s->calisanYukleme(), 0);
+        EXPECT_EQ(s->window()->focusWidget(), s->gorunum());
+        EXPECT_EQ(s->gorunum()->currentIndex().row(), 0) << "Enter acts on the first row";
+
+        // With the rows shown, Tab goes there at once; a key typed after the Tab drops the wait.
+        s->aramaKutusu()->setFocus();
+        QTest::keyClick(s->aramaKutusu(), Qt::Key_Tab);
+        EXPECT_EQ(s->window()->focusWidget(), s->gorunum());
+        s->aramaKutusu()->setFocus();
+        s->yukle();
+        QTest::keyClick(s->aramaKutusu(), Qt::Key_Tab);
+        QTest::keyClicks(s->aramaKutusu(), QStringLiteral("ka"));
+        cevaplar->back()->ver(QString());
+        EXPECT_EQ(s->window()->focusWidget(), s->aramaKutusu());
+        EXPECT_EQ(s->aramaKutusu()->text(), QStringLiteral("ka"));
+        s->kapat();
+        donder();
+    }
+}
+
 TEST(KayitModeli, KimlikDiziniEkleDegistirSil)
 {
     KayitModeli<Hesap> m([](const Hesap& h) { return h.id; });
@@ -192,3 +255,34 @@ TEST(KayitModeli, KimlikDiziniEkleDegistirSil)
 }
 
 }  // namespace
+
+// A reload of a big list lets its previous records go on a worker, a small one where it is.
+TEST(KayitModeli, BuyukYuklemeninEskiKayitlariIscideBirakilir)
+{
+    struct Iz {
+        std::atomic<QThread*> birakan{nullptr};
+    };
+    struct Satir {
+        qint64 id = 0;
+        std::shared_ptr<int> veri;
+    };
+    for (const qsizetype adet : {kArkadaBirakmaEsigi - 1, kArkadaBirakmaEsigi}) {
+        SCOPED_TRACE(adet);
+        auto iz = std::make_shared<Iz>();
+        KayitModeli<Satir> m([](const Satir& s) { return s.id; });
+        // The last reference of the first load's shared value tells which thread freed it.
+        auto ortak = std::shared_ptr<int>(new int(0), [iz](int* p) {
+            iz->birakan = QThread::currentThread();
+            delete p;
+        });
+        QList<Satir> ilk;
+        for (qsizetype i = 0; i < adet; ++i) ilk.append({i + 1, ortak});
+        ortak.reset();
+        m.setKayitlar(std::move(ilk));
+        m.setKayitlar({});
+        const bool buyuk = adet >= kArkadaBirakmaEsigi;
+        if (buyuk) okumaHavuzu()->waitForDone();
+        ASSERT_NE(iz->birakan.load(), nullptr);
+        EXPECT_EQ(iz->birakan.load() != QThread::currentThread(), buyuk);
+    }
+}

@@ -144,6 +144,21 @@ TEST_F(SayfaTabaniTest, F5YalnizcaKlavyeninOlduguSayfayiYeniler)
     EXPECT_EQ(ic->cevaplar.size(), 2u);
 }
 
+TEST_F(SayfaTabaniTest, KendiRotasiYalnizcaKendiRotasiOlanSayfadaDogru)
+{
+    auto* tek = new ElleSayfa;
+    nav->pushRoute(tek);
+    EXPECT_TRUE(tek->kendiRotasi());
+    // A page inside another route's content (as in the shell's body) has nothing of its own to close.
+    auto* kap = new QWidget;
+    auto* ic = new ElleSayfa(QStringLiteral("İç"));
+    (new QHBoxLayout(kap))->addWidget(ic);
+    nav->pushRoute(kap);
+    EXPECT_FALSE(ic->kendiRotasi());
+    ElleSayfa yalniz;
+    EXPECT_FALSE(yalniz.kendiRotasi()) << "not shown anywhere";
+}
+
 // Counts what runs before and after an await in a page coroutine.
 class Sahipli : public QObject {
 public:
@@ -178,3 +193,92 @@ TEST_F(SayfaTabaniTest, SahibiGidenGorevSessizceBiter)
 }
 
 }  // namespace
+
+// A fast typist opens a page and presses Tab before its content is there: the Tab would pass the
+// hidden content by (into the drawer, here the box after the page). It waits for the load and
+// lands where it would have on the shown page; two Tabs go two stops; a click elsewhere meanwhile
+// drops them; a page that keeps its content while it loads moves at once.
+TEST_F(SayfaTabaniTest, YuklenirkenBasilanTabIcerikGelinceOrayaGider)
+{
+    struct Durum {
+        const char* ad;
+        int tab;
+        bool baskaYereTikla;
+        bool icerikte;
+    };
+    for (const Durum& d : {Durum{"one Tab", 1, false, false}, Durum{"two Tabs", 2, false, false},
+                           Durum{"a click elsewhere drops it", 1, true, false},
+                           Durum{"content kept while loading", 1, false, true}}) {
+        SCOPED_TRACE(d.ad);
+        auto* kap = new QWidget;
+        auto* l = new QVBoxLayout(kap);
+        auto* s = new SayfaTabani(QStringLiteral("Sayfa"));
+        auto* icerik = new QWidget;
+        auto* il = new QVBoxLayout(icerik);
+        auto* ilk = new QLineEdit(icerik);
+        auto* ikinci = new QLineEdit(icerik);
+        il->addWidget(ilk);
+        il->addWidget(ikinci);
+        s->setIcerik(icerik);
+        s->setIcerikteYukle(d.icerikte);
+        auto cevap = std::make_shared<ElleCevap>();
+        s->yukleyici([cevap] { return elleGorev(cevap); }, [](QString) { return SayfaTabani::Durum::Icerik; });
+        auto* sonraki = new QLineEdit;  // what comes after the page: the drawer
+        sonraki->setObjectName(QStringLiteral("sonraki"));
+        l->addWidget(s);
+        l->addWidget(sonraki);
+        nav->pushRoute(kap);
+        ASSERT_TRUE(bekleyin([&] { return s->calisanYukleme() == 1 && QApplication::focusWidget(); }));
+        donder();
+        // The last stop before the content: the refresh button of the actions row.
+        ASSERT_TRUE(s->yenileButonu()->isVisible());
+        s->yenileButonu()->setFocus(Qt::TabFocusReason);
+
+        for (int i = 0; i < d.tab; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (d.icerikte) {
+            EXPECT_EQ(QApplication::focusWidget(), ilk) << "nothing hidden: the Tab moves at once";
+            cevap->ver(QString());
+            nav->pop();
+            donder();
+            continue;
+        }
+        EXPECT_EQ(QApplication::focusWidget(), s->yenileButonu()) << "the Tab waits";
+        if (d.baskaYereTikla) sonraki->setFocus(Qt::MouseFocusReason);
+        cevap->ver(QString());
+        QWidget* beklenen = d.baskaYereTikla ? static_cast<QWidget*>(sonraki) : d.tab == 1 ? ilk : ikinci;
+        EXPECT_EQ(QApplication::focusWidget(), beklenen);
+        nav->pop();
+        donder();
+    }
+}
+
+// A part the page loads on its own (a report's table under its progress) holds a Tab the same way
+// until the page says it is shown again.
+TEST_F(SayfaTabaniTest, KendiYukledigiBolumeGidenTabBolumGelinceOrayaGider)
+{
+    auto* kap = new QWidget;
+    auto* l = new QVBoxLayout(kap);
+    auto* s = new SayfaTabani(QStringLiteral("Rapor"));
+    auto* icerik = new QWidget;
+    auto* il = new QVBoxLayout(icerik);
+    auto* suzgec = new QLineEdit(icerik);
+    auto* tablo = new QLineEdit(icerik);  // stands for the table
+    il->addWidget(suzgec);
+    il->addWidget(tablo);
+    s->setIcerik(icerik);
+    auto* sonraki = new QLineEdit;
+    l->addWidget(s);
+    l->addWidget(sonraki);
+    nav->pushRoute(kap);
+    donder();
+    suzgec->setFocus(Qt::TabFocusReason);
+    tablo->hide();
+    s->bolumYukleniyor(tablo, true);
+    QTest::keyClick(suzgec, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), suzgec) << "the Tab waits for the table";
+    tablo->show();
+    s->bolumYukleniyor(tablo, false);
+    EXPECT_EQ(QApplication::focusWidget(), tablo);
+    nav->pop();
+    donder();
+}

@@ -4,6 +4,10 @@
 #include "library/rapor/rapor.kit.h"
 
 #include <QCalendarWidget>
+#include <QCoro/QCoroFuture>
+#include <QPromise>
+
+#include <memory>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -69,7 +73,10 @@ TEST_F(RaporKit, HeaderShowsSpreadsheetButtonOnlyWithItsAction)
         int yenile = 0, excel = 0;
         RaporBaslikAyarlari a{.baslik = k("Stok Raporu"), .altBaslik = k("Tüm stoklar"), .ikon = k("inventory_2"),
                               .renk = QColor(0x00, 0x89, 0x7B), .onExcel = {}, .onYenile = [&] { ++yenile; }};
-        if (excelVar) a.onExcel = [&] { ++excel; };
+        if (excelVar) a.onExcel = [&]() -> QCoro::Task<void> {
+            ++excel;
+            co_return;
+        };
         RaporBaslik b(a);
         b.resize(800, 80);
         b.show();
@@ -81,7 +88,7 @@ TEST_F(RaporKit, HeaderShowsSpreadsheetButtonOnlyWithItsAction)
         EXPECT_EQ(y->toolTip(), k("Yenile"));
         QTest::mouseClick(y, Qt::LeftButton);
         EXPECT_EQ(yenile, 1);
-        auto* e = b.findChild<QToolButton*>("raporExcel");
+        auto* e = b.findChild<QPushButton*>("raporExcel");
         ASSERT_NE(e, nullptr);
         ASSERT_EQ(e->isVisible(), excelVar);
         if (excelVar) {
@@ -91,11 +98,50 @@ TEST_F(RaporKit, HeaderShowsSpreadsheetButtonOnlyWithItsAction)
             // A page whose list went empty takes the button away, and gives it back later.
             b.setOnExcel({});
             EXPECT_FALSE(e->isVisible());
-            b.setOnExcel([&] { excel += 10; });
+            b.setOnExcel([&]() -> QCoro::Task<void> {
+                excel += 10;
+                co_return;
+            });
             testortam::tikla(e);
             EXPECT_EQ(excel, 11);
         }
     }
+}
+
+// The export builds a workbook and waits for the save dialog: a second press meanwhile (a double
+// click) is dropped, and the button works again once the export ended.
+TEST_F(RaporKit, ExportRunsOneAtATime)
+{
+    // Each export waits for its own promise; the test finishes it as a save dialog would close.
+    QList<std::shared_ptr<QPromise<void>>> sozler;
+    int baslayan = 0, biten = 0;
+    RaporBaslik b({.baslik = k("Fatura Raporu"), .altBaslik = {}, .ikon = k("receipt_long"), .renk = QColor(0x1E, 0x88, 0xE5),
+                   .onExcel =
+                       [&]() -> QCoro::Task<void> {
+                           ++baslayan;
+                           auto soz = std::make_shared<QPromise<void>>();
+                           soz->start();
+                           sozler.append(soz);
+                           co_await soz->future();
+                           ++biten;
+                       },
+                   .onYenile = {}});
+    b.resize(800, 80);
+    b.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&b));
+    auto* e = b.findChild<QPushButton*>("raporExcel");
+    ASSERT_NE(e, nullptr);
+    QTest::mouseDClick(e, Qt::LeftButton);
+    QTest::mouseClick(e, Qt::LeftButton);
+    EXPECT_EQ(baslayan, 1);
+    EXPECT_FALSE(e->isEnabled());
+    EXPECT_TRUE(b.excelCalisiyor());
+    sozler.last()->finish();
+    ASSERT_TRUE(testortam::bekle([&] { return biten == 1 && e->isEnabled(); }));
+    testortam::tikla(e);
+    EXPECT_EQ(baslayan, 2);
+    sozler.last()->finish();
+    ASSERT_TRUE(testortam::bekle([&] { return biten == 2; }));
 }
 
 TEST_F(RaporKit, SearchReportsEveryChangeAndDateBoxOnlyTaps)

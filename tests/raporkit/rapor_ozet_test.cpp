@@ -47,6 +47,31 @@ TEST(RaporOzetYerlesim, CardsPerLineByWidth)
     }
 }
 
+// The summary report's grid (floor(W / 260) cards, 1 to 3, 12 apart) and the daily report's
+// (1 to 6, 14 apart): all six in one line from 1560, three a line at 800.
+TEST(RaporOzetYerlesim, OtherGridsByTheirUnit)
+{
+    struct Durum {
+        int genislik, adet, enFazla, aralik;
+        int satirBasina;
+    };
+    const Durum durumlar[] = {
+        {1000, 6, 3, 12, 3}, {780, 6, 3, 12, 3}, {779, 6, 3, 12, 2}, {300, 6, 3, 12, 1}, {200, 6, 3, 12, 1},
+        {1560, 6, 6, 14, 6}, {1559, 6, 6, 14, 5}, {800, 6, 6, 14, 3}, {2600, 6, 6, 14, 6},
+    };
+    for (const Durum& d : durumlar) {
+        const QList<QRect> r = ozetYerlesimi(d.genislik, d.adet, OzetDuzeni{.birim = 260, .enFazla = d.enFazla, .aralik = d.aralik, .yukseklik = 80});
+        ASSERT_EQ(r.size(), d.adet);
+        int ilkSatirda = 0;
+        for (const QRect& k : r) ilkSatirda += k.top() == r.first().top();
+        EXPECT_EQ(ilkSatirda, d.satirBasina) << d.genislik;
+        const double w = double(d.genislik - (d.satirBasina - 1) * d.aralik) / d.satirBasina;
+        for (const QRect& k : r) EXPECT_NEAR(k.width(), w, 1.0) << d.genislik;
+        if (d.satirBasina > 1) EXPECT_EQ(r[1].left() - r[0].right() - 1, d.aralik) << d.genislik;
+        if (d.satirBasina < d.adet) EXPECT_EQ(r[d.satirBasina].top(), 80 + d.aralik) << d.genislik;
+    }
+}
+
 TEST(RaporOzet, FigureShrinksToFitAndRowGrowsWithLines)
 {
     RaporOzet ozet({{k("Stok değeri (maliyet)"), k("123.456.789.012,00 ₺"), k("eldeki × ortalama alış"), k("inventory"), Qt::red},

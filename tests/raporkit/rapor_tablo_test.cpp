@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -172,6 +174,26 @@ TEST_F(TabloTesti, RowsOpenOnClickAndEnterButNotTheTotal)
     EXPECT_EQ(tablo.siraliKolon(), 1);
 }
 
+// A text cut to its column shows whole under the pointer; a text that fits shows nothing.
+TEST_F(TabloTesti, ACutTextShowsWholeUnderThePointer)
+{
+    const QByteArray uzun = QByteArray("Çok uzun adlı bir ticaret şirketi ").repeated(8);
+    tablo.goster(k("a"), veri({{uzun.constData(), 1, 0}, {"kısa", 2, 0}}));
+    QCoreApplication::processEvents();
+    struct Durum {
+        int satir;
+        QString beklenen;
+    };
+    for (const Durum& d : {Durum{1, QString()}, Durum{0, k(uzun.constData())}}) {
+        const QRect r = tablo.liste()->visualRect(satir(d.satir));
+        const QPoint yer(r.left() + 40, r.center().y());
+        QHelpEvent e(QEvent::ToolTip, yer, tablo.liste()->viewport()->mapToGlobal(yer));
+        QCoreApplication::sendEvent(tablo.liste()->viewport(), &e);
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), d.beklenen) << d.satir;
+    }
+    QToolTip::hideText();
+}
+
 // Many rows sort on a worker: the rows on screen stay until the order is there, and only the
 // latest order applies.
 TEST_F(TabloTesti, ManyRowsSortOffTheUiThreadLatestWins)
@@ -187,6 +209,67 @@ TEST_F(TabloTesti, ManyRowsSortOffTheUiThreadLatestWins)
     ASSERT_TRUE(testortam::bekle([&] { return !tablo.siralaniyor(); }, 10000));
     EXPECT_EQ(adlar(tablo), (QStringList{k("y"), k("x"), k("z")}));
     RaporTablo::setArkaPlanEsigi(4000);
+}
+
+// Rows made as they are shown: the same table as the made rows give, on the UI thread and on a
+// worker, while only the rows in sight are ever made.
+TEST_F(TabloTesti, RowsMadeWhenShownSortTapAndShowAsMadeRows)
+{
+    const char* adSecenekleri[] = {"Zeytin", "armut", "Çilek", "elma", "Ilgın", "ılık"};
+    QList<std::tuple<const char*, double, qint64>> kayitlar;
+    for (int i = 0; i < 600; ++i) kayitlar.append({adSecenekleri[i % 6], double((i * 37) % 101), i % 5 ? qint64(1000 + (i * 13) % 97) : 0});
+    QList<QString> dokunulan;
+    const RaporTabloVerisi hazir = veri(kayitlar, &dokunulan);
+    int yapilan = 0;
+    const auto kaynakli = [&] {
+        RaporTabloVerisi v = hazir;
+        v.kaynak = {.adet = v.satirlar.size(),
+                    .satir = [s = v.satirlar, &yapilan](qsizetype i) {
+                        ++yapilan;
+                        return s[i];
+                    },
+                    .siraDegeri = [s = v.satirlar](qsizetype i, int kolon) { return RaporTablo::siraDegeri(s[i].hucreler[kolon]); },
+                    .ciftSatirli = false};
+        v.satirlar.clear();
+        return v;
+    };
+    RaporTablo made;
+    made.resize(1000, 500);
+    made.show();
+    for (const int esik : {4000, 2}) {
+        RaporTablo::setArkaPlanEsigi(esik);
+        made.goster(k("a"), hazir);
+        tablo.goster(k("a"), kaynakli());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(tablo.liste()->model()->rowCount(), 601);
+        for (const int kolon : {0, 1, 2, 2, 0}) {
+            basligaTikla(kolon);
+            made._sirala(kolon);
+            ASSERT_TRUE(testortam::bekle([&] { return !tablo.siralaniyor() && !made.siralaniyor(); }, 10000));
+            const QList<RaporSatir> a = made._liste(), b = tablo._liste();
+            ASSERT_EQ(a.size(), b.size());
+            for (qsizetype i = 0; i < a.size(); ++i) ASSERT_EQ(a[i].hucreler[0].metin, b[i].hucreler[0].metin) << "column " << kolon << " row " << i;
+        }
+    }
+    RaporTablo::setArkaPlanEsigi(4000);
+    // Shown, painted and scrolled a little: only rows in sight were made.
+    tablo.goster(k("a"), kaynakli());
+    yapilan = 0;
+    tablo.liste()->viewport()->repaint();
+    tablo.liste()->verticalScrollBar()->setValue(400);
+    tablo.liste()->viewport()->repaint();
+    EXPECT_GT(yapilan, 5);
+    EXPECT_LT(yapilan, 60);
+    // A made row's tap works as a given one's; the total row is last and does nothing.
+    QTest::mouseClick(tablo.liste()->viewport(), Qt::LeftButton, {}, tablo.liste()->visualRect(satir(20)).center());
+    ASSERT_EQ(dokunulan.size(), 1);
+    EXPECT_EQ(dokunulan.first(), tablo._liste()[20].hucreler[0].metin);
+    // No rows from a source: the empty state.
+    RaporTabloVerisi bos = kaynakli();
+    bos.kaynak.adet = 0;
+    tablo.goster(k("a"), bos);
+    EXPECT_TRUE(tablo.bos());
+    EXPECT_EQ(tablo.liste()->model()->rowCount(), 0);
 }
 
 }  // namespace

@@ -56,6 +56,25 @@ TEST(DropdownButton, PutsItsOwnChoiceFirstAndReportsValuesAsText)
     EXPECT_EQ(kutu->currentText(), QStringLiteral("Bekliyor"));
 }
 
+TEST(DropdownButton, NewOptionsKeepTheSelectedValue)
+{
+    TestPenceresi t;
+    QStringList secilen;
+    // Built before the options came: only its own choice, the value not shown yet.
+    auto* kutu = t.ekle(new DropdownButtonWidget("2", {}, [&](const QString& v) { secilen << v; }, false));
+    ASSERT_TRUE(t.goster());
+    EXPECT_EQ(metinler(*kutu), (QStringList{"Seçiniz=-1"}));
+    EXPECT_EQ(kutu->currentIndex(), -1);
+    kutu->setSecenekler(durumlar());
+    EXPECT_EQ(metinler(*kutu), (QStringList{"Seçiniz=-1", "Bekliyor=1", "Tamamlandı=2"}));
+    EXPECT_EQ(kutu->currentText(), QStringLiteral("Tamamlandı"));
+    EXPECT_EQ(kutu->value(), QStringLiteral("2"));
+    // Still locked as it was made; nothing was reported.
+    sec(kutu, QStringLiteral("Bekliyor"));
+    EXPECT_TRUE(secilen.isEmpty());
+    EXPECT_EQ(kutu->currentText(), QStringLiteral("Tamamlandı"));
+}
+
 TEST(DropdownButton, UnknownValueShowsNoSelectionOtherKeysWork)
 {
     DropdownButtonWidget yok("5", durumlar(), [](const QString&) {}, true);

@@ -165,4 +165,29 @@ TEST(ListeKart, AnyModelAnsweringTheRolesIsDrawnAsCards)
     EXPECT_EQ(tik, 2);
 }
 
+// A big list laid out in batches shows its first cards on the first frame after a load (Qt
+// itself paints no row until its last batch is laid out), and all of them once it is done.
+TEST(ListeKart, BatchlerleYerlesenListeIlkKaredeKartlariniGosterir)
+{
+    QStandardItemModel m;
+    for (int i = 0; i < 3000; ++i) m.appendRow(new QStandardItem(QStringLiteral("Kart %1").arg(i)));
+    KartListesi k;
+    k.liste->setLayoutMode(QListView::Batched);
+    k.liste->setBatchSize(150);
+    ASSERT_TRUE(k.t.goster());
+    k.liste->setModel(&m);  // as a load's answer comes to a shown list
+    QCoreApplication::processEvents();
+    ASSERT_LT(k.liste->yerlesenSatir(), m.rowCount()) << "the layout is still under way";
+    const auto koyuNokta = [&] {
+        const QImage resim = k.liste->viewport()->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < resim.height(); ++y)
+            for (int x = 0; x < resim.width(); ++x) n += qGray(resim.pixel(x, y)) < 128;
+        return n;
+    };
+    EXPECT_GT(koyuNokta(), 100) << "the first cards' titles are painted";
+    ASSERT_TRUE(bekle([&] { return k.liste->yerlesenSatir() == m.rowCount(); }));
+    EXPECT_GT(koyuNokta(), 100);
+}
+
 }  // namespace

@@ -109,4 +109,35 @@ TEST(TableWidget, WideTablesScrollSideways)
     EXPECT_GT(tablo->horizontalScrollBar()->maximum(), 0);
 }
 
+// A column sized to its texts shows them whole: drawn at that width, the header and the cell look
+// as they do in a column far wider (a rounded measure cut "Satır" to "Sa…").
+TEST(TableWidget, FittedColumnsShowTheirTextsWhole)
+{
+    QList<EntCell> kolonlar;
+    const QStringList basliklar{"Satır", "Durum", "Kod", "Vergi Dairesi", "Değiştirilme Tarihi", "Açılış Bakiyesi", "İl"};
+    for (const QString& b : basliklar) kolonlar.append(EntCell(b, "x", EnumType::text));
+    TestPenceresi t{1400};
+    auto* tablo = t.ekle(new TableWidget(kolonlar, {QVariantMap{{"x", "Müşteri İletişim"}}}, {}));
+    ASSERT_TRUE(t.goster());
+    QHeaderView* baslik = tablo->horizontalHeader();
+    const auto kesit = [&](int i, int genislik) {
+        const int x = baslik->sectionViewportPosition(i);
+        return std::pair{baslik->grab(QRect(x, 0, genislik, baslik->height())).toImage(),
+                         tablo->viewport()->grab(QRect(x, 0, genislik, tablo->rowHeight(0))).toImage()};
+    };
+    QList<int> genislikler;
+    QList<std::pair<QImage, QImage>> sigdirilmis;
+    for (int i = 0; i < basliklar.size(); ++i) {
+        genislikler << tablo->columnWidth(i);
+        sigdirilmis << kesit(i, genislikler[i]);
+    }
+    for (int i = 0; i < basliklar.size(); ++i) {
+        tablo->setColumnWidth(i, genislikler[i] + 200);
+        const auto genis = kesit(i, genislikler[i]);
+        tablo->setColumnWidth(i, genislikler[i]);
+        EXPECT_TRUE(sigdirilmis[i].first == genis.first) << "header cut: " << basliklar[i].toStdString();
+        EXPECT_TRUE(sigdirilmis[i].second == genis.second) << "cell cut in column " << basliklar[i].toStdString();
+    }
+}
+
 }  // namespace

@@ -3,14 +3,16 @@
 #include <QColor>
 #include <QString>
 
+#include "library/theme/tema.renk.h"
+
 #include <optional>
 
 // How account balances and statement rows read everywhere (account cards, statement, exports).
 namespace BakiyeGosterimi {
 
-inline const QColor kirmizi{0xF4, 0x43, 0x36};  // owes us
-inline const QColor yesil{0x4C, 0xAF, 0x50};    // we owe
-inline const QColor gri{0x9E, 0x9E, 0x9E};      // settled
+inline constexpr const QColor& kirmizi = Tema::Palet::borclu;  // owes us
+inline constexpr const QColor& yesil = Tema::Palet::alacakli;  // we owe
+inline constexpr const QColor& gri = Tema::Palet::kapali;      // settled
 
 struct Durum {
     QString metin;  // "Borçlu", "Alacaklı", "Kapalı"

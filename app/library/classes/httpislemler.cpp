@@ -6,6 +6,7 @@
 #include "library/classes/showdialogs.h"
 #include "library/classes/sunucu.adresi.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -174,7 +175,15 @@ HttpIslemler& HttpIslemler::instance()
     return *s;
 }
 
-HttpIslemler::HttpIslemler() : ag_(new QNetworkAccessManager(this)) {}
+HttpIslemler::HttpIslemler() : ag_(new QNetworkAccessManager(this))
+{
+    // The manager runs its HTTP work on a thread of its own. Left running past the application,
+    // that thread can still be delivering an event while the application object is torn down (a
+    // crash at exit). The application's post routines run before that: clearing the connection
+    // cache there ends the thread. The manager itself stays, so requests still in flight keep
+    // their awaiting coroutines.
+    qAddPostRoutine([] { instance().ag_->clearConnectionCache(); });
+}
 
 HttpIslemler::~HttpIslemler() = default;
 

@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
-
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -39,49 +39,140 @@ std::optional<double> sayiOku(const QString& text)
     return d;
 }
 
-// Groups of three with ".".
-QString grupla(const QString& digits)
+// Numbers are taken as they are: their text would read back to the same value.
+double sayiDegeri(const QVariant& deger)
 {
-    QString out;
-    const qsizetype n = digits.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += QLatin1Char('.');
-        out += digits[i];
+    switch (deger.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = deger.toDouble();
+        return std::isfinite(d) ? d : 0.0;
     }
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return deger.toDouble();
+    default:
+        return sayiOku(metin(deger)).value_or(0.0);
+    }
+}
+
+// The money text from the number's shortest decimal text: exact for every finite double, and
+// what the quick path below falls back to when it cannot decide.
+QString fiyatKesin(double d, QStringView sonEk)
+{
+    // Round the shortest decimal text of the number, half away from zero, so 1.005 gives 1,01 as
+    // it reads rather than as its binary value. Finite doubles need at most 309 integer digits.
+    char metinBuf[400];
+    const auto [metinSon, hata] = std::to_chars(metinBuf, metinBuf + sizeof metinBuf, std::fabs(d), std::chars_format::fixed);
+    if (hata != std::errc()) return QStringLiteral("0,00").append(sonEk);
+    const std::string_view s(metinBuf, static_cast<size_t>(metinSon - metinBuf));
+    const size_t nokta = s.find('.');
+    const std::string_view tam = s.substr(0, nokta);
+    const std::string_view kesir = nokta == std::string_view::npos ? std::string_view() : s.substr(nokta + 1);
+
+    // One spare place in front for a carry.
+    char rakam[400];
+    size_t n = 1;
+    rakam[0] = '0';
+    for (char c : tam) rakam[n++] = c;
+    rakam[n++] = kesir.size() > 0 ? kesir[0] : '0';
+    rakam[n++] = kesir.size() > 1 ? kesir[1] : '0';
+    if (kesir.size() > 2 && kesir[2] >= '5') {
+        for (size_t i = n; i-- > 0;) {
+            if (rakam[i] != '9') { ++rakam[i]; break; }
+            rakam[i] = '0';
+        }
+    }
+    size_t bas = 0;
+    while (bas < n - 3 && rakam[bas] == '0') ++bas;  // at least one integer digit stays
+    bool sifir = true;
+    for (size_t i = bas; i < n; ++i) sifir = sifir && rakam[i] == '0';
+
+    const size_t tamBoy = n - 2 - bas;
+    QString out;
+    out.reserve(static_cast<qsizetype>(tamBoy + tamBoy / 3 + 4) + sonEk.size());
+    if (d < 0 && !sifir) out += QLatin1Char('-');
+    // Groups of three with ".".
+    for (size_t i = 0; i < tamBoy; ++i) {
+        if (i > 0 && (tamBoy - i) % 3 == 0) out += QLatin1Char('.');
+        out += QLatin1Char(rakam[bas + i]);
+    }
+    out += QLatin1Char(',');
+    out += QLatin1Char(rakam[n - 2]);
+    out += QLatin1Char(rakam[n - 1]);
+    out += sonEk;
     return out;
 }
 
 }  // namespace
 
-QString Islemler::fiyatFormat(const QVariant& deger)
+QString Islemler::fiyatFormat(const QVariant& deger) { return fiyatFormat(sayiDegeri(deger), {}); }
+
+QString Islemler::fiyatFormat(double deger) { return fiyatFormat(deger, {}); }
+
+QString Islemler::fiyatFormat(double d, QStringView sonEk)
 {
-    const double d = sayiOku(metin(deger)).value_or(0.0);
-    // Round the shortest decimal text of the number, half away from zero, so 1.005 gives 1,01 as
-    // it reads rather than as its binary value.
-    QString s = QString::number(std::fabs(d), 'f', QLocale::FloatingPointShortest);
-    QString tam = s.section(QLatin1Char('.'), 0, 0);
-    QString kesir = s.section(QLatin1Char('.'), 1);
-    kesir += QStringLiteral("000");
-    bool yukari = kesir[2] >= QLatin1Char('5');
-    QString rakamlar = tam + kesir.left(2);
-    if (yukari) {
-        qsizetype i = rakamlar.size() - 1;
-        for (; i >= 0; --i) {
-            if (rakamlar[i] == QLatin1Char('9')) {
-                rakamlar[i] = QLatin1Char('0');
-            } else {
-                rakamlar[i] = QChar(rakamlar[i].unicode() + 1);
-                break;
-            }
-        }
-        if (i < 0) rakamlar.prepend(QLatin1Char('1'));
+    if (!std::isfinite(d)) d = 0;
+    // Rounding the shortest text at two places is rounding |d| × 100 to a whole number, unless
+    // d × 100 lies within a few units of its last place of a half: the shortest text and the
+    // product each stray from the true value by less than 3e-16 of it. Away from the half the
+    // product decides; at it (1.005, 0.125) and for amounts of 10^13 and more the exact path does.
+    const double t = std::fabs(d) * 100;
+    if (!(t < 1e15)) return fiyatKesin(d, sonEk);
+    const double taban = std::floor(t);
+    const double kesir = t - taban;  // exact below 2^52
+    if (!(std::fabs(kesir - 0.5) > t * 1e-14)) return fiyatKesin(d, sonEk);
+    const quint64 kurus = quint64(taban) + (kesir > 0.5 ? 1 : 0);
+
+    // Integer digits backwards, then the sign, "." between groups of three.
+    char16_t tam[24];
+    int n = 0;
+    quint64 lira = kurus / 100;
+    do {
+        if (n % 4 == 3) tam[n++] = u'.';
+        tam[n++] = char16_t(u'0' + lira % 10);
+        lira /= 10;
+    } while (lira);
+    const bool eksi = d < 0 && kurus != 0;
+    QString out(n + (eksi ? 1 : 0) + 3 + sonEk.size(), Qt::Uninitialized);
+    QChar* p = out.data();
+    if (eksi) *p++ = u'-';
+    while (n) *p++ = tam[--n];
+    *p++ = u',';
+    *p++ = char16_t(u'0' + kurus % 100 / 10);
+    *p++ = char16_t(u'0' + kurus % 10);
+    std::copy(sonEk.begin(), sonEk.end(), p);
+    return out;
+}
+
+QString Islemler::girdiMetni(double d)
+{
+    if (!std::isfinite(d)) d = 0;
+    // The shortest decimal text that reads back to the value, so editing loses no digit.
+    char buf[400];
+    const auto [son, hata] = std::to_chars(buf, buf + sizeof buf, std::fabs(d), std::chars_format::fixed);
+    if (hata != std::errc()) return QStringLiteral("0,00");
+    const std::string_view s(buf, static_cast<size_t>(son - buf));
+    const size_t nokta = s.find('.');
+    const std::string_view tam = s.substr(0, nokta);
+    std::string_view kesir = nokta == std::string_view::npos ? std::string_view() : s.substr(nokta + 1);
+    QString out;
+    out.reserve(static_cast<qsizetype>(tam.size() + tam.size() / 3 + kesir.size() + 4));
+    if (d < 0) out += QLatin1Char('-');
+    for (size_t i = 0; i < tam.size(); ++i) {
+        if (i > 0 && (tam.size() - i) % 3 == 0) out += QLatin1Char('.');
+        out += QLatin1Char(tam[i]);
     }
-    tam = rakamlar.left(rakamlar.size() - 2);
-    kesir = rakamlar.right(2);
-    while (tam.size() > 1 && tam.startsWith(QLatin1Char('0'))) tam.remove(0, 1);
-    if (tam.isEmpty()) tam = QStringLiteral("0");
-    const bool sifir = !rakamlar.contains(QRegularExpression(QStringLiteral("[1-9]")));
-    return (d < 0 && !sifir ? QStringLiteral("-") : QString()) + grupla(tam) + QLatin1Char(',') + kesir;
+    out += QLatin1Char(',');
+    for (const char c : kesir) out += QLatin1Char(c);
+    for (size_t i = kesir.size(); i < 2; ++i) out += QLatin1Char('0');
+    return out;
 }
 
 namespace {
@@ -109,13 +200,45 @@ std::optional<QDateTime> tarihOku(const QString& text)
     return dt;
 }
 
+void ikiHaneEkle(QString& out, int n)
+{
+    out += QLatin1Char(char('0' + n / 10));
+    out += QLatin1Char(char('0' + n % 10));
+}
+
+// The two patterns of the screens, written directly: QLocale reads its pattern at every call.
+// Years outside 1..9999 go the locale's way.
+std::optional<QString> hazirDesen(const QDate& g, const QTime& t, bool saatli)
+{
+    const int yil = g.year();
+    if (yil < 1 || yil > 9999) return std::nullopt;
+    QString s;
+    s.reserve(16);
+    ikiHaneEkle(s, g.day());
+    s += QLatin1Char('.');
+    ikiHaneEkle(s, g.month());
+    s += QLatin1Char('.');
+    ikiHaneEkle(s, yil / 100);
+    ikiHaneEkle(s, yil % 100);
+    if (saatli) {
+        s += QLatin1Char(' ');
+        ikiHaneEkle(s, t.hour());
+        s += QLatin1Char(':');
+        ikiHaneEkle(s, t.minute());
+    }
+    return s;
+}
+
+const QLocale& turkce()
+{
+    static const QLocale l(QLocale::Turkish, QLocale::Turkey);
+    return l;
+}
+
 }  // namespace
 
 QString Islemler::tarihFormat(const QVariant& deger, const QString& format, bool saatGoster)
 {
-    const QString desen = !format.isEmpty() ? format
-        : saatGoster                        ? QStringLiteral("dd.MM.yyyy HH:mm")
-                                            : QStringLiteral("dd.MM.yyyy");
     std::optional<QDateTime> dt;
     if (deger.typeId() == QMetaType::QDateTime) {
         const QDateTime v = deger.toDateTime();
@@ -126,5 +249,11 @@ QString Islemler::tarihFormat(const QVariant& deger, const QString& format, bool
         dt = tarihOku(metin(deger));
     }
     const QDateTime goster = dt.value_or(QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC));
-    return QLocale(QLocale::Turkish, QLocale::Turkey).toString(goster, desen);
+    if (format.isEmpty()) {
+        if (auto s = hazirDesen(goster.date(), goster.time(), saatGoster)) return *std::move(s);
+    }
+    const QString desen = !format.isEmpty() ? format
+        : saatGoster                        ? QStringLiteral("dd.MM.yyyy HH:mm")
+                                            : QStringLiteral("dd.MM.yyyy");
+    return turkce().toString(goster, desen);
 }

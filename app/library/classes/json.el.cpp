@@ -1,38 +1,114 @@
 #include "library/classes/json.ic.h"
 
+#include <QCoreApplication>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
 #include <mutex>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
-// Allocating a document for a large reply costs far more than parsing into one already touched,
-// so released documents are kept for the next reply (a couple, up to a size).
-constexpr size_t tutulanKapasite = 32u << 20;
-constexpr size_t havuzBoyu = 2;
+using Saat = std::chrono::steady_clock;
 
+// Allocating a parser and a document for a large reply costs far more than parsing into ones
+// already touched, so one of each is kept for the next reply whatever its size (the largest that
+// came back: a high-water mark), across all threads. Once no reply has been parsed for a while
+// they go, and the heap gives the pages back.
 struct Havuz {
     std::mutex kilit;
-    std::vector<std::unique_ptr<dom::document>> belgeler;
+    std::unique_ptr<dom::parser> parser;
+    std::unique_ptr<dom::document> belge;
+    Saat::time_point son;     // last hand-back
+    bool bakimBekliyor = false;
+    std::atomic<qint64> bekleme{3000};  // idle time in milliseconds before the release
 };
 Havuz& havuz() {
     static Havuz* h = new Havuz;  // never destroyed: documents may be released during exit
     return *h;
 }
 
+void bakimiKur(qint64 ms);
+
+// Runs on the application's thread; the buffers themselves are freed on a worker.
+void bakim() {
+    Havuz& h = havuz();
+    std::unique_lock l(h.kilit);
+    h.bakimBekliyor = false;
+    // What is handed out (a parse running, a document still read) schedules again when it comes back.
+    const qint64 gecen = std::chrono::duration_cast<std::chrono::milliseconds>(Saat::now() - h.son).count();
+    const qint64 bekleme = h.bekleme.load();
+    if (gecen < bekleme) {
+        h.bakimBekliyor = true;
+        l.unlock();
+        bakimiKur(bekleme - gecen);
+        return;
+    }
+    auto* birakilan = new std::pair<std::unique_ptr<dom::parser>, std::unique_ptr<dom::document>>(
+        std::move(h.parser), std::move(h.belge));
+    l.unlock();
+    if (!birakilan->first && !birakilan->second) {
+        delete birakilan;
+        return;
+    }
+    QThreadPool::globalInstance()->start([birakilan] {
+        delete birakilan;
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    });
+}
+
+void bakimiKur(qint64 ms) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return;
+    QMetaObject::invokeMethod(app, [ms, app] { QTimer::singleShot(std::chrono::milliseconds(ms), app, bakim); },
+                              Qt::QueuedConnection);
+}
+
+// Called with the lock held; schedules the idle check once.
+void teslimEdildi(Havuz& h, std::unique_lock<std::mutex>& l) {
+    h.son = Saat::now();
+    if (h.bakimBekliyor) return;
+    h.bakimBekliyor = true;
+    const qint64 ms = h.bekleme.load();
+    l.unlock();
+    bakimiKur(ms);
+}
+
+std::unique_ptr<dom::parser> parserAl() {
+    Havuz& h = havuz();
+    std::lock_guard l(h.kilit);
+    if (h.parser) return std::move(h.parser);
+    return std::make_unique<dom::parser>();
+}
+
 std::unique_ptr<dom::document> belgeAl() {
     Havuz& h = havuz();
     std::lock_guard l(h.kilit);
-    if (h.belgeler.empty()) return std::make_unique<dom::document>();
-    auto d = std::move(h.belgeler.back());
-    h.belgeler.pop_back();
-    return d;
+    if (h.belge) return std::move(h.belge);
+    return std::make_unique<dom::document>();
+}
+
+void parserBirak(std::unique_ptr<dom::parser> p) {
+    Havuz& h = havuz();
+    std::unique_lock l(h.kilit);
+    if (!h.parser || h.parser->capacity() < p->capacity()) std::swap(h.parser, p);
+    teslimEdildi(h, l);
+    // A smaller one left over goes here, outside the lock.
 }
 
 void belgeBirak(dom::document* d) {
     std::unique_ptr<dom::document> sahip(d);
-    if (d->capacity() > tutulanKapasite) return;
     Havuz& h = havuz();
-    std::lock_guard l(h.kilit);
-    if (h.belgeler.size() < havuzBoyu) h.belgeler.push_back(std::move(sahip));
+    std::unique_lock l(h.kilit);
+    if (!h.belge || h.belge->capacity() < sahip->capacity()) std::swap(h.belge, sahip);
+    teslimEdildi(h, l);
 }
 
 QString hataMetni(simdjson::error_code e) {
@@ -56,20 +132,26 @@ std::optional<JsonEl> JsonBelge::parse(QByteArrayView bytes, QString* hata) {
         if (hata) *hata = hataMetni(simdjson::EMPTY);
         return std::nullopt;
     }
-    // One parser per thread keeps its scratch buffers between replies, unless one was huge.
-    thread_local std::unique_ptr<dom::parser> parser;
-    if (!parser) parser = std::make_unique<dom::parser>();
+    std::unique_ptr<dom::parser> parser = parserAl();
     std::shared_ptr<dom::document> belge(belgeAl().release(), belgeBirak);
     dom::element kok;
     const simdjson::error_code e =
         parser->parse_into_document(*belge, bytes.data(), static_cast<size_t>(bytes.size())).get(kok);
-    if (parser->capacity() > tutulanKapasite) parser.reset();
+    parserBirak(std::move(parser));
     if (e) {
         if (hata) *hata = hataMetni(e);
         return std::nullopt;
     }
     return JE::yap(std::shared_ptr<const void>(std::move(belge)), kok);
 }
+
+size_t JsonBelge::tutulanKapasite() {
+    Havuz& h = havuz();
+    std::lock_guard l(h.kilit);
+    return (h.parser ? h.parser->capacity() : 0) + (h.belge ? h.belge->capacity() : 0);
+}
+
+void JsonBelge::bosBeklemeAyarla(std::chrono::milliseconds bekleme) { havuz().bekleme = bekleme.count(); }
 
 JsonEl::Tur JsonEl::tur() const {
     if (!belge_) return Tur::Null;

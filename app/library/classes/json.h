@@ -46,6 +46,7 @@
 #include <QList>
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -302,6 +303,12 @@ public:
     // Malformed input (truncated, invalid UTF-8, nesting deeper than 1024, ...) gives nullopt,
     // with a short reason in *hata.
     [[nodiscard]] static std::optional<JsonEl> parse(QByteArrayView bytes, QString* hata = nullptr);
+
+    // The parser's buffers are kept for the next reply and let go once no reply has been parsed
+    // for `bekleme` (3 s unless set; needs a running application). What is kept, in reply bytes
+    // (the parser's and one document's capacity):
+    [[nodiscard]] static size_t tutulanKapasite();
+    static void bosBeklemeAyarla(std::chrono::milliseconds bekleme);
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -101,4 +101,5 @@ inline constexpr auto servisKayitGorunum = "servisKayitGorunum";
 inline constexpr auto sonUsdKur = "sonUsdKur";
 inline constexpr auto sonStokDoviz = "sonStokDoviz";
 inline constexpr auto sonStokKdv = "sonStokKdv";
+inline constexpr auto sonKlasor = "sonKlasor";  // folder of the file chosen last in a file dialog
 }  // namespace Anahtar

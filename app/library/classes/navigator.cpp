@@ -177,6 +177,19 @@ protected:
                     if (vazgec->isEnabled()) vazgec->click();
                     return;
                 }
+                // A message with one answer ("Tamam") takes Escape as that answer, as any
+                // message box does; without it the alert kept the keyboard until clicked.
+                if (!opts_.barrierDismissible) {
+                    int n = 0;
+                    QPushButton* tek = nullptr;
+                    for (QPushButton* b : content_->findChildren<QPushButton*>())
+                        if (b->isVisibleTo(content_)) {
+                            ++n;
+                            tek = b;
+                        }
+                    if (n == 1 && tek->isEnabled() && tek->objectName() == QLatin1String("tamam")) tek->click();
+                    return;
+                }
                 dismiss();
                 return;
             }
@@ -241,7 +254,7 @@ private:
     void dismiss()
     {
         auto* nav = static_cast<Navigator*>(parentWidget());
-        if (opts_.barrierDismissible && nav && nav->top() == this) nav->closeRoute(this);
+        if (opts_.barrierDismissible && nav && nav->top() == this) nav->kapatmayiDene(this);
     }
 
     QWidget* content_;
@@ -264,13 +277,19 @@ Navigator::~Navigator()
     // The routes go while the navigator is still whole, top first as if each were popped, and
     // the stack is empty before the first one dies: code run by a dying page (closing its own
     // dialog, asking what is on top) never meets a route that is already freed. Whoever awaits
-    // a route learns it is gone; routes already closing go with the other children.
+    // a route learns it is gone. Routes already closing (their deferred delete still to come)
+    // go next, for the same reason: left to ~QWidget, their pages would meet a navigator that
+    // is no longer one.
     const QList<NavigatorRoute*> rotalar = std::exchange(routes_, {});
     overlays_.clear();
     for (auto it = rotalar.crbegin(); it != rotalar.crend(); ++it) {
         (*it)->state()->complete({});
         delete *it;
     }
+    QList<QPointer<QObject>> kapananlar;
+    for (QObject* c : children())
+        if (dynamic_cast<NavigatorRoute*>(c)) kapananlar.append(c);
+    for (const QPointer<QObject>& r : std::as_const(kapananlar)) delete r.data();
 }
 
 Navigator* Navigator::current()
@@ -472,10 +491,87 @@ void Navigator::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
         if (auto* r = routes_.isEmpty() ? nullptr : routes_.last(); r && r->isDialog() && r->options().barrierDismissible) {
-            removeRoute(r, {});
+            kapatmayiDene(r);
             event->accept();
             return;
         }
     }
     QWidget::keyPressEvent(event);
+}
+
+void Navigator::kapatmayiDene(QWidget* route)
+{
+    kapatmayiDeneIs(QPointer<QWidget>(route));
+}
+
+QCoro::Task<void> Navigator::kapatmayiDeneIs(QPointer<QWidget> route)
+{
+    QPointer<Navigator> self(this);
+    auto* r = route ? routeOf(route) : nullptr;
+    if (!r) co_return;
+    auto* koruma = dynamic_cast<KapanmaKorumasi*>(contentOf(r));
+    if (koruma && koruma->kapanmaEngelli()) co_return;
+    if (koruma && koruma->sorulmali()) {
+        const bool tamam = co_await koruma->kapanabilir();
+        // The answer may have closed it already ("Kaydet ve Çık").
+        if (!tamam || !self || !route) co_return;
+    }
+    closeRoute(route);
+}
+
+QCoro::Task<bool> Navigator::hepsiKapanabilir()
+{
+    QPointer<Navigator> self(this);
+    QList<QPointer<QWidget>> sira;
+    for (auto it = routes_.crbegin(); it != routes_.crend(); ++it) sira << QPointer<QWidget>(*it);
+    for (const QPointer<QWidget>& r : sira) {
+        if (!self) co_return true;
+        if (!r) continue;
+        auto* koruma = dynamic_cast<KapanmaKorumasi*>(contentOf(r));
+        if (!koruma) continue;
+        if (koruma->kapanmaEngelli()) co_return false;
+        if (!koruma->sorulmali()) continue;
+        if (!co_await koruma->kapanabilir()) co_return false;
+    }
+    co_return true;
+}
+
+void Navigator::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The window's close (its button, Alt+F4) asks the routes that guard unsaved work first.
+    QWidget* w = window();
+    if (w == izlenenPencere_) return;
+    if (izlenenPencere_) izlenenPencere_->removeEventFilter(this);
+    izlenenPencere_ = w;
+    w->installEventFilter(this);
+}
+
+bool Navigator::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Close && watched == izlenenPencere_ && !pencereKapanabilir_) {
+        bool sor = false;
+        for (auto* r : std::as_const(routes_)) {
+            if (auto* k = dynamic_cast<KapanmaKorumasi*>(contentOf(r)); k && (k->kapanmaEngelli() || k->sorulmali())) sor = true;
+        }
+        if (sor) {
+            event->ignore();
+            if (!pencereSoruyor_) pencereyiKapatmayiDene();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QCoro::Task<void> Navigator::pencereyiKapatmayiDene()
+{
+    QPointer<Navigator> self(this);
+    pencereSoruyor_ = true;
+    const bool tamam = co_await hepsiKapanabilir();
+    if (!self) co_return;
+    pencereSoruyor_ = false;
+    if (!tamam || !izlenenPencere_) co_return;
+    pencereKapanabilir_ = true;
+    izlenenPencere_->close();
+    if (self) pencereKapanabilir_ = false;
 }

@@ -12,6 +12,19 @@
 
 class NavigatorRoute;
 
+// Content of a route that may hold unsaved work (an editor). The navigator asks it before the
+// route goes by a tap outside, by Escape without a cancel button, or with the window's close.
+class KapanmaKorumasi {
+public:
+    virtual ~KapanmaKorumasi() = default;
+    // Nothing may close it now (a save is on its way): taps outside and Escape do nothing.
+    [[nodiscard]] virtual bool kapanmaEngelli() const { return false; }
+    // It has something to lose: kapanabilir() must be asked first.
+    [[nodiscard]] virtual bool sorulmali() const = 0;
+    // Asks the user; true when the route may go (the work saved or dropped).
+    virtual QCoro::Task<bool> kapanabilir() = 0;
+};
+
 // The root navigator: a stack of routes laid over the window it fills. Page routes cover it;
 // dialog routes sit over a dimming barrier. Everything stays inside this widget: no extra OS
 // windows and no nested event loops, so a route's result is awaited with co_await.
@@ -74,21 +87,36 @@ public:
     // Widgets kept above the top page route but below dialogs (snack bars).
     void addOverlay(QWidget* w);
 
+    // A tap outside or Escape on the top dialog: closes it unless its content guards it
+    // (KapanmaKorumasi), which is asked first.
+    void kapatmayiDene(QWidget* route);
+    // Asks every guarded route, top first; true when all may go. The window's close asks this.
+    QCoro::Task<bool> hepsiKapanabilir();
+
 Q_SIGNALS:
     void routesChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:
     friend class NavigatorRoute;
+
     NavigatorRoute* adopt(NavigatorRoute* route);
     void removeRoute(NavigatorRoute* route, const QVariant& result);
     void relayout();
     void restack();
 
+    QCoro::Task<void> kapatmayiDeneIs(QPointer<QWidget> route);
+    QCoro::Task<void> pencereyiKapatmayiDene();
+
     QList<NavigatorRoute*> routes_;
     QList<QPointer<QWidget>> overlays_;
+    QPointer<QWidget> izlenenPencere_;
+    bool pencereSoruyor_ = false;
+    bool pencereKapanabilir_ = false;
 };

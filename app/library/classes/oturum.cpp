@@ -39,6 +39,8 @@ struct Durum {
     bool yenilemeDegisti = false;                // memory got a token after the load began
     std::optional<QString> tasinacak;            // legacy local-store token, for the credential store
     std::shared_ptr<KimlikDeposu> depo;
+    bool hatirlanamadi = false;  // the last remember-me write failed
+    bool hatirlanamadiSoylendi = false;
 };
 
 Durum& d()
@@ -86,6 +88,16 @@ void Oturum::bellegiSifirla()
     s.yukleme.reset();
     s.yenilemeDegisti = false;
     s.tasinacak.reset();
+    s.hatirlanamadi = false;
+    s.hatirlanamadiSoylendi = false;
+}
+
+bool Oturum::hatirlanamadiIlkKez()
+{
+    Durum& s = d();
+    if (!s.hatirlanamadi || s.hatirlanamadiSoylendi) return false;
+    s.hatirlanamadiSoylendi = true;
+    return true;
 }
 
 bool Oturum::beniHatirla()
@@ -171,8 +183,10 @@ QCoro::Task<void> Oturum::yenilemeAyarla(QString yenileme)
     d().yenileme = yenileme;
     d().yenilemeDegisti = true;
     if (beniHatirla()) {
-        co_await kimlikDeposu().yaz(k(kimlikAdi), yenileme);
+        const bool yazildi = co_await kimlikDeposu().yaz(k(kimlikAdi), yenileme);
+        d().hatirlanamadi = !yazildi;
     } else {
+        d().hatirlanamadi = false;
         co_await kimlikDeposu().sil(k(kimlikAdi));
     }
 }

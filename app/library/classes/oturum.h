@@ -33,6 +33,10 @@ public:
     static QCoro::Task<void> cikis();
 
     [[nodiscard]] static bool beniHatirla();
+    // True the first time in a run that remember-me was on but the credential store did not keep
+    // the renewal token (none on this machine, or it refused), so the next start asks for the
+    // password again; false afterwards. The caller tells the user.
+    [[nodiscard]] static bool hatirlanamadiIlkKez();
     [[nodiscard]] static std::optional<QString> yenileme();  // empty counts as nothing
     [[nodiscard]] static std::optional<QString> token();
     // Remember-me is on and a renewal token is in memory or a legacy password exists.

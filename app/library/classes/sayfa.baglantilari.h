@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/classes/belge.tasarim.h"
+#include "library/belgeler/belge.tasarim.h"
 #include "library/models/ent.cari.h"
 #include "library/models/ent.fatura.h"
 #include "library/models/ent.kullanici.h"
@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-class QWidget;
+class SayfaTabani;
 
 // Entry points one page area offers the others (pickers, entry screens opened from another area's
 // card). The library declares them; the owning area sets them in its registration function, so
@@ -47,9 +47,9 @@ inline std::function<QCoro::Task<std::optional<QList<EntStok>>>(QString aranan)>
 // when it closes.
 inline std::function<QCoro::Task<void>(bool tahsilat, EntCari cari)> tahsilatOdeme;
 
-// The statement page of an account (none: the user picks one there), to be pushed as a full
-// page; it needs only the account's id and title.
-inline std::function<QWidget*(std::optional<EntCari> cari)> cariEkstre;
+// The statement page of an account (none: the user picks one there); it needs only the account's
+// id and title. A kit page: the caller chooses its host (Kit::sayfaAc pushes it with the app bar).
+inline std::function<SayfaTabani*(std::optional<EntCari> cari)> cariEkstre;
 
 // The document preview with design chips (pages/pdf): setting key, title, file name, designs and
 // builder; completes when it closed, or at once when the first design could not be built.
@@ -57,8 +57,9 @@ inline std::function<QCoro::Task<void>(QString anahtar, QString baslik, QString 
                                        BelgeTasarim::Olusturucu olustur)>
     belgeOnizle;
 
-// The invoice editor, to be pushed as a full page; callers reload what they show once it is
-// popped. Until the invoice area registers it, callers leave their invoice shortcuts out.
-inline std::function<QWidget*(FaturaAcilisi acilis)> faturaOlustur;
+// The invoice editor, a kit page the caller hosts (Kit::sayfaAc: pushed with the app bar); callers
+// reload what they show once it is popped. Until the invoice area registers it, callers leave
+// their invoice shortcuts out.
+inline std::function<SayfaTabani*(FaturaAcilisi acilis)> faturaOlustur;
 
 }  // namespace SayfaBaglantilari

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "library/classes/sayfa.tanimlari.h"
+
 #include <functional>
 
 class QWidget;
@@ -15,7 +17,9 @@ using Fabrika = std::function<QWidget*()>;
 
 // A later registration of the same id replaces the earlier one.
 void kaydet(int sayfaId, Fabrika yap);
+inline void kaydet(SayfaId id, Fabrika yap) { kaydet(sayfaNo(id), std::move(yap)); }
 // Empty when no page registered the id.
 [[nodiscard]] Fabrika bul(int sayfaId);
+[[nodiscard]] inline Fabrika bul(SayfaId id) { return bul(sayfaNo(id)); }
 
 }  // namespace SayfaKayitlari

@@ -9,12 +9,15 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
+#include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -26,6 +29,61 @@ ShowDialogs& ShowDialogs::instance()
 }
 
 namespace {
+
+// Tab and Shift+Tab pressed while the loading overlay is up would end on its barrier, where
+// nothing takes the keyboard: a fast typist's key would be lost. They are kept, and once the
+// overlay is gone they go in order to the widget that has the keyboard then (the one the page
+// below had). Enter is kept too, but goes only back to the widget it was pressed for: when the
+// keyboard comes back elsewhere (the saved editor closed, an alert came up) it is dropped, so a
+// second Enter never acts on what the first one opened.
+class TabSaklayici : public QObject {
+public:
+    TabSaklayici(QWidget* route, QWidget* alttaki) : QObject(route), alttaki_(alttaki)
+    {
+        route->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            const bool tab = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
+            const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+            if ((tab || enter) && !(k->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
+                if (enter) tuslar_.append(Tus::Enter);
+                else tuslar_.append(k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ShiftModifier) ? Tus::GeriTab : Tus::Tab);
+                return true;
+            }
+        } else if (e->type() == QEvent::Hide && !tuslar_.isEmpty()) {
+            // On the next turn: the navigator gives the keyboard back to the route below after
+            // hiding this one.
+            QTimer::singleShot(0, qApp, [tuslar = std::exchange(tuslar_, {}), alttaki = alttaki_] {
+                for (const Tus t : tuslar) {
+                    QWidget* f = QApplication::focusWidget();
+                    if (!f) return;
+                    if (t == Tus::Enter) {
+                        if (f != alttaki) return;
+                        QKeyEvent bas(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                        QCoreApplication::sendEvent(f, &bas);
+                        QKeyEvent birak(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+                        QCoreApplication::sendEvent(f, &birak);
+                        continue;
+                    }
+                    const bool geri = t == Tus::GeriTab;
+                    QKeyEvent bas(QEvent::KeyPress, geri ? Qt::Key_Backtab : Qt::Key_Tab, geri ? Qt::ShiftModifier : Qt::NoModifier);
+                    QCoreApplication::sendEvent(f, &bas);
+                }
+            });
+        }
+        return false;
+    }
+
+private:
+    enum class Tus { Tab, GeriTab, Enter };
+    QList<Tus> tuslar_;
+    QPointer<QWidget> alttaki_;  // had the keyboard when the overlay came up
+};
 
 QPushButton* metinButonu(const QString& text, const QString& name, QWidget* parent)
 {
@@ -139,7 +197,10 @@ QPointer<QWidget> ShowDialogs::showLoading()
     opts.barrierDismissible = false;
     opts.surface = false;
     opts.minWidth = 36;
-    return nav->pushDialogRoute(gosterge, opts);
+    QPointer<QWidget> alttaki = QApplication::focusWidget();
+    QWidget* route = nav->pushDialogRoute(gosterge, opts);
+    new TabSaklayici(route, alttaki);
+    return route;
 }
 
 void ShowDialogs::showSnackBar(const QColor& renk, const QString& mesaj)
@@ -190,12 +251,13 @@ QCoro::Task<bool> ShowDialogs::showOnay(const QString& baslik, const QString& me
     auto* onayla = new QPushButton(onayMetni, kart);
     onayla->setObjectName(QStringLiteral("onayla"));
     onayla->setCursor(Qt::PointingHandCursor);
-    onayla->setDefault(true);
+    onayla->setDefault(!yikici);
     onayla->setProperty("yikici", yikici);
     const QColor renk = yikici ? CorporateTheme::tehlike : CorporateTheme::primary;
     onayla->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 16px; padding: 9px 20px; }"
-                                         "QPushButton:hover { background: %2; }")
-                              .arg(renk.name(), renk.darker(125).name()));
+                                         "QPushButton:hover { background: %2; }"
+                                         "QPushButton:focus { border: 2px solid %3; padding: 7px 18px; }")
+                              .arg(renk.name(), renk.darker(125).name(), Tema::Palet::secim.name()));
     butonlar->addWidget(vazgec);
     butonlar->addWidget(onayla);
     l->addLayout(butonlar);
@@ -211,7 +273,7 @@ QCoro::Task<bool> ShowDialogs::showOnay(const QString& baslik, const QString& me
     QObject::connect(onayla, &QPushButton::clicked, kart, [navp, kart] {
         if (navp) navp->closeRoute(kart, true);
     });
-    onayla->setFocus();
+    (yikici ? static_cast<QWidget*>(vazgec) : onayla)->setFocus();
     const QVariant v = co_await nav->result(route);
     co_return v.typeId() == QMetaType::Bool && v.toBool();
 }

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "library/models/secenek.model.h"
+#include "library/theme/tema.renk.h"
 
 class QWidget;
 class SnackBar;
@@ -29,14 +30,14 @@ struct SecimButonu {
 class ShowDialogs {
 public:
     // Colours callers give, by meaning.
-    static inline const QColor yesil{0x4C, 0xAF, 0x50};        // success
-    static inline const QColor kirmizi{0xF4, 0x43, 0x36};      // error, refusal, missing input
-    static inline const QColor kirmiziAccent{0xFF, 0x52, 0x52};
-    static inline const QColor turuncu{0xFF, 0x98, 0x00};      // warning
-    static inline const QColor mavi{0x21, 0x96, 0xF3};         // a long action runs
-    static inline const QColor maviGri{0x60, 0x7D, 0x8B};
-    static inline const QColor siyah{0x00, 0x00, 0x00};
-    static inline const QColor lacivert{0x1A, 0x23, 0x7E};     // notes (the theme's primary)
+    static constexpr const QColor& yesil = Tema::Palet::basariZemin;         // success
+    static constexpr const QColor& kirmizi = Tema::Palet::tehlikeZemin;      // error, refusal, missing input
+    static constexpr const QColor& kirmiziAccent = Tema::Palet::tehlikeVurgu;
+    static constexpr const QColor& turuncu = Tema::Palet::uyariZemin;        // warning
+    static constexpr const QColor& mavi = Tema::Palet::bilgiZemin;           // a long action runs
+    static constexpr const QColor& maviGri = Tema::Palet::notr;
+    static inline constexpr QColor siyah{0x00, 0x00, 0x00};
+    static constexpr const QColor& lacivert = Tema::Palet::birincil;         // notes (the theme's primary)
 
     static constexpr int snackBarSuresiMs = 3000;
 

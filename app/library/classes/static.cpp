@@ -2,6 +2,7 @@
 
 #include "library/classes/localstorage.h"
 #include "library/classes/sayfa.kayitlari.h"
+#include "library/classes/sayfa.tanimlari.h"
 #include "library/classes/yetkiler.h"
 #include "library/servisler/ayar/servis.ayar.h"
 #include "library/widgets/yer.tutucu.sayfa.h"
@@ -22,62 +23,14 @@ EntSayfa sayfa(int id, const QString& baslik, const QString& ikon)
 
 QList<EntMenuGrup> Static::tumMenuGruplari() const
 {
-    return {
-        {QStringLiteral("Cari"), QStringLiteral("groups_2"),
-         {sayfa(1, QStringLiteral("Cari Listesi"), QStringLiteral("list_alt")),
-          sayfa(101, QStringLiteral("Cari Ekstre"), QStringLiteral("receipt_long")),
-          sayfa(105, QStringLiteral("Cari Mahsup"), QStringLiteral("compare_arrows")),
-          sayfa(109, QStringLiteral("Excel'den Cari Aktar"), QStringLiteral("upload_file"))},
-         QStringLiteral("cari")},
-        {QStringLiteral("Stok"), QStringLiteral("inventory_2"),
-         {sayfa(8, QStringLiteral("Stok Listesi"), QStringLiteral("list_alt")),
-          sayfa(107, QStringLiteral("Kategoriler"), QStringLiteral("category")),
-          sayfa(102, QStringLiteral("Birimler"), QStringLiteral("straighten")),
-          sayfa(103, QStringLiteral("Fiyat Listeleri"), QStringLiteral("sell")),
-          sayfa(104, QStringLiteral("Stok Hareketleri"), QStringLiteral("swap_vert")),
-          sayfa(106, QStringLiteral("Stok Sayımı"), QStringLiteral("fact_check")),
-          sayfa(108, QStringLiteral("Excel'den Stok Aktar"), QStringLiteral("upload_file"))},
-         QStringLiteral("stok")},
-        {QStringLiteral("Fatura"), QStringLiteral("receipt_long"),
-         {sayfa(112, QStringLiteral("Fatura Listesi"), QStringLiteral("list_alt")),
-          sayfa(110, QStringLiteral("Satış Faturası"), QStringLiteral("upload_file")),
-          sayfa(113, QStringLiteral("Gelen e-Fatura"), QStringLiteral("inbox")),
-          sayfa(111, QStringLiteral("Alış Faturası"), QStringLiteral("download"))},
-         QStringLiteral("fatura")},
-        {QStringLiteral("Kasa"), QStringLiteral("account_balance_wallet"),
-         {sayfa(123, QStringLiteral("Kasa Durumu"), QStringLiteral("account_balance")),
-          sayfa(120, QStringLiteral("Kasa Hareketleri"), QStringLiteral("list_alt")),
-          sayfa(121, QStringLiteral("Tahsilat"), QStringLiteral("south_west")),
-          sayfa(122, QStringLiteral("Ödeme"), QStringLiteral("north_east")),
-          sayfa(124, QStringLiteral("Kasalar Arası Aktarım"), QStringLiteral("swap_horiz")),
-          sayfa(125, QStringLiteral("Kasa Tanımları"), QStringLiteral("edit_note"))},
-         QStringLiteral("kasa")},
-        {QStringLiteral("Teklifler"), QStringLiteral("document_scanner"),
-         {sayfa(6, QStringLiteral("Teklif Listesi"), QStringLiteral("list_alt")),
-          sayfa(142, QStringLiteral("Teklif Raporu"), QStringLiteral("query_stats"))},
-         QStringLiteral("teklif")},
-        {QStringLiteral("Servis"), QStringLiteral("build"),
-         {sayfa(4, QStringLiteral("Servis Kayıtları"), QStringLiteral("file_copy")),
-          sayfa(5, QStringLiteral("Tamamlanmış Servisler"), QStringLiteral("checklist")),
-          sayfa(3, QStringLiteral("Servis Durumları"), QStringLiteral("filter_alt"))},
-         QStringLiteral("servis")},
-        {QStringLiteral("Raporlar"), QStringLiteral("bar_chart"),
-         {sayfa(141, QStringLiteral("Günlük Rapor"), QStringLiteral("today")),
-          sayfa(140, QStringLiteral("Satış / Alış Özeti"), QStringLiteral("summarize")),
-          sayfa(143, QStringLiteral("Cari Raporu"), QStringLiteral("groups")),
-          sayfa(144, QStringLiteral("Stok Raporu"), QStringLiteral("inventory")),
-          sayfa(145, QStringLiteral("Fatura Raporu"), QStringLiteral("receipt_long"))},
-         QStringLiteral("rapor")},
-        {QStringLiteral("Ayarlar"), QStringLiteral("settings"),
-         {sayfa(10, QStringLiteral("Genel / Firma"), QStringLiteral("tune")),
-          sayfa(2, QStringLiteral("Kullanıcılar"), QStringLiteral("person_outline")),
-          sayfa(9, QStringLiteral("Lisans Takibi"), QStringLiteral("verified_user")),
-          sayfa(130, QStringLiteral("e-Fatura Ayarları"), QStringLiteral("receipt")),
-          sayfa(131, QStringLiteral("Aktif Oturumlar"), QStringLiteral("devices")),
-          sayfa(132, QStringLiteral("Hata Kayıtları"), QStringLiteral("bug_report")),
-          sayfa(134, QStringLiteral("Firma Yönetimi"), QStringLiteral("domain"))},
-         QStringLiteral("ayarlar")},
-    };
+    QList<EntMenuGrup> gruplar;
+    for (const MenuGrupTanimi& g : SayfaTanimlari::gruplar()) {
+        EntMenuGrup grup{g.baslik, g.ikon, {}, g.modul};
+        for (const SayfaTanimi& t : SayfaTanimlari::hepsi())
+            if (t.modul == g.modul) grup.sayfalar.append(sayfa(sayfaNo(t.id), t.baslik, t.ikon));
+        gruplar.append(std::move(grup));
+    }
+    return gruplar;
 }
 
 QList<EntMenuGrup> Static::filtrele(const QList<EntMenuGrup>& gruplar,
@@ -91,7 +44,10 @@ QList<EntMenuGrup> Static::filtrele(const QList<EntMenuGrup>& gruplar,
         EntMenuGrup yeni{grup.baslik, grup.ikon, {}, grup.modul};
         for (const EntSayfa& s : grup.sayfalar) {
             if (!sayfaIzni(s.id, grup.modul)) continue;
-            if (!eFaturaAcik && (s.id == 113 || s.id == 130)) continue;
+            if (!eFaturaAcik) {
+                const SayfaTanimi* t = SayfaTanimlari::bul(s.id);
+                if (t && t->eFatura) continue;
+            }
             yeni.sayfalar.append(s);
         }
         if (!yeni.sayfalar.isEmpty()) sonuc.append(std::move(yeni));

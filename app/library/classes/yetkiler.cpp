@@ -1,5 +1,7 @@
 #include "library/classes/yetkiler.h"
 
+#include "library/classes/sayfa.tanimlari.h"
+
 #include "library/classes/localstorage.h"
 
 #include <cmath>
@@ -44,23 +46,21 @@ bool Yetkiler::sistemYoneticisi()
 
 bool Yetkiler::yazmaSayfasi(int id)
 {
-    switch (id) {
-    case 105: case 106: case 108: case 109: case 110: case 121: case 122: case 125:
-        return true;
-    default:
-        return false;
-    }
+    const SayfaTanimi* t = SayfaTanimlari::bul(id);
+    return t && t->hak == SayfaHakki::Yazma;
 }
 
 bool Yetkiler::sayfa(int id, QStringView modul)
 {
-    if (id == firmaYonetimiSayfasi) return sistemYoneticisi();
+    const SayfaTanimi* t = SayfaTanimlari::bul(id);
+    const SayfaHakki hak = t ? t->hak : SayfaHakki::Okuma;
+    if (hak == SayfaHakki::SistemYoneticisi) return sistemYoneticisi();
     const JsonNesne b = belge();
     if (tamMi(b)) return true;
-    if (id == hataKayitlariSayfasi) return false;
+    if (hak == SayfaHakki::TamYetki) return false;
     const int seviye = seviyeOf(b, modul);
     if (seviye == 0) return false;
-    if (yazmaSayfasi(id) && seviye < 2) return false;
+    if (hak == SayfaHakki::Yazma && seviye < 2) return false;
     const JsonDeger* sayfalar = b.find("sayfalar");
     if (!sayfalar || !sayfalar->isArray()) return true;
     for (const JsonDeger& e : sayfalar->toArray()) {

@@ -12,9 +12,6 @@ class Yetkiler {
 public:
     Yetkiler() = delete;
 
-    static constexpr int firmaYonetimiSayfasi = 134;  // system administrator only
-    static constexpr int hataKayitlariSayfasi = 132;  // full rights only
-
     // Level 0 (none), 1 (read) or 2 (write) of a module in the given document.
     [[nodiscard]] static int seviyeOf(const JsonNesne& belge, QStringView modul);
     [[nodiscard]] static bool tamMi(const JsonNesne& belge);

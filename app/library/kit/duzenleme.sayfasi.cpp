@@ -6,17 +6,80 @@
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
+#include "library/classes/islemler.h"
+#include "library/classes/tutar.okuma.h"
+#include "library/kit/tek.islem.h"
+#include "library/widgets/anahtar.dugmesi.h"
 #include "library/widgets/form.govde.h"
+#include "library/widgets/tarih.secici.h"
 
+#include <QAbstractSpinBox>
+#include <cmath>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+namespace {
+
+// A scroll area as tall as its content: a dialog grows with its fields and scrolls only once
+// the window is too short for them.
+class IcerikKaydirma : public QScrollArea {
+public:
+    explicit IcerikKaydirma(QWidget* parent) : QScrollArea(parent)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        viewport()->setAutoFillBackground(false);
+    }
+    QSize sizeHint() const override
+    {
+        QWidget* w = widget();
+        if (!w) return QScrollArea::sizeHint();
+        const QSize h = w->sizeHint();
+        const int gen = std::max(viewport()->width(), h.width());
+        const int yuk = w->hasHeightForWidth() ? w->heightForWidth(gen) : h.height();
+        return {h.width(), std::max(yuk, w->minimumSizeHint().height())};
+    }
+    QSize minimumSizeHint() const override { return {QScrollArea::minimumSizeHint().width(), 48}; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        const int once = e->oldSize().width();
+        QScrollArea::resizeEvent(e);
+        if (once != width()) updateGeometry();  // wrapped notes change their height with the width
+    }
+};
+
+bool tekSatirGirdisi(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w);
+}
+
+QString tutarMetni(std::optional<double> v, DuzenlemeSayfasi::TutarAyari::Bos bos)
+{
+    if (!v || (*v == 0.0 && bos == DuzenlemeSayfasi::TutarAyari::Bos::Sifir)) return {};
+    return (*v < 0 ? QStringLiteral("-") : QString()) + Islemler::fiyatFormat(std::fabs(*v));
+}
+
+}  // namespace
 
 DuzenlemeSayfasi::DuzenlemeSayfasi(const QString& baslik, QWidget* parent) : SayfaTabani(baslik, parent)
 {
     kolon_ = new QWidget;
     auto* kl = new QVBoxLayout(kolon_);
+    kolonDuzeni_ = kl;
     kl->setContentsMargins(0, 0, 0, 0);
     kl->setSpacing(0);
     formHatasi_ = new QLabel(kolon_);
@@ -39,6 +102,13 @@ DuzenlemeSayfasi::DuzenlemeSayfasi(const QString& baslik, QWidget* parent) : Say
     auto* alt = new QHBoxLayout;
     alt->setContentsMargins(16, 8, 16, 16);
     alt->addStretch(1);
+    iptal_ = new QPushButton(QStringLiteral("İptal"), sarmal);
+    iptal_->setObjectName(QStringLiteral("iptal"));
+    iptal_->setProperty("rol", QStringLiteral("text"));
+    iptal_->setCursor(Qt::PointingHandCursor);
+    iptal_->hide();  // the compact dialog's
+    connect(iptal_, &QPushButton::clicked, this, &DuzenlemeSayfasi::iptalEt);
+    alt->addWidget(iptal_);
     kaydet_ = new QPushButton(QStringLiteral("Kaydet"), sarmal);
     kaydet_->setObjectName(QStringLiteral("kaydet"));
     kaydet_->setDefault(true);
@@ -78,40 +148,68 @@ QWidget* DuzenlemeSayfasi::alan(const QString& ad, QWidget* alan)
 FormBolum* DuzenlemeSayfasi::bolumEkle(FormBolumAyarlari ayarlar, const QList<QWidget*>& alanlar)
 {
     auto* b = new FormBolum(std::move(ayarlar), alanlar, kolon_);
-    kolon_->layout()->addWidget(b);
+    kolonDuzeni_->addWidget(b);
     // Tab ends on the save button (made before the fields): after the last input of the form.
-    for (QWidget* a : alanlar) {
-        QList<QWidget*> adaylar{a};
-        adaylar += a->findChildren<QWidget*>();
-        // A drop-down's popup list is a window of its own: not part of the form's chain.
-        for (QWidget* w : adaylar)
-            if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->window() == window()) sonOdak_ = w;
-    }
-    if (sonOdak_) QWidget::setTabOrder(sonOdak_, kaydet_);
+    for (QWidget* a : alanlar) sonOdagaEkle(a);
+    if (sonOdak_) QWidget::setTabOrder(sonOdak_, kompakt_ ? iptal_ : kaydet_);
+    if (kompakt_) QWidget::setTabOrder(iptal_, kaydet_);
     return b;
 }
 
 void DuzenlemeSayfasi::kaydet()
 {
-    if (kaydediyor_ || !kaydedici_) return;
+    if (kaydediyor_ || (!kaydedici_ && baglantilar_.isEmpty())) return;
     kaydetIs();
 }
 
 Kit::Gorev DuzenlemeSayfasi::kaydetIs()
 {
+    co_await kaydetVeSonuc();
+}
+
+Kit::Is<bool> DuzenlemeSayfasi::kaydetVeSonuc()
+{
+    if (kaydediyor_ || kapaniyor_) co_return false;
+    // Bound fields first: their errors show at once and nothing is sent.
+    QHash<QString, QString> hatalar;
+    QWidget* ilkHata = nullptr;
+    for (const Baglanti& b : std::as_const(baglantilar_)) {
+        if (!b.dogrula) continue;
+        const QString h = b.dogrula();
+        if (h.isEmpty()) continue;
+        hatalar.insert(b.ad, h);
+        if (!ilkHata) ilkHata = girdiler_.value(b.ad);
+    }
+    if (!hatalar.isEmpty()) {
+        hatalariGoster({}, hatalar);
+        if (ilkHata) ilkHata->setFocus(Qt::OtherFocusReason);
+        co_return false;
+    }
+    if (!kaydedici_ && baglantilar_.isEmpty()) co_return false;
+    for (const Baglanti& b : std::as_const(baglantilar_))
+        if (b.yaz) b.yaz();
     kaydediyor_ = true;
     mesgulGoster();
     hatalariGoster({}, {});
-    KayitSonucu s = co_await kaydedici_();
+    // No co_await inside ?: (g++ 12 miscompiles the temporaries of its branches).
+    KayitSonucu s = KayitSonucu::basarili(true);
+    if (kaydedici_) s = co_await kaydedici_();
     kaydediyor_ = false;
     mesgulGoster();
     if (!s.tamam) {
-        hatalariGoster(s.hata, s.alanHatalari);
-        co_return;
+        hatalariGoster(s.hata.isEmpty() && s.alanHatalari.isEmpty() ? Kit::kaydedilemedi : s.hata, s.alanHatalari);
+        co_return false;
     }
     degisti_ = false;
+    for (const Baglanti& b : std::as_const(baglantilar_))
+        if (b.temel) b.temel();
     Q_EMIT kaydedildi(s.deger);
-    if (s.kapat) kapat(s.deger);
+    if (!s.bildirim.isEmpty()) ShowDialogs::instance().showSnackBar(Tema::Palet::basariZemin, s.bildirim);
+    if (s.kapat) {
+        kapaniyor_ = true;  // one save: a second Enter on its way finds the page closing
+        kapat(s.deger);
+    }
+    co_return true;
 }
 
 void DuzenlemeSayfasi::hatalariGoster(const QString& hata, const QHash<QString, QString>& alanlar)
@@ -131,13 +229,34 @@ QString DuzenlemeSayfasi::alanHatasi(const QString& ad) const
     return l && !l->isHidden() ? l->text() : QString();
 }
 
+bool DuzenlemeSayfasi::degisiklikVar() const
+{
+    if (degisti_) return true;
+    for (const Baglanti& b : baglantilar_)
+        if (b.degisti && b.degisti()) return true;
+    return false;
+}
+
 QCoro::Task<bool> DuzenlemeSayfasi::ayrilabilir()
 {
-    if (!koruma_ || !degisti_) co_return true;
-    const bool evet = co_await ShowDialogs::instance().showOnay(QStringLiteral("Değişiklikler kaydedilmedi"),
-                                                                QStringLiteral("Kaydedilmemiş değişiklikler silinsin mi?"),
-                                                                QStringLiteral("Çık"), true);
-    co_return evet;
+    if (kaydediyor_) co_return false;
+    if (!koruma_ || !degisiklikVar()) co_return true;
+    if (ayriliyor_) co_return false;  // its question is open already
+    QPointer<DuzenlemeSayfasi> self(this);
+    ayriliyor_ = true;
+    QList<SecimButonu> butonlar{{QStringLiteral("Vazgeç"), QStringLiteral("vazgec"), SecimButonu::Tur::Metin},
+                                {QStringLiteral("Kaydetmeden Çık"), QStringLiteral("cik"), SecimButonu::Tur::Yikici},
+                                {QStringLiteral("Kaydet ve Çık"), QStringLiteral("kaydetVeCik"), SecimButonu::Tur::Dolu}};
+    const QString metin = ayrilmaMetni_.isEmpty() ? QStringLiteral("Kaydedilmemiş değişiklikler var.") : ayrilmaMetni_;
+    const std::optional<int> cevap =
+        co_await ShowDialogs::instance().showSecim(QStringLiteral("Kaydedilmemiş değişiklik"), metin, std::move(butonlar));
+    if (!self) co_return true;
+    ayriliyor_ = false;
+    if (cevap == 1) co_return true;
+    if (cevap != 2) co_return false;
+    // Leaves only when the save went through (it closes the page itself).
+    const std::optional<bool> kaydedildi = co_await Kit::bekle(kaydetVeSonuc());
+    co_return kaydedildi.value_or(true);
 }
 
 void DuzenlemeSayfasi::geriIstendi()
@@ -145,10 +264,303 @@ void DuzenlemeSayfasi::geriIstendi()
     ayril();
 }
 
+void DuzenlemeSayfasi::iptalEt()
+{
+    ayril();
+}
+
 Kit::Gorev DuzenlemeSayfasi::ayril()
 {
     const bool tamam = co_await ayrilabilir();
-    if (tamam) kapat();
+    if (tamam && !kapaniyor_) kapat();
+}
+
+void DuzenlemeSayfasi::keyPressEvent(QKeyEvent* event)
+{
+    // Enter in a single-line field saves (a line edit lets Enter through to its parents).
+    const bool yalin = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (yalin && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        QWidget* f = QApplication::focusWidget();
+        if (f && isAncestorOf(f) && tekSatirGirdisi(f)) {
+            event->accept();
+            kaydet();
+            return;
+        }
+    }
+    SayfaTabani::keyPressEvent(event);
+}
+
+void DuzenlemeSayfasi::dialogIcinHazirla()
+{
+    if (kompakt_) return;
+    kompakt_ = true;
+    auto* sarmal = new QWidget(this);
+    sarmal->setObjectName(QStringLiteral("kompaktForm"));
+    auto* sl = new QVBoxLayout(sarmal);
+    sl->setContentsMargins(0, 0, 0, 0);
+    sl->setSpacing(0);
+    auto* kaydirma = new IcerikKaydirma(sarmal);
+    kaydirma->setObjectName(QStringLiteral("formKaydirma"));
+    kolonDuzeni_->setContentsMargins(Tema::Aralik::xl, Tema::Aralik::s, Tema::Aralik::xl, Tema::Aralik::s);
+    kolonDuzeni_->setSpacing(Tema::Aralik::m);
+    // The form's error goes above the buttons, where it covers nothing.
+    kolonDuzeni_->removeWidget(formHatasi_);
+    kolon_->setParent(nullptr);
+    kaydirma->setWidget(kolon_);
+    sl->addWidget(kaydirma, 1);
+    formHatasi_->setParent(sarmal);
+    formHatasi_->setContentsMargins(Tema::Aralik::xl, 0, Tema::Aralik::xl, 0);
+    sl->addWidget(formHatasi_);
+    auto* alt = new QHBoxLayout;
+    alt->setContentsMargins(Tema::Aralik::xl, Tema::Aralik::m, Tema::Aralik::xl, Tema::Aralik::l);
+    alt->setSpacing(Tema::Aralik::s);
+    alt->addStretch(1);
+    // A button the page hid (no right to save) stays hidden in the dialog too.
+    const auto gizlendi = [](QWidget* w) { return w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->isHidden(); };
+    const bool kaydetGizli = gizlendi(kaydet_);
+    iptal_->setParent(sarmal);
+    kaydet_->setParent(sarmal);
+    alt->addWidget(iptal_);
+    alt->addWidget(kaydet_);
+    iptal_->show();
+    kaydet_->setVisible(!kaydetGizli);
+    sl->addLayout(alt);
+    QWidget* eski = icerik();
+    setIcerik(sarmal);
+    if (eski) eski->hide();
+    govde_ = nullptr;  // it goes with the old body
+    if (sonOdak_) QWidget::setTabOrder(sonOdak_, iptal_);
+    QWidget::setTabOrder(iptal_, kaydet_);
+}
+
+// --- bound fields
+
+void DuzenlemeSayfasi::baglantiEkle(Baglanti b)
+{
+    koruma_ = true;  // a form that can tell its changes asks before dropping them
+    baglantilar_ << std::move(b);
+}
+
+QWidget* DuzenlemeSayfasi::etiketli(const QString& ad, const QString& etiket, QWidget* girdi, const QString& yardim)
+{
+    girdiler_.insert(ad, girdi);
+    auto* w = new QWidget(this);
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(Tema::Aralik::xs);
+    if (!etiket.isEmpty()) {
+        auto* e = new QLabel(etiket, w);
+        e->setObjectName(ad + QStringLiteral("Etiketi"));
+        e->setTextFormat(Qt::PlainText);
+        e->setProperty("rol", QStringLiteral("alanEtiketi"));
+        e->setBuddy(girdi);
+        l->addWidget(e);
+    }
+    l->addWidget(girdi);
+    if (!yardim.isEmpty()) {
+        auto* y = new QLabel(yardim, w);
+        y->setObjectName(ad + QStringLiteral("Yardim"));
+        y->setTextFormat(Qt::PlainText);
+        y->setWordWrap(true);
+        y->setProperty("rol", QStringLiteral("aciklama"));
+        l->addWidget(y);
+    }
+    return alan(ad, w);
+}
+
+QWidget* DuzenlemeSayfasi::metinAlani(const QString& ad, const QString& etiket, Kit::Bag<QString> bag, MetinAyari ayar)
+{
+    auto* e = new QLineEdit(this);
+    e->setObjectName(ad);
+    if (ayar.enFazla > 0) e->setMaxLength(ayar.enFazla);
+    e->setText(bag.oku());
+    e->setPlaceholderText(ayar.yerTutucu);
+    auto ilk = std::make_shared<QString>(e->text());
+    baglantiEkle({ad,
+                  [e, z = ayar.zorunlu] { return !z.isEmpty() && e->text().trimmed().isEmpty() ? z : QString(); },
+                  [e, yaz = bag.yaz] { yaz(e->text().trimmed()); },
+                  [e, ilk] { return e->text() != *ilk; },
+                  [e, ilk] { *ilk = e->text(); }});
+    return etiketli(ad, etiket, e, ayar.yardim);
+}
+
+QWidget* DuzenlemeSayfasi::tutarAlani(const QString& ad, const QString& etiket, Kit::Bag<std::optional<double>> bag,
+                                      TutarAyari ayar)
+{
+    auto* kutu = new QWidget(this);
+    auto* hl = new QHBoxLayout(kutu);
+    hl->setContentsMargins(0, 0, 0, 0);
+    hl->setSpacing(Tema::Aralik::s);
+    auto* e = new QLineEdit(kutu);
+    e->setObjectName(ad);
+    e->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    e->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(ayar.isaretli ? QStringLiteral("^-?[0-9.,]*$") : QStringLiteral("^[0-9.,]*$")), e));
+    e->setText(tutarMetni(bag.oku(), ayar.bos));
+    e->setPlaceholderText(ayar.yerTutucu);
+    e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    hl->addWidget(e, 1);
+    if (!ayar.birim.isEmpty()) {
+        auto* b = new QLabel(ayar.birim, kutu);
+        b->setObjectName(ad + QStringLiteral("Birimi"));
+        b->setProperty("rol", QStringLiteral("etiket"));
+        hl->addWidget(b);
+    }
+    kutu->setFocusProxy(e);
+    auto ilk = std::make_shared<QString>(e->text());
+    auto oku = [e, bos = ayar.bos]() -> std::optional<std::optional<double>> {
+        const QString t = e->text().trimmed();
+        if (t.isEmpty()) return bos == TutarAyari::Bos::Sifir ? std::optional<double>(0.0) : std::optional<double>();
+        const std::optional<double> v = Tutar::oku(t);
+        if (!v) return std::nullopt;  // unreadable
+        return v;
+    };
+    baglantiEkle({ad,
+                  [e, oku, ayar]() -> QString {
+                      const QString t = e->text().trimmed();
+                      if (t.isEmpty()) return ayar.bos == TutarAyari::Bos::Hata ? ayar.bosHatasi : QString();
+                      const auto v = oku();
+                      if (!v || !*v || (!ayar.isaretli && **v < 0)) return ayar.gecersizHatasi;
+                      return {};
+                  },
+                  [oku, yaz = bag.yaz] {
+                      if (const auto v = oku()) yaz(*v);
+                  },
+                  [e, ilk] { return e->text() != *ilk; },
+                  [e, ilk] { *ilk = e->text(); }});
+    girdiler_.insert(ad, e);
+    return etiketli(ad, etiket, kutu, ayar.yardim);
+}
+
+QWidget* DuzenlemeSayfasi::anahtarAlani(const QString& ad, const QString& etiket, Kit::Bag<bool> bag, const QString& yardim)
+{
+    auto* a = new AnahtarDugmesi(etiket, this);
+    a->setObjectName(ad);
+    a->setChecked(bag.oku());
+    auto ilk = std::make_shared<bool>(a->isChecked());
+    baglantiEkle({ad, {}, [a, yaz = bag.yaz] { yaz(a->isChecked()); }, [a, ilk] { return a->isChecked() != *ilk; },
+                  [a, ilk] { *ilk = a->isChecked(); }});
+    return etiketli(ad, {}, a, yardim);
+}
+
+QWidget* DuzenlemeSayfasi::secenekAlani(const QString& ad, const QString& etiket, bool segment, Kit::Bag<int> bag,
+                                        const QStringList& metinler, const QStringList& ikonlar, std::function<void(int)> degisti)
+{
+    const int ilkSira = bag.oku();
+    auto secili = std::make_shared<int>(ilkSira);
+    auto ilk = std::make_shared<int>(ilkSira);
+    QWidget* girdi = nullptr;
+    if (segment) {
+        auto* kutu = new QWidget(this);
+        kutu->setObjectName(ad);
+        auto* hl = new QHBoxLayout(kutu);
+        hl->setContentsMargins(0, 0, 0, 0);
+        hl->setSpacing(0);
+        auto* grup = new QButtonGroup(kutu);
+        grup->setExclusive(true);
+        for (int i = 0; i < metinler.size(); ++i) {
+            auto* b = new QPushButton(metinler[i], kutu);
+            b->setObjectName(ad + QString::number(i));
+            b->setCheckable(true);
+            b->setChecked(i == ilkSira);
+            b->setCursor(Qt::PointingHandCursor);
+            b->setProperty("rol", QStringLiteral("segment"));
+            b->setProperty("konum", metinler.size() == 1 ? QStringLiteral("tek")
+                                    : i == 0               ? QStringLiteral("ilk")
+                                    : i == metinler.size() - 1 ? QStringLiteral("son")
+                                                               : QStringLiteral("orta"));
+            if (i < ikonlar.size() && !ikonlar[i].isEmpty()) b->setIcon(Ikon::icon(ikonlar[i], Tema::Palet::birincil, 18));
+            grup->addButton(b, i);
+            hl->addWidget(b, 1);
+        }
+        connect(grup, &QButtonGroup::idClicked, this, [secili, degisti](int i) {
+            *secili = i;
+            if (degisti) degisti(i);
+        });
+        // The keyboard comes to the chosen segment (the first when none is).
+        if (auto* ilkDugme = grup->button(std::max(0, ilkSira))) {
+            kutu->setFocusPolicy(Qt::TabFocus);
+            kutu->setFocusProxy(ilkDugme);
+        }
+        girdi = kutu;
+    } else {
+        auto* c = new QComboBox(this);
+        c->setObjectName(ad);
+        c->addItems(metinler);
+        c->setCurrentIndex(ilkSira);
+        connect(c, &QComboBox::currentIndexChanged, this, [secili, degisti](int i) {
+            *secili = i;
+            if (degisti) degisti(i);
+        });
+        girdi = c;
+    }
+    baglantiEkle({ad, {}, [secili, yaz = bag.yaz] { yaz(*secili); }, [secili, ilk] { return *secili != *ilk; },
+                  [secili, ilk] { *ilk = *secili; }});
+    return etiketli(ad, etiket, girdi);
+}
+
+QWidget* DuzenlemeSayfasi::seciciAlaniKur(const QString& ad, const QString& etiket, SeciciCekirdek c, const QString& bosMetin,
+                                          const QString& zorunlu)
+{
+    auto cekirdek = std::make_shared<SeciciCekirdek>(std::move(c));
+    auto* b = new QPushButton(this);
+    b->setObjectName(ad);
+    b->setProperty("rol", QStringLiteral("secici"));
+    b->setAutoDefault(true);  // Enter on it opens the picker, not the save
+    b->setCursor(Qt::PointingHandCursor);
+    auto yenile = [b, cekirdek, bosMetin] {
+        const QString m = cekirdek->metin();
+        b->setText(m.isEmpty() ? bosMetin : m);
+        Tema::rolVer(b, "bos", m.isEmpty());
+    };
+    yenile();
+    connect(b, &QPushButton::clicked, this, [this, b, cekirdek, bosMetin] { seciciAc(b, cekirdek, bosMetin); });
+    baglantiEkle({ad, [cekirdek, zorunlu] { return !zorunlu.isEmpty() && cekirdek->metin().isEmpty() ? zorunlu : QString(); },
+                  [cekirdek] { cekirdek->yaz(); }, [cekirdek] { return cekirdek->degisti(); }, {}});
+    return etiketli(ad, etiket, b);
+}
+
+Kit::Gorev DuzenlemeSayfasi::seciciAc(QPushButton* b, std::shared_ptr<SeciciCekirdek> c, QString bosMetin)
+{
+    if (kaydediyor_) co_return;
+    const bool secildi = co_await c->sec();
+    if (!secildi) co_return;
+    const QString m = c->metin();
+    b->setText(m.isEmpty() ? bosMetin : m);
+    Tema::rolVer(b, "bos", m.isEmpty());
+    hatalariGoster({}, {});
+    b->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* DuzenlemeSayfasi::tarihAlani(const QString& ad, const QString& etiket, Kit::Bag<QDate> bag, const QString& zorunlu)
+{
+    return seciciAlani<QDate>(
+        ad, etiket, std::move(bag), [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); },
+        [](QDate d) -> QCoro::Task<std::optional<QDate>> {
+            TarihSeciciAyarlari a;
+            a.baslangic = d;
+            co_return co_await tarihSec(a);
+        },
+        QStringLiteral("Tarih seçin"), zorunlu);
+}
+
+void DuzenlemeSayfasi::ekle(const QList<QWidget*>& alanlar)
+{
+    for (QWidget* a : alanlar) {
+        kolonDuzeni_->addWidget(a);
+        sonOdagaEkle(a);
+    }
+    if (sonOdak_) QWidget::setTabOrder(sonOdak_, kompakt_ ? iptal_ : kaydet_);
+    if (kompakt_) QWidget::setTabOrder(iptal_, kaydet_);
+}
+
+void DuzenlemeSayfasi::sonOdagaEkle(QWidget* a)
+{
+    QList<QWidget*> adaylar{a};
+    adaylar += a->findChildren<QWidget*>();
+    // A drop-down's popup list is a window of its own: not part of the form's chain.
+    for (QWidget* w : adaylar)
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->window() == window()) sonOdak_ = w;
 }
 
 void DuzenlemeSayfasi::kaydetButonunuKur(const QString& metin, const QString& ikon, const QColor& renk)
@@ -171,6 +583,7 @@ void DuzenlemeSayfasi::kaydetButonunuKur(const QString& metin, const QString& ik
 void DuzenlemeSayfasi::mesgulGoster()
 {
     kaydet_->setEnabled(!kaydediyor_);
+    iptal_->setEnabled(!kaydediyor_);
     if (kaydediyor_) {
         if (kaydet_->iconSize().width() < 18) kaydet_->setIconSize(QSize(18, 18));
         QPixmap bos(kaydet_->iconSize() * kaydet_->devicePixelRatioF());
@@ -204,4 +617,29 @@ QWidget* DuzenlemeSayfasi::ilkOdak() const
         if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->isHidden()) return w->focusProxy() ? w->focusProxy() : w;
     }
     return nullptr;
+}
+
+// --- write results
+
+KayitSonucu Kit::kayitSonucu(bool tamam, const QString& hata)
+{
+    return tamam ? KayitSonucu::basarili(true) : KayitSonucu::basarisiz(hata.isEmpty() ? kaydedilemedi : hata);
+}
+
+KayitSonucu Kit::kayitSonucu(const std::pair<bool, QString>& c, const QString& hata)
+{
+    if (c.first) return KayitSonucu::basarili(true);
+    const QString m = c.second.trimmed();
+    return KayitSonucu::basarisiz(!m.isEmpty() ? m : hata.isEmpty() ? kaydedilemedi : hata);
+}
+
+KayitSonucu Kit::kayitSonucu(const std::pair<bool, qint64>& c, const QString& hata)
+{
+    return c.first ? KayitSonucu::basarili(QVariant::fromValue(c.second))
+                   : KayitSonucu::basarisiz(hata.isEmpty() ? kaydedilemedi : hata);
+}
+
+KayitSonucu Kit::kayitSonucu(const std::optional<qint64>& id, const QString& hata)
+{
+    return id ? KayitSonucu::basarili(QVariant::fromValue(*id)) : KayitSonucu::basarisiz(hata.isEmpty() ? kaydedilemedi : hata);
 }

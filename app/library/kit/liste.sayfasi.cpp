@@ -1,5 +1,8 @@
 #include "library/kit/liste.sayfasi.h"
 
+#include "library/kit/menu.renk.h"
+#include "library/widgets/cip.satiri.h"
+
 #include "library/theme/ikon.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/tema.metin.h"
@@ -8,16 +11,111 @@
 #include "library/widgets/table.widget.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QVBoxLayout>
+
+namespace {
+
+// Opens a list's row menu on a right click, the menu key or a long press. A long press ends the
+// view's press without a click (a release far outside it), so the tap does not open the record.
+class SatirMenusuTetigi : public QObject {
+public:
+    SatirMenusuTetigi(ListeSayfasiTabani* sayfa, QAbstractItemView* v) : QObject(v), sayfa_(sayfa), v_(v), vp_(v->viewport())
+    {
+        uzun_.setSingleShot(true);
+        uzun_.setInterval(QGuiApplication::styleHints()->mousePressAndHoldInterval());
+        connect(&uzun_, &QTimer::timeout, this, [this] { uzunBasildi(); });
+        v->installEventFilter(this);
+        v->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        // The view's own methods are not called while it is being torn down (its viewport dies first).
+        if (taklit_ || e->type() == QEvent::Destroy) return false;
+        if (e->type() == QEvent::ContextMenu) {
+            auto* c = static_cast<QContextMenuEvent*>(e);
+            if (o == v_ && c->reason() == QContextMenuEvent::Keyboard) {
+                const QModelIndex i = v_->currentIndex();
+                if (!i.isValid()) return false;
+                const QRect r = v_->visualRect(i);
+                return ac(i, v_->viewport()->mapToGlobal(QPoint(r.left() + 24, r.center().y())));
+            }
+            if (o == vp_) return ac(v_->indexAt(c->pos()), c->globalPos());
+            return false;
+        }
+        if (o != vp_) return false;
+        switch (e->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            uzunAcildi_ = false;
+            if (m->button() != Qt::LeftButton) return false;
+            basilan_ = m->position().toPoint();
+            uzun_.start();
+            return false;
+        }
+        case QEvent::MouseMove: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            if (uzun_.isActive() && (m->position().toPoint() - basilan_).manhattanLength() >= QApplication::startDragDistance())
+                uzun_.stop();
+            return false;
+        }
+        case QEvent::MouseButtonRelease:
+            uzun_.stop();
+            return std::exchange(uzunAcildi_, false);
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool ac(const QModelIndex& gorunumde, const QPoint& global)
+    {
+        if (!gorunumde.isValid()) return false;
+        const int satir = sayfa_->suzgec()->mapToSource(gorunumde).row();
+        if (!sayfa_->satirMenusunuAc(satir, global)) return false;
+        v_->setCurrentIndex(gorunumde);
+        return true;
+    }
+    void uzunBasildi()
+    {
+        const QModelIndex i = v_->indexAt(basilan_);
+        if (!i.isValid()) return;
+        QWidget* vp = v_->viewport();
+        // A row without a menu keeps its press: the page may give a long press its own meaning.
+        uzunAcildi_ = ac(i, vp->mapToGlobal(basilan_));
+        if (!uzunAcildi_) return;
+        const QPointF uzak(-100000, -100000);
+        QMouseEvent birak(QEvent::MouseButtonRelease, uzak, vp->mapToGlobal(uzak), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        taklit_ = true;
+        QCoreApplication::sendEvent(vp, &birak);
+        taklit_ = false;
+    }
+
+    ListeSayfasiTabani* sayfa_;
+    QAbstractItemView* v_;
+    QWidget* vp_;
+    QTimer uzun_;
+    QPoint basilan_;
+    bool uzunAcildi_ = false;
+    bool taklit_ = false;
+};
+
+}  // namespace
 
 ListeSayfasiTabani::ListeSayfasiTabani(const QString& baslik, QWidget* parent) : SayfaTabani(baslik, parent)
 {
     auto* satir = new QHBoxLayout;
+    aramaSatiri_ = satir;
     satir->setContentsMargins(16, 12, 16, 8);
     satir->setSpacing(8);
     arama_ = new QLineEdit(this);
@@ -32,7 +130,7 @@ ListeSayfasiTabani::ListeSayfasiTabani(const QString& baslik, QWidget* parent) :
     eylemSatiri()->show();
     ustDuzen()->addLayout(satir);
 
-    suzgec_ = new QSortFilterProxyModel(this);
+    suzgec_ = new ListeSuzgeci(this);
     suzgec_->setFilterRole(KayitRol::AramaMetni);
     suzgec_->setFilterCaseSensitivity(Qt::CaseInsensitive);
 
@@ -55,16 +153,126 @@ ListeSayfasiTabani::ListeSayfasiTabani(const QString& baslik, QWidget* parent) :
     // the route would then press its default button as well.
     arama_->installEventFilter(this);
     connect(aramaIkonu_, &QAction::triggered, this, ara);
+    // A Tab held while the rows loaded goes to the list once they are shown, on its first row as
+    // Qt would put it (a list laid out in batches has no row to put it on yet). A load that
+    // ended without rows lets the Tab go where it goes now.
+    connect(this, &SayfaTabani::durumDegisti, this, [this](Durum d) {
+        if (d == Durum::Yukleniyor || !std::exchange(tabBekliyor_, false) || window()->focusWidget() != arama_) return;
+        if (d == Durum::Icerik && gorunum_ && gorunum_->isVisible()) {
+            gorunum_->setFocus(Qt::TabFocusReason);
+            if (!gorunum_->currentIndex().isValid() && suzgec_->rowCount() > 0)
+                gorunum_->selectionModel()->setCurrentIndex(suzgec_->index(0, 0), QItemSelectionModel::NoUpdate);
+            return;
+        }
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(arama_, &tab);
+    });
 }
 
 QString ListeSayfasiTabani::arama() const
 {
-    return arama_->text().trimmed();
+    return arama_ ? arama_->text().trimmed() : QString();
 }
 
 QWidget* ListeSayfasiTabani::ilkOdak() const
 {
-    return arama_;
+    if (arama_) return arama_;
+    return gorunum_;
+}
+
+void ListeSayfasiTabani::aramasiz()
+{
+    if (!arama_) return;
+    aramaZamani_.stop();
+    delete std::exchange(arama_, nullptr);
+    aramaIkonu_ = nullptr;
+    // The actions keep their place at the right.
+    aramaSatiri_->insertStretch(0, 1);
+}
+
+bool ListeSayfasiTabani::ayiriciSatir(int row) const
+{
+    QAbstractItemModel* kaynak = suzgec_->sourceModel();
+    return kaynak && row >= 0 && kaynak->index(row, 0).data(KayitRol::Ayirici).toBool();
+}
+
+void ListeSayfasiTabani::cipleriKur(std::function<bool(int, const QString&)> uyar)
+{
+    cipUyar_ = std::move(uyar);
+    if (!cipler_) {
+        cipler_ = new CipSatiri(this);
+        cipler_->setObjectName(QStringLiteral("cipler"));
+        cipler_->setSecenekler({tumu()});
+        // Under the search row, above the states: the chips stay while a load runs.
+        ustDuzen()->addWidget(cipler_);
+        connect(cipler_, &CipSatiri::secildi, this, [this] { suzgec_->yenidenSuz(); });
+    }
+    suzgec_->setEkKural([this](int row) {
+        const QString c = seciliCip();
+        return c.isEmpty() || c == tumu() || !cipUyar_ || cipUyar_(row, c);
+    });
+}
+
+void ListeSayfasiTabani::setCipSecenekleri(const QStringList& secenekler)
+{
+    if (!cipler_) return;
+    QStringList adlar{tumu()};
+    for (const QString& s : secenekler)
+        if (!s.isEmpty() && !adlar.contains(s)) adlar.append(s);
+    const QString once = cipler_->secili();
+    cipler_->setSecenekler(adlar);
+    if (cipler_->secili() != once) suzgec_->yenidenSuz();
+}
+
+QString ListeSayfasiTabani::seciliCip() const
+{
+    return cipler_ ? cipler_->secili() : QString();
+}
+
+bool ListeSayfasiTabani::satirMenusunuAc(int kaynakSatiri, const QPoint& global)
+{
+    if (ayiriciSatir(kaynakSatiri)) return false;
+    const QList<SatirMenuOgesi> ogeler = menuOgeleri(kaynakSatiri);
+    if (ogeler.isEmpty()) return false;
+    if (menu_) menu_->close();
+    auto* m = new QMenu(this);
+    m->setObjectName(QStringLiteral("satirMenusu"));
+    m->setAttribute(Qt::WA_DeleteOnClose);
+    for (const SatirMenuOgesi& o : ogeler) {
+        QAction* a = o.ikon.isEmpty() ? m->addAction(o.metin)
+                                      : m->addAction(Ikon::icon(o.ikon, o.yikici ? CorporateTheme::tehlike : CorporateTheme::label, 20), o.metin);
+        if (o.yikici) Kit::yikici(a);
+        // Queued: the entry may close the page that owns the menu.
+        connect(a, &QAction::triggered, this, [islem = o.islem] { if (islem) islem(); }, Qt::QueuedConnection);
+    }
+    Kit::boya(m);
+    menu_ = m;
+    m->popup(global);
+    return true;
+}
+
+void ListeSayfasiTabani::setTakip(std::function<QCoro::Task<TakipUygulayici>()> getir)
+{
+    takip_ = std::move(getir);
+}
+
+void ListeSayfasiTabani::yuklemeUygulandi()
+{
+    if (durum() == Durum::Icerik) takipCalistir();
+}
+
+Kit::Gorev ListeSayfasiTabani::takipCalistir()
+{
+    if (!takip_) co_return;
+    const int benim = ++takipNesli_;
+    const int yukleme = yuklemeNesli();
+    const int uygulanan = tamamlananYukleme();
+    auto gorev = takip_();
+    TakipUygulayici uygula = co_await std::move(gorev);
+    // A newer follow-up, or a load started or applied since, owns the rows now.
+    if (benim != takipNesli_ || yukleme != yuklemeNesli() || uygulanan != tamamlananYukleme()) co_return;
+    ++takipTamam_;
+    if (uygula) uygula();
 }
 
 void ListeSayfasiTabani::gorunumKur(QAbstractItemModel* kaynak, bool tablo)
@@ -88,6 +296,7 @@ void ListeSayfasiTabani::gorunumKur(QAbstractItemModel* kaynak, bool tablo)
         gorunum_ = l;
     }
     gorunum_->installEventFilter(this);
+    new SatirMenusuTetigi(this, gorunum_);
     // The list and, in its place while a search leaves nothing, the search's empty text.
     auto* kap = new QWidget(this);
     kap->setObjectName(QStringLiteral("listeKabi"));
@@ -270,8 +479,29 @@ void ListeSayfasiTabani::panelleriKur()
     }
 }
 
+bool ListeSayfasiTabani::tabListeyeGider() const
+{
+    if (!gorunum_) return false;
+    for (QWidget* w = arama_->nextInFocusChain(); w && w != arama_; w = w->nextInFocusChain()) {
+        if (w == gorunum_) return true;
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) return false;
+    }
+    return false;
+}
+
 bool ListeSayfasiTabani::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == arama_ && e->type() == QEvent::KeyPress) {
+        // Tab from the search box while the rows load: the list it leads to is hidden or about
+        // to get new rows, so the key would pass it by or land where no row is current. It waits
+        // for the rows; any other key drops it.
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Tab && k->modifiers() == Qt::NoModifier && calisanYukleme() > 0 && tabListeyeGider()) {
+            tabBekliyor_ = true;
+            return true;
+        }
+        tabBekliyor_ = false;
+    }
     if (o == arama_ && enterle_ && e->type() == QEvent::KeyPress) {
         const int tus = static_cast<QKeyEvent*>(e)->key();
         if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {

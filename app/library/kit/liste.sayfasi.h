@@ -9,20 +9,55 @@
 
 #include <type_traits>
 
+class CipSatiri;
+class QHBoxLayout;
 class ListeKartListesi;
 class QAbstractItemView;
 class QAction;
 class QLabel;
 class QLineEdit;
 class QListView;
+class QMenu;
 class QPushButton;
 class TableWidget;
+
+// One entry of a row's menu. A destructive one ("Sil") is drawn in the danger colour.
+struct SatirMenuOgesi {
+    QString metin;
+    QString ikon;  // glyph name; empty: none
+    bool yikici = false;
+    std::function<void()> islem;
+};
+
+// The list page's filter: the search text on KayitRol::AramaMetni and, beside it, the page's own
+// rule on the source row (a chip).
+class ListeSuzgeci : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+    void setEkKural(std::function<bool(int kaynakSatiri)> kural)
+    {
+        ek_ = std::move(kural);
+        invalidateFilter();
+    }
+    void yenidenSuz() { invalidateFilter(); }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override
+    {
+        if (ek_ && !ek_(row)) return false;
+        return QSortFilterProxyModel::filterAcceptsRow(row, parent);
+    }
+
+private:
+    std::function<bool(int)> ek_;
+};
 
 // The untyped half of a list page: search box, the view (cards or table) over a filter, the
 // picker's buttons. Use ListeSayfasi<T>.
 //
 // Names: "arama" (search box), "liste" (card view) or "tablo" (table), "sec" and "vazgec" (the
-// multiple picker's buttons).
+// multiple picker's buttons), "cipler" (the chip filter), "satirMenusu" (an open row menu).
 class ListeSayfasiTabani : public SayfaTabani {
     Q_OBJECT
 public:
@@ -32,7 +67,11 @@ public:
 
     explicit ListeSayfasiTabani(const QString& baslik, QWidget* parent = nullptr);
 
+    // None on a page made without one (aramasiz()).
     [[nodiscard]] QLineEdit* aramaKutusu() const { return arama_; }
+    // A page without a search box: the box goes (not hidden: nothing of it stays in the Tab
+    // order) and the list takes the keyboard first. Before the page is shown.
+    void aramasiz();
     [[nodiscard]] QString arama() const;
     [[nodiscard]] QAbstractItemView* gorunum() const { return gorunum_; }
     [[nodiscard]] SecimModu secimModu() const { return secim_; }
@@ -66,6 +105,25 @@ public:
     // leaves none of them; the empty state (setBosGorunum) is for a load without records.
     void setAramaBosMetni(const QString& metin);
 
+    // The chip filter's row (ListeSayfasi::cipSuzgeci), none before it is set.
+    [[nodiscard]] CipSatiri* cipSatiri() const { return cipler_; }
+    // Its chips: "Tümü" first (all rows), then these, in order. Side data of a load sets them
+    // (the categories of the loaded cards); the choice stays while its chip does.
+    void setCipSecenekleri(const QStringList& secenekler);
+    [[nodiscard]] QString seciliCip() const;
+    [[nodiscard]] static QString tumu() { return QStringLiteral("Tümü"); }
+
+    // Opens the row menu of a source row at a global point (a right click, the menu key and a
+    // long press do this); nothing (false) when the row has no entries.
+    bool satirMenusunuAc(int kaynakSatiri, const QPoint& global);
+    [[nodiscard]] QMenu* acikSatirMenusu() const { return menu_; }
+
+    // Runs the follow-up load again (balances after a save elsewhere) for the rows on the list.
+    void takipYenile() { takipCalistir(); }
+    // Follow-up loads applied, and those started (dropped ones included).
+    [[nodiscard]] int tamamlananTakip() const { return takipTamam_; }
+    [[nodiscard]] int baslayanTakip() const { return takipNesli_; }
+
 Q_SIGNALS:
     void aramaDegisti(const QString& metin);
 
@@ -88,11 +146,26 @@ protected:
     [[nodiscard]] bool acilir() const { return acilir_ && secim_ == SecimModu::Yok; }
     virtual QWidget* panelYap(int row, QWidget* parent) { return nullptr; }
     [[nodiscard]] virtual int kimlikSatiri(qint64 id) const { return -1; }
+    // A section row (KartGorunumu::ayirici): no tap, no menu.
+    [[nodiscard]] bool ayiriciSatir(int row) const;
+
+    // The chip filter's rule on a source row and chosen chip.
+    void cipleriKur(std::function<bool(int row, const QString& cip)> uyar);
+    // The row menu's entries of a source row.
+    virtual QList<SatirMenuOgesi> menuOgeleri(int row) { return {}; }
+
+    // The follow-up load: getir() starts it for the rows now on the list and returns what applies
+    // its answer. Run after each applied load and on takipYenile(); applied only while no newer
+    // load or follow-up started, and never after the page went away.
+    using TakipUygulayici = std::function<void()>;
+    void setTakip(std::function<QCoro::Task<TakipUygulayici>()> getir);
+    void yuklemeUygulandi() override;
 
 private:
     QLineEdit* arama_ = nullptr;
+    QHBoxLayout* aramaSatiri_ = nullptr;
     QTimer aramaZamani_;
-    QSortFilterProxyModel* suzgec_ = nullptr;
+    ListeSuzgeci* suzgec_ = nullptr;
     QAbstractItemView* gorunum_ = nullptr;
     QWidget* secimCubugu_ = nullptr;
     QPushButton* sec_ = nullptr;
@@ -107,11 +180,24 @@ private:
     void panelKaldir(const QModelIndex& gorunumde);
     [[nodiscard]] QModelIndex gorunumdeki(int row) const;
 
+    bool tabBekliyor_ = false;  // a Tab from the search box waits for the rows
+    [[nodiscard]] bool tabListeyeGider() const;
+
     bool acilir_ = false;
     QSet<qint64> aciklar_;
     QPointer<QLabel> aramaBos_;  // the page may replace the content that holds it
     QString aramaBosMetni_;
     void aramaBosunuGoster();
+
+    CipSatiri* cipler_ = nullptr;
+    std::function<bool(int, const QString&)> cipUyar_;
+
+    QPointer<QMenu> menu_;
+
+    std::function<QCoro::Task<TakipUygulayici>()> takip_;
+    int takipNesli_ = 0;
+    int takipTamam_ = 0;
+    Kit::Gorev takipCalistir();
 };
 
 // A list page of one record type: its records, its cards or columns, its load and its actions.
@@ -127,6 +213,12 @@ class ListeSayfasi : public ListeSayfasiTabani {
 public:
     ListeSayfasi(const QString& baslik, typename KayitModeli<T>::KimlikFn kimlik, QWidget* parent = nullptr)
         : ListeSayfasiTabani(baslik, parent), model_(new KayitModeli<T>(std::move(kimlik), this))
+    {
+    }
+    // Records without an id (statement lines): rows are known by position; an open card or a
+    // mark does not follow its record across a reload.
+    explicit ListeSayfasi(const QString& baslik, QWidget* parent = nullptr)
+        : ListeSayfasiTabani(baslik, parent), model_(new KayitModeli<T>(this))
     {
     }
 
@@ -173,6 +265,54 @@ public:
         });
     }
 
+    // The load with side data: getir() returns a task of any answer (a list with its summary,
+    // its chip options, a statement header); ayir(answer) shows the side data and returns the
+    // records (QList<T>, or std::optional<QList<T>> where nothing is the failed state). ayir runs
+    // for the latest load only, so an older answer never shows its side data either.
+    //   s->yanliYukleyici([] { return StokServis().listeVeKategoriler(); },
+    //                     [s](StokYaniti y) { s->setCipSecenekleri(y.kategoriler); return y.stoklar; });
+    template<typename G, typename A>
+    void yanliYukleyici(G getir, A ayir)
+    {
+        SayfaTabani::yukleyici(std::move(getir), [this, ayir = std::move(ayir)](auto yanit) mutable {
+            auto liste = ayir(std::move(yanit));
+            using L = std::decay_t<decltype(liste)>;
+            if constexpr (std::is_same_v<L, QList<T>>) {
+                model_->setKayitlar(std::move(liste));
+            } else {
+                if (!liste) return Durum::Hata;
+                model_->setKayitlar(std::move(*liste));
+            }
+            return model_->rowCount() == 0 ? Durum::Bos : Durum::Icerik;
+        });
+    }
+
+    // A load that follows each load (balances of the listed accounts): getir(records) returns a
+    // task, uygula(answer) shows it (typically into state the card projection reads, then
+    // model()->gorunumYenile()). Latest load wins for it too: the follow-up of an older load, or
+    // an older follow-up, never applies. takipYenile() runs it again on demand.
+    //   s->takipYukleyici([](const QList<EntStok>& l) { return StokServis().bakiyeler(idler(l)); },
+    //                     [this](QHash<qint64, double> b) { bakiye_ = b; model()->gorunumYenile(); });
+    template<typename G, typename U>
+    void takipYukleyici(G getir, U uygula)
+    {
+        setTakip([this, getir = std::move(getir), uygula = std::move(uygula)]() mutable {
+            return takipSar(getir(model_->kayitlar()), uygula);
+        });
+    }
+
+    // A chip row under the search box that filters the loaded records: "Tümü" shows all, any
+    // other chip the records whose cip(record) is that text. Options with setCipSecenekleri.
+    void cipSuzgeci(std::function<QString(const T&)> cip)
+    {
+        cipleriKur([this, cip = std::move(cip)](int row, const QString& secili) { return cip(model_->kayit(row)) == secili; });
+    }
+
+    // The row menu, opened by a right click, the menu key or a long press on a record.
+    //   s->satirMenusu = [this](const EntKasa& k) { return QList<SatirMenuOgesi>{{"Düzenle", "edit", false, [=] { duzenle(k); }},
+    //                                                                             {"Sil", "delete", true, [=] { sil(k); }}}; };
+    std::function<QList<SatirMenuOgesi>(const T&)> satirMenusu;
+
     // Turns the page into a picker (before it is shown); returns the page for chaining.
     ListeSayfasi* secici(SecimModu m = SecimModu::Tekli)
     {
@@ -192,18 +332,18 @@ public:
 protected:
     void dokunuldu(int row) override
     {
-        if (row < 0 || row >= model_->rowCount()) return;
+        if (row < 0 || row >= model_->rowCount() || ayiriciSatir(row)) return;
         const T& k = model_->kayit(row);
+        const qint64 id = model_->satirKimligi(row);
         switch (secimModu()) {
         case SecimModu::Yok:
-            if (acilir()) setKartAcik(model_->kimlik(k), !kartAcik(model_->kimlik(k)));
+            if (acilir()) setKartAcik(id, !kartAcik(id));
             else if (acildi) acildi(k);
             break;
         case SecimModu::Tekli:
             kapat(k);
             break;
         case SecimModu::Coklu: {
-            const qint64 id = model_->kimlik(k);
             model_->setSecili(id, !model_->secili(id));
             secimSayisiDegisti(int(model_->seciliKayitlar().size()));
             break;
@@ -223,8 +363,20 @@ protected:
     void secimiBitir() override { kapat(isaretSirasiyla ? model_->secimSirasiyla() : model_->seciliKayitlar()); }
     QWidget* panelYap(int row, QWidget* parent) override { return panel_ ? panel_(model_->kayit(row), parent) : nullptr; }
     int kimlikSatiri(qint64 id) const override { return model_->satirBul(id); }
+    QList<SatirMenuOgesi> menuOgeleri(int row) override
+    {
+        if (!satirMenusu || row < 0 || row >= model_->rowCount()) return {};
+        return satirMenusu(model_->kayit(row));
+    }
 
 private:
+    template<typename X, typename U>
+    static QCoro::Task<TakipUygulayici> takipSar(QCoro::Task<X> gorev, U uygula)
+    {
+        X deger = co_await std::move(gorev);
+        co_return TakipUygulayici([uygula = std::move(uygula), deger = std::move(deger)]() mutable { uygula(std::move(deger)); });
+    }
+
     KayitModeli<T>* model_;
     std::function<QWidget*(const T&, QWidget*)> panel_;
 };

@@ -33,6 +33,11 @@ QString yuvarlakButonStili(const QColor& renk)
 
 SayfaTabani::SayfaTabani(const QString& baslik, QWidget* parent) : QWidget(parent), baslik_(baslik)
 {
+    // The page's own background, whatever it is laid over (a dialog host turns it off).
+    setAutoFillBackground(true);
+    QPalette zemin = palette();
+    zemin.setColor(QPalette::Window, Tema::Palet::zemin);
+    setPalette(zemin);
     duzen_ = new QVBoxLayout(this);
     duzen_->setContentsMargins(0, 0, 0, 0);
     duzen_->setSpacing(0);
@@ -65,6 +70,15 @@ SayfaTabani::SayfaTabani(const QString& baslik, QWidget* parent) : QWidget(paren
     bosMetni_->setTextFormat(Qt::PlainText);
     bosMetni_->setStyleSheet(Tema::stil(Tema::MetinRolu::Bos));
     bl->addWidget(bosMetni_);
+    bosEylemi_ = new QPushButton(bos_);
+    bosEylemi_->setObjectName(QStringLiteral("bosEylemi"));
+    bosEylemi_->setCursor(Qt::PointingHandCursor);
+    bosEylemi_->hide();
+    connect(bosEylemi_, &QPushButton::clicked, this, [this] {
+        if (auto e = bosEylem_) e();  // a copy: the action may set another one
+    });
+    bl->addSpacing(12);
+    bl->addWidget(bosEylemi_, 0, Qt::AlignCenter);
     bl->addStretch(2);
     durumlar_->addWidget(bos_);
     setBosGorunum(QStringLiteral("Kayıt yok"));
@@ -165,11 +179,92 @@ void SayfaTabani::setBosGorunum(const QString& metin, const QString& ikon)
     bosIkon_->setPixmap(Ikon::pixmap(ikon, CorporateTheme::grey, 64, devicePixelRatioF()));
 }
 
+void SayfaTabani::setBosEylemi(const QString& metin, std::function<void()> eylem)
+{
+    bosEylem_ = std::move(eylem);
+    bosEylemi_->setText(metin);
+    bosEylemi_->setVisible(!metin.isEmpty() && bosEylem_);
+}
+
+void SayfaTabani::setAltAlan(QWidget* alan)
+{
+    if (alt_ == alan) return;
+    if (alt_) alt_->deleteLater();
+    alt_ = alan;
+    if (!alan) return;
+    alan->setParent(this);
+    // Right under the states: a multiple picker's bar, added later, stays below it.
+    duzen_->insertWidget(duzen_->indexOf(durumlar_) + 1, alan);
+    alan->show();
+}
+
+void SayfaTabani::setIkon(const QString& ikon)
+{
+    ikon_ = ikon;
+    if (!barIkon_) return;
+    if (!ikon.isEmpty()) barIkon_->setPixmap(Ikon::pixmap(ikon, CorporateTheme::primary, 22, devicePixelRatioF()));
+    barIkon_->setVisible(!ikon.isEmpty());
+}
+
+void SayfaTabani::setAltBaslik(const QString& metin)
+{
+    altBaslik_ = metin;
+    if (barAltBaslik_) {
+        barAltBaslik_->setText(metin);
+        barAltBaslik_->setVisible(!metin.isEmpty());
+    }
+}
+
+void SayfaTabani::govdeBasligiKur()
+{
+    if (barli_) return;
+    barli_ = true;
+    eylemYerlesti_ = true;
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("sayfaBasligi"));
+    auto* l = new QHBoxLayout(bar);
+    l->setContentsMargins(Tema::Aralik::l, Tema::Aralik::m, Tema::Aralik::m, Tema::Aralik::s);
+    l->setSpacing(Tema::Aralik::m);
+    barIkon_ = new QLabel(bar);
+    barIkon_->setObjectName(QStringLiteral("sayfaIkonu"));
+    barIkon_->setFixedSize(40, 40);
+    barIkon_->setAlignment(Qt::AlignCenter);
+    barIkon_->setProperty("rol", QStringLiteral("ikonKutusu"));
+    l->addWidget(barIkon_, 0, Qt::AlignTop);
+    auto* metinler = new QVBoxLayout;
+    metinler->setContentsMargins(0, 0, 0, 0);
+    metinler->setSpacing(2);
+    barBaslik_ = new QLabel(baslik_, bar);
+    barBaslik_->setObjectName(QStringLiteral("sayfaBasligiMetni"));
+    barBaslik_->setTextFormat(Qt::PlainText);
+    barBaslik_->setFont(Tema::font(Tema::MetinRolu::SayfaBasligi, barBaslik_->font()));
+    metinler->addWidget(barBaslik_);
+    barAltBaslik_ = new QLabel(bar);
+    barAltBaslik_->setObjectName(QStringLiteral("sayfaAltBasligi"));
+    barAltBaslik_->setTextFormat(Qt::PlainText);  // may carry a record's name
+    barAltBaslik_->setWordWrap(true);
+    barAltBaslik_->setProperty("rol", QStringLiteral("aciklama"));
+    metinler->addWidget(barAltBaslik_);
+    l->addLayout(metinler, 1);
+    l->addWidget(eylemler_, 0, Qt::AlignTop);
+    duzen_->insertWidget(0, bar);
+    eylemler_->show();
+    setIkon(ikon_);
+    setAltBaslik(altBaslik_);
+    barRenginiKur(CorporateTheme::primary);
+}
+
 void SayfaTabani::durumGoster(Durum d, const QString& hataMetni)
 {
     const bool degisti = d != durum_;
     durum_ = d;
     if (d == Durum::Hata) hataMetni_->setText(hataMetni.isEmpty() ? QStringLiteral("Liste alınamadı.") : hataMetni);
+    // The content hides while a load runs: keep in mind who had the keyboard inside the page.
+    const bool gizlenir = d == Durum::Yukleniyor && !icerikteYukle_;
+    if (gizlenir && !odakOncesi_) {
+        QWidget* f = QApplication::focusWidget();
+        if (f && f != this && isAncestorOf(f) && !yukleniyorSayfasi_->isAncestorOf(f)) odakOncesi_ = f;
+    }
     QWidget* w = nullptr;
     switch (d) {
     case Durum::Yukleniyor: w = yukleniyorSayfasi_; break;
@@ -179,7 +274,73 @@ void SayfaTabani::durumGoster(Durum d, const QString& hataMetni)
     }
     // Loading in place leaves the content where it is.
     if (w && !(d == Durum::Yukleniyor && icerikteYukle_)) durumlar_->setCurrentWidget(w);
+    if (gizlenir && odakOncesi_) odakAra_ = QApplication::focusWidget();
+    if (d != Durum::Yukleniyor && odakOncesi_) odagiGeriVer();
     if (degisti) Q_EMIT durumDegisti(d);
+    if (d != Durum::Yukleniyor) tutulanTablariVer();
+}
+
+bool SayfaTabani::focusNextPrevChild(bool next)
+{
+    // A Tab while a load hides the content, from a control of the page whose next stop is that
+    // content: it would pass the content by (into the drawer, say). It waits for the load; a
+    // fast typist's Tab after opening a page lands where it would once the page is shown.
+    QWidget* f = QApplication::focusWidget();
+    const bool bekle = next && f && (f == this || isAncestorOf(f))
+                       && ((durum_ == Durum::Yukleniyor && calisan_ > 0 && tabGizliyeGider(f, icerik_))
+                           || (yuklenenBolum_ && tabGizliyeGider(f, yuklenenBolum_)));
+    if (bekle) {
+        if (tabKaynagi_ != f) tutulanTab_ = 0;
+        tabKaynagi_ = f;
+        ++tutulanTab_;
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+void SayfaTabani::bolumYukleniyor(QWidget* bolum, bool yukleniyor)
+{
+    if (yukleniyor) {
+        yuklenenBolum_ = bolum;
+        return;
+    }
+    if (yuklenenBolum_ != bolum) return;
+    yuklenenBolum_ = nullptr;
+    tutulanTablariVer();
+}
+
+bool SayfaTabani::tabGizliyeGider(QWidget* kaynak, QWidget* gizli)
+{
+    if (!gizli || gizli->isVisible()) return false;
+    for (QWidget* w = kaynak->nextInFocusChain(); w && w != kaynak; w = w->nextInFocusChain()) {
+        if (w == gizli || gizli->isAncestorOf(w)) return true;
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) return false;
+    }
+    return false;
+}
+
+void SayfaTabani::tutulanTablariVer()
+{
+    const int n = std::exchange(tutulanTab_, 0);
+    QPointer<QWidget> kaynak = std::exchange(tabKaynagi_, nullptr);
+    // Only while the keyboard is still where they were pressed: a click elsewhere meanwhile, or
+    // the keyboard taken by what the load brought up (an alert), drops them.
+    for (int i = 0; i < n && kaynak && QApplication::focusWidget() == kaynak; ++i) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(kaynak, &tab);
+        kaynak = QApplication::focusWidget();
+    }
+}
+
+void SayfaTabani::odagiGeriVer()
+{
+    QWidget* once = std::exchange(odakOncesi_, nullptr);
+    QWidget* ara = std::exchange(odakAra_, nullptr);
+    // The user moved the keyboard elsewhere meanwhile: it stays there.
+    if (QApplication::focusWidget() != ara) return;
+    QWidget* hedef = once && once->isVisibleTo(window()) && once->isEnabled() ? once : ilkOdak();
+    if (hedef && (!hedef->isVisibleTo(window()) || !hedef->isEnabled())) hedef = nullptr;
+    (hedef ? hedef : this)->setFocus(Qt::OtherFocusReason);
 }
 
 QCoro::Task<void> SayfaTabani::yukle()
@@ -198,12 +359,14 @@ QCoro::Task<void> SayfaTabani::yukle()
     if (!self) co_return;
     ++tamamlanan_;
     durumGoster(d);
+    yuklemeUygulandi();
 }
 
 void SayfaTabani::appBarKur()
 {
     if (barli_) return;
     const SayfaAppBar ab = sayfaAppBar(baslik_, this);
+    barBaslik_ = ab.baslik;
     if (auto* geri = ab.bar->findChild<QToolButton*>(QStringLiteral("geri"))) {
         geri->disconnect(this);
         connect(geri, &QToolButton::clicked, this, [this] { geriIstendi(); });
@@ -226,6 +389,7 @@ void SayfaTabani::dialogBasligiKur()
     auto* l = new QHBoxLayout(bar);
     l->setContentsMargins(20, 12, 12, 4);
     auto* b = new QLabel(baslik_, bar);
+    barBaslik_ = b;
     b->setObjectName(QStringLiteral("dialogBasligiMetni"));
     b->setTextFormat(Qt::PlainText);
     b->setFont(Tema::font(Tema::MetinRolu::SayfaBasligi, b->font()));
@@ -234,6 +398,40 @@ void SayfaTabani::dialogBasligiKur()
     duzen_->insertWidget(0, bar);
     eylemler_->show();
     barRenginiKur(CorporateTheme::primary);
+}
+
+void SayfaTabani::setBaslik(const QString& baslik)
+{
+    baslik_ = baslik;
+    if (barBaslik_) barBaslik_->setText(baslik);
+}
+
+QCoro::Task<bool> SayfaTabani::kapanabilir()
+{
+    co_return true;
+}
+
+Kit::Is<bool> SayfaTabani::onaylaVeYap(OnayliIslem o)
+{
+    if (onayliIslemde_ || !o.islem) co_return false;
+    onayliIslemde_ = true;
+    const bool evet = co_await ShowDialogs::instance().showOnay(o.baslik, o.mesaj, o.onayMetni, o.yikici);
+    if (!evet) {
+        onayliIslemde_ = false;
+        co_return false;
+    }
+    const bool tamam = co_await o.islem();
+    onayliIslemde_ = false;
+    if (!tamam) co_return false;  // the request wrapper has said why
+    if (!o.basariMetni.isEmpty()) bildir(Tema::Palet::basariZemin, o.basariMetni);
+    if (o.yenile) yukle();
+    co_return true;
+}
+
+bool SayfaTabani::kendiRotasi() const
+{
+    Navigator* nav = Navigator::current();
+    return nav && Navigator::contentOf(nav->routeOf(this)) == this;
 }
 
 void SayfaTabani::rotayiKapat(const QVariant& v)
@@ -264,12 +462,24 @@ void SayfaTabani::showEvent(QShowEvent* event)
             eylemler_->show();
         }
     }
-    // The first input takes the keyboard unless something inside already has it; on the next
-    // turn, after the host has given the focus to the route.
+    // The page's own first control takes the keyboard now, before the host gives it to the first
+    // line edit it finds (a segment or a picker field may come first).
+    if (QWidget* hedef = ilkOdak(); hedef && hedef->isVisibleTo(this) && hedef->isEnabled())
+        hedef->setFocus(Qt::OtherFocusReason);
+    // Otherwise the first input unless something inside already has it; on the next turn,
+    // after the host has given the focus to the route.
     QTimer::singleShot(0, this, [this] {
         QWidget* f = window()->focusWidget();
-        if (f && (f == this || isAncestorOf(f)) && f != this) return;
+        if (f && (f == this || isAncestorOf(f)) && f != this && f->isVisibleTo(window())) return;
         QWidget* hedef = ilkOdak();
+        if (hedef && !hedef->isVisibleTo(window()) && durum_ == Durum::Yukleniyor) {
+            // The first control shows with the rows: the page holds the keyboard (F5 works)
+            // and hands it over once they are in.
+            setFocus(Qt::OtherFocusReason);
+            odakOncesi_ = hedef;
+            odakAra_ = QApplication::focusWidget();
+            return;
+        }
         (hedef ? hedef : this)->setFocus(Qt::OtherFocusReason);
     });
     // The first load runs once the page is on screen, not while it is built.
@@ -290,7 +500,7 @@ void SayfaTabani::keyPressEvent(QKeyEvent* event)
 QCoro::Task<QVariant> Kit::sayfaAcDegeri(SayfaTabani* sayfa)
 {
     auto* nav = Navigator::current();
-    if (!nav) {
+    if (!nav || !sayfa) {
         delete sayfa;
         co_return QVariant();
     }
@@ -300,6 +510,9 @@ QCoro::Task<QVariant> Kit::sayfaAcDegeri(SayfaTabani* sayfa)
 
 QCoro::Task<QVariant> Kit::dialogAcDegeri(SayfaTabani* sayfa, DialogBoyutu boyut)
 {
+    // On the dialog's white surface.
+    sayfa->setAutoFillBackground(false);
+    sayfa->dialogIcinHazirla();
     if (!sayfa->baslik().isEmpty()) sayfa->dialogBasligiKur();
     if (boyut.genislik > 0) {
         auto* nav = Navigator::current();

@@ -6,6 +6,9 @@
 #include <QWidget>
 #include <QCoro/QCoroTask>
 
+#include "library/classes/navigator.h"
+#include "library/kit/gorev.h"
+
 #include <functional>
 #include <optional>
 #include <utility>
@@ -23,13 +26,38 @@ class QVBoxLayout;
 // The base of every page. The page gives its content, its load and its actions; the base keeps
 // the loading / empty / failed / content states, the latest-load-wins rule, the refresh action
 // and F5, and the bar. How the page is shown is the host's choice, never the page's:
-//   - body of the home shell: as made (the actions row sits where the page put it);
-//   - pushed with the shared app bar: Kit::sayfaAc<T>(page), or appBarKur() before pushing;
-//   - dialog page: Kit::dialogAc<T>(page); snack bars the page raises show on the dialog.
+//   - body of the home shell: as made (the actions row sits where the page put it), or with the
+//     kit's title row (govdeBasligiKur: icon tile, title, subtitle, the actions);
+//   - pushed with the shared app bar: Kit::sayfaAc<T>(page), or ustuneAc from another page;
+//   - dialog page: Kit::dialogAc<T>(page, size), or dialogdaAc from another page; snack bars the
+//     page raises show on the dialog.
+// The page gives what a host draws (setBaslik, setIkon, setAltBaslik, eylemEkle); appBarKur,
+// dialogBasligiKur and govdeBasligiKur are the hosts' calls, not the page's.
 //
 // States carry objectNames: "yukleniyor" (its indicator "yukleniyorGostergesi"), "bos" (text
 // "bosMetni"), "hata" (text "hataMetni", button "tekrarDene") and the page's own content.
-class SayfaTabani : public QWidget {
+// A confirmed action: the question, the call, a snack bar and a reload (SayfaTabani::onaylaVeYap).
+struct OnayliIslem {
+    QString baslik;
+    QString mesaj;
+    QString onayMetni = QStringLiteral("Sil");
+    bool yikici = true;                          // the confirm button in red
+    std::function<QCoro::Task<bool>()> islem;    // true when it was done
+    QString basariMetni;                         // green snack bar after it (empty: none)
+    bool yenile = true;                          // the page loads again after it
+};
+
+namespace Kit {
+// Size of a dialog page (ShowDialogs::showDialogPage's): full, or a share of the window.
+struct DialogBoyutu {
+    bool full = false;
+    double height = 6.0;
+    double width = 3.0;
+    int genislik = 0;  // above 0: a centred dialog of this width at its content's height instead
+};
+}  // namespace Kit
+
+class SayfaTabani : public QWidget, public KapanmaKorumasi {
     Q_OBJECT
 public:
     enum class Durum { Yukleniyor, Bos, Hata, Icerik };
@@ -38,12 +66,17 @@ public:
     ~SayfaTabani() override;
 
     [[nodiscard]] QString baslik() const { return baslik_; }
+    // A new title, also in a header already drawn.
+    void setBaslik(const QString& baslik);
     [[nodiscard]] Durum durum() const { return durum_; }
     [[nodiscard]] bool yukleniyor() const { return durum_ == Durum::Yukleniyor; }
     // How many loads have run to their end (applied); a dropped load does not count.
     [[nodiscard]] int tamamlananYukleme() const { return tamamlanan_; }
     // Loads still waiting for their answer, dropped ones included.
     [[nodiscard]] int calisanYukleme() const { return calisan_; }
+    // Counts every load started: a step that belongs to one load (its follow-up) applies only
+    // while this is still the number it started under.
+    [[nodiscard]] int yuklemeNesli() const { return nesil_; }
 
     // The refresh action and F5: loads again. A page that refreshes more than its load (a
     // clock, a header) overrides it and calls yukle() itself.
@@ -78,6 +111,22 @@ public:
     // Widgets above the states (a header, a search box): stay visible in every state.
     [[nodiscard]] QVBoxLayout* ustDuzen() const { return ust_; }
     void setBosGorunum(const QString& metin, const QString& ikon = QStringLiteral("inbox"));
+    // A button under the empty state's text ("bosEylemi": "Yeni Kasa" on an empty list); an
+    // empty text takes it away.
+    void setBosEylemi(const QString& metin, std::function<void()> eylem);
+    // A row under the states, shown in every state (a counter and its save button); the page
+    // owns its content. Replaces an earlier one.
+    void setAltAlan(QWidget* alan);
+    [[nodiscard]] QWidget* altAlan() const { return alt_; }
+    // What a host's title row shows beside the title: an icon glyph and a line under the title.
+    void setIkon(const QString& ikon);
+    void setAltBaslik(const QString& metin);
+    [[nodiscard]] QString ikon() const { return ikon_; }
+    [[nodiscard]] QString altBaslik() const { return altBaslik_; }
+    // A part of the page that a load of the page's own hides until it is done (a report's table
+    // under its progress): a Tab that leads to it meanwhile waits, as for the content while the
+    // page's load runs, and goes on once the page says it is shown again (false).
+    void bolumYukleniyor(QWidget* bolum, bool yukleniyor);
     // Shows a state at once (a page without a load, or one that decides on its own).
     void durumGoster(Durum d, const QString& hataMetni = {});
 
@@ -92,6 +141,9 @@ public:
     void appBarKur();
     // The dialog page's header: title and actions (called by Kit::dialogAc).
     void dialogBasligiKur();
+    // The title row of a page in the shell's body: icon tile, title, subtitle and the actions row
+    // ("sayfaBasligi", "sayfaBasligiMetni", "sayfaAltBasligi"). Called by the host.
+    void govdeBasligiKur();
     [[nodiscard]] bool barVar() const { return barli_; }
 
     // Closes the page's route with a typed value; Kit::sayfaAc/dialogAc hand it to the caller.
@@ -101,6 +153,9 @@ public:
         rotayiKapat(QVariant::fromValue(sonuc));
     }
     void kapat() { rotayiKapat({}); }
+    // Whether the page is a route of its own (pushed or a dialog), which kapat() closes; false
+    // while it stands in the shell's body, where there is nothing to close.
+    [[nodiscard]] bool kendiRotasi() const;
 
     // When a page this one opened closes: load again never, always, or only when it closed
     // with a value (a save).
@@ -109,22 +164,41 @@ public:
     // value; then reloads this page as `yenileme` says, if this page is still there.
     template<typename T>
     QCoro::Task<std::optional<T>> ustuneAc(SayfaTabani* sayfa, Yenileme yenileme = Yenileme::Yok);
+    // As a dialog page of the given size (the default: a share of the window).
     template<typename T>
-    QCoro::Task<std::optional<T>> dialogdaAc(SayfaTabani* sayfa, Yenileme yenileme = Yenileme::Yok);
+    QCoro::Task<std::optional<T>> dialogdaAc(SayfaTabani* sayfa, Yenileme yenileme = Yenileme::Yok, Kit::DialogBoyutu boyut = {});
 
     // A snack bar raised by this page: on the page's dialog when it is a dialog page.
     SnackBar* bildir(const QColor& renk, const QString& mesaj);
+
+    // Question, call, snack bar, reload, one at a time: a second call while one runs is dropped
+    // (false at once). true when the action was confirmed and done.
+    //   onaylaVeYap({.baslik = "'Merkez' silinsin mi?", .mesaj = "...", .islem = [id] { return KasaServis().kasaSil(id); },
+    //                .basariMetni = "Kasa silindi."});
+    Kit::Is<bool> onaylaVeYap(OnayliIslem islem);
+    [[nodiscard]] bool onayliIslemde() const { return onayliIslemde_; }
+
+    // The host is about to show the page as a dialog (Kit::dialogAc); an editor takes its
+    // compact form then.
+    virtual void dialogIcinHazirla() {}
+
+    // KapanmaKorumasi: a plain page has nothing to lose.
+    [[nodiscard]] bool sorulmali() const override { return false; }
+    QCoro::Task<bool> kapanabilir() override;
 
 Q_SIGNALS:
     void durumDegisti(SayfaTabani::Durum durum);
 
 protected:
+    // After a load's answer was applied (the latest load only).
+    virtual void yuklemeUygulandi() {}
     // The widget that takes the keyboard when the page opens (the first input); default: the page.
     virtual QWidget* ilkOdak() const { return nullptr; }
     // The app bar's back arrow; an editor with a leave guard asks first.
     virtual void geriIstendi() { kapat(); }
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     using Uygulayici = std::function<Durum()>;
@@ -139,6 +213,8 @@ private:
     }
     void rotayiKapat(const QVariant& v);
     void yukleyiciKuruldu();
+    [[nodiscard]] static bool tabGizliyeGider(QWidget* kaynak, QWidget* gizli);
+    void tutulanTablariVer();
     void barRenginiKur(const QColor& renk);
 
     QString baslik_;
@@ -150,7 +226,12 @@ private:
     bool eylemYerlesti_ = false;
     bool yenilenebilir_ = false;
     bool icerikteYukle_ = false;
+    bool onayliIslemde_ = false;
     int calisan_ = 0;
+    // Tabs pressed while the content was hidden by a load, and where: they go on once it shows.
+    QPointer<QWidget> tabKaynagi_;
+    int tutulanTab_ = 0;
+    QPointer<QWidget> yuklenenBolum_;
     std::function<QCoro::Task<Uygulayici>()> yukleyici_;
 
     QVBoxLayout* duzen_ = nullptr;
@@ -167,6 +248,19 @@ private:
     QHBoxLayout* eylemDuzeni_ = nullptr;
     QToolButton* yenile_ = nullptr;
     QList<QPair<QToolButton*, QString>> ikonlar_;
+    QPushButton* bosEylemi_ = nullptr;
+    std::function<void()> bosEylem_;
+    QWidget* alt_ = nullptr;
+    QString ikon_;
+    QString altBaslik_;
+    QLabel* barBaslik_ = nullptr;     // the title a host drew, if any
+    QLabel* barAltBaslik_ = nullptr;
+    QLabel* barIkon_ = nullptr;
+    // The keyboard across a load: the control inside the page that had it (or should get it,
+    // the first control, hidden while the page loads), and where Qt put it meanwhile.
+    QPointer<QWidget> odakOncesi_;
+    QPointer<QWidget> odakAra_;
+    void odagiGeriVer();
 };
 
 namespace Kit {
@@ -190,14 +284,6 @@ QCoro::Task<std::optional<T>> sayfaAc(SayfaTabani* sayfa)
     co_return sonucu<T>(v);
 }
 
-// Size of a dialog page (ShowDialogs::showDialogPage's): full, or a share of the window.
-struct DialogBoyutu {
-    bool full = false;
-    double height = 6.0;
-    double width = 3.0;
-    int genislik = 0;  // above 0: a centred dialog of this width at its content's height instead
-};
-
 // Shows the page as a dialog page (its own header and snack-bar host) and waits for its value.
 QCoro::Task<QVariant> dialogAcDegeri(SayfaTabani* sayfa, DialogBoyutu boyut);
 template<typename T>
@@ -219,10 +305,10 @@ QCoro::Task<std::optional<T>> SayfaTabani::ustuneAc(SayfaTabani* sayfa, Yenileme
 }
 
 template<typename T>
-QCoro::Task<std::optional<T>> SayfaTabani::dialogdaAc(SayfaTabani* sayfa, Yenileme yenileme)
+QCoro::Task<std::optional<T>> SayfaTabani::dialogdaAc(SayfaTabani* sayfa, Yenileme yenileme, Kit::DialogBoyutu boyut)
 {
     QPointer<SayfaTabani> self(this);
-    std::optional<T> v = co_await Kit::dialogAc<T>(sayfa);
+    std::optional<T> v = co_await Kit::dialogAc<T>(sayfa, boyut);
     if (self && (yenileme == Yenileme::Kapaninca || (yenileme == Yenileme::SonucGelince && v))) self->yukle();
     co_return v;
 }

@@ -1,9 +1,12 @@
 #include "library/rapor/rapor.kit.h"
 
+#include "library/kit/tek.islem.h"
 #include "library/rapor/rapor.renk.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
+#include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
+#include "library/theme/tema.renk.h"
 #include "library/widgets/grafik/akis.duzeni.h"
 #include "library/widgets/tarih.secici.h"
 
@@ -12,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -20,26 +24,59 @@
 
 namespace {
 
-QString rgba(const QColor& c, qreal alfa)
-{
-    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(alfa);
-}
-
-QToolButton* ikonDugmesi(const QString& ad, const QString& glif, const QString& ipucu, bool tonal)
+QToolButton* ikonDugmesi(const QString& ad, const QString& glif, const QString& ipucu)
 {
     auto* b = new QToolButton;
     b->setObjectName(ad);
-    b->setIcon(Ikon::icon(glif, CorporateTheme::primary, 22));
+    b->setIcon(Ikon::icon(glif, Tema::Palet::birincil, 22));
     b->setIconSize(QSize(22, 22));
     b->setToolTip(ipucu);
     b->setAccessibleName(ipucu);
-    b->setAutoRaise(!tonal);
+    b->setAutoRaise(true);
     b->setCursor(Qt::PointingHandCursor);
-    if (tonal)
-        b->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 18px; padding: 7px; }")
-                             .arg(Tema::Renk::secimZemin.name()));
     return b;
 }
+
+// The header's icon tile: a gradient from the colour to the colour at 70 %, the icon in white.
+class IkonKarosu : public QWidget {
+public:
+    IkonKarosu(const QString& ikon, const QColor& renk) : ikon_(ikon), renk_(renk)
+    {
+        setObjectName(QStringLiteral("raporIkon"));
+        setFixedSize(44, 44);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient g(rect().topLeft(), rect().bottomRight());
+        g.setColorAt(0, renk_);
+        g.setColorAt(1, Tema::alfa(renk_, 0.7));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawRoundedRect(QRectF(rect()), Tema::Yaricap::kart, Tema::Yaricap::kart);
+        Tema::ikonCiz(p, QRectF(10, 10, 24, 24), ikon_, Tema::Palet::kart, 24);
+    }
+
+private:
+    QString ikon_;
+    QColor renk_;
+};
+
+// A rounded outline drawn behind a frame's children: the date box, the note.
+void cerceveCiz(QWidget* w, const QColor& zemin, const QColor& kenar, qreal kalinlik, int yaricap)
+{
+    QPainter p(w);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal y = kalinlik / 2;
+    p.setPen(QPen(kenar, kalinlik));
+    p.setBrush(zemin);
+    p.drawRoundedRect(QRectF(w->rect()).adjusted(y, y, -y, -y), yaricap, yaricap);
+}
+
+QCoro::Task<void> excelsizIs() { co_return; }
 
 }  // namespace
 
@@ -49,16 +86,7 @@ RaporBaslik::RaporBaslik(RaporBaslikAyarlari ayarlar, QWidget* parent) : QFrame(
     satir->setContentsMargins(0, 0, 0, 0);
     satir->setSpacing(12);
 
-    auto* karo = new QLabel;
-    karo->setObjectName(QStringLiteral("raporIkon"));
-    karo->setFixedSize(44, 44);
-    karo->setAlignment(Qt::AlignCenter);
-    karo->setPixmap(Ikon::pixmap(a_.ikon, Qt::white, 24, devicePixelRatioF()));
-    const QColor r = a_.renk.isValid() ? a_.renk : CorporateTheme::primary;
-    karo->setStyleSheet(QStringLiteral("QLabel { border-radius: 12px; background: qlineargradient(x1:0, y1:0, x2:1, y2:1, "
-                                       "stop:0 %1, stop:1 %2); }")
-                            .arg(rgba(r, 1.0), rgba(r, 0.7)));
-    satir->addWidget(karo, 0, Qt::AlignTop);
+    satir->addWidget(new IkonKarosu(a_.ikon, a_.renk.isValid() ? a_.renk : Tema::Palet::birincil), 0, Qt::AlignTop);
 
     auto* metinler = new QVBoxLayout;
     metinler->setSpacing(2);
@@ -81,11 +109,22 @@ RaporBaslik::RaporBaslik(RaporBaslikAyarlari ayarlar, QWidget* parent) : QFrame(
     metinler->addWidget(alt);
     satir->addLayout(metinler, 1);
 
-    excel_ = ikonDugmesi(QStringLiteral("raporExcel"), QStringLiteral("table_view"), QStringLiteral("Excel'e aktar"), true);
-    connect(excel_, &QToolButton::clicked, this, [this] { if (a_.onExcel) a_.onExcel(); });
+    // A tonal button; while the export runs it shows the progress circle in its icon's place.
+    excel_ = new QPushButton;
+    excel_->setObjectName(QStringLiteral("raporExcel"));
+    excel_->setIcon(Ikon::icon(QStringLiteral("table_view"), Tema::Palet::birincil, 22));
+    excel_->setIconSize(QSize(22, 22));
+    excel_->setFixedSize(40, 40);
+    excel_->setToolTip(QStringLiteral("Excel'e aktar"));
+    excel_->setAccessibleName(QStringLiteral("Excel'e aktar"));
+    excel_->setAutoDefault(false);
+    excel_->setCursor(Qt::PointingHandCursor);
+    Tema::rolVer(excel_, QStringLiteral("tonal"));
+    excelIslemi_ = new Kit::TekIslem(this, [this] { return a_.onExcel ? a_.onExcel() : excelsizIs(); });
+    excelIslemi_->dugme(excel_);
     excel_->setVisible(bool(a_.onExcel));
     satir->addWidget(excel_);
-    yenile_ = ikonDugmesi(QStringLiteral("raporYenile"), QStringLiteral("refresh"), QStringLiteral("Yenile"), false);
+    yenile_ = ikonDugmesi(QStringLiteral("raporYenile"), QStringLiteral("refresh"), QStringLiteral("Yenile"));
     connect(yenile_, &QToolButton::clicked, this, [this] { if (a_.onYenile) a_.onYenile(); });
     satir->addWidget(yenile_);
 }
@@ -97,7 +136,9 @@ void RaporBaslik::setAltBaslik(const QString& metin)
     alt_->setToolTip(metin);
 }
 
-void RaporBaslik::setOnExcel(std::function<void()> onExcel)
+bool RaporBaslik::excelCalisiyor() const { return excelIslemi_->calisiyor(); }
+
+void RaporBaslik::setOnExcel(std::function<QCoro::Task<void>()> onExcel)
 {
     a_.onExcel = std::move(onExcel);
     // A hidden button with the keyboard would strand it: give it on to the refresh button.
@@ -113,9 +154,7 @@ RaporArama::RaporArama(const QString& ipucu, std::function<void(const QString&)>
     kutu_->setObjectName(QStringLiteral("raporArama"));
     kutu_->setPlaceholderText(ipucu);
     kutu_->setClearButtonEnabled(true);
-    kutu_->addAction(Ikon::icon(QStringLiteral("search"), CorporateTheme::label, 20), QLineEdit::LeadingPosition);
-    kutu_->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 8px; padding: 5px 6px; background: white; }")
-                             .arg(CorporateTheme::border.name()));
+    kutu_->addAction(Ikon::icon(QStringLiteral("search"), Tema::Palet::ikincil, 20), QLineEdit::LeadingPosition);
     l->addWidget(kutu_);
     connect(kutu_, &QLineEdit::textChanged, this, [f = std::move(onChanged)](const QString& t) {
         if (f) f(t);
@@ -130,13 +169,10 @@ RaporTarihKutu::RaporTarihKutu(const QString& etiket, std::optional<QDate> tarih
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(etiket);
-    setStyleSheet(QStringLiteral("RaporTarihKutu { border: 1px solid %1; border-radius: 8px; background: white; }"
-                                 "RaporTarihKutu:focus { border-color: %2; }")
-                      .arg(CorporateTheme::border.name(), CorporateTheme::primary.name()));
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(10, 4, 10, 4);
     auto* ikon = new QLabel;
-    ikon->setPixmap(Ikon::pixmap(QStringLiteral("calendar_today"), CorporateTheme::label, 18, devicePixelRatioF()));
+    ikon->setPixmap(Ikon::pixmap(QStringLiteral("calendar_today"), Tema::Palet::ikincil, 18, devicePixelRatioF()));
     auto* metinler = new QVBoxLayout;
     metinler->setSpacing(0);
     auto* e = new QLabel(etiket);
@@ -154,6 +190,13 @@ RaporTarihKutu::RaporTarihKutu(const QString& etiket, std::optional<QDate> tarih
 void RaporTarihKutu::setTarih(std::optional<QDate> tarih)
 {
     deger_->setText(tarihKisa(tarih));
+}
+
+void RaporTarihKutu::paintEvent(QPaintEvent*)
+{
+    // Outlined like the app's input fields; the focus draws the brand colour, two pixels wide.
+    if (hasFocus()) cerceveCiz(this, Tema::Palet::kart, Tema::Palet::birincil, 2, Tema::Yaricap::alan);
+    else cerceveCiz(this, Tema::Palet::kart, Tema::Palet::kenar, 1, Tema::Yaricap::alan);
 }
 
 void RaporTarihKutu::mouseReleaseEvent(QMouseEvent* e)
@@ -191,12 +234,18 @@ void RaporNot::setNot(const QString& metin, bool uyari)
 {
     uyari_ = uyari;
     const QColor r = uyari ? RaporRenk::uyari : RaporRenk::bilgi;
-    setStyleSheet(QStringLiteral("#raporNot { background: %1; border: 1px solid %2; border-radius: 10px; }")
-                      .arg(rgba(r, 0.08), rgba(r, 0.30)));
     ikon_->setProperty("uyari", uyari);
     const QColor ikonRengi = uyari ? RaporRenk::uyariIkonu : r;
     ikon_->setPixmap(Ikon::pixmap(uyari ? QStringLiteral("warning") : QStringLiteral("info"), ikonRengi, 20, devicePixelRatioF()));
     metin_->setText(metin);
+    update();
+}
+
+void RaporNot::paintEvent(QPaintEvent*)
+{
+    // The note's colour at 8 % behind the text, at 30 % around it.
+    const QColor r = uyari_ ? RaporRenk::uyari : RaporRenk::bilgi;
+    cerceveCiz(this, Tema::alfa(r, 0.08), Tema::alfa(r, 0.30), 1, 10);
 }
 
 QString RaporNot::metin() const { return metin_->text(); }
@@ -212,12 +261,7 @@ RaporCipleri::RaporCipleri(const QList<Cip>& cipler, std::function<void(const QS
         b->setObjectName(QStringLiteral("raporCipi"));
         b->setAutoDefault(false);
         b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2; border-radius: 8px;"
-                                        " padding: 6px 12px; font-weight: 500; }"
-                                        "QPushButton:hover { background: %3; }"
-                                        "QPushButton:focus { border: 2px solid %4; padding: 5px 11px; }")
-                             .arg(Tema::Renk::metin.name(), Tema::Renk::dugmeKenar.name(), Tema::Renk::secimZemin.name(),
-                                  CorporateTheme::primary.name()));
+        Tema::rolVer(b, QStringLiteral("cip"));
         const QString anahtar = c.anahtar;
         connect(b, &QPushButton::clicked, this, [f, anahtar] {
             if (*f) (*f)(anahtar);

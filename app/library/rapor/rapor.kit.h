@@ -14,19 +14,25 @@
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QToolButton;
+namespace Kit {
+class TekIslem;
+}
 
 // Display controls shared by the reports, the stock count and the error log. They show what
 // they are given and report the user's actions through their callbacks; none talks to the server.
 
 // Title and subtitle beside an icon tile, then the spreadsheet button (only with onExcel) and the
-// refresh button. Names: "raporBaslik", "raporAltBaslik", "raporExcel", "raporYenile".
+// refresh button. The export runs one at a time: its button is off until it ends, so a double
+// click builds one workbook and opens one save dialog.
+// Names: "raporBaslik", "raporAltBaslik", "raporExcel", "raporYenile".
 struct RaporBaslikAyarlari {
     QString baslik;
     QString altBaslik;
     QString ikon;  // glyph name
     QColor renk;
-    std::function<void()> onExcel;  // empty: no spreadsheet button
+    std::function<QCoro::Task<void>()> onExcel;  // empty: no spreadsheet button
     std::function<void()> onYenile;
 };
 
@@ -37,15 +43,17 @@ public:
 
     void setAltBaslik(const QString& metin);
     // Shows the spreadsheet button with this action, or hides it when the action is empty.
-    void setOnExcel(std::function<void()> onExcel);
-    [[nodiscard]] QToolButton* excelButonu() const { return excel_; }
+    void setOnExcel(std::function<QCoro::Task<void>()> onExcel);
+    [[nodiscard]] bool excelCalisiyor() const;
+    [[nodiscard]] QPushButton* excelButonu() const { return excel_; }
     [[nodiscard]] QToolButton* yenileButonu() const { return yenile_; }
 
 private:
     RaporBaslikAyarlari a_;
     QLabel* alt_ = nullptr;
-    QToolButton* excel_ = nullptr;
+    QPushButton* excel_ = nullptr;
     QToolButton* yenile_ = nullptr;
+    Kit::TekIslem* excelIslemi_ = nullptr;
 };
 
 // Search field with a search icon; keeps its own text and calls onChanged after every change.
@@ -70,6 +78,7 @@ public:
     void setTarih(std::optional<QDate> tarih);
 
 protected:
+    void paintEvent(QPaintEvent*) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
@@ -86,6 +95,9 @@ public:
     void setNot(const QString& metin, bool uyari);
     [[nodiscard]] QString metin() const;
     [[nodiscard]] bool uyari() const { return uyari_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
 
 private:
     QLabel* ikon_;

@@ -4,17 +4,16 @@
 #include "library/rapor/rapor.tablo.h"
 #include "library/theme/tema.metin.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
-#include <QScrollArea>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 RaporSayfasi::RaporSayfasi(const QString& baslik, RaporBaslikAyarlari ayarlar, QWidget* parent)
-    : SayfaTabani(baslik, parent), baslik_(new RaporBaslik(std::move(ayarlar))), ustKaydirma_(new QScrollArea),
+    : SayfaTabani(baslik, parent), baslik_(new RaporBaslik(std::move(ayarlar))),
       ust_(new QWidget), ustDuzeni_(new QVBoxLayout), govdeYigini_(new QStackedWidget), tablo_(new RaporTablo),
       yukleniyor_(new QWidget), govdeMetni_(new QLabel)
 {
@@ -38,7 +37,6 @@ RaporSayfasi::RaporSayfasi(const QString& baslik, RaporBaslikAyarlari ayarlar, Q
     ul->addLayout(ustDuzeni_);
     ust_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     ustDuzen()->addWidget(ust_);
-    ustKaydirma_->hide();
 
     auto* icerik = new QWidget;
     auto* il = new QVBoxLayout(icerik);
@@ -60,6 +58,32 @@ RaporSayfasi::RaporSayfasi(const QString& baslik, RaporBaslikAyarlari ayarlar, Q
     il->addWidget(govdeYigini_, 1);
     setIcerik(icerik);
     durumGoster(Durum::Icerik);
+    // Rows shown (the first time, or a section's buttons made by a load) may leave the order behind.
+    connect(tablo_, &RaporTablo::siraDegisti, this, &RaporSayfasi::sekmeSirasiniKur);
+}
+
+void RaporSayfasi::showEvent(QShowEvent* e)
+{
+    SayfaTabani::showEvent(e);
+    sekmeSirasiniKur();
+}
+
+void RaporSayfasi::sekmeSirasiniKur()
+{
+    // Tab runs from the page's last control above the table to the table's header and rows. The
+    // table is made before the page adds its filters and sections, so the focus chain would
+    // otherwise reach it only after the app bar and the drawer.
+    QWidget* son = nullptr;
+    QWidget* w = this;
+    for (int i = 0; i < 5000; ++i) {
+        w = w->nextInFocusChain();
+        if (!w || w == this) break;
+        if (ust_->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus)) son = w;
+    }
+    if (!son) return;
+    QWidget* baslik = tablo_->baslik();
+    if (son->nextInFocusChain() != baslik) QWidget::setTabOrder(son, baslik);
+    if (baslik->nextInFocusChain() != tablo_->liste()) QWidget::setTabOrder(baslik, tablo_->liste());
 }
 
 void RaporSayfasi::govdeGoster(Govde g, const QString& metin)
@@ -73,12 +97,12 @@ void RaporSayfasi::govdeGoster(Govde g, const QString& metin)
         govdeYigini_->setCurrentWidget(govdeMetni_);
         break;
     }
+    // A Tab towards the table while it loads waits for it (the page keeps its filters on screen).
+    bolumYukleniyor(tablo_, g == Govde::Yukleniyor);
 }
 
-QWidget* RaporSayfasi::ilkOdak() const { return baslik_->yenileButonu(); }
-
-void RaporSayfasi::resizeEvent(QResizeEvent* e) { SayfaTabani::resizeEvent(e); }
-
-bool RaporSayfasi::eventFilter(QObject* o, QEvent* e) { return SayfaTabani::eventFilter(o, e); }
-
-void RaporSayfasi::ustYuksekliginiKur() {}
+QWidget* RaporSayfasi::ilkOdak() const
+{
+    if (ilkOdak_ && ilkOdak_->isVisibleTo(const_cast<RaporSayfasi*>(this))) return ilkOdak_;
+    return baslik_->yenileButonu();
+}

@@ -3,17 +3,17 @@
 #include "library/kit/sayfa.tabani.h"
 #include "library/rapor/rapor.kit.h"
 
+#include <QPointer>
+
 class QLabel;
-class QScrollArea;
 class QStackedWidget;
 class QVBoxLayout;
 class RaporTablo;
 
 // The frame of a report page on the kit's page base. Above: the report header and what the page
-// puts under it (filters, summary, note, section selector), in a part that scrolls by itself
-// once it would take more than about half the page. Below: the report table, or in its place a
-// progress indicator while a load runs and a centred text (a failed load). Earlier figures stay
-// on screen while a reload runs; only the table's place shows the progress.
+// puts under it (filters, summary, note, section selector). Below: the report table, or in its
+// place a progress indicator while a load runs and a centred text (a failed load). Earlier
+// figures stay on screen while a reload runs; only the table's place shows the progress.
 //
 // Names: "raporUst" (the upper part), "raporGovde" with "raporYukleniyor" and "raporGovdeMetni".
 class RaporSayfasi : public SayfaTabani {
@@ -29,17 +29,18 @@ public:
     enum class Govde { Tablo, Yukleniyor, Metin };
     void govdeGoster(Govde g, const QString& metin = {});
     [[nodiscard]] Govde govde() const { return govde_; }
+    // What takes the keyboard when the page opens: the header's refresh button unless the page
+    // names another (its search box, so typing searches at once).
+    void setIlkOdak(QWidget* w) { ilkOdak_ = w; }
 
 protected:
     QWidget* ilkOdak() const override;
-    void resizeEvent(QResizeEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
-    void ustYuksekliginiKur();
+    void sekmeSirasiniKur();
 
     RaporBaslik* baslik_;
-    QScrollArea* ustKaydirma_;
     QWidget* ust_;
     QVBoxLayout* ustDuzeni_;
     QStackedWidget* govdeYigini_;
@@ -47,4 +48,5 @@ private:
     QWidget* yukleniyor_;
     QLabel* govdeMetni_;
     Govde govde_ = Govde::Tablo;
+    QPointer<QWidget> ilkOdak_;
 };

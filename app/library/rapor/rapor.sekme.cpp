@@ -3,12 +3,14 @@
 #include "library/rapor/rapor.renk.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
+#include "library/theme/tema.metin.h"
+#include "library/theme/tema.renk.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QToolButton>
+#include <QPushButton>
 
 RaporSekmeTabani::RaporSekmeTabani(QWidget* parent)
     : QWidget(parent), kaydirma_(new QScrollArea(this)), serit_(new QWidget), duzen_(new QHBoxLayout(serit_)),
@@ -18,6 +20,8 @@ RaporSekmeTabani::RaporSekmeTabani(QWidget* parent)
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     kaydirma_->setFrameShape(QFrame::NoFrame);
+    // Tab goes to the chosen segment, not to the strip that scrolls them.
+    kaydirma_->setFocusPolicy(Qt::NoFocus);
     kaydirma_->setWidgetResizable(true);
     kaydirma_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -63,37 +67,27 @@ void RaporSekmeTabani::seceneklerKur(const QList<Secenek>& secenekler, int secil
         grup_->removeButton(b);
         delete b;
     }
-    const QString renk = RaporRenk::lacivert.name();
-    const QString kenar = Tema::Renk::dugmeKenar.name();
     for (qsizetype i = 0; i < secenekler.size(); ++i) {
-        QToolButton* b = nullptr;
+        QPushButton* b = nullptr;
         if (i < d.size()) {
-            b = static_cast<QToolButton*>(d[i]);
+            b = static_cast<QPushButton*>(d[i]);
         } else {
-            b = new QToolButton(serit_);
+            b = new QPushButton(serit_);
             b->setObjectName(QStringLiteral("sekme%1").arg(i));
             b->setCheckable(true);
-            b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+            b->setAutoDefault(false);
             b->setCursor(Qt::PointingHandCursor);
             b->setFocusPolicy(Qt::StrongFocus);
             b->setIconSize(QSize(18, 18));
+            Tema::rolVer(b, QStringLiteral("segment"));
             duzen_->insertWidget(int(i), b);
             grup_->addButton(b, int(i));
         }
+        // One segmented strip: the outer corners rounded.
         const bool ilk = i == 0, son = i == secenekler.size() - 1;
-        // One segmented strip: outer corners rounded, inner borders shared.
-        b->setStyleSheet(QStringLiteral("QToolButton { background: white; color: %1; border: 1px solid %2; %3 %4"
-                                        " padding: 7px 14px; }"
-                                        "QToolButton:checked { background: %5; }"
-                                        "QToolButton:hover:!checked { background: %6; }"
-                                        "QToolButton:focus { border: 2px solid %7; }")
-                             .arg(Tema::Renk::metin.name(), kenar,
-                                  ilk ? QStringLiteral("border-top-left-radius: 18px; border-bottom-left-radius: 18px;") : QString(),
-                                  son ? QStringLiteral("border-top-right-radius: 18px; border-bottom-right-radius: 18px;")
-                                      : QStringLiteral("border-right: none;"),
-                                  Tema::Renk::secimZemin.name(), Tema::rgba(RaporRenk::lacivert, 0.05), renk));
+        Tema::rolVer(b, "konum", ilk && son ? QStringLiteral("tek") : ilk ? QStringLiteral("ilk") : son ? QStringLiteral("son") : QStringLiteral("orta"));
         b->setText(metni(secenekler[i]));
-        b->setIcon(Ikon::icon(secenekler[i].ikon, Tema::Renk::koyuMetin, 18));
+        b->setIcon(Ikon::icon(secenekler[i].ikon, Tema::Palet::koyuMetin, 18));
         b->setAccessibleName(metni(secenekler[i]));
         b->setChecked(int(i) == secili);
     }

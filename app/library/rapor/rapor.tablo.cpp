@@ -1,9 +1,12 @@
 #include "library/rapor/rapor.tablo.h"
 
+#include "library/widgets/kademeli.liste.h"
+
 #include "library/rapor/rapor.renk.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
+#include "library/theme/tema.renk.h"
 
 #include <QApplication>
 #include <QFutureWatcher>
@@ -50,6 +53,12 @@ Anahtar anahtari(const RaporHucre* h)
         return {true, 0, std::get<QString>(*h->siralama)};
     }
     return {true, 0, h->metin.toLower()};
+}
+
+Anahtar anahtari(const RaporSiraDegeri& d)
+{
+    if (const double* n = std::get_if<double>(&d)) return {false, *n, QString()};
+    return {true, 0, std::get<QString>(d)};
 }
 
 // Numbers first, by value; texts by their character codes.
@@ -181,8 +190,17 @@ private:
         for (qsizetype k = 0; k < kolonlar.size() && k < s.hucreler.size(); ++k) {
             const QRect hucre(o.rect.left() + araliklar[k].first, o.rect.top(), araliklar[k].second - araliklar[k].first - hucreAraligi,
                               o.rect.height());
-            const QRect ik = ikonAlani(s.hucreler[k], kolonlar[k], hucre, o.font, toplam);
-            if (!ik.isNull() && ik.adjusted(-3, -3, 3, 3).contains(pos)) return s.hucreler[k].ipucu;
+            const RaporHucre& h = s.hucreler[k];
+            const QRect ik = ikonAlani(h, kolonlar[k], hucre, o.font, toplam);
+            if (!ik.isNull() && ik.adjusted(-3, -3, 3, 3).contains(pos)) return h.ipucu;
+            // A text cut to its column shows whole under the pointer.
+            if (hucre.contains(pos)) {
+                const int yer = hucre.width() - (h.ikon.isEmpty() ? 0 : 19);
+                const bool kesik = QFontMetrics(hucreFontu(o.font, h.kalin || toplam)).horizontalAdvance(h.metin) > yer
+                                   || (!h.alt.isEmpty() && QFontMetrics(altFontu(o.font)).horizontalAdvance(h.alt) > yer);
+                if (kesik) return h.alt.isEmpty() ? h.metin : h.metin + QStringLiteral("\n") + h.alt;
+                return {};
+            }
         }
         return {};
     }
@@ -191,8 +209,8 @@ private:
                   bool odakli, bool basik) const
     {
         const QRect r = o.rect;
-        QColor zemin = toplam ? Tema::alfa(RaporRenk::lacivert, 0.08) : (sira % 2 == 1 ? RaporRenk::serit : QColor(Qt::white));
-        if (toplam) p->fillRect(r, Qt::white);
+        QColor zemin = toplam ? Tema::alfa(RaporRenk::lacivert, 0.08) : (sira % 2 == 1 ? RaporRenk::serit : Tema::Palet::kart);
+        if (toplam) p->fillRect(r, Tema::Palet::kart);
         p->fillRect(r, zemin);
         if (basik) p->fillRect(r, Tema::alfa(RaporRenk::lacivert, 0.12));
         else if (ustunde) p->fillRect(r, Tema::alfa(RaporRenk::lacivert, 0.04));
@@ -244,7 +262,7 @@ private:
         const QRect kart = o.rect.adjusted(0, 0, 0, -kartAraligi);
         const QRectF kutu = QRectF(kart).adjusted(0.5, 0.5, -0.5, -0.5);
         p->setPen(QPen(odakli ? RaporRenk::lacivert : RaporRenk::cizgi, 1));
-        p->setBrush(Qt::white);
+        p->setBrush(Tema::Palet::kart);
         p->drawRoundedRect(kutu, 12, 12);
         if (toplam || ustunde || basik) {
             p->setPen(Qt::NoPen);
@@ -296,7 +314,8 @@ void RaporTabloModeli::kur(RaporTabloVerisi veri, QList<int> sira)
     beginResetModel();
     veri_ = std::move(veri);
     sira_ = std::move(sira);
-    cift_ = false;
+    yapilan_.clear();
+    cift_ = veri_.satirlar.isEmpty() && veri_.kaynak.ciftSatirli;
     for (const RaporSatir& s : std::as_const(veri_.satirlar)) {
         for (const RaporHucre& h : s.hucreler)
             if (!h.alt.isEmpty()) {
@@ -310,7 +329,7 @@ void RaporTabloModeli::kur(RaporTabloVerisi veri, QList<int> sira)
 
 int RaporTabloModeli::rowCount(const QModelIndex& parent) const
 {
-    if (parent.isValid() || veri_.satirlar.isEmpty()) return 0;
+    if (parent.isValid() || RaporTablo::satirSayisi(veri_) == 0) return 0;
     return int(sira_.size()) + (veri_.toplam ? 1 : 0);
 }
 
@@ -318,11 +337,16 @@ const RaporSatir* RaporTabloModeli::satir(int row, bool* toplam) const
 {
     if (toplam) *toplam = false;
     if (row < 0) return nullptr;
+    const qsizetype adet = RaporTablo::satirSayisi(veri_);
     if (row < sira_.size()) {
         const int k = sira_[row];
-        return k >= 0 && k < veri_.satirlar.size() ? &veri_.satirlar[k] : nullptr;
+        if (k < 0 || k >= adet) return nullptr;
+        if (!veri_.satirlar.isEmpty()) return &veri_.satirlar[k];
+        auto yeri = yapilan_.find(k);
+        if (yeri == yapilan_.end()) yeri = yapilan_.emplace(k, veri_.kaynak.satir(k)).first;
+        return &yeri->second;
     }
-    if (row == sira_.size() && veri_.toplam && !veri_.satirlar.isEmpty()) {
+    if (row == sira_.size() && veri_.toplam && adet > 0) {
         if (toplam) *toplam = true;
         return &*veri_.toplam;
     }
@@ -385,7 +409,7 @@ void RaporTabloBasligi::paintEvent(QPaintEvent*)
     yol.lineTo(band.right() - 10, band.top());
     yol.quadTo(band.right(), band.top(), band.right(), band.top() + 10);
     yol.lineTo(band.right(), band.bottom());
-    p.fillPath(yol, Qt::white);
+    p.fillPath(yol, Tema::Palet::kart);
     p.fillPath(yol, Tema::alfa(RaporRenk::lacivert, 0.06));
     p.setPen(QPen(RaporRenk::cizgi, 1));
     p.drawPath(yol);
@@ -465,22 +489,20 @@ namespace {
 
 // Sorts on a worker; the order comes back on the table's thread through a watcher the table
 // owns, so nothing arrives once the table is gone.
-void arkadaSirala(RaporTablo* tablo, QList<RaporSatir> satirlar, int kolon, bool artan, std::function<void(QList<int>)> bitti)
+void arkadaSirala(RaporTablo* tablo, std::function<QList<int>()> is, std::function<void(QList<int>)> bitti)
 {
     auto* izleyici = new QFutureWatcher<QList<int>>(tablo);
     QObject::connect(izleyici, &QFutureWatcher<QList<int>>::finished, tablo, [izleyici, bitti = std::move(bitti)] {
         bitti(izleyici->result());
         izleyici->deleteLater();
     });
-    izleyici->setFuture(QtConcurrent::run([satirlar = std::move(satirlar), kolon, artan] {
-        return RaporTablo::siraHesapla(satirlar, kolon, artan);
-    }));
+    izleyici->setFuture(QtConcurrent::run(std::move(is)));
 }
 
 }  // namespace
 
 RaporTablo::RaporTablo(QWidget* parent)
-    : QWidget(parent), yigin_(new QStackedWidget(this)), tabloSayfasi_(new QWidget), baslik_(nullptr), liste_(new QListView),
+    : QWidget(parent), yigin_(new QStackedWidget(this)), tabloSayfasi_(new QWidget), baslik_(nullptr), liste_(new KademeliListe),
       model_(new RaporTabloModeli(this)), delegate_(nullptr), bos_(new QWidget), bosMetni_(new QLabel)
 {
     setObjectName(QStringLiteral("raporTablo"));
@@ -563,17 +585,46 @@ QList<int> RaporTablo::kartKolonlari(const RaporSatir& satir, qsizetype kolonSay
     return l;
 }
 
-QList<int> RaporTablo::siraHesapla(const QList<RaporSatir>& satirlar, int kolon, bool artan)
+namespace {
+
+QList<int> anahtarlaSirala(const std::vector<Anahtar>& anahtarlar, bool artan)
 {
-    std::vector<Anahtar> anahtarlar;
-    anahtarlar.reserve(satirlar.size());
-    for (const RaporSatir& s : satirlar) anahtarlar.push_back(anahtari(kolon >= 0 && kolon < s.hucreler.size() ? &s.hucreler[kolon] : nullptr));
-    QList<int> sira(satirlar.size());
+    QList<int> sira(qsizetype(anahtarlar.size()));
     std::iota(sira.begin(), sira.end(), 0);
     std::stable_sort(sira.begin(), sira.end(), [&](int a, int b) {
         return artan ? kucuk(anahtarlar[a], anahtarlar[b]) : kucuk(anahtarlar[b], anahtarlar[a]);
     });
     return sira;
+}
+
+}  // namespace
+
+QList<int> RaporTablo::siraHesapla(const QList<RaporSatir>& satirlar, int kolon, bool artan)
+{
+    std::vector<Anahtar> anahtarlar;
+    anahtarlar.reserve(satirlar.size());
+    for (const RaporSatir& s : satirlar) anahtarlar.push_back(anahtari(kolon >= 0 && kolon < s.hucreler.size() ? &s.hucreler[kolon] : nullptr));
+    return anahtarlaSirala(anahtarlar, artan);
+}
+
+QList<int> RaporTablo::siraHesapla(const RaporSatirKaynagi& kaynak, int kolon, bool artan)
+{
+    std::vector<Anahtar> anahtarlar;
+    anahtarlar.reserve(size_t(kaynak.adet));
+    for (qsizetype i = 0; i < kaynak.adet; ++i) anahtarlar.push_back(anahtari(kaynak.siraDegeri(i, kolon)));
+    return anahtarlaSirala(anahtarlar, artan);
+}
+
+RaporSiraDegeri RaporTablo::siraDegeri(const RaporHucre& h)
+{
+    const Anahtar a = anahtari(&h);
+    if (a.metin) return a.yazi;
+    return a.sayi;
+}
+
+qsizetype RaporTablo::satirSayisi(const RaporTabloVerisi& veri)
+{
+    return veri.satirlar.isEmpty() ? veri.kaynak.adet : veri.satirlar.size();
 }
 
 void RaporTablo::goster(const QString& anahtar, RaporTabloVerisi veri)
@@ -607,7 +658,7 @@ void RaporTablo::_sirala(int i)
 
 QList<int> RaporTablo::duzSira() const
 {
-    QList<int> sira(veri_.satirlar.size());
+    QList<int> sira(satirSayisi(veri_));
     std::iota(sira.begin(), sira.end(), 0);
     return sira;
 }
@@ -619,13 +670,27 @@ void RaporTablo::siralamayiUygula()
         modeliKur(duzSira());
         return;
     }
-    if (veri_.satirlar.size() <= arkaPlanEsigi) {
-        modeliKur(siraHesapla(veri_.satirlar, *siraliKolon_, artanSira_));
+    const int kolon = *siraliKolon_;
+    const bool artan = artanSira_;
+    std::function<QList<int>()> is;
+    if (!veri_.satirlar.isEmpty() || !veri_.kaynak.siraDegeri) {
+        // A source without sort keys is sorted by its made rows.
+        QList<RaporSatir> satirlar = veri_.satirlar;
+        if (satirlar.isEmpty()) {
+            satirlar.reserve(veri_.kaynak.adet);
+            for (qsizetype i = 0; i < veri_.kaynak.adet; ++i) satirlar.append(veri_.kaynak.satir(i));
+        }
+        is = [satirlar = std::move(satirlar), kolon, artan] { return siraHesapla(satirlar, kolon, artan); };
+    } else {
+        is = [kaynak = veri_.kaynak, kolon, artan] { return siraHesapla(kaynak, kolon, artan); };
+    }
+    if (satirSayisi(veri_) <= arkaPlanEsigi) {
+        modeliKur(is());
         return;
     }
     // The rows on screen stay as they are until the new order is there.
     ++bekleyenSiralama_;
-    arkadaSirala(this, veri_.satirlar, *siraliKolon_, artanSira_, [this, benim](QList<int> sira) {
+    arkadaSirala(this, std::move(is), [this, benim](QList<int> sira) {
         --bekleyenSiralama_;
         if (benim == nesil_) modeliKur(std::move(sira));
     });
@@ -643,9 +708,8 @@ QList<RaporSatir> RaporTablo::_liste() const
 {
     QList<RaporSatir> l;
     l.reserve(model_->sira().size());
-    const QList<RaporSatir>& satirlar = model_->veri().satirlar;
-    for (const int k : model_->sira())
-        if (k >= 0 && k < satirlar.size()) l.append(satirlar[k]);
+    for (qsizetype r = 0; r < model_->sira().size(); ++r)
+        if (const RaporSatir* s = model_->satir(int(r))) l.append(*s);
     return l;
 }
 
@@ -653,7 +717,7 @@ QRect RaporTablo::baslikHucresi(int i) const { return baslik_->hucre(i); }
 
 void RaporTablo::gorunumuSec()
 {
-    if (veri_.satirlar.isEmpty()) {
+    if (satirSayisi(veri_) == 0) {
         yigin_->setCurrentWidget(bos_);
         return;
     }

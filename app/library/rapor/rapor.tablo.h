@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <unordered_map>
 #include <variant>
 
 class QLabel;
@@ -44,11 +45,23 @@ struct RaporSatir {
     std::function<void()> onTap;
 };
 
+// Rows made only once they are shown, for reports of many thousands: a load then costs what
+// the screen shows, not every cell's text. `satir` makes the row at an index on the table's
+// thread; `siraDegeri` gives the sort key of a cell as the made row's cell would (its
+// `siralama`, else its lower-cased text) and runs on a worker, so it reads only data it holds.
+struct RaporSatirKaynagi {
+    qsizetype adet = 0;
+    std::function<RaporSatir(qsizetype)> satir;
+    std::function<RaporSiraDegeri(qsizetype, int kolon)> siraDegeri;
+    bool ciftSatirli = false;  // some row has a cell with a second line
+};
+
 struct RaporTabloVerisi {
     QList<RaporKolon> kolonlar;
     QList<RaporSatir> satirlar;  // in the caller's order; never reordered
     std::optional<RaporSatir> toplam;
     QString bosMetin;
+    RaporSatirKaynagi kaynak;  // in place of `satirlar` when they are empty
 };
 
 // The rows of a report as a sortable table (from 760 wide) or as one card per row (narrower),
@@ -81,7 +94,7 @@ public:
     [[nodiscard]] bool artanSira() const { return artanSira_; }
 
     [[nodiscard]] bool kartModu() const { return kartModu_; }
-    [[nodiscard]] bool bos() const { return veri_.satirlar.isEmpty(); }
+    [[nodiscard]] bool bos() const { return satirSayisi(veri_) == 0; }
     [[nodiscard]] QListView* liste() const { return liste_; }
     [[nodiscard]] RaporTabloBasligi* baslik() const { return baslik_; }
     // Where column i's header cell stands, in the header's coordinates.
@@ -93,6 +106,12 @@ public:
 
     // The shown order of `satirlar` by cell `kolon`, for sorting off the UI thread.
     [[nodiscard]] static QList<int> siraHesapla(const QList<RaporSatir>& satirlar, int kolon, bool artan);
+    // The same for rows made when shown, by their sort keys.
+    [[nodiscard]] static QList<int> siraHesapla(const RaporSatirKaynagi& kaynak, int kolon, bool artan);
+    // A cell's sort key: its `siralama`, else its lower-cased text.
+    [[nodiscard]] static RaporSiraDegeri siraDegeri(const RaporHucre& h);
+    // How many rows `veri` holds, made or to be made.
+    [[nodiscard]] static qsizetype satirSayisi(const RaporTabloVerisi& veri);
     // The further columns a card lists for a row: those after the first whose text is not empty.
     [[nodiscard]] static QList<int> kartKolonlari(const RaporSatir& satir, qsizetype kolonSayisi);
     // Column i's [left, right) in a line of width w (its flex share; the caller leaves the gap).
@@ -154,6 +173,8 @@ private:
     RaporTabloVerisi veri_;
     QList<int> sira_;
     bool cift_ = false;
+    // Rows of a source made so far, by index (a node map: what satir() handed out stays put).
+    mutable std::unordered_map<qsizetype, RaporSatir> yapilan_;
 };
 
 // The header line: a tinted band, the titles by column share, the sort arrow. Left and right

@@ -35,7 +35,7 @@ CorporateTheme::Tema CorporateTheme::lightTheme()
     p.setColor(QPalette::Highlight, primary);
     p.setColor(QPalette::HighlightedText, Qt::white);
     p.setColor(QPalette::Link, secondary);
-    p.setColor(QPalette::ToolTipBase, QColor(0x61, 0x61, 0x61));
+    p.setColor(QPalette::ToolTipBase, ::Tema::Palet::koyuGri);
     p.setColor(QPalette::ToolTipText, Qt::white);
     p.setColor(QPalette::Light, Qt::white);
     p.setColor(QPalette::Midlight, border);
@@ -46,7 +46,9 @@ CorporateTheme::Tema CorporateTheme::lightTheme()
         p.setColor(QPalette::Disabled, role, QColor(0x9E, 0x9E, 0x9E));
     }
 
-    const QString P = hex(primary);
+    namespace P = ::Tema::Palet;
+    const QString pr = hex(P::birincil);
+    // Roles ("rol" property) a page gives its controls instead of a style sheet of its own.
     t.styleSheet = QStringLiteral(R"(
 QWidget[rol="appBar"] { background: %1; color: white; }
 QWidget[rol="appBar"] QLabel { color: white; background: transparent; }
@@ -58,18 +60,55 @@ QLineEdit, QPlainTextEdit, QTextEdit, QAbstractSpinBox, QComboBox, QDateEdit {
   selection-background-color: %1; selection-color: white; }
 QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QAbstractSpinBox:focus, QComboBox:focus {
   border: 2px solid %1; padding: 12px 14px; }
-QLineEdit:disabled, QComboBox:disabled { color: #9e9e9e; }
+QLineEdit:disabled, QComboBox:disabled { color: %8; }
+QLineEdit[hatali="true"] { border: 1px solid %9; }
+QLineEdit[hatali="true"]:focus { border: 2px solid %9; }
 QLabel[rol="etiket"] { color: %3; }
+QLabel[rol="alanEtiketi"] { color: %3; font-size: 13px; }
+QLabel[rol="aciklama"] { color: %3; font-size: 12px; }
+QLabel[rol="hata"] { color: %9; font-size: 12px; }
+QLabel[rol="formHatasi"] { color: %9; background: %12; border-radius: 8px; padding: 8px 12px; }
+QLabel[rol="dialogBasligi"] { color: %4; font-size: 20px; }
+QLabel[rol="ikonKutusu"] { background: %6; border-radius: 10px; }
 QPushButton { background: %1; color: white; border: none; border-radius: 4px; padding: 12px 24px; font-weight: 500; }
-QPushButton:hover { background: #283593; }
-QPushButton:pressed { background: #121858; }
-QPushButton:disabled { background: #e0e0e0; color: #9e9e9e; }
+QPushButton:hover { background: %10; }
+QPushButton:pressed { background: %11; }
+QPushButton:disabled { background: %2; color: %8; }
+QPushButton:focus { border: 2px solid %14; padding: 10px 22px; }
+QToolButton:focus { background: %6; border: none; border-radius: 6px; }
 QPushButton[rol="outlined"] { background: transparent; color: %1; border: 1px solid %1; }
 QPushButton[rol="outlined"]:hover { background: %5; }
+QPushButton[rol="outlined"]:focus { border: 2px solid %1; padding: 11px 23px; }
 QPushButton[rol="text"] { background: transparent; color: %1; padding: 10px 12px; border-radius: 20px; }
 QPushButton[rol="text"]:hover { background: %5; }
-QPushButton[rol="text"]:focus { background: %6; }
-QPushButton[rol="fab"] { background: %1; color: white; border-radius: 4px; padding: 16px; }
+QPushButton[rol="text"]:focus { background: %6; border: none; padding: 10px 12px; }
+QPushButton[rol="text"]:disabled { background: transparent; color: %8; }
+QPushButton[rol="yikici"] { background: %9; color: white; }
+QPushButton[rol="yikici"]:hover { background: %13; }
+QPushButton[rol="tonal"] { background: %14; color: %1; border-radius: 16px; padding: 10px 20px; }
+QPushButton[rol="tonal"]:hover { background: %15; }
+QPushButton[rol="tonal"]:focus { border: 2px solid %1; padding: 8px 18px; }
+QPushButton[rol="fab"] { background: %1; color: white; border-radius: 16px; padding: 16px 20px; font-weight: 600; }
+QPushButton[rol="fab"]:hover { background: %10; }
+QPushButton[rol="fab"]:focus { border: 2px solid %14; padding: 14px 18px; }
+QPushButton[rol="segment"] { background: white; color: %1; border: 1px solid %16; border-radius: 0; padding: 8px 10px; }
+QPushButton[rol="segment"]:checked { background: %14; }
+QPushButton[rol="segment"]:hover { background: %5; }
+QPushButton[rol="segment"]:checked:hover { background: %15; }
+QPushButton[rol="segment"]:focus { border: 2px solid %1; padding: 7px 9px; }
+QPushButton[rol="segment"]:disabled { color: %8; }
+QPushButton[rol="segment"][konum="ilk"] { border-top-left-radius: 16px; border-bottom-left-radius: 16px; }
+QPushButton[rol="segment"][konum="son"] { border-top-right-radius: 16px; border-bottom-right-radius: 16px; }
+QPushButton[rol="segment"][konum="tek"] { border-radius: 16px; }
+QPushButton[rol="cip"] { background: white; color: %4; border: 1px solid %16; border-radius: 8px; padding: 6px 12px; font-weight: 400; }
+QPushButton[rol="cip"]:checked { background: %14; color: %1; border-color: %14; font-weight: 600; }
+QPushButton[rol="cip"]:hover { background: %5; }
+QPushButton[rol="cip"]:focus { border: 2px solid %1; padding: 5px 11px; }
+QPushButton[rol="secici"] { background: white; color: %4; border: 1px solid %2; border-radius: 4px; padding: 13px 15px;
+  text-align: left; font-weight: 400; }
+QPushButton[rol="secici"][bos="true"] { color: %3; }
+QPushButton[rol="secici"]:focus { border: 2px solid %1; padding: 12px 14px; }
+QPushButton[rol="secici"]:disabled { background: white; color: %8; }
 QTabBar::tab { background: transparent; color: %3; font-size: 14px; font-weight: 400; padding: 12px 16px;
   border: none; border-bottom: 3px solid transparent; }
 QTabBar::tab:selected { color: %1; font-weight: 600; border-bottom: 3px solid %1; }
@@ -78,10 +117,13 @@ QHeaderView::section { background: %7; color: %4; font-size: 13px; font-weight: 
   border-bottom: 1px solid %2; padding: 8px 12px; }
 QListView, QTreeView { background: white; color: %4; border: none; }
 QListView::item { padding: 4px 16px; }
-QToolTip { color: white; background: #616161; border: none; padding: 4px 8px; }
+QToolTip { color: white; background: %17; border: none; padding: 4px 8px; }
 )")
-                       .arg(P, hex(border), hex(label), hex(tableText), rgba(primary, 0.08), rgba(primary, 0.12),
-                            rgba(primary, 0.05));
+                       .arg(pr, hex(P::kenar), hex(P::ikincil), hex(P::metin), rgba(P::birincil, 0.08),
+                            rgba(P::birincil, 0.12), rgba(P::birincil, 0.05), hex(P::soluk), hex(P::tehlike))
+                       .arg(hex(P::birincilAcik), hex(P::birincilKoyu), rgba(P::tehlike, 0.08),
+                            hex(QColor(P::tehlike).darker(115)), hex(P::secim), hex(P::secimKoyu), hex(P::dugmeKenar),
+                            hex(P::koyuGri));
     return t;
 }
 

@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <QString>
 
+#include "library/theme/tema.renk.h"
+
 class QApplication;
 class QPainter;
 class QRectF;
@@ -12,15 +14,16 @@ class QRectF;
 // property "rol": "appBar", "kart", "fab", "outlined", "text", "ayirici", "baslik".
 class CorporateTheme {
 public:
-    static inline const QColor primary{0x1A, 0x23, 0x7E};
-    static inline const QColor secondary{0x0D, 0x47, 0xA1};
-    static inline const QColor background{0xF5, 0xF7, 0xFA};
-    static inline const QColor border{0xE0, 0xE0, 0xE0};
-    static inline const QColor label{0x75, 0x75, 0x75};
-    static inline const QColor tableText{0x21, 0x21, 0x21};
-    static inline const QColor card{0xFF, 0xFF, 0xFF};
-    static inline const QColor grey{0x9E, 0x9E, 0x9E};
-    static inline const QColor tehlike{0xC6, 0x28, 0x28};  // destructive actions
+    // Names kept from before the palette (tema.renk.h): they are its colours.
+    static constexpr const QColor& primary = Tema::Palet::birincil;
+    static constexpr const QColor& secondary = Tema::Palet::ikinci;
+    static constexpr const QColor& background = Tema::Palet::zemin;
+    static constexpr const QColor& border = Tema::Palet::kenar;
+    static constexpr const QColor& label = Tema::Palet::ikincil;
+    static constexpr const QColor& tableText = Tema::Palet::metin;
+    static constexpr const QColor& card = Tema::Palet::kart;
+    static constexpr const QColor& grey = Tema::Palet::soluk;
+    static constexpr const QColor& tehlike = Tema::Palet::tehlike;  // destructive actions
 
     struct Tema {
         QPalette palette;

@@ -4,7 +4,9 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStyle>
 #include <QTextLayout>
+#include <QWidget>
 
 namespace Tema {
 
@@ -80,3 +82,13 @@ void ikonCiz(QPainter& p, const QRectF& r, const QString& ikon, const QColor& re
 }
 
 }  // namespace Tema
+
+void Tema::rolVer(QWidget* w, const char* ozellik, const QVariant& deger)
+{
+    if (!w || w->property(ozellik) == deger) return;
+    w->setProperty(ozellik, deger);
+    // A style sheet reads properties when it polishes the widget.
+    w->style()->unpolish(w);
+    w->style()->polish(w);
+    w->update();
+}

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextOption>
+#include <QVariant>
 
 class QPainter;
 class QRect;
@@ -35,4 +36,12 @@ void tekSatirCiz(QPainter& p, const QRect& r, const QString& metin, const QFont&
 // The named glyph of the icon font, centred in r.
 void ikonCiz(QPainter& p, const QRectF& r, const QString& ikon, const QColor& renk, int piksel);
 
+}  // namespace Tema
+
+class QWidget;
+namespace Tema {
+// Gives `w` a control role of the app style sheet ("segment", "cip", "tonal", "fab", "yikici",
+// "hata", ...) or another styled property, and applies it at once, also on a shown widget.
+void rolVer(QWidget* w, const char* ozellik, const QVariant& deger);
+inline void rolVer(QWidget* w, const QString& rol) { rolVer(w, "rol", rol); }
 }  // namespace Tema

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QString>
 
+#include "library/theme/tema.renk.h"
+
 class QLabel;
 
 // Text roles of the screens: one size, weight and colour per role, so pages name a role rather
@@ -23,28 +25,27 @@ enum class MetinRolu {
     Hata,           // 12 px red, a field's error
 };
 
-// Colours of text and surfaces the roles use, by meaning.
+// Colours of text and surfaces the roles use: names kept from before the palette (tema.renk.h).
 namespace Renk {
-inline const QColor metin{0x21, 0x21, 0x21};
-inline const QColor koyuMetin{0x1B, 0x1F, 0x2A};
-inline const QColor ikincil{0x75, 0x75, 0x75};
-inline const QColor aciklama{0x45, 0x5A, 0x64};
-inline const QColor bilgiZemin{0xE3, 0xF2, 0xFD};   // info box behind a page's header
-inline const QColor bilgiKenar{0xBB, 0xDE, 0xFB};
-inline const QColor secimZemin{0xC5, 0xCA, 0xE9};   // chosen segment, tonal button
-inline const QColor secimZeminKoyu{0xB3, 0xBA, 0xE3};
-inline const QColor dugmeKenar{0x79, 0x74, 0x7E};   // outlined button
-inline const QColor kartCizgi{0xE3, 0xE6, 0xEE};
-inline const QColor basari{0x4C, 0xAF, 0x50};      // a done or active mark
-inline const QColor silme{0xE5, 0x39, 0x35};       // a delete icon
-// Badge and mark colours of painted rows.
-inline const QColor turuncu{0xEF, 0x6C, 0x00};     // a purchase
-inline const QColor koyuYesil{0x2E, 0x7D, 0x32};
-inline const QColor maviGri{0x60, 0x7D, 0x8B};
-inline const QColor camgobegi{0x00, 0x89, 0x7B};   // teal
-inline const QColor civit{0x39, 0x49, 0xAB};       // indigo
-inline const QColor kehribar{0xFF, 0xC1, 0x07};    // amber: an unsaved change
-inline const QColor koyuKehribar{0xFF, 0x8F, 0x00};
+inline constexpr const QColor& metin = Palet::metin;
+inline constexpr const QColor& koyuMetin = Palet::koyuMetin;
+inline constexpr const QColor& ikincil = Palet::ikincil;
+inline constexpr const QColor& aciklama = Palet::aciklama;
+inline constexpr const QColor& bilgiZemin = Palet::bilgiKutusu;
+inline constexpr const QColor& bilgiKenar = Palet::bilgiKenar;
+inline constexpr const QColor& secimZemin = Palet::secim;
+inline constexpr const QColor& secimZeminKoyu = Palet::secimKoyu;
+inline constexpr const QColor& dugmeKenar = Palet::dugmeKenar;
+inline constexpr const QColor& kartCizgi = Palet::kartCizgi;
+inline constexpr const QColor& basari = Palet::basariZemin;
+inline constexpr const QColor& silme = Palet::silIkonu;
+inline constexpr const QColor& turuncu = Palet::alis;
+inline constexpr const QColor& koyuYesil = Palet::basari;
+inline constexpr const QColor& maviGri = Palet::notr;
+inline constexpr const QColor& camgobegi = Palet::camgobegi;
+inline constexpr const QColor& civit = Palet::civit;
+inline constexpr const QColor& kehribar = Palet::degisti;
+inline constexpr const QColor& koyuKehribar = Palet::degistiKoyu;
 }  // namespace Renk
 
 [[nodiscard]] qreal pikselBoyu(MetinRolu rol);

@@ -10,15 +10,8 @@ DropdownButtonWidget::DropdownButtonWidget(const QString& value, QList<QVariantM
     : QComboBox(parent), a_(std::move(ayarlar)), value_(value), items_(std::move(items)),
       onChanged_(std::move(onChanged)), enabled_(enabled)
 {
-    QVariantMap secin;
-    secin.insert(a_.textKey, a_.secinizMetni);
-    secin.insert(a_.valueKey, a_.secinizDegeri);
-    items_.prepend(secin);
-    for (const QVariantMap& o : items_)
-        addItem(degerMetni(o.value(a_.textKey)), degerMetni(o.value(a_.valueKey)));
+    seceneklerleDoldur();
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    setSecilebilir(enabled_);
-    secimiGoster();
 
     connect(this, &QComboBox::activated, this, [this](int i) {
         const QString secilen = itemData(i).toString();
@@ -26,6 +19,26 @@ DropdownButtonWidget::DropdownButtonWidget(const QString& value, QList<QVariantM
         if (enabled_ && onChanged_)
             onChanged_(secilen);
     });
+}
+
+void DropdownButtonWidget::seceneklerleDoldur()
+{
+    QVariantMap secin;
+    secin.insert(a_.textKey, a_.secinizMetni);
+    secin.insert(a_.valueKey, a_.secinizDegeri);
+    items_.prepend(secin);
+    const QSignalBlocker engel(this);
+    clear();
+    for (const QVariantMap& o : items_)
+        addItem(degerMetni(o.value(a_.textKey)), degerMetni(o.value(a_.valueKey)));
+    setSecilebilir(enabled_);
+    secimiGoster();
+}
+
+void DropdownButtonWidget::setSecenekler(QList<QVariantMap> items)
+{
+    items_ = std::move(items);
+    seceneklerleDoldur();
 }
 
 void DropdownButtonWidget::setValue(const QString& value)

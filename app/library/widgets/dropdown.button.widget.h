@@ -20,7 +20,8 @@ struct DropdownButtonAyarlari {
 //   auto* durum = new DropdownButtonWidget(QString::number(kayit.durumId), durumMaplari,
 //       [this](const QString& v) { kayit.durumId = v.toInt(); durum->setValue(v); }, duzenlenebilir);
 //
-// The options are taken once, here; the caller's list is copied, not changed.
+// The caller's list of options is copied, not changed; setSecenekler hands the control a new one
+// (statuses that arrive after a screen was built) and the selected value stays.
 class DropdownButtonWidget : public QComboBox {
     Q_OBJECT
 public:
@@ -31,11 +32,14 @@ public:
     // The screen's rebuild: the selected value and whether entries can be chosen.
     void setValue(const QString& value);
     void setSecilebilir(bool enabled);
+    // New options ("Seçiniz" first again); the selected value stays and shows once an option has it.
+    void setSecenekler(QList<QVariantMap> items);
     [[nodiscard]] bool secilebilir() const { return enabled_; }
     [[nodiscard]] const QList<QVariantMap>& secenekler() const { return items_; }
 
 private:
     void secimiGoster();
+    void seceneklerleDoldur();
 
     DropdownButtonAyarlari a_;
     QString value_;

@@ -30,6 +30,29 @@ std::optional<QString> altYaziOku(const QModelIndex& index)
     return v.toString();
 }
 
+constexpr int kRozetRolu = ListeKartRol::Rozet;
+constexpr int kRozetRengiRolu = ListeKartRol::RozetRengi;
+constexpr int kSolukRolu = ListeKartRol::Soluk;
+constexpr int kAyiriciRolu = ListeKartRol::Ayirici;
+
+bool ayiriciMi(const QModelIndex& index) { return index.data(kAyiriciRolu).toBool(); }
+
+QFont rozetFontu(const QWidget* w)
+{
+    QFont f = w ? w->font() : QFont();
+    f.setPixelSize(11);
+    f.setWeight(QFont::DemiBold);
+    return f;
+}
+
+QFont ayiriciFontu(const QWidget* w)
+{
+    QFont f = w ? w->font() : QFont();
+    f.setPixelSize(12);
+    f.setWeight(QFont::DemiBold);
+    return f;
+}
+
 }  // namespace
 
 ListeKartDelegate::ListeKartDelegate(QObject* parent, ListeKartGorunum gorunum)
@@ -188,6 +211,12 @@ QSize ListeKartDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
 {
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
     const int genislik = view ? view->viewport()->width() : qMax(option.rect.width(), 300);
+    if (ayiriciMi(index)) {
+        int h = qCeil(QFontMetricsF(ayiriciFontu(option.widget)).height()) + 20;
+        if (ilkSatir(index)) h += g_.listeUstBosluk;
+        if (sonSatir(index)) h += g_.listeAltBosluk;
+        return QSize(genislik, h);
+    }
     // Lay the row out at a generous height, then measure its text.
     const Yerlesim y = yerlesimHesapla(QRect(0, 0, genislik, 400), index, option.widget, true);
     const qreal metin = y.altYazi.isEmpty() ? y.baslik.height() : y.altYazi.bottom() - y.baslik.top();
@@ -205,6 +234,22 @@ QSize ListeKartDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
 
 void ListeKartDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    if (ayiriciMi(index)) {
+        // A section row: its title in the secondary text colour, no card.
+        p->save();
+        p->setRenderHint(QPainter::TextAntialiasing);
+        QRectF r(option.rect);
+        if (ilkSatir(index)) r.setTop(r.top() + g_.listeUstBosluk);
+        if (sonSatir(index)) r.setBottom(r.bottom() - g_.listeAltBosluk);
+        r.adjust(g_.disYatay + 4, 8, -g_.disYatay, -4);
+        const QFont f = ayiriciFontu(option.widget);
+        p->setFont(f);
+        p->setPen(g_.altYaziRenk);
+        p->drawText(r, Qt::AlignLeft | Qt::AlignBottom,
+                    QFontMetricsF(f).elidedText(index.data(ListeKartRol::Baslik).toString(), Qt::ElideRight, r.width()));
+        p->restore();
+        return;
+    }
     const Yerlesim y = yerlesim(option.rect, index, option.widget);
     const bool secili = index.data(ListeKartRol::Secili).toBool();
     const QColor koyu = CorporateTheme::primary;
@@ -213,6 +258,8 @@ void ListeKartDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
     p->setRenderHint(QPainter::TextAntialiasing);
+    // A passive record: the whole card faded.
+    if (index.data(kSolukRolu).toBool()) p->setOpacity(0.5);
 
     // The card.
     // An open card goes round its panel, outlined in the dark colour.
@@ -253,8 +300,30 @@ void ListeKartDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
     p->setFont(bf);
     p->setPen(g_.baslikRenk);
     const QString baslik = index.data(ListeKartRol::Baslik).toString().replace(u'\n', u' ');
-    p->drawText(y.baslik, Qt::AlignLeft | Qt::AlignVCenter,
-                QFontMetricsF(bf).elidedText(baslik, Qt::ElideRight, y.baslik.width()));
+    const QString rozet = index.data(kRozetRolu).toString();
+    if (rozet.isEmpty()) {
+        p->drawText(y.baslik, Qt::AlignLeft | Qt::AlignVCenter,
+                    QFontMetricsF(bf).elidedText(baslik, Qt::ElideRight, y.baslik.width()));
+    } else {
+        // The badge follows the title; a long title gives way to it.
+        const QFont rf = rozetFontu(option.widget);
+        const QFontMetricsF rfm(rf);
+        const qreal rozetGenislik = std::min(rfm.horizontalAdvance(rozet) + 14, y.baslik.width() / 2);
+        const QFontMetricsF bfm(bf);
+        const qreal baslikGenislik = std::min(bfm.horizontalAdvance(baslik), y.baslik.width() - rozetGenislik - 6);
+        p->drawText(QRectF(y.baslik.left(), y.baslik.top(), baslikGenislik + 1, y.baslik.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                    bfm.elidedText(baslik, Qt::ElideRight, baslikGenislik + 1));
+        const qreal h = rfm.height() + 4;
+        const QRectF rr(y.baslik.left() + baslikGenislik + 6, y.baslik.center().y() - h / 2, rozetGenislik, h);
+        const QColor rRenk = index.data(kRozetRengiRolu).value<QColor>().isValid() ? index.data(kRozetRengiRolu).value<QColor>() : koyu;
+        QPainterPath yolR;
+        yolR.addRoundedRect(rr, h / 2, h / 2);
+        p->fillPath(yolR, Tema::alfa(rRenk, 0.12));
+        p->setFont(rf);
+        p->setPen(rRenk);
+        p->drawText(rr, Qt::AlignCenter, rfm.elidedText(rozet, Qt::ElideRight, rr.width() - 8));
+        p->setFont(bf);
+    }
     if (!y.altYaziSatirlari.isEmpty()) {
         const QFont af = altYaziFontu(option.widget);
         p->setFont(af);

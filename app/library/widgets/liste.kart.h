@@ -56,6 +56,10 @@ enum : int {
     SagOgeler,                    // QList<ListeKartSagOge>; an invalid QVariant means the chevron
     Veri,                         // the page's key
     IkonRengi,                    // QColor of the avatar and its icon; invalid: the theme's
+    Rozet = Qt::UserRole + 82,    // QString, a small badge right after the title
+    RozetRengi,                   // QColor of the badge; invalid: the theme's
+    Soluk,                        // bool, the card drawn faded (a passive record)
+    Ayirici,                      // bool, a section row: its title only, no card
 };
 }
 

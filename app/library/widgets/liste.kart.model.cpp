@@ -66,7 +66,7 @@ QVariant ListeKartModel::data(const QModelIndex& index, int role) const
     }
 }
 
-ListeKartListesi::ListeKartListesi(QWidget* parent, ListeKartGorunum gorunum) : QListView(parent)
+ListeKartListesi::ListeKartListesi(QWidget* parent, ListeKartGorunum gorunum) : KademeliListe(parent)
 {
     model_ = new ListeKartModel(this);
     delegate_ = new ListeKartDelegate(this, gorunum);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/widgets/kademeli.liste.h"
+
 #include <QAbstractListModel>
 #include <QListView>
 
@@ -37,7 +39,7 @@ private:
 //   auto* liste = new ListeKartListesi(this);
 //   liste->kartModeli()->setKartlar({{.ikon = ikon, .baslik = cari.unvan,
 //       .altYazi = listeAltYazi({cari.telefon, cari.vergiNo, cari.adres}), .onTap = [=] { sec(cari); }}});
-class ListeKartListesi : public QListView {
+class ListeKartListesi : public KademeliListe {
     Q_OBJECT
 public:
     explicit ListeKartListesi(QWidget* parent = nullptr, ListeKartGorunum gorunum = {});

@@ -4,6 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
+
+#include <cmath>
 
 #include "library/classes/const.h"
 #include "library/theme/corporate.theme.h"
@@ -15,6 +18,33 @@ QPair<int, int> hucreBoslugu(const TabloGorunum& g, int kolon, int kolonSayisi)
 {
     const int ic = g.kolonAraligi / 2;
     return {kolon == 0 ? g.kenarBosluk : ic, kolon == kolonSayisi - 1 ? g.kenarBosluk : ic};
+}
+
+// Whole pixels a text needs: the rounded advance can fall short of what the text takes, and the
+// elision below then cuts a text that was measured to fit.
+int tabloMetinGenisligi(const QFont& f, const QString& metin) { return int(std::ceil(QFontMetricsF(f).horizontalAdvance(metin))); }
+
+// A text wrapped to as many lines as fit in r, the last one cut with an ellipsis when text is left.
+void tabloSarili(QPainter* p, const QRect& r, Qt::Alignment a, const QString& metin)
+{
+    const QFontMetricsF fm(p->font());
+    const int satirSayisi = std::max(1, int(r.height() / fm.lineSpacing()));
+    QTextLayout duzen(metin, p->font());
+    QTextOption secenek;
+    secenek.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    duzen.setTextOption(secenek);
+    QStringList satirlar;
+    duzen.beginLayout();
+    for (QTextLine satir = duzen.createLine(); satir.isValid(); satir = duzen.createLine()) {
+        satir.setLineWidth(r.width());
+        if (satirlar.size() == satirSayisi - 1) {
+            satirlar.append(fm.elidedText(metin.mid(satir.textStart()).simplified(), Qt::ElideRight, r.width()));
+            break;
+        }
+        satirlar.append(metin.mid(satir.textStart(), satir.textLength()).trimmed());
+    }
+    duzen.endLayout();
+    p->drawText(r, int(a), satirlar.join(QLatin1Char('\n')));
 }
 
 QFont metinFontu(const QFont& taban, const TabloGorunum& g, bool kalin)
@@ -51,7 +81,7 @@ public:
         const Qt::Alignment a = hiza.isValid() ? Qt::Alignment(hiza.toInt()) : (Qt::AlignLeft | Qt::AlignVCenter);
         const QFontMetrics fm(f);
         if (tablo_->wordWrap() && fm.horizontalAdvance(metin) > r.width())
-            p->drawText(r, int(a) | Qt::TextWordWrap, metin);  // as many lines as the row is tall
+            tabloSarili(p, r, a, metin);  // as many lines as the row is tall
         else
             p->drawText(r, a, fm.elidedText(metin, Qt::ElideRight, r.width()));
         p->restore();
@@ -61,8 +91,7 @@ public:
     {
         const TabloGorunum& g = tablo_->gorunum();
         const auto [sol, sag] = hucreBoslugu(g, index.column(), index.model()->columnCount());
-        const QFontMetrics fm(metinFontu(option.font, g, false));
-        return QSize(sol + fm.horizontalAdvance(index.data().toString()) + sag, g.satirYuksekligi);
+        return QSize(sol + tabloMetinGenisligi(metinFontu(option.font, g, false), index.data().toString()) + sag, g.satirYuksekligi);
     }
 
 private:
@@ -97,8 +126,7 @@ protected:
     {
         const TabloGorunum& g = tablo_->gorunum();
         const auto [sol, sag] = hucreBoslugu(g, kolon, count());
-        const QFontMetrics fm(metinFontu(font(), g, true));
-        return QSize(sol + fm.horizontalAdvance(model()->headerData(kolon, Qt::Horizontal).toString()) + sag,
+        return QSize(sol + tabloMetinGenisligi(metinFontu(font(), g, true), model()->headerData(kolon, Qt::Horizontal).toString()) + sag,
                      g.baslikYuksekligi);
     }
 

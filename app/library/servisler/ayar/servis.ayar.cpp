@@ -23,15 +23,23 @@ bool AyarServis::yerelAnahtar(const QString& anahtar)
         Anahtar::kullanici, Anahtar::yetkiJson, Anahtar::sistemYoneticisi, Anahtar::kullaniciAdi, Anahtar::beniHatirla,
         Anahtar::kullaniciSifre, Anahtar::token, Anahtar::yenileme,
         Anahtar::servisKayitGorunum, Anahtar::sonUsdKur, Anahtar::sonStokDoviz, Anahtar::sonStokKdv,
+        Anahtar::sonKlasor,
     };
     return anahtarlar.contains(anahtar);
 }
 
 QCoro::Task<AyarServis::Ayarlar> AyarServis::sunucudanGetir()
 {
+    co_return (co_await sunucudanOku()).value_or(Ayarlar());
+}
+
+QCoro::Task<std::optional<AyarServis::Ayarlar>> AyarServis::sunucudanOku()
+{
     const HttpSonuc s = co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Ayar/AyarlariGetir"));
+    if (!s.basarili()) co_return std::nullopt;
     Ayarlar sonuc;
-    if (!s.veriVar() || !s.sonuc->isArray()) co_return sonuc;
+    if (!s.veriVar() || s.sonuc->isNull()) co_return sonuc;
+    if (!s.sonuc->isArray()) co_return std::nullopt;
     for (const JsonEl e : s.sonuc->elemanlar()) {
         if (!e.isObject()) continue;
         const JsonEl a = e["anahtar"];
@@ -58,6 +66,20 @@ QCoro::Task<bool> AyarServis::kaydet(Ayarlar ayarlar, bool showLoading)
     const HttpSonuc s = co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Ayar/AyarlariKaydet"), form, IstekSecenekleri::ortulu(showLoading));
     if (!s.basarili()) co_return false;
     yereleYaz(ayarlar);
+    co_return true;
+}
+
+QCoro::Task<bool> AyarServis::siraliKaydet(Sirali ayarlar, bool showLoading)
+{
+    JsonNesne n;
+    for (const auto& [anahtar, deger] : ayarlar) n.insert(anahtar, deger);
+    FormAlanlari form;
+    form.ekle(QStringLiteral("ayarlar"), QString::fromUtf8(n.yaz()));
+    const HttpSonuc s = co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Ayar/AyarlariKaydet"), form, IstekSecenekleri::ortulu(showLoading));
+    if (!s.basarili()) co_return false;
+    for (const auto& [anahtar, deger] : ayarlar) {
+        if (!yerelAnahtar(anahtar)) LocalStorage::instance().setString(anahtar, deger);
+    }
     co_return true;
 }
 

@@ -29,6 +29,14 @@ QCoro::Task<std::optional<double>> KurServis::usdKur()
     co_return k.kur;
 }
 
+QCoro::Task<std::optional<double>> KurServis::kayitKuru(std::optional<double> formdaki)
+{
+    if (formdaki && std::isfinite(*formdaki) && *formdaki > 0) co_return formdaki;
+    const std::optional<double> kur = co_await usdKur();
+    if (kur && *kur > 0) co_return kur;
+    co_return std::nullopt;
+}
+
 std::optional<double> KurServis::onbellek()
 {
     const std::optional<QString> metin = LocalStorage::instance().getString(Anahtar::sonUsdKur);

@@ -19,6 +19,10 @@ public:
     static QCoro::Task<UsdKur> usd(bool tazele = false);
     // The rate of usd(false): none when neither the server nor the store has one.
     static QCoro::Task<std::optional<double>> usdKur();
+    // The rate a save of a dollar account sends: the form's own when it holds one, else (the
+    // form's request for it still on its way, or failed) the rate asked for now. A save pressed
+    // while the rate loads then waits for a rate instead of going out without one.
+    static QCoro::Task<std::optional<double>> kayitKuru(std::optional<double> formdaki);
     // The stored rate; none when absent or not a number.
     [[nodiscard]] static std::optional<double> onbellek();
 };

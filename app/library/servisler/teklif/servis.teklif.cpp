@@ -33,14 +33,18 @@ TeklifServis::ExcelAktarici& TeklifServis::excelAktarici()
     return e;
 }
 
-QCoro::Task<QList<EntTeklif>> TeklifServis::veriListesi(QString aranan)
+QCoro::Task<QList<EntTeklif>> TeklifServis::veriListesi(QString aranan, std::function<void(QList<EntTeklif>&)> hazirla)
 {
     const FormAlanlari form = FormAlanlari().ekle(QStringLiteral("aranan"), aranan);
     const HttpSonuc s = co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Teklif/TeklifListesi"), form, IstekSecenekleri::ortulu());
     if (!s.veriVar()) co_return {};
     // A big company has tens of thousands of these: a worker reads them from the parsed reply.
-    auto oku = [veri = *s.sonuc] { return listeVeyaBos<EntTeklif>(veri); };
-    co_return co_await arkaPlanda(std::move(oku));
+    auto oku = [veri = *s.sonuc, hazirla = std::move(hazirla)] {
+        QList<EntTeklif> l = listeVeyaBos<EntTeklif>(veri);
+        if (hazirla) hazirla(l);
+        return l;
+    };
+    co_return co_await arkaPlanda(std::move(oku), okumaHavuzu());
 }
 
 QCoro::Task<EntTeklif> TeklifServis::getirID(qint64 id)
@@ -87,14 +91,28 @@ QCoro::Task<TeklifServis::Yuklenen> TeklifServis::yukle(qint64 id)
 {
     Yuklenen y;
     y.teklif = co_await getirID(id);
+    if (!y.teklif.id) co_return y;  // nothing to show: the caller tells the user
     y.detaylar = co_await detaylariGetir(y.teklif.id.value_or(0));
     y.cari = co_await CariServis().cariGetirID(y.teklif.musteriId.value_or(0));
     co_return y;
 }
 
+namespace {
+
+// A quote that did not load would come out as an empty document that looks like a real one.
+QCoro::Task<bool> yuklendiMi(const EntTeklif& t)
+{
+    if (t.id) co_return true;
+    co_await ShowDialogs::instance().showAlert(QStringLiteral("Teklif yüklenemedi; belge oluşturulmadı."), QStringLiteral("Uyarı"));
+    co_return false;
+}
+
+}  // namespace
+
 QCoro::Task<void> TeklifServis::yazdir(EntTeklif teklif, bool onizleme, bool pdfKaydet)
 {
     Yuklenen y = co_await yukle(teklif.id.value_or(0));
+    if (!co_await yuklendiMi(y.teklif)) co_return;
     if (const Yazdirici yaz = yazdirici())
         co_await yaz(std::move(y.teklif), std::move(y.detaylar), std::move(y.cari), false, onizleme, pdfKaydet);
 }
@@ -102,6 +120,7 @@ QCoro::Task<void> TeklifServis::yazdir(EntTeklif teklif, bool onizleme, bool pdf
 QCoro::Task<void> TeklifServis::excelAktar(EntTeklif teklif)
 {
     Yuklenen y = co_await yukle(teklif.id.value_or(0));
+    if (!co_await yuklendiMi(y.teklif)) co_return;
     if (const ExcelAktarici aktar = excelAktarici())
         co_await aktar(std::move(y.teklif), std::move(y.detaylar), std::move(y.cari));
 }

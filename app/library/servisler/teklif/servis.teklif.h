@@ -21,8 +21,9 @@ public:
     static Yazdirici& yazdirici();
     static ExcelAktarici& excelAktarici();
 
-    // Quotes matching the search text ("" for all); an empty list on any failure.
-    QCoro::Task<QList<EntTeklif>> veriListesi(QString aranan);
+    // Quotes matching the search text ("" for all); an empty list on any failure. `hazirla`, when
+    // given, runs on the worker that reads them (the list's order), so the caller's thread does not.
+    QCoro::Task<QList<EntTeklif>> veriListesi(QString aranan, std::function<void(QList<EntTeklif>&)> hazirla = {});
     // Reads whatever payload comes back, whatever the status: a missing or unreadable one gives
     // a quote with every field empty (id included).
     QCoro::Task<EntTeklif> getirID(qint64 id);
@@ -32,7 +33,8 @@ public:
     // Adds (id 0) or updates the quote with its lines. On failure it alerts the user itself and
     // gives false once the alert is closed.
     QCoro::Task<bool> ekleGuncelle(EntTeklif teklif, QList<EntTeklifDetay> detaylar, EntCari musteri);
-    // Prints the quote as the server holds it (loaded again, never the caller's copy).
+    // Prints the quote as the server holds it (loaded again, never the caller's copy). A quote
+    // that does not load is not printed: an alert says so.
     QCoro::Task<void> yazdir(EntTeklif teklif, bool onizleme, bool pdfKaydet);
     QCoro::Task<void> excelAktar(EntTeklif teklif);
 
@@ -42,7 +44,7 @@ private:
         QList<EntTeklifDetay> detaylar;
         EntCari cari;
     };
-    // The quote, its lines and its account, one request after the other; a failed load goes on
-    // with the empty record, so the next one asks for id 0.
+    // The quote, its lines and its account, one request after the other; when the quote itself
+    // does not load, nothing more is asked.
     QCoro::Task<Yuklenen> yukle(qint64 id);
 };

@@ -1,6 +1,6 @@
 // Style sheets of the three designs. Side-by-side parts use table and inline-block layout so the
 // page renders alike in older and newer HTML engines.
-#include "library/classes/belge.pdf.ic.h"
+#include "library/belgeler/belge.pdf.ic.h"
 
 namespace belge_ic {
 

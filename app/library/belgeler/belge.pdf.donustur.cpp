@@ -1,7 +1,7 @@
 // Server conversion of the documents and the previews that show them.
-#include "library/classes/belge.pdf.h"
+#include "library/belgeler/belge.pdf.h"
 
-#include "library/classes/belge.tasarim.h"
+#include "library/belgeler/belge.tasarim.h"
 #include "library/classes/httpislemler.h"
 #include "library/classes/sayfa.baglantilari.h"
 #include "library/classes/showdialogs.h"

@@ -1,7 +1,8 @@
-#include "library/classes/excel.islemleri.h"
+#include "library/belgeler/excel.islemleri.h"
 
 #include "library/classes/arka.plan.h"
-#include "library/classes/excel.kitap.h"
+#include "library/belgeler/dosya.diyalogu.h"
+#include "library/belgeler/excel.kitap.h"
 #include "library/classes/islemler.h"
 #include "library/classes/showdialogs.h"
 #include "library/models/ent.cari.h"
@@ -37,6 +38,20 @@ QString tarihMetni(const std::optional<Tarih>& t)
 {
     // tarihFormat gives 01.01.1970 for a missing date.
     return Islemler::tarihFormat(t && t->isValid() ? QVariant(t->zaman) : QVariant());
+}
+
+// Runs on a worker: plain data in, the failure's text out ("" when written).
+QString dosyaYaz(const QString& yol, const QByteArray& baytlar)
+{
+    QSaveFile dosya(yol);
+    dosya.setDirectWriteFallback(true);
+    if (!dosya.open(QIODevice::WriteOnly)) return dosya.errorString();
+    if (dosya.write(baytlar) != baytlar.size() || !dosya.commit()) {
+        QString hata = dosya.errorString();
+        dosya.cancelWriting();
+        return hata.isEmpty() ? QStringLiteral("dosya yazılamadı") : hata;
+    }
+    return {};
 }
 
 }  // namespace
@@ -208,18 +223,21 @@ QCoro::Task<> ExcelIslemleri::listeyiAktar(QList<EntTeklif> teklifler)
 
 QCoro::Task<ExcelIslemleri::KayitSecimi> ExcelIslemleri::platformDiyalogu(QString baslik, QString onerilenAd, QString uzanti)
 {
-    // Parentless and owned here: a dialog that died with its parent would never report back.
-    auto* d = new QFileDialog(nullptr, baslik, QString(), QStringLiteral("%1 (*.%1)").arg(uzanti));
+    auto* d = DosyaDiyalogu::yeni(baslik, QStringLiteral("%1 (*.%1)").arg(uzanti));
     QPointer<QFileDialog> dp(d);
     d->setAcceptMode(QFileDialog::AcceptSave);
     d->setFileMode(QFileDialog::AnyFile);
     d->selectFile(onerilenAd);
     d->open();
+    DosyaDiyalogu::acildi(d);
     const int sonuc = co_await qCoro(static_cast<QDialog*>(d), &QDialog::finished);
     KayitSecimi secim;
     if (dp) {
         const QStringList secilen = dp->selectedFiles();
-        if (sonuc == QDialog::Accepted && !secilen.isEmpty() && !secilen.first().isEmpty()) secim.yol = secilen.first();
+        if (sonuc == QDialog::Accepted && !secilen.isEmpty() && !secilen.first().isEmpty()) {
+            secim.yol = secilen.first();
+            DosyaDiyalogu::klasoruHatirla(secilen.first());
+        }
         dp->deleteLater();
     }
     co_return secim;
@@ -262,15 +280,11 @@ QCoro::Task<> ExcelIslemleri::dosyaKaydet(QByteArray baytlar, QString baslik, QS
         if (cevap != std::optional<bool>(true)) co_return;
     }
 
-    QSaveFile dosya(yol);
-    dosya.setDirectWriteFallback(true);
-    QString hata;
-    if (!dosya.open(QIODevice::WriteOnly)) {
-        hata = dosya.errorString();
-    } else if (dosya.write(baytlar) != baytlar.size() || !dosya.commit()) {
-        hata = dosya.errorString();
-        dosya.cancelWriting();
-    }
+    // Writing and syncing a big file takes a while on a slow disk: the worker does it. The file is
+    // replaced only once the whole of it is on disk; a failed write leaves the old one as it was.
+    // (The job is built outside the co_await: g++ 12 destroys a lambda made inside it twice.)
+    auto yaz = [yol, baytlar = std::move(baytlar)] { return dosyaYaz(yol, baytlar); };
+    const QString hata = co_await arkaPlanda(std::move(yaz));
     if (!hata.isEmpty()) {
         co_await sd.showAlert(tur + QStringLiteral(" kaydedilemedi: ") + hata, uyari);
         co_return;

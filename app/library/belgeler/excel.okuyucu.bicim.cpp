@@ -1,4 +1,4 @@
-#include "library/classes/excel.okuyucu.h"
+#include "library/belgeler/excel.okuyucu.h"
 
 #include <QRegularExpression>
 

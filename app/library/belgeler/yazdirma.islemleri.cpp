@@ -1,8 +1,8 @@
-#include "library/classes/yazdirma.islemleri.h"
+#include "library/belgeler/yazdirma.islemleri.h"
 
-#include "library/classes/belge.pdf.h"
-#include "library/classes/belge.tasarim.h"
-#include "library/classes/excel.islemleri.h"
+#include "library/belgeler/belge.pdf.h"
+#include "library/belgeler/belge.tasarim.h"
+#include "library/belgeler/excel.islemleri.h"
 #include "library/classes/httpislemler.h"
 #include "library/classes/sunucu.adresi.h"
 #include "library/classes/islemler.h"
@@ -27,11 +27,11 @@
 
 namespace {
 
-const QString uyari = QStringLiteral("Uyarı");
+const QString yazdirmaUyarisi = QStringLiteral("Uyarı");
 const QString hataOnEki = QStringLiteral("İşlem sırasında bir hata oluştu! ");
 const char* const kYazdirmaKanali = "velor/printing";
 
-QString ayar(const char* anahtar)
+QString yazdirmaAyari(const char* anahtar)
 {
     return AyarServis::yerel(QString::fromLatin1(anahtar));
 }
@@ -98,7 +98,7 @@ QCoro::Task<void> kanalaGonder(QString yontem, QVariantMap argumanlar)
                           : y.hataMesaji.isEmpty()                 ? y.hataKodu
                                                                    : y.hataMesaji;
     const QString mesaj = hataOnEki + neden;
-    co_await ShowDialogs::instance().showAlert(mesaj, uyari);
+    co_await ShowDialogs::instance().showAlert(mesaj, yazdirmaUyarisi);
 }
 
 }  // namespace
@@ -131,15 +131,15 @@ QString YazdirmaIslemleri::sablonDoldur(const QString& sayfa, const QString& sat
     }
 
     QString logo;
-    const QString logoVerisi = B::gorselBase64(ayar("firmaLogo"));
+    const QString logoVerisi = B::gorselBase64(yazdirmaAyari("firmaLogo"));
     if (!logoVerisi.isEmpty())
         logo = QStringLiteral("<img style=\"width: 270px; height: 250px;\" src=\"data:image/png;base64,%1\" alt=\"Logo\">").arg(logoVerisi);
     QString alt;
-    const QString altGorsel = B::gorselBase64(ayar("altGorsel"));
+    const QString altGorsel = B::gorselBase64(yazdirmaAyari("altGorsel"));
     if (!altGorsel.isEmpty())
         alt = QStringLiteral("<img style=\"max-width: 100%;\" src=\"data:image/png;base64,%1\" alt=\"\">").arg(altGorsel);
-    else if (!ayar("altYazi").isEmpty())
-        alt = QStringLiteral("<div style=\"text-align:center; font-size: 12px; white-space: pre-line;\">") + B::_e(ayar("altYazi")) +
+    else if (!yazdirmaAyari("altYazi").isEmpty())
+        alt = QStringLiteral("<div style=\"text-align:center; font-size: 12px; white-space: pre-line;\">") + B::_e(yazdirmaAyari("altYazi")) +
               QStringLiteral("</div>");
     const QString renk = B::vurguRengi(QStringLiteral("#007aff"));
     QStringList ilIlce;
@@ -147,7 +147,7 @@ QString YazdirmaIslemleri::sablonDoldur(const QString& sayfa, const QString& sat
         if (!p.trimmed().isEmpty()) ilIlce.append(p.trimmed());
 
     const QHash<QString, QString> s{
-        {QStringLiteral("FisNo"), t.id.value_or(0) >= 1 ? B::_e(ayar("fisNoOnEk") + QString::number(*t.id)) : QString()},
+        {QStringLiteral("FisNo"), t.id.value_or(0) >= 1 ? B::_e(yazdirmaAyari("fisNoOnEk") + QString::number(*t.id)) : QString()},
         {QStringLiteral("FisBaslikBilgi"), t.teklifTuru == 2 ? QStringLiteral("PROFORMA FATURA") : QStringLiteral("TEKLİF FORMU")},
         {QStringLiteral("FisTarihi"),
          Islemler::tarihFormat(t.eklemeTarihi && t.eklemeTarihi->isValid() ? QVariant(t.eklemeTarihi->zaman) : QVariant())},
@@ -168,11 +168,11 @@ QString YazdirmaIslemleri::sablonDoldur(const QString& sayfa, const QString& sat
         {QStringLiteral("AyarVergiDairesi"), B::_e(firma.vergiDairesi)},
         {QStringLiteral("AyarVkn"), B::_e(firma.gonderenVkn)},
         {QStringLiteral("AyarIlIlce"), B::_e(ilIlce.join(QStringLiteral(" / ")))},
-        {QStringLiteral("AyarWeb"), B::_e(ayar("firmaWeb"))},
-        {QStringLiteral("AyarEmail"), B::_e(ayar("firmaEmail"))},
-        {QStringLiteral("AyarTelefon"), B::_e(ayar("firmaTelefon"))},
-        {QStringLiteral("AyarAdres"), B::_e(ayar("firmaAdres"))},
-        {QStringLiteral("AyarOdemeBilgisi"), B::_e(ayar("odemeBilgisi"))},
+        {QStringLiteral("AyarWeb"), B::_e(yazdirmaAyari("firmaWeb"))},
+        {QStringLiteral("AyarEmail"), B::_e(yazdirmaAyari("firmaEmail"))},
+        {QStringLiteral("AyarTelefon"), B::_e(yazdirmaAyari("firmaTelefon"))},
+        {QStringLiteral("AyarAdres"), B::_e(yazdirmaAyari("firmaAdres"))},
+        {QStringLiteral("AyarOdemeBilgisi"), B::_e(yazdirmaAyari("odemeBilgisi"))},
         {QStringLiteral("AyarLogo"), logo},
         {QStringLiteral("AyarAltBlok"), alt},
         {QStringLiteral("AyarRenkRgb"), rgbMetni(renk)},
@@ -212,7 +212,7 @@ QCoro::Task<std::optional<QByteArray>> YazdirmaIslemleri::teklifPdf(EntTeklif te
     const Sablon sablon = co_await tasarimGetir(teklif, detaylar, cari);
     if (!sablon.ok()) {
         const QString mesaj = hataOnEki + sablon.hata;
-        co_await ShowDialogs::instance().showAlert(mesaj, uyari);
+        co_await ShowDialogs::instance().showAlert(mesaj, yazdirmaUyarisi);
         co_return std::nullopt;
     }
     FormAlanlari form;
@@ -223,7 +223,7 @@ QCoro::Task<std::optional<QByteArray>> YazdirmaIslemleri::teklifPdf(EntTeklif te
         const QString mesaj =
             QStringLiteral("PDF oluşturulamadı (sunucu).\nTasarım şablonu (tasarim.html) sunucuda mı ve API güncel mi?\n\nDetay: ") +
             BelgePdf::sunucuHatasi(s);
-        co_await ShowDialogs::instance().showAlert(mesaj, uyari);
+        co_await ShowDialogs::instance().showAlert(mesaj, yazdirmaUyarisi);
     }
     co_return pdf;
 }
@@ -265,6 +265,14 @@ QCoro::Task<void> YazdirmaIslemleri::pdfYazdir(QByteArray pdf, QString isAdi)
     QVariantMap a{{QStringLiteral("name"), isAdi}, {QStringLiteral("bytes"), pdf},
                   {QStringLiteral("pageSize"), QStringLiteral("A4")}, {QStringLiteral("marginMillimetres"), 20.0}};
     co_await kanalaGonder(QStringLiteral("printPdf"), std::move(a));
+}
+
+QCoro::Task<bool> YazdirmaIslemleri::pdfYazdirSessiz(QByteArray pdf, QString isAdi)
+{
+    QVariantMap a{{QStringLiteral("name"), isAdi}, {QStringLiteral("bytes"), pdf},
+                  {QStringLiteral("pageSize"), QStringLiteral("A4")}, {QStringLiteral("marginMillimetres"), 20.0}};
+    const KanalYaniti y = co_await PlatformKanal(QString::fromLatin1(kYazdirmaKanali)).cagir(QStringLiteral("printPdf"), a);
+    co_return y.basarili();
 }
 
 QCoro::Task<void> YazdirmaIslemleri::pdfPaylas(QByteArray pdf, QString ad)

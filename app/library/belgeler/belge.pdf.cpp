@@ -1,7 +1,7 @@
-#include "library/classes/belge.pdf.h"
+#include "library/belgeler/belge.pdf.h"
 #include "library/classes/bakiye.gosterimi.h"
 
-#include "library/classes/belge.pdf.ic.h"
+#include "library/belgeler/belge.pdf.ic.h"
 #include "library/classes/islemler.h"
 #include "library/servisler/ayar/servis.ayar.h"
 #include "library/servisler/efatura/servis.efatura.h"
@@ -265,8 +265,24 @@ QString BelgePdf::vurguRengi(const QString& varsayilan)
 {
     QString r = AyarServis::yerel(QStringLiteral("vurguRengi")).trimmed();
     if (!r.startsWith(QLatin1Char('#'))) r.prepend(QLatin1Char('#'));
-    static const QRegularExpression gecerli(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
-    return gecerli.match(r).hasMatch() ? r.toLower() : varsayilan;
+    static const QRegularExpression gecerli(QStringLiteral("^#([0-9A-Fa-f]{3,4}|[0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$"));
+    if (!gecerli.match(r).hasMatch()) return varsayilan;
+    // Written back as six digits, the one form every converter's engine reads (the style sheet
+    // and the template also derive lighter shades from it); a transparency is mixed with the
+    // white page it prints on.
+    QString hex = r.mid(1);
+    if (hex.size() <= 4) {
+        QString uzun;
+        for (const QChar c : hex) uzun += QString(2, c);
+        hex = uzun;
+    }
+    const auto bilesen = [&](int i) { return hex.mid(2 * i, 2).toInt(nullptr, 16); };
+    const int alfa = hex.size() == 8 ? bilesen(3) : 255;
+    const auto beyazla = [alfa](int c) { return (c * alfa + 255 * (255 - alfa) + 127) / 255; };
+    return QStringLiteral("#%1%2%3")
+        .arg(beyazla(bilesen(0)), 2, 16, QLatin1Char('0'))
+        .arg(beyazla(bilesen(1)), 2, 16, QLatin1Char('0'))
+        .arg(beyazla(bilesen(2)), 2, 16, QLatin1Char('0'));
 }
 
 QString BelgePdf::gorselBase64(const QString& kayitli)

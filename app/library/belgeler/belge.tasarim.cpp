@@ -1,4 +1,4 @@
-#include "library/classes/belge.tasarim.h"
+#include "library/belgeler/belge.tasarim.h"
 
 #include "library/classes/localstorage.h"
 #include "library/servisler/ayar/servis.ayar.h"

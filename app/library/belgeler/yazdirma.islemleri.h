@@ -43,5 +43,8 @@ public:
     // The printing plug-in's channel. Not waited for by callers: a failure shows its own alert,
     // a cancelled dialog nothing.
     static QCoro::Task<void> pdfYazdir(QByteArray pdf, QString isAdi);
+    // The same for callers that report a failure themselves: false when the print service could
+    // not be reached or refused the document; no alert. A cancelled dialog counts as done.
+    static QCoro::Task<bool> pdfYazdirSessiz(QByteArray pdf, QString isAdi);
     static QCoro::Task<void> pdfPaylas(QByteArray pdf, QString ad);
 };

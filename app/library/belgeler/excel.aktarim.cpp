@@ -1,6 +1,6 @@
-#include "library/classes/excel.aktarim.h"
+#include "library/belgeler/excel.aktarim.h"
 
-#include "library/classes/excel.okuyucu.h"
+#include "library/belgeler/excel.okuyucu.h"
 
 #include <QHash>
 #include <QRegularExpression>

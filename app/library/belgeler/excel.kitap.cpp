@@ -1,4 +1,4 @@
-#include "library/classes/excel.kitap.h"
+#include "library/belgeler/excel.kitap.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,93 @@
+#include "library/belgeler/dosya.diyalogu.h"
+
+#include "library/classes/localstorage.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTranslator>
+
+namespace DosyaDiyalogu {
+
+namespace {
+
+bool turkceTarihGerekir()
+{
+    // The program speaks Turkish unless the system is English; a Turkish system writes its own
+    // dates in Turkish already.
+    const QLocale::Language dil = QLocale::system().language();
+    return dil != QLocale::English && dil != QLocale::Turkish;
+}
+
+class TurkceTarihler : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::DisplayRole && index.column() == 3) {
+            if (const auto* m = qobject_cast<const QFileSystemModel*>(sourceModel()))
+                return QLocale(QLocale::Turkish, QLocale::Turkey).toString(m->lastModified(mapToSource(index)),
+                                                                             QStringLiteral("dd.MM.yyyy HH:mm"));
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+class EksikCeviriler : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    [[nodiscard]] bool isEmpty() const override { return false; }
+    QString translate(const char* baglam, const char* kaynak, const char* ayrim, int n) const override
+    {
+        Q_UNUSED(ayrim);
+        Q_UNUSED(n);
+        if (qstrcmp(baglam, "QAbstractFileIconProvider") != 0) return {};
+        static const struct {
+            const char* kaynak;
+            const char* ceviri;
+        } sozluk[] = {{"Folder", "Klasör"}, {"File Folder", "Dosya Klasörü"}, {"Drive", "Sürücü"},
+                      {"File", "Dosya"},   {"Alias", "Kısayol"},            {"Shortcut", "Kısayol"},
+                      {"%1 File", "%1 Dosyası"}};
+        for (const auto& s : sozluk)
+            if (qstrcmp(kaynak, s.kaynak) == 0) return QString::fromUtf8(s.ceviri);
+        return {};
+    }
+};
+
+}  // namespace
+
+QString baslangicKlasoru()
+{
+    const QString son = LocalStorage::instance().getString(QString::fromLatin1(Anahtar::sonKlasor)).value_or(QString());
+    if (!son.isEmpty() && QFileInfo(son).isDir()) return son;
+    const QString belgeler = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!belgeler.isEmpty() && QFileInfo(belgeler).isDir()) return belgeler;
+    return QDir::homePath();
+}
+
+void klasoruHatirla(const QString& dosyaYolu)
+{
+    const QString klasor = QFileInfo(dosyaYolu).absolutePath();
+    if (!klasor.isEmpty()) LocalStorage::instance().setString(QString::fromLatin1(Anahtar::sonKlasor), klasor);
+}
+
+QFileDialog* yeni(const QString& baslik, const QString& filtre)
+{
+    return new QFileDialog(nullptr, baslik, baslangicKlasoru(), filtre);
+}
+
+void acildi(QFileDialog* d)
+{
+    // The views exist only once the widget dialog is open; a native one takes no proxy.
+    if (!d || !turkceTarihGerekir() || d->proxyModel()) return;
+    if (!d->findChild<QFileSystemModel*>()) return;
+    d->setProxyModel(new TurkceTarihler(d));
+}
+
+QTranslator* eksikCeviriler(QObject* parent) { return new EksikCeviriler(parent); }
+
+}  // namespace DosyaDiyalogu

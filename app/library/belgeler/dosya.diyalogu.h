@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class QFileDialog;
+class QObject;
+class QTranslator;
+
+// What the program's open and save dialogs share: the folder they open in and their Turkish.
+namespace DosyaDiyalogu {
+
+// The folder of the file chosen last (kept in the local store), or the user's documents folder
+// when none is remembered or it is gone.
+[[nodiscard]] QString baslangicKlasoru();
+// Remembers the folder of a chosen file for the next dialog.
+void klasoruHatirla(const QString& dosyaYolu);
+
+// A parentless dialog (one that died with its parent would never answer) opening in
+// baslangicKlasoru(). Call acildi() after open().
+[[nodiscard]] QFileDialog* yeni(const QString& baslik, const QString& filtre);
+// The widget dialog writes its dates by the system locale, the C locale ("16 Dec 2026") on a
+// machine without one, where the program falls back to Turkish: there they are written the
+// Turkish way. Does nothing to a native dialog.
+void acildi(QFileDialog* d);
+
+// The file dialog's words that Qt's own Turkish catalogue leaves out ("Folder", "Drive", ...).
+[[nodiscard]] QTranslator* eksikCeviriler(QObject* parent);
+
+}  // namespace DosyaDiyalogu

@@ -1,0 +1,185 @@
+// Route pieces of the kit: the dialog opener with a size and a reload choice, the body host's
+// title row, the empty state's action, the bottom slot, and the page descriptors every menu
+// reads.
+#include "kit_ortam.h"
+
+#include "library/classes/sayfa.kayitlari.h"
+#include "library/classes/sayfa.tanimlari.h"
+#include "library/classes/static.h"
+#include "library/classes/yetkiler.h"
+
+#include <QPushButton>
+#include <QSet>
+#include <QToolButton>
+
+using namespace kitortam;
+
+namespace {
+
+QCoro::Task<QList<int>> hazirSayilar(QList<int> l)
+{
+    co_return l;
+}
+
+class RotaParcalariTest : public KitOrtami {};
+
+// A page opens another as a dialog of a given width and reloads as its caller chose: never,
+// whenever it closes, or only when it closed with a value.
+TEST_F(RotaParcalariTest, DialogAcicisiBoyutVeYenileme)
+{
+    struct Durum {
+        const char* ad;
+        SayfaTabani::Yenileme yenileme;
+        bool degerle;
+        bool yenilenir;
+    };
+    for (const Durum& d : {Durum{"never", SayfaTabani::Yenileme::Yok, true, false},
+                           Durum{"on close", SayfaTabani::Yenileme::Kapaninca, false, true},
+                           Durum{"on a value, none", SayfaTabani::Yenileme::SonucGelince, false, false},
+                           Durum{"on a value", SayfaTabani::Yenileme::SonucGelince, true, true}}) {
+        SCOPED_TRACE(d.ad);
+        auto* ana = new ListeSayfasi<int>(k("Ana"), [](const int& i) { return qint64(i); });
+        ana->kartlar([](const int& i) { return KartGorunumu{.baslik = QString::number(i)}; });
+        ana->yukleyici([] { return hazirSayilar({1, 2}); });
+        nav->pushRoute(ana);
+        ASSERT_TRUE(bekleyin([&] { return ana->tamamlananYukleme() == 1; }));
+        auto* alt = new SayfaTabani(k("Alt"));
+        auto ac = [](SayfaTabani* a, SayfaTabani* b, SayfaTabani::Yenileme y) -> QCoro::Task<void> {
+            Kit::DialogBoyutu boyut;  // g++ 12: no braced list inside the co_await operand
+            boyut.genislik = 360;
+            co_await a->dialogdaAc<bool>(b, y, boyut);
+        };
+        ac(ana, alt, d.yenileme);
+        ASSERT_EQ(icerik(nav->top()), alt);
+        ASSERT_TRUE(bekleyin([&] { return alt->isVisible(); }));
+        EXPECT_NEAR(alt->width(), 360, 16) << "the caller's width";
+        EXPECT_NE(alt->findChild<QWidget*>(k("dialogBasligi")), nullptr);
+        if (d.degerle) alt->kapat(true);
+        else alt->kapat();
+        donder(50);
+        EXPECT_EQ(ana->tamamlananYukleme(), d.yenilenir ? 2 : 1);
+        ana->kapat();
+        donder();
+    }
+}
+
+// The body host draws the page's title row: icon, title, subtitle and the page's actions; a new
+// title or subtitle shows at once, and F5 still reloads.
+TEST_F(RotaParcalariTest, GovdeBasligiSayfaninVerdikleriyle)
+{
+    auto* s = new ListeSayfasi<int>(k("Kasa Tanımları"), [](const int& i) { return qint64(i); });
+    s->kartlar([](const int& i) { return KartGorunumu{.baslik = QString::number(i)}; });
+    s->yukleyici([] { return hazirSayilar({1}); });
+    s->setIkon(k("edit_note"));
+    s->setAltBaslik(k("Kasaların adları ve açıklamaları"));
+    QToolButton* ekle = s->eylemEkle(k("add"), k("Yeni Kasa"), k("yeniKasa"));
+    s->govdeBasligiKur();
+    nav->pushRoute(s);
+    ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));
+    QWidget* bar = gorunen<QWidget>("sayfaBasligi");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(etiket("sayfaBasligiMetni"), k("Kasa Tanımları"));
+    EXPECT_EQ(etiket("sayfaAltBasligi"), k("Kasaların adları ve açıklamaları"));
+    EXPECT_TRUE(gorunen<QLabel>("sayfaIkonu") != nullptr);
+    EXPECT_TRUE(bar->isAncestorOf(ekle)) << "the actions sit in the title row";
+    EXPECT_TRUE(bar->isAncestorOf(s->yenileButonu()));
+    EXPECT_TRUE(ekle->isVisible());
+    s->setBaslik(k("Kasalar"));
+    s->setAltBaslik(QString());
+    EXPECT_EQ(etiket("sayfaBasligiMetni"), k("Kasalar"));
+    EXPECT_EQ(gorunen<QLabel>("sayfaAltBasligi"), nullptr) << "an empty subtitle takes no line";
+    EXPECT_EQ(s->findChild<QWidget*>(k("appBar")), nullptr);
+}
+
+// The empty state offers the page's action; the bottom slot stays in every state.
+TEST_F(RotaParcalariTest, BosDurumEylemiVeAltAlan)
+{
+    auto liste = std::make_shared<QList<int>>();
+    auto* s = new ListeSayfasi<int>(k("Kasalar"), [](const int& i) { return qint64(i); });
+    s->kartlar([](const int& i) { return KartGorunumu{.baslik = QString::number(i)}; });
+    s->yukleyici([liste] { return hazirSayilar(*liste); });
+    s->setBosGorunum(k("Henüz kasa yok"));
+    int basilan = 0;
+    s->setBosEylemi(k("Yeni Kasa"), [&] {
+        ++basilan;
+        liste->append(7);
+        s->yukle();
+    });
+    auto* alt = new QLabel(k("3 sayıldı"));
+    alt->setObjectName(k("sayac"));
+    s->setAltAlan(alt);
+    nav->pushRoute(s);
+    ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Bos; }));
+    EXPECT_EQ(etiket("bosMetni"), k("Henüz kasa yok"));
+    EXPECT_NE(gorunen<QLabel>("sayac"), nullptr);
+    auto* eylem = gorunen<QPushButton>("bosEylemi");
+    ASSERT_NE(eylem, nullptr);
+    EXPECT_EQ(eylem->text(), k("Yeni Kasa"));
+    tikla(eylem);
+    ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));
+    EXPECT_EQ(basilan, 1);
+    EXPECT_NE(gorunen<QLabel>("sayac"), nullptr);
+    EXPECT_GT(alt->geometry().top(), s->gorunum()->mapTo(s, QPoint(0, 0)).y()) << "under the list";
+    s->setBosEylemi(QString(), {});
+    liste->clear();
+    s->yukle();
+    ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Bos; }));
+    EXPECT_EQ(gorunen<QPushButton>("bosEylemi"), nullptr);
+}
+
+// One table of pages: the drawer's groups and pages (ids, titles, icons, modules, in order)
+// come from it, each page's right is read from it, and every page the program registers has
+// its descriptor.
+TEST_F(RotaParcalariTest, SayfaTanimlariMenununKaynagi)
+{
+    const QList<EntMenuGrup> gruplar = Static().tumMenuGruplari();
+    ASSERT_EQ(gruplar.size(), SayfaTanimlari::gruplar().size());
+    QList<int> menudekiler;
+    QSet<int> gorulen;
+    for (int g = 0; g < gruplar.size(); ++g) {
+        const MenuGrupTanimi& t = SayfaTanimlari::gruplar().at(g);
+        EXPECT_EQ(gruplar[g].baslik, t.baslik);
+        EXPECT_EQ(gruplar[g].modul, t.modul);
+        for (const EntSayfa& s : gruplar[g].sayfalar) {
+            const SayfaTanimi* d = SayfaTanimlari::bul(s.id);
+            ASSERT_NE(d, nullptr) << s.id;
+            EXPECT_EQ(d->baslik, s.baslik);
+            EXPECT_EQ(d->ikon, s.ikon);
+            EXPECT_EQ(d->modul, t.modul) << s.id;
+            EXPECT_FALSE(gorulen.contains(s.id)) << "twice: " << s.id;
+            gorulen.insert(s.id);
+            menudekiler.append(s.id);
+        }
+    }
+    EXPECT_EQ(menudekiler.size(), SayfaTanimlari::hepsi().size()) << "every descriptor is on the menu";
+    // The shown ids and titles stay the ones users and stored permissions know.
+    EXPECT_EQ(menudekiler.mid(0, 6), (QList<int>{1, 101, 105, 109, 8, 107}));
+    EXPECT_EQ(SayfaTanimlari::bul(SayfaId::KasaTanimlari)->baslik, k("Kasa Tanımları"));
+    EXPECT_EQ(SayfaTanimlari::bul(999), nullptr);
+
+    // Entry screens need the write level.
+    QList<int> yazma;
+    for (const SayfaTanimi& d : SayfaTanimlari::hepsi())
+        if (Yetkiler::yazmaSayfasi(sayfaNo(d.id))) yazma.append(sayfaNo(d.id));
+    std::sort(yazma.begin(), yazma.end());
+    EXPECT_EQ(yazma, (QList<int>{105, 106, 108, 109, 110, 121, 122, 125}));
+
+    // Pages hidden without e-invoicing, by their descriptor.
+    const auto hepsiGorur = [](const QString&) { return 2; };
+    const auto sayfaIzni = [](int, const QString&) { return true; };
+    QSet<int> kapali;
+    for (const EntMenuGrup& g : Static::filtrele(gruplar, hepsiGorur, sayfaIzni, false))
+        for (const EntSayfa& s : g.sayfalar) kapali.insert(s.id);
+    EXPECT_FALSE(kapali.contains(113));
+    EXPECT_FALSE(kapali.contains(130));
+    EXPECT_EQ(kapali.size(), menudekiler.size() - 2);
+
+    // A registration by descriptor id is found by its number.
+    SayfaKayitlari::kaydet(SayfaId::KasaDurumu, [] { return new SayfaTabani(k("Kasa Durumu")); });
+    const SayfaKayitlari::Fabrika f = SayfaKayitlari::bul(123);
+    ASSERT_TRUE(static_cast<bool>(f));
+    std::unique_ptr<QWidget> w(f());
+    EXPECT_EQ(static_cast<SayfaTabani*>(w.get())->baslik(), k("Kasa Durumu"));
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// The theme's composite widgets: the floating button keeps its corner and the list's end free,
+// the segmented control chooses one with a click or the arrow keys from one Tab stop, the
+// summary banner shows its figures as plain text in their colours; every button role shows its
+// focus.
+#include <QApplication>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include "library/theme/corporate.theme.h"
+#include "library/widgets/liste.kart.delegate.h"
+#include "library/widgets/liste.kart.model.h"
+#include "library/widgets/ozet.seridi.h"
+#include "library/widgets/segmentli.secim.h"
+#include "library/widgets/yuzen.dugme.h"
+
+namespace {
+
+void temaKur()
+{
+    static const bool kuruldu = [] {
+        CorporateTheme::apply(*qApp);
+        return true;
+    }();
+    Q_UNUSED(kuruldu);
+}
+
+TEST(YuzenDugme, KosesindeKalirListeninSonuAcikKalir)
+{
+    temaKur();
+    QWidget sayfa;
+    auto* l = new QVBoxLayout(&sayfa);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto* liste = new ListeKartListesi(&sayfa);
+    QList<ListeKart> kartlar;
+    for (int i = 0; i < 30; ++i) kartlar.append(ListeKart{.baslik = QStringLiteral("Kart %1").arg(i)});
+    liste->kartModeli()->setKartlar(kartlar);
+    l->addWidget(liste);
+    auto* b = new YuzenDugme(QStringLiteral("Yeni Kasa"), QStringLiteral("add"), &sayfa);
+    b->birakYer(liste);
+    sayfa.resize(600, 500);
+    sayfa.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sayfa));
+    for (const QSize boyut : {QSize(600, 500), QSize(900, 400)}) {
+        sayfa.resize(boyut);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(b->geometry().right(), sayfa.width() - 1 - YuzenDugme::kenarPayi());
+        EXPECT_EQ(b->geometry().bottom(), sayfa.height() - 1 - YuzenDugme::kenarPayi());
+        EXPECT_TRUE(b->isVisible());
+    }
+    // Scrolled to the end, the last card sits above the button.
+    liste->scrollToBottom();
+    QCoreApplication::processEvents();
+    const QModelIndex son = liste->model()->index(liste->model()->rowCount() - 1, 0);
+    const QRect kart = liste->visualRect(son).translated(liste->viewport()->mapTo(&sayfa, QPoint(0, 0)));
+    EXPECT_LE(kart.bottom() - liste->kartDelegate()->gorunum().listeAltBosluk, b->geometry().top())
+        << "the last card clears the button";
+    EXPECT_GT(liste->kartDelegate()->gorunum().listeAltBosluk, b->height());
+}
+
+TEST(SegmentliSecim, TikVeOkTuslariTekSekmeDuragi)
+{
+    temaKur();
+    QWidget w;
+    auto* l = new QVBoxLayout(&w);
+    auto* once = new QPushButton(QStringLiteral("Önce"), &w);
+    auto* s = new SegmentliSecim({QStringLiteral("Nakit"), QStringLiteral("Banka"), QStringLiteral("Kredi Kartı")}, &w);
+    l->addWidget(once);
+    l->addWidget(s);
+    QList<int> secilen;
+    QObject::connect(s, &SegmentliSecim::secildi, [&](int i) { secilen.append(i); });
+    w.show();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(s->secili(), -1);
+    EXPECT_EQ(s->segment(0)->property("konum").toString(), QStringLiteral("ilk"));
+    EXPECT_EQ(s->segment(1)->property("konum").toString(), QStringLiteral("orta"));
+    EXPECT_EQ(s->segment(2)->property("konum").toString(), QStringLiteral("son"));
+
+    QTest::mouseClick(s->segment(1), Qt::LeftButton);
+    EXPECT_EQ(s->secili(), 1);
+    // Tab from the button before lands on the chosen segment only.
+    once->setFocus();
+    QTest::keyClick(once, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), s->segment(1));
+    QTest::keyClick(s->segment(1), Qt::Key_Right);
+    EXPECT_EQ(s->secili(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), s->segment(2));
+    QTest::keyClick(s->segment(2), Qt::Key_Right);  // the end: stays
+    QTest::keyClick(s->segment(2), Qt::Key_Left);
+    EXPECT_EQ(secilen, (QList<int>{1, 2, 1}));
+    EXPECT_EQ(s->segment(0)->focusPolicy() & Qt::TabFocus, 0);
+    s->setSecili(-1);
+    EXPECT_EQ(s->secili(), -1);
+    s->setSecenekler({QStringLiteral("Tek")});
+    EXPECT_EQ(s->segment(0)->property("konum").toString(), QStringLiteral("tek"));
+    EXPECT_EQ(secilen.size(), 3) << "a change made by code tells nobody";
+}
+
+TEST(OzetSeridi, DegerlerDuzMetinRenkleriyle)
+{
+    temaKur();
+    OzetSeridi o;
+    o.setOgeler({{QStringLiteral("Toplam Giriş"), QStringLiteral("<b>1.500,00 ₺</b>"), Tema::Palet::giris},
+                 {QStringLiteral("Bakiye"), QStringLiteral("-20,50 ₺"), Tema::Palet::cikis},
+                 {QStringLiteral("Kayıt"), QStringLiteral("3"), {}}});
+    o.resize(600, o.sizeHint().height());
+    o.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&o));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<QLabel*> degerler = o.findChildren<QLabel*>(QStringLiteral("ozetDegeri"));
+    ASSERT_EQ(degerler.size(), 3);
+    EXPECT_EQ(degerler[0]->textFormat(), Qt::PlainText) << "server figures are plain text";
+    EXPECT_EQ(degerler[0]->palette().color(QPalette::WindowText), Tema::Palet::giris);
+    EXPECT_EQ(degerler[1]->palette().color(QPalette::WindowText), Tema::Palet::cikis);
+    EXPECT_EQ(degerler[2]->palette().color(QPalette::WindowText), Tema::Palet::metin);
+    o.setOgeler({{QStringLiteral("Bakiye"), QStringLiteral("0,00 ₺"), {}}});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(o.findChildren<QLabel*>(QStringLiteral("ozetDegeri")).size(), 1) << "the old figures go";
+}
+
+// A keyboard user must see which button has the keyboard: each role paints otherwise focused.
+TEST(Odak, HerDugmeRoluOdaginiGosterir)
+{
+    temaKur();
+    for (const char* rol : {"", "outlined", "text", "tonal", "yikici", "fab", "segment", "cip", "secici"}) {
+        SCOPED_TRACE(rol);
+        QWidget w;
+        auto* l = new QVBoxLayout(&w);
+        auto* diger = new QPushButton(QStringLiteral("Diğer"), &w);
+        auto* b = new QPushButton(QStringLiteral("Kaydet"), &w);
+        if (*rol) b->setProperty("rol", QString::fromLatin1(rol));
+        l->addWidget(diger);
+        l->addWidget(b);
+        w.show();
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        diger->setFocus();
+        QCoreApplication::processEvents();
+        const QImage odaksiz = b->grab().toImage();
+        const QSize boyut = b->size();
+        b->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        const QImage odakli = b->grab().toImage();
+        EXPECT_NE(odaksiz, odakli);
+        EXPECT_EQ(b->size(), boyut) << "the focus ring does not move the layout";
+    }
+}
+
+}  // namespace
