@@ -4,17 +4,18 @@
 #include <QByteArray>
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 namespace bench {
 
-constexpr int kCariSayisi = 20000;
-
 // A reply as the server sends it for every account of a big company: Turkish titles, addresses,
-// about half the optional fields filled.
-inline const QByteArray& cariListesiYaniti()
+// about half the optional fields filled. About 580 bytes an account.
+inline const QByteArray& cariListesiYaniti(int kCariSayisi)
 {
-    static const QByteArray yanit = [] {
+    static std::map<int, QByteArray> yanitlar;
+    QByteArray& yanit = yanitlar[kCariSayisi];
+    if (yanit.isEmpty()) yanit = [kCariSayisi] {
         const char* unvanlar[] = {"Yıldız Gıda Sanayi ve Ticaret Ltd. Şti.", "Öztürk İnşaat Taahhüt A.Ş.",
                                   "Çağlar Tekstil Konfeksiyon San. Tic. Ltd. Şti.", "Boğaziçi Lojistik Hizmetleri A.Ş.",
                                   "Ege Mermer Granit İthalat İhracat", "Şahin Otomotiv Yedek Parça",
@@ -22,7 +23,7 @@ inline const QByteArray& cariListesiYaniti()
         const char* iller[][2] = {{"İstanbul", "Kadıköy"}, {"Ankara", "Çankaya"}, {"İzmir", "Karşıyaka"},
                                   {"Bursa", "Nilüfer"},    {"Antalya", "Muratpaşa"}, {"Konya", "Selçuklu"}};
         std::string s = R"({"sonucDurum":1,"sonuc":[)";
-        s.reserve(11'000'000);
+        s.reserve(size_t(kCariSayisi) * 600);
         for (int i = 1; i <= kCariSayisi; ++i) {
             const auto& il = iller[i % 6];
             const bool dolu = i % 2 == 0;

@@ -1,10 +1,11 @@
-// Report export of 100,000 rows × 8 columns through ExcelIslemleri::raporExcel (save dialog
-// answered in code) against the same cells written with bare spreadsheet-library calls.
+// Report export of rows × 8 columns through ExcelIslemleri::raporExcel (save dialog answered in
+// code) against the same cells written with bare spreadsheet-library calls.
 //
-//   bench_excel_export                     timings of both
-//   bench_excel_export --rss=app|bare      one export in this process, then its peak memory
+//   bench_excel_export                     timings of both at 25,000, 100,000 and 400,000 rows
+//                                          (VELOR_BENCH_ADET sets other counts)
+//   bench_excel_export --rss=app|bare      one export in this process (of the first count), then its peak memory
 //                                          (run each in its own process to compare peaks)
-#include "library/classes/excel.islemleri.h"
+#include "library/belgeler/excel.islemleri.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+
+#include "boyut.h"
 #include <xlsxwriter.h>
 
 #include <algorithm>
@@ -25,10 +28,10 @@
 
 namespace {
 
-constexpr int satirSayisi = 100'000;
+constexpr auto kAdetler = &bench::adetlerle<25'000, 100'000, 400'000>;
 constexpr int sutunSayisi = 8;
 
-QList<QVariantList> veri()
+QList<QVariantList> veri(int satirSayisi)
 {
     QList<QVariantList> satirlar;
     satirlar.reserve(satirSayisi + 1);
@@ -47,9 +50,16 @@ QList<QVariantList> veri()
     return satirlar;
 }
 
-const QList<QVariantList>& ortakVeri()
+// The rows of one size at a time: 400,000 rows hold about 300 MB.
+const QList<QVariantList>& ortakVeri(int satirSayisi)
 {
-    static const QList<QVariantList> v = veri();
+    static int adet = 0;
+    static QList<QVariantList> v;
+    if (adet != satirSayisi) {
+        v = {};
+        v = veri(satirSayisi);
+        adet = satirSayisi;
+    }
     return v;
 }
 
@@ -131,36 +141,58 @@ QTemporaryDir& dizin()
 
 void BM_RaporExcel(benchmark::State& state)
 {
-    const auto& v = ortakVeri();
+    const auto& v = ortakVeri(int(state.range(0)));
     const QString yol = dizin().filePath(QStringLiteral("uygulama.xlsx"));
     qint64 durma = 0;
     for (auto _ : state) durma = std::max(durma, uygulamaIleYaz(v, yol));
     state.counters["bayt"] = double(QFileInfo(yol).size());
     // Longest stretch the event loop did not turn during an export.
     state.counters["en_uzun_durma_ms"] = double(durma);
-    state.SetItemsProcessed(state.iterations() * qint64(satirSayisi) * sutunSayisi);
+    state.SetItemsProcessed(state.iterations() * state.range(0) * sutunSayisi);
 }
 
 void BM_CiplakKutuphane(benchmark::State& state)
 {
-    const auto& v = ortakVeri();
+    const auto& v = ortakVeri(int(state.range(0)));
     const QByteArray yol = QFile::encodeName(dizin().filePath(QStringLiteral("ciplak.xlsx")));
     for (auto _ : state) ciplakYaz(v, yol);
     state.counters["bayt"] = double(QFileInfo(QString::fromLocal8Bit(yol)).size());
-    state.SetItemsProcessed(state.iterations() * qint64(satirSayisi) * sutunSayisi);
+    state.SetItemsProcessed(state.iterations() * state.range(0) * sutunSayisi);
 }
 
-BENCHMARK(BM_CiplakKutuphane)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
-BENCHMARK(BM_RaporExcel)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+// The floor of the figure above on this machine: the same loop with nothing to do for as long as
+// a 400,000-row export takes. What it shows is the scheduler (other processes), not the app.
+void BM_BosDongu(benchmark::State& state)
+{
+    qint64 durma = 0;
+    for (auto _ : state) {
+        QElapsedTimer saat;
+        saat.start();
+        QTimer tik;
+        tik.start(1);
+        qint64 son = 0;
+        while (saat.elapsed() < 7000) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            const qint64 simdi = saat.elapsed();
+            durma = std::max(durma, simdi - son);
+            son = simdi;
+        }
+    }
+    state.counters["en_uzun_durma_ms"] = double(durma);
+}
+BENCHMARK(BM_BosDongu)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+BENCHMARK(BM_CiplakKutuphane)->Apply(kAdetler)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(BM_RaporExcel)->Apply(kAdetler)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 
 // The workbook alone, built on the calling thread: how long the window froze when the export
 // built it there.
 void BM_KitapYerinde(benchmark::State& state)
 {
-    const auto& v = ortakVeri();
+    const auto& v = ortakVeri(int(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(ExcelIslemleri::raporBaytlari(v, std::nullopt, QStringLiteral("Rapor")));
 }
-BENCHMARK(BM_KitapYerinde)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(BM_KitapYerinde)->Apply(kAdetler)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 
 long tepeKb()
 {
@@ -177,7 +209,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--rss=", 6) != 0) continue;
         const bool ciplak = std::strcmp(argv[i] + 6, "bare") == 0;
-        const auto& v = ortakVeri();
+        const auto& v = ortakVeri(bench::adetler({100'000}).front());
         const long veriKb = tepeKb();
         if (ciplak)
             ciplakYaz(v, QFile::encodeName(dizin().filePath(QStringLiteral("ciplak.xlsx"))));

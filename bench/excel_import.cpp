@@ -1,33 +1,43 @@
-// Reading a user's workbook for the bulk import: 5,000 rows × 12 columns written by our export
+// Reading a user's workbook for the bulk import: rows × 12 columns written by our export
 // (shared strings, numbers, a date column), through the reader alone and through the whole
-// import reading.
+// import reading, in place and on a worker with the event loop turning.
 //
-//   bench_excel_import                 timings
-//   bench_excel_import --rss           one import reading, then its peak memory beside the
+//   bench_excel_import                 timings at 5,000, 20,000 and 80,000 rows (the reader keeps
+//                                      at most 1,000,000 cells; the import takes 5,000 rows and
+//                                      refuses a bigger file after reading it); VELOR_BENCH_ADET
+//                                      sets others
+//   bench_excel_import --rss           one import reading (of the first count), then its peak memory beside the
 //                                      workbook's unpacked XML size (goal: under 4×)
 //   bench_excel_import --yaz=PATH      writes the workbook, for the by-hand comparison:
 //                                      /usr/bin/time -v soffice --headless --convert-to csv PATH
-#include "library/classes/excel.aktarim.h"
-#include "library/classes/excel.okuyucu.h"
+#include "library/belgeler/excel.aktarim.h"
+#include "library/belgeler/excel.okuyucu.h"
+
+#include "library/classes/arka.plan.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <xlsxwriter.h>
 #include <zip.h>
 
+#include "boyut.h"
+
 #include <cstdio>
 #include <cstring>
+#include <map>
 
 namespace {
 
-constexpr int satirSayisi = 5000;
+constexpr auto kAdetler = &bench::adetlerle<5000, 20000, 80000>;
 constexpr int sutunSayisi = 12;
 
-QByteArray kitapYaz()
+QByteArray kitapYaz(int satirSayisi)
 {
     QTemporaryDir dizin;
     const QByteArray yol = QFile::encodeName(dizin.filePath(QStringLiteral("stok.xlsx")));
@@ -60,9 +70,11 @@ QByteArray kitapYaz()
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-const QByteArray& kitap()
+const QByteArray& kitap(int satirSayisi)
 {
-    static const QByteArray b = kitapYaz();
+    static std::map<int, QByteArray> kitaplar;
+    QByteArray& b = kitaplar[satirSayisi];
+    if (b.isEmpty()) b = kitapYaz(satirSayisi);
     return b;
 }
 
@@ -85,28 +97,64 @@ qint64 xmlBoyutu(const QByteArray& b)
 
 void BM_Okuyucu(benchmark::State& state)
 {
-    const QByteArray& b = kitap();
+    const int satirSayisi = int(state.range(0));
+    const QByteArray& b = kitap(satirSayisi);
     for (auto _ : state) {
         const OkunanKitap k = excelOku(b, true);
         benchmark::DoNotOptimize(k.sayfalar.size());
         if (!k.ok() || k.sayfalar[0].satirlar.size() != satirSayisi + 1) state.SkipWithError("okunamadı");
     }
-    state.SetItemsProcessed(state.iterations() * qint64(satirSayisi) * sutunSayisi);
+    state.SetItemsProcessed(state.iterations() * state.range(0) * sutunSayisi);
 }
 
 void BM_AktarimOkuma(benchmark::State& state)
 {
-    const QByteArray& b = kitap();
+    const int satirSayisi = int(state.range(0));
+    const QByteArray& b = kitap(satirSayisi);
     for (auto _ : state) {
         const AktarimOkumasi o = excelAktarimOku(b, true);
         benchmark::DoNotOptimize(o.sonuc);
-        if (!o.sonuc || o.sonuc->satirlar.size() != satirSayisi) state.SkipWithError("okunamadı");
+        // Above 5,000 rows the import refuses the file, once it has been read.
+        const bool beklenen = satirSayisi <= 5000 ? o.sonuc && o.sonuc->satirlar.size() == satirSayisi : bool(o.hata);
+        if (!beklenen) state.SkipWithError("okunamadı");
     }
-    state.SetItemsProcessed(state.iterations() * qint64(satirSayisi) * sutunSayisi);
+    state.SetItemsProcessed(state.iterations() * state.range(0) * sutunSayisi);
 }
 
-BENCHMARK(BM_Okuyucu)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AktarimOkuma)->Unit(benchmark::kMillisecond);
+// The import page's reading as it runs now: on a worker, the event loop turning meanwhile.
+// Counter: the longest stretch the loop could not turn.
+void BM_AktarimOkumaIscide(benchmark::State& state)
+{
+    const QByteArray& b = kitap(int(state.range(0)));
+    qint64 enUzun = 0;
+    for (auto _ : state) {
+        bool bitti = false;
+        auto yol = [&]() -> QCoro::Task<> {
+            auto oku = [b] { return excelAktarimOku(b, true); };  // outside the co_await (g++ 12)
+            AktarimOkumasi o = co_await arkaPlanda(std::move(oku));
+            benchmark::DoNotOptimize(o.sonuc);
+            bitti = true;
+        };
+        QElapsedTimer saat;
+        saat.start();
+        QTimer tik;
+        tik.start(1);
+        auto is = yol();
+        qint64 son = saat.elapsed(), durma = son;
+        while (!bitti) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            const qint64 simdi = saat.elapsed();
+            durma = std::max(durma, simdi - son);
+            son = simdi;
+        }
+        enUzun = std::max(enUzun, durma);
+    }
+    state.counters["en_uzun_durma_ms"] = double(enUzun);
+}
+
+BENCHMARK(BM_Okuyucu)->Apply(kAdetler)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AktarimOkuma)->Apply(kAdetler)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AktarimOkumaIscide)->Apply(kAdetler)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 long tepeKb()
 {
@@ -120,6 +168,7 @@ long tepeKb()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    const auto kitap = [] { return ::kitap(bench::adetler({5000}).front()); };
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--yaz=", 6) == 0) {
             QFile f(QString::fromLocal8Bit(argv[i] + 6));
@@ -129,7 +178,7 @@ int main(int argc, char** argv)
             return 0;
         }
         if (std::strcmp(argv[i], "--rss") == 0) {
-            const QByteArray& b = kitap();
+            const QByteArray b = kitap();
             const long once = tepeKb();
             const AktarimOkumasi o = excelAktarimOku(b, true);
             const long sonra = tepeKb();

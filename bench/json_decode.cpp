@@ -1,4 +1,5 @@
 // Decoding a large list reply: our kit (parse + typed reads) against Qt's bare parse of the same bytes.
+// Sizes: VELOR_BENCH_ADET (default 5000, 20000, 80000 objects of 20 keys, about 565 bytes each).
 #include "library/classes/json.h"
 
 #include <QJsonArray>
@@ -7,13 +8,21 @@
 
 #include <benchmark/benchmark.h>
 
+#include "boyut.h"
+
+#include <map>
+
 namespace {
 
-const QByteArray& zarf() {
-    static const QByteArray b = [] {
+constexpr auto kAdetler = &bench::adetlerle<5000, 20000, 80000>;
+
+const QByteArray& zarf(int adet) {
+    static std::map<int, QByteArray> yanitlar;
+    QByteArray& b = yanitlar[adet];
+    if (b.isEmpty()) b = [adet] {
         QByteArray s = R"({"sonucDurum":1,"sonuc":[)";
-        s.reserve(11 << 20);
-        for (int i = 0; i < 20000; ++i) {
+        s.reserve(qsizetype(adet) * 600);
+        for (int i = 0; i < adet; ++i) {
             if (i) s += ',';
             const QByteArray n = QByteArray::number(i);
             s += R"({"id":)" + n + R"(,"cariKodu":"C)" + n.rightJustified(6, '0') + R"(","unvan":"Örnek Ticaret ve Sanayi Limited Şirketi )" + n +
@@ -71,21 +80,23 @@ struct Hesap {
 };
 
 void ayarla(benchmark::State& st) {
-    st.SetBytesProcessed(int64_t(st.iterations()) * zarf().size());
-    st.counters["MB"] = double(zarf().size()) / 1e6;
+    st.SetBytesProcessed(int64_t(st.iterations()) * zarf(int(st.range(0))).size());
+    st.counters["MB"] = double(zarf(int(st.range(0))).size()) / 1e6;
 }
 
 void BM_QtBareParse(benchmark::State& st) {
+    zarf(int(st.range(0)));  // built before the timing
     for (auto _ : st) {
-        QJsonDocument d = QJsonDocument::fromJson(zarf());
+        QJsonDocument d = QJsonDocument::fromJson(zarf(int(st.range(0))));
         benchmark::DoNotOptimize(d);
     }
     ayarla(st);
 }
 
 void BM_QtParseReadOneField(benchmark::State& st) {
+    zarf(int(st.range(0)));  // built before the timing
     for (auto _ : st) {
-        const QJsonDocument d = QJsonDocument::fromJson(zarf());
+        const QJsonDocument d = QJsonDocument::fromJson(zarf(int(st.range(0))));
         double toplam = 0;
         for (const QJsonValue v : d.object().value(QLatin1String("sonuc")).toArray())
             toplam += v.toObject().value(QLatin1String("bakiye")).toDouble();
@@ -95,16 +106,18 @@ void BM_QtParseReadOneField(benchmark::State& st) {
 }
 
 void BM_KitParse(benchmark::State& st) {
+    zarf(int(st.range(0)));  // built before the timing
     for (auto _ : st) {
-        auto kok = JsonBelge::parse(zarf());
+        auto kok = JsonBelge::parse(zarf(int(st.range(0))));
         benchmark::DoNotOptimize(kok);
     }
     ayarla(st);
 }
 
 void BM_KitParseReadOneField(benchmark::State& st) {
+    zarf(int(st.range(0)));  // built before the timing
     for (auto _ : st) {
-        const auto kok = JsonBelge::parse(zarf());
+        const auto kok = JsonBelge::parse(zarf(int(st.range(0))));
         double toplam = 0;
         for (const JsonEl e : (*kok)["sonuc"].elemanlar()) {
             JsonOkuyucu r(e);
@@ -116,29 +129,31 @@ void BM_KitParseReadOneField(benchmark::State& st) {
 }
 
 void BM_KitParseReadRecords(benchmark::State& st) {
+    zarf(int(st.range(0)));  // built before the timing
     for (auto _ : st) {
-        const auto kok = JsonBelge::parse(zarf());
+        const auto kok = JsonBelge::parse(zarf(int(st.range(0))));
         auto liste = listeOku<Hesap>((*kok)["sonuc"]);
-        if (!liste || liste->size() != 20000) st.SkipWithError("read failed");
+        if (!liste || liste->size() != st.range(0)) st.SkipWithError("read failed");
         benchmark::DoNotOptimize(liste);
     }
     ayarla(st);
 }
 
 void BM_KitParseToOwnedValue(benchmark::State& st) {
+    zarf(int(st.range(0)));  // built before the timing
     for (auto _ : st) {
-        auto d = JsonDeger::parse(zarf());
+        auto d = JsonDeger::parse(zarf(int(st.range(0))));
         benchmark::DoNotOptimize(d);
     }
     ayarla(st);
 }
 
-BENCHMARK(BM_QtBareParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QtParseReadOneField)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KitParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KitParseReadOneField)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KitParseReadRecords)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KitParseToOwnedValue)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtBareParse)->Apply(kAdetler)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtParseReadOneField)->Apply(kAdetler)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KitParse)->Apply(kAdetler)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KitParseReadOneField)->Apply(kAdetler)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KitParseReadRecords)->Apply(kAdetler)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KitParseToOwnedValue)->Apply(kAdetler)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

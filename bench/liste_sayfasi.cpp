@@ -1,6 +1,7 @@
-// A list page of 20,000 accounts: the decode of their reply beside the fill and first paint of
-// the same records as cards and as table rows, and the frames of scrolling through them.
+// A list page of accounts: the decode of their reply beside the fill and first paint of the same
+// records as cards and as table rows, and the frames of scrolling through them.
 // Goal: the paint step within the decode time, no scrolling frame over 50 ms.
+// Sizes: VELOR_BENCH_ADET (default 5000, 20000, 80000 accounts).
 #include "library/classes/json.h"
 #include "library/kit/kayit.modeli.h"
 #include "library/kit/liste.sayfasi.h"
@@ -10,6 +11,7 @@
 #include "library/widgets/liste.kart.model.h"
 #include "library/widgets/table.widget.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -17,15 +19,18 @@
 #include <QScrollBar>
 #include <benchmark/benchmark.h>
 
+#include "boyut.h"
 #include "cari.yaniti.h"
 
 #include <cstdlib>
+#include <map>
 #include <string>
 
 namespace {
 
 using bench::cariListesiYaniti;
-using bench::kCariSayisi;
+
+constexpr auto kAdetler = &bench::adetlerle<5000, 20000, 80000>;
 
 const QSize kPencere(1000, 700);
 
@@ -36,10 +41,12 @@ QList<EntCari> oku(const QByteArray& yanit)
     return listeOku<EntCari>((*kok)["sonuc"]).value_or(QList<EntCari>());
 }
 
-const QList<EntCari>& kayitlar()
+const QList<EntCari>& kayitlar(int adet)
 {
-    static const QList<EntCari> l = oku(cariListesiYaniti());
-    return l;
+    static std::map<int, QList<EntCari>> l;
+    auto it = l.find(adet);
+    if (it == l.end()) it = l.emplace(adet, oku(cariListesiYaniti(adet))).first;
+    return it->second;
 }
 
 qint64 kimlik(const EntCari& c) { return c.id.value_or(0); }
@@ -77,7 +84,7 @@ void ciz(QAbstractItemView* v, QImage& tuval)
 void BM_YanitCozumle(benchmark::State& st)
 {
     for (auto _ : st) {
-        QList<EntCari> l = oku(cariListesiYaniti());
+        QList<EntCari> l = oku(cariListesiYaniti(int(st.range(0))));
         benchmark::DoNotOptimize(l.size());
     }
 }
@@ -103,7 +110,7 @@ void BM_DoldurVeIlkBoya(benchmark::State& st)
         v->resize(kPencere);
         v->show();
         QCoreApplication::processEvents();  // the page is on screen when the answer comes
-        QList<EntCari> l = kayitlar();
+        QList<EntCari> l = kayitlar(int(st.range(0)));
         st.ResumeTiming();
         QElapsedTimer t;
         t.start();
@@ -139,13 +146,14 @@ void BM_KaydirmaKareleri(benchmark::State& st)
     v->resize(kPencere);
     v->show();
     QCoreApplication::processEvents();
-    m->setKayitlar(kayitlar());
+    m->setKayitlar(kayitlar(int(st.range(0))));
     if constexpr (Tablo) static_cast<TableWidget*>(v)->kolonlariSigdir();
     // The rest of the layout runs in batches between frames; scrolling starts once it is done.
     QImage ilk(kPencere, QImage::Format_ARGB32_Premultiplied);
     ciz(v, ilk);
     double enUzunArka = 0;
-    for (int i = 0; i < 1000; ++i) {
+    // Until the view holds no timer of its own: the batches run on one.
+    while (!QAbstractEventDispatcher::instance()->registeredTimers(v).isEmpty()) {
         QElapsedTimer t;
         t.start();
         QCoreApplication::processEvents();
@@ -181,11 +189,11 @@ void BM_KaydirmaKareleri(benchmark::State& st)
     delete v;
 }
 
-BENCHMARK(BM_YanitCozumle)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(BM_DoldurVeIlkBoya<false>)->Name("BM_KartlarDoldurVeIlkBoya")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(BM_DoldurVeIlkBoya<true>)->Name("BM_TabloDoldurVeIlkBoya")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(BM_KaydirmaKareleri<false>)->Name("BM_KartlarKaydirma")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
-BENCHMARK(BM_KaydirmaKareleri<true>)->Name("BM_TabloKaydirma")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_YanitCozumle)->Apply(kAdetler)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_DoldurVeIlkBoya<false>)->Name("BM_KartlarDoldurVeIlkBoya")->Apply(kAdetler)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_DoldurVeIlkBoya<true>)->Name("BM_TabloDoldurVeIlkBoya")->Apply(kAdetler)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_KaydirmaKareleri<false>)->Name("BM_KartlarKaydirma")->Apply(kAdetler)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_KaydirmaKareleri<true>)->Name("BM_TabloKaydirma")->Apply(kAdetler)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 }  // namespace
 

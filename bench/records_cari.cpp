@@ -1,5 +1,8 @@
 // Reading a large account list: the records straight from the parsed reply, against Qt's own
-// parser doing nothing but parse the same bytes. Also the memory the records take.
+// parser doing nothing but parse the same bytes, interleaved in one run. Also the memory a read
+// leaves behind, and the longest stop of the event loop while workers read.
+//
+// Sizes: VELOR_BENCH_ADET (default 5000, 20000, 80000 accounts; about 580 bytes each).
 #include "library/classes/arka.plan.h"
 #include "library/classes/json.h"
 #include "library/models/httpsonuc.h"
@@ -7,12 +10,15 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTimer>
 #include <QJsonDocument>
+#include <QThreadPool>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
+#include "boyut.h"
 #include "cari.yaniti.h"
 
+#include <algorithm>
 #include <fstream>
 #include <malloc.h>
 #include <string>
@@ -21,7 +27,8 @@
 namespace {
 
 using bench::cariListesiYaniti;
-using bench::kCariSayisi;
+
+constexpr auto kAdetler = &bench::adetlerle<5000, 20000, 80000>;
 
 // As the app does at start. VELOR_TZ_SERBEST=1 leaves TZ alone, to measure the unpinned case.
 [[maybe_unused]] const bool kSaatDilimi = [] {
@@ -36,26 +43,14 @@ QList<EntCari> oku(const QByteArray& yanit)
     return listeOku<EntCari>((*kok)["sonuc"]).value_or(QList<EntCari>());
 }
 
-// Heap bytes of one text: glibc rounds a request plus its 8-byte header up to 16.
-size_t metinBaytlari(const std::optional<QString>& s)
+double medyan(std::vector<double> v)
 {
-    if (!s || s->isNull() || s->capacity() == 0) return 0;
-    const size_t istek = 16 /* QArrayData */ + (static_cast<size_t>(s->capacity()) + 1) * sizeof(char16_t);
-    return (istek + 8 + 15) / 16 * 16;
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
-size_t kayitBaytlari(const QList<EntCari>& liste)
-{
-    size_t toplam = static_cast<size_t>(liste.capacity()) * sizeof(EntCari) + 32;
-    for (const EntCari& c : liste) {
-        for (const auto* m : {&c.cariKodu, &c.unvan, &c.vergiDairesi, &c.vergiNo, &c.tckn, &c.telefon, &c.telefon2,
-                              &c.email, &c.webAdres, &c.adres, &c.il, &c.ilce, &c.aciklama, &c.eFaturaAlias})
-            toplam += metinBaytlari(*m);
-    }
-    return toplam;
-}
-
-// Heap bytes in use, small blocks and mmapped ones.
+// Heap bytes in use in every arena, small blocks and mmapped ones.
 long heapBaytlari()
 {
     const struct mallinfo2 m = mallinfo2();
@@ -70,94 +65,122 @@ long rssBaytlari()
     return yerlesik * sysconf(_SC_PAGESIZE);
 }
 
-// One pass; the counters carry the memory figures (the time is not the point here).
-void BM_CariKayitBellegi(benchmark::State& state)
+// Runs the event loop until cond holds; the longest stretch it could not turn, in ms.
+template<class F>
+qint64 donerken(F cond)
 {
-    const QByteArray& yanit = cariListesiYaniti();
-    for (auto _ : state) {
-        const long once = rssBaytlari();
-        const long heapOnce = heapBaytlari();
-        QList<EntCari> liste = oku(yanit);
-        const long heapSonra = heapBaytlari();
-        const long sonra = rssBaytlari();
-        const double tahmin = static_cast<double>(kayitBaytlari(liste));
-        state.counters["kayit"] = static_cast<double>(liste.size());
-        state.counters["alan_toplami_MB"] = tahmin / 1e6;
-        state.counters["alan_orani"] = tahmin / static_cast<double>(yanit.size());
-        state.counters["rss_farki_MB"] = static_cast<double>(sonra - once) / 1e6;
-        state.counters["heap_farki_MB"] = static_cast<double>(heapSonra - heapOnce) / 1e6;
-        state.counters["heap_orani"] = static_cast<double>(heapSonra - heapOnce) / static_cast<double>(yanit.size());
-        state.counters["rss_orani"] = static_cast<double>(sonra - once) / static_cast<double>(yanit.size());
-        benchmark::DoNotOptimize(liste);
+    QElapsedTimer saat;
+    saat.start();
+    QTimer tik;  // the loop sleeps between events, as in the program; a tick every millisecond
+    tik.start(1);
+    qint64 son = 0, durma = 0;
+    while (!cond()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const qint64 simdi = saat.elapsed();
+        durma = std::max(durma, simdi - son);
+        son = simdi;
     }
+    return durma;
 }
-BENCHMARK(BM_CariKayitBellegi)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_QtBosAyristirma(benchmark::State& state)
+// The read as the program does it: parsed on a worker (as the request wrapper does for a large
+// reply), then the records read on a worker (as the account service does).
+QCoro::Task<QList<EntCari>> iscideOku(const QByteArray& yanit)
 {
-    const QByteArray& yanit = cariListesiYaniti();
-    for (auto _ : state) {
-        QJsonDocument d = QJsonDocument::fromJson(yanit);
-        benchmark::DoNotOptimize(d);
-    }
-    state.SetBytesProcessed(state.iterations() * yanit.size());
-    state.counters["yanit_MB"] = yanit.size() / 1e6;
+    auto ayristir = [&yanit] { return HttpSonuc::fromJson(*JsonBelge::parse(yanit)); };
+    const std::optional<HttpSonuc> zarf = co_await arkaPlanda(std::move(ayristir));
+    auto okuIs = [veri = zarf->veri()] { return listeOku<EntCari>(veri).value_or(QList<EntCari>()); };
+    co_return co_await arkaPlanda(std::move(okuIs));
 }
-BENCHMARK(BM_QtBosAyristirma)->Unit(benchmark::kMillisecond);
 
-void BM_CariKayitlariniOku(benchmark::State& state)
+// Interleaved: Qt's bare parse, then the records from the same bytes, each iteration; the
+// freeing of either result is left out of both. Counters are medians; "oran" is ours over Qt's.
+void BM_OkumaOrani(benchmark::State& state)
 {
-    const QByteArray& yanit = cariListesiYaniti();
+    const QByteArray& yanit = cariListesiYaniti(int(state.range(0)));
+    std::vector<double> qt, kayit;
     qsizetype adet = 0;
     for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        QJsonDocument d = QJsonDocument::fromJson(yanit);
+        qt.push_back(t.nsecsElapsed() / 1e6);
+        benchmark::DoNotOptimize(d);
+        d = QJsonDocument();
+        t.restart();
         QList<EntCari> liste = oku(yanit);
+        const double ms = t.nsecsElapsed() / 1e6;
+        kayit.push_back(ms);
         adet = liste.size();
         benchmark::DoNotOptimize(liste);
+        liste = {};
+        state.SetIterationTime(ms / 1e3);
     }
-    state.SetBytesProcessed(state.iterations() * yanit.size());
-    state.counters["kayit"] = static_cast<double>(adet);
+    state.counters["kayit"] = double(adet);
+    state.counters["yanit_MB"] = yanit.size() / 1e6;
+    state.counters["qt_ms"] = medyan(qt);
+    state.counters["kayit_ms"] = medyan(kayit);
+    state.counters["oran"] = medyan(kayit) / medyan(qt);
 }
-BENCHMARK(BM_CariKayitlariniOku)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OkumaOrani)->Apply(kAdetler)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(11);
 
-// The same reply as the program handles it now: parsed on a worker (as the request wrapper does
-// for a large reply), then the records read on a worker (as CariServis::veriListesi does), with
-// the event loop turning meanwhile. Counter: the longest stretch the loop could not turn, to set
-// beside the time above (which the window used to freeze for).
+// Memory one read leaves behind, every thread that parsed counted: right after the read (the
+// parser's buffers kept for the next reply) and once they were let go after the idle time. The
+// records are kept: they are what the page holds.
+void BM_OkumaBellegi(benchmark::State& state)
+{
+    const QByteArray& yanit = cariListesiYaniti(int(state.range(0)));
+    JsonBelge::bosBeklemeAyarla(std::chrono::milliseconds(300));
+    for (auto _ : state) {
+        state.PauseTiming();
+        donerken([] { return JsonBelge::tutulanKapasite() == 0; });
+        QThreadPool::globalInstance()->waitForDone();
+        malloc_trim(0);
+        const long heapOnce = heapBaytlari(), rssOnce = rssBaytlari();
+        state.ResumeTiming();
+        QList<EntCari> liste = QCoro::waitFor(iscideOku(yanit));
+        state.PauseTiming();
+        const long heapHemen = heapBaytlari(), rssHemen = rssBaytlari();
+        donerken([] { return JsonBelge::tutulanKapasite() == 0; });
+        QThreadPool::globalInstance()->waitForDone();
+        const long heapSonra = heapBaytlari(), rssSonra = rssBaytlari();
+        const double y = double(yanit.size());
+        state.counters["kayit"] = double(liste.size());
+        state.counters["yanit_MB"] = y / 1e6;
+        state.counters["heap_hemen_orani"] = (heapHemen - heapOnce) / y;
+        state.counters["rss_hemen_orani"] = (rssHemen - rssOnce) / y;
+        state.counters["heap_orani"] = (heapSonra - heapOnce) / y;
+        state.counters["rss_orani"] = (rssSonra - rssOnce) / y;
+        benchmark::DoNotOptimize(liste);
+        liste = {};
+        state.ResumeTiming();
+    }
+    JsonBelge::bosBeklemeAyarla(std::chrono::milliseconds(3000));
+}
+BENCHMARK(BM_OkumaBellegi)->Apply(kAdetler)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The read on workers with the event loop turning meanwhile. Counter: the longest stretch the
+// loop could not turn, beside the reading in place above (which the window used to freeze for).
 void BM_CariKayitlariIscide(benchmark::State& state)
 {
-    const QByteArray& yanit = cariListesiYaniti();
+    const QByteArray& yanit = cariListesiYaniti(int(state.range(0)));
     qint64 enUzun = 0;
     QList<EntCari> tutulan;  // a page keeps the list: freeing it is not part of the wait
     for (auto _ : state) {
         bool bitti = false;
         QList<EntCari> gelen;
         auto yol = [&]() -> QCoro::Task<> {
-            auto ayristir = [&yanit] { return HttpSonuc::fromJson(*JsonBelge::parse(yanit)); };
-            const std::optional<HttpSonuc> zarf = co_await arkaPlanda(std::move(ayristir));
-            auto oku = [veri = zarf->veri()] { return listeOku<EntCari>(veri).value_or(QList<EntCari>()); };
-            gelen = co_await arkaPlanda(std::move(oku));
+            gelen = co_await iscideOku(yanit);
             bitti = true;
         };
-        QElapsedTimer saat;
-        saat.start();
-        QTimer tik;  // the loop sleeps between events, as in the program; a tick every millisecond
-        tik.start(1);
         auto is = yol();
-        qint64 son = saat.elapsed();
-        qint64 durma = son;
-        while (!bitti) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            const qint64 simdi = saat.elapsed();
-            durma = std::max(durma, simdi - son);
-            son = simdi;
-        }
-        enUzun = std::max(enUzun, durma);
+        enUzun = std::max(enUzun, donerken([&] { return bitti; }));
         tutulan = std::move(gelen);
     }
     state.counters["kayit"] = static_cast<double>(tutulan.size());
     state.counters["en_uzun_durma_ms"] = static_cast<double>(enUzun);
 }
-BENCHMARK(BM_CariKayitlariIscide)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CariKayitlariIscide)->Apply(kAdetler)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace
 

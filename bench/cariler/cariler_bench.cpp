@@ -1,5 +1,5 @@
-// The account list of 20,000 accounts and a statement of 50,000 movements, from the sample
-// server: the reply decoded, the reply to the first painted frame (decode, model, paint), one
+// The account list of 20,000 accounts and a statement of 50,000 movements (VELOR_BENCH_ADET sets
+// the number of accounts, and movements at 2.5 times it), from the sample server: the reply decoded, the reply to the first painted frame (decode, model, paint), one
 // page of scrolling, and the statement's spreadsheet; the statement page itself from its request
 // to its first frame, and a period change on it. The goal: painting within twice the decoding
 // time.
@@ -7,7 +7,7 @@
 #include "sampledata.h"
 #include "sample/ticari.durum.h"
 
-#include "library/classes/excel.islemleri.h"
+#include "library/belgeler/excel.islemleri.h"
 #include "library/classes/json.h"
 #include "library/classes/tarih.araliklari.h"
 #include "library/classes/localstorage.h"
@@ -32,12 +32,16 @@
 #include <QCoro/QCoroNetworkReply>
 #include <benchmark/benchmark.h>
 
+#include "../boyut.h"
+
+#include <QAbstractEventDispatcher>
+
 #include <clocale>
 
 namespace {
 
-constexpr int kCari = 20000;
-constexpr int kHareket = 50000;
+const int kCari = bench::adet(20000);
+const int kHareket = kCari * 5 / 2;
 constexpr int kEkstreCari = 1;
 
 FakeApiServer* sunucu = nullptr;
@@ -102,16 +106,11 @@ struct Liste {
         view.resize(1000, 700);
         view.show();
     }
-    // The batches of the background layout, until the list has its full height.
+    // The batches of the background layout run on a timer of the view, which stops after the
+    // last one; the scroll range is set only then.
     void yerlesimiBitir()
     {
-        QScrollBar* sb = view.verticalScrollBar();
-        int durgun = 0;
-        for (int i = 0; i < 20000 && durgun < 500; ++i) {
-            const int once = sb->maximum();
-            QCoreApplication::processEvents();
-            durgun = sb->maximum() == once ? durgun + 1 : 0;
-        }
+        while (!QAbstractEventDispatcher::instance()->registeredTimers(&view).isEmpty()) QCoreApplication::processEvents();
     }
 };
 
@@ -189,6 +188,18 @@ void BM_EkstreExcel(benchmark::State& state)
     }
 }
 
+// The part of the statement's spreadsheet that the page does on the UI thread: the rows built
+// from the movements (the workbook itself is built and saved on workers).
+void BM_EkstreExcelSatirlari(benchmark::State& state)
+{
+    const QList<EntCariHareket> tum = hareketler(ekstreYaniti());
+    EntCari cari;
+    cari.unvan = QStringLiteral("Yıldız Gıda");
+    const QDate bugun = QDate::currentDate();
+    for (auto _ : state) benchmark::DoNotOptimize(EkstreHesap::excelSatirlari(cari, 1, tum, TarihAraligi{}, bugun));
+    state.counters["hareket"] = double(tum.size());
+}
+
 // The page as the user meets it: pushed with the account, the request to the sample server, the
 // reply decoded, the period computed, the list filled and painted.
 struct EkstreSayfasi {
@@ -260,6 +271,7 @@ BENCHMARK(BM_ListeBirSayfaKaydir)->Unit(benchmark::kMillisecond)->Iterations(50)
 BENCHMARK(BM_EkstreCozumleme)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_EkstreYanittanIlkKareye)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_EkstreExcel)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EkstreExcelSatirlari)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_EkstreIstegi)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_EkstreSayfasiIstektenIlkKareye)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_EkstreSayfasiDonemDegisimi)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);

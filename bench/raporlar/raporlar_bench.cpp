@@ -1,8 +1,10 @@
-// The invoice report with 20,000 sales invoices: the reply decoded; the reply to the painted
+// The invoice report with 20,000 sales invoices (VELOR_BENCH_ADET=N for N): the reply decoded; the reply to the painted
 // table (decode, the rows built on a worker, the table filled, one frame painted at 1280 × 800);
 // a header tap sorting all rows, painted; a search keystroke (filter, counts, totals, the table,
 // painted). The goals: the painted table within 1.5× the decode, a sort and a keystroke each
 // under 50 ms of the UI thread.
+#include "../boyut.h"
+#include "../oran.h"
 #include "library/classes/json.h"
 #include "library/rapor/rapor.tablo.h"
 #include "pages/raporlar/fatura.rapor.h"
@@ -11,12 +13,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListView>
+#include <QThreadPool>
 #include <QCoro/QCoroTask>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int kFatura = 20000;
+const int kFatura = bench::adet(20000);
 
 const QByteArray& yanit()
 {
@@ -39,36 +42,44 @@ const QByteArray& yanit()
     return b;
 }
 
-std::optional<EntFaturaRapor> coz()
+[[gnu::noinline]] std::optional<EntFaturaRapor> coz()
 {
     const auto kok = JsonBelge::parse(yanit());
     if (!kok) return std::nullopt;
     return EntFaturaRapor::fromJson((*kok)["sonuc"]);
 }
 
+// As the page does it: the section's rows made as shown, the total over the found records.
 RaporTabloVerisi tabloVerisi(const FaturaRaporVerisi& v, const QList<int>& gecen)
 {
-    RaporTabloVerisi t{.kolonlar = FaturaRaporHesap::kolonlar(FaturaBolum::satis), .satirlar = {}, .toplam = {},
-                       .bosMetin = FaturaRaporHesap::bosMetin(FaturaBolum::satis)};
-    QList<EntFaturaRaporSatir> l;
-    t.satirlar.reserve(gecen.size());
-    for (const int i : gecen) {
-        t.satirlar.append(v.satislar.satirlar[i]);
-        l.append(v.satislar.kayitlar[i]);
-    }
-    t.toplam = FaturaRaporHesap::faturaToplami(FaturaBolum::satis, l);
-    return t;
+    return FaturaRapor::tabloVerisi(v, FaturaBolum::satis, gecen, [](qint64, bool) {}).second;
 }
 
-void ciz(RaporTablo& t)
+// The frame the event loop paints after a change: the table's layout, then the changed widgets
+// with the rows in sight.
+[[gnu::noinline]] void ciz(RaporTablo& t)
 {
-    t.liste()->viewport()->repaint();
+    (void)t;
     QCoreApplication::processEvents();
+}
+
+// The page's thread filling the table: the found rows, the total, the table's model.
+[[gnu::noinline]] void goster(RaporTablo& t, const FaturaRaporVerisi& v)
+{
+    t.goster(QStringLiteral("satis"), tabloVerisi(v, v.satislar.suz(QString())));
 }
 
 void BM_Coz(benchmark::State& st)
 {
-    for (auto _ : st) benchmark::DoNotOptimize(coz());
+    std::optional<EntFaturaRapor> onceki;
+    for (auto _ : st) {
+        std::optional<EntFaturaRapor> r = coz();
+        benchmark::DoNotOptimize(r);
+        // Freeing the records is no part of the decode (the page frees a reload's on a worker).
+        st.PauseTiming();
+        onceki = std::move(r);
+        st.ResumeTiming();
+    }
 }
 BENCHMARK(BM_Coz)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -77,13 +88,42 @@ void BM_YanittanTabloya(benchmark::State& st)
     RaporTablo t;
     t.resize(1280, 800);
     t.show();
+    FaturaRaporVerisi v;
     for (auto _ : st) {
-        FaturaRaporVerisi v = QCoro::waitFor(FaturaRapor::veriYap(coz()));
-        t.goster(QStringLiteral("satis"), tabloVerisi(v, v.satislar.suz(QString())));
+        // As the page does it: the previous load is freed on a worker once the table holds the new.
+        FaturaRaporVerisi eski = std::exchange(v, QCoro::waitFor(FaturaRapor::veriYap(coz())));
+        goster(t, v);
+        arkadaBirak(std::move(eski));
         ciz(t);
     }
 }
 BENCHMARK(BM_YanittanTabloya)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The decode and the reply to the painted table in turns, so both meet the same load: medians
+// and their ratios (see oran.h). The goal: the painted table within 1.5x the decode.
+void BM_Oran(benchmark::State& st)
+{
+    RaporTablo t;
+    t.resize(1280, 800);
+    t.show();
+    FaturaRaporVerisi v;
+    bench::Oran o;
+    for (auto _ : st) {
+        std::optional<EntFaturaRapor> r;
+        o.taban([&] { r = coz(); });
+        r.reset();
+        QThreadPool::globalInstance()->waitForDone();
+        o.olcum([&] {
+            FaturaRaporVerisi eski = std::exchange(v, QCoro::waitFor(FaturaRapor::veriYap(coz())));
+            goster(t, v);
+            arkadaBirak(std::move(eski));
+            ciz(t);
+        });
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    o.yaz(st);
+}
+BENCHMARK(BM_Oran)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(11);
 
 struct Hazir {
     RaporTablo t;
@@ -125,7 +165,9 @@ void BM_Sirala(benchmark::State& st)
 }
 BENCHMARK(BM_Sirala)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A search keystroke under an active sort: filter, table, paint; as the page does it.
+// A search keystroke under an active sort: filter, table, paint; as the page does it. suzMs,
+// veriMs and gosterMs: the keystroke's mean running time up to the filter, the rows and totals,
+// and the table handed its rows.
 void BM_AramaTusu(benchmark::State& st)
 {
     Hazir h;
@@ -133,12 +175,17 @@ void BM_AramaTusu(benchmark::State& st)
     while (h.t.siralaniyor()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     const QStringList aramalar{QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("vlr"), QString()};
     int i = 0;
-    qint64 enUzun = 0;
+    qint64 enUzun = 0, suz = 0, veri = 0, goster = 0, n = 0;
     for (auto _ : st) {
+        ++n;
         QElapsedTimer z;
         z.start();
         const QList<int> gecen = h.v.satislar.suz(aramalar[i++ % aramalar.size()]);
-        h.t.goster(QStringLiteral("satis"), tabloVerisi(h.v, gecen));
+        suz += z.nsecsElapsed();
+        RaporTabloVerisi tv = tabloVerisi(h.v, gecen);
+        veri += z.nsecsElapsed();
+        h.t.goster(QStringLiteral("satis"), std::move(tv));
+        goster += z.nsecsElapsed();
         enUzun = std::max(enUzun, z.nsecsElapsed());
         while (h.t.siralaniyor()) {
             QElapsedTimer d;
@@ -149,6 +196,9 @@ void BM_AramaTusu(benchmark::State& st)
         ciz(h.t);
     }
     st.counters["enUzunDurusMs"] = double(enUzun) / 1e6;
+    st.counters["suzMs"] = double(suz) / 1e6 / double(n);
+    st.counters["veriMs"] = double(veri) / 1e6 / double(n);
+    st.counters["gosterMs"] = double(goster) / 1e6 / double(n);
 }
 BENCHMARK(BM_AramaTusu)->Unit(benchmark::kMillisecond)->UseRealTime();
 

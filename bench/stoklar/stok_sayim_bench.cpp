@@ -1,8 +1,10 @@
-// The stock count with 10,000 stock cards, loaded from a fake server into the page as the menu
+// The stock count with 10,000 stock cards (VELOR_BENCH_ADET sets another count), loaded from a fake server into the page as the menu
 // shows it (1280x800): applying a load (sort, filter, model) to its first painted frame; a
 // keystroke in the 5,000th row's input to the model holding the text; the same keystroke to the
 // painted frame (the row, the counters, the chip); a search keystroke filtering all cards.
 #include "fakeserver.h"
+
+#include "../boyut.h"
 
 #include "library/classes/json.h"
 #include "library/classes/localstorage.h"
@@ -28,8 +30,8 @@
 
 namespace {
 
-constexpr int kStok = 10000;
-constexpr int kSatir = 4999;  // the 5,000th row
+const int kStok = bench::adet(10000);
+const int kSatir = kStok / 2 - 1;  // the middle row (the 5,000th of 10,000)
 
 Navigator* nav = nullptr;
 StokSayim* sayfa = nullptr;

@@ -1,4 +1,4 @@
-// The stock list of 10,000 cards from the sample server: the reply decoded, the reply to the
+// The stock list of 10,000 cards (VELOR_BENCH_ADET sets another count) from the sample server: the reply decoded, the reply to the
 // first painted frame of the management page (decode, the chip filter, the model, the paint),
 // the whole load of the page (its three requests to the sample server included) and one page of
 // scrolling. The goal: painting within twice the decoding time.
@@ -25,11 +25,15 @@
 #include <QCoro/QCoroNetworkReply>
 #include <benchmark/benchmark.h>
 
+#include "../boyut.h"
+
+#include <QAbstractEventDispatcher>
+
 #include <clocale>
 
 namespace {
 
-constexpr int kStok = 10000;
+const int kStok = bench::adet(10000);
 
 FakeApiServer* sunucu = nullptr;
 Navigator* pencere = nullptr;
@@ -112,8 +116,8 @@ void BM_StokBirSayfaKaydir(benchmark::State& state)
     Stoklar* s = sayfa();
     QImage tuval(s->gorunum()->size(), QImage::Format_ARGB32_Premultiplied);
     kare(s->gorunum(), tuval);
-    // The rest of the batched layout, between frames, before scrolling.
-    for (int i = 0; i < 200; ++i) QCoreApplication::processEvents();
+    // The rest of the batched layout, between frames, before scrolling: the view's timer runs it.
+    while (!QAbstractEventDispatcher::instance()->registeredTimers(s->gorunum()).isEmpty()) QCoreApplication::processEvents();
     QScrollBar* sb = s->gorunum()->verticalScrollBar();
     state.counters["sayfa_px"] = sb->pageStep();
     state.counters["toplam_px"] = sb->maximum();

@@ -2,7 +2,7 @@
 // batches against the fake server, a failing batch, closing the page mid-way, the date picker.
 #include "kit/ortam.h"
 
-#include "library/classes/excel.islemleri.h"
+#include "library/belgeler/excel.islemleri.h"
 #include "library/classes/sayfa.kayitlari.h"
 #include "pages/aktarim/excel.aktarim.sayfa.h"
 
@@ -13,7 +13,10 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QTableView>
+#include <QToolTip>
 #include <QTest>
 
 using namespace testortam;
@@ -89,12 +92,6 @@ protected:
     {
         return sayfa->findChild<T*>(k(ad));
     }
-    static void tikla(QWidget* b)
-    {
-        ASSERT_NE(b, nullptr);
-        ASSERT_TRUE(b->isEnabled());
-        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-    }
     QString dosyaMetni() const { return w<QLabel>("dosyaMetni")->text(); }
     void dosyaSec(const QByteArray& b, const QString& ad)
     {
@@ -104,21 +101,12 @@ protected:
         tikla(w<QPushButton>("dosyaSec"));
         ASSERT_TRUE(bekle([&] { return dosyaMetni() != onceki || gozcu.uyarilar.size() > once; }, &gozcu, 10000));
     }
-    QWidget* onay() const
-    {
-        QWidget* c = icerik(nav->top());
-        return c && c->objectName() == k("onay") ? c : nullptr;
-    }
     // Sends after the confirmation; returns its title and text.
     std::pair<QString, QString> aktar(const char* buton = "onayla")
     {
         tikla(w<QPushButton>("aktar"));
-        if (!bekle([&] { return onay() != nullptr; }, &gozcu, 5000)) return {};
-        const std::pair<QString, QString> metin{onay()->findChild<QLabel*>(k("baslik"))->text(),
-                                                onay()->findChild<QLabel*>(k("mesaj"))->text()};
         bitenOnce = sayfa->bitenAktarim();
-        tikla(onay()->findChild<QPushButton*>(k(buton)));
-        return metin;
+        return onayla(buton);
     }
     bool bitmesiniBekle() { return bekle([&] { return sayfa->bitenAktarim() > bitenOnce; }, &gozcu, 20000); }
     QString ozet(const char* kutu) const { return w(kutu)->findChild<QLabel*>(k("sayi"))->text(); }
@@ -195,7 +183,9 @@ TEST_F(ExcelAktarimTest, IkiYuzElliSatirUcPartideGider)
     EXPECT_EQ(istek.field("satirlar").rfind(R"([{"satir":2,"ad":"Ürün 1","birim":"Adet","kdv":20,"fiyat":13.5,"miktar":0.0},{"satir":3,)", 0), 0u)
         << istek.field("satirlar").substr(0, 200);
 
-    EXPECT_EQ(w<QPushButton>("aktar")->text(), k("250 satırı aktar"));
+    // Every row was added: nothing is left to send, so a second press cannot create them again.
+    EXPECT_EQ(w<QPushButton>("aktar")->text(), k("0 satırı aktar"));
+    EXPECT_FALSE(w<QPushButton>("aktar")->isEnabled());
     EXPECT_TRUE(w("ozet")->isVisibleTo(sayfa));
     EXPECT_EQ(ozet("ozetEklendi"), k("250"));
     EXPECT_EQ(ozet("ozetHatali"), k("2"));
@@ -233,10 +223,94 @@ TEST_F(ExcelAktarimTest, IkinciPartiGidemezseKalanlarGonderilemedi)
 
     // Cancelling a new transfer leaves these results as they are.
     aktar("vazgec");
-    ASSERT_TRUE(bekle([&] { return !onay(); }, &gozcu, 5000));
+    ASSERT_TRUE(bekle([&] { return !ustDialog("onay"); }, &gozcu, 5000));
     QTest::qWait(50);
     EXPECT_EQ(server.count(kStok), 2);
     EXPECT_EQ(ozet("ozetHatali"), k("150"));
+
+    // Sending again takes only the 150 that did not go; the 100 added stay added.
+    EXPECT_EQ(w<QPushButton>("aktar")->text(), k("150 satırı aktar"));
+    const auto [baslik, metin] = aktar();
+    EXPECT_EQ(baslik, k("150 stok aktarılsın mı?"));
+    EXPECT_TRUE(metin.endsWith(k("100 satır daha önce aktarıldı; yeniden gönderilmeyecek."))) << metin.toStdString();
+    ASSERT_TRUE(bitmesiniBekle());
+    const auto partiler = gonderilenler();
+    ASSERT_EQ(partiler.size(), 4u);
+    EXPECT_EQ(partiler[2].size(), 100);
+    EXPECT_EQ(partiler[3].size(), 50);
+    EXPECT_EQ(partiler[2][0].toObject().value("satir").toInt(), 102) << "from the first row that did not go";
+    EXPECT_EQ(ozet("ozetEklendi"), k("250"));
+    EXPECT_EQ(ozet("ozetHatali"), k("0"));
+    EXPECT_FALSE(w<QPushButton>("aktar")->isEnabled());
+
+    // Reading the file again starts afresh: every row is to send.
+    dosyaSec(stokKitabi(250), k("a-yeniden.xlsx"));
+    EXPECT_EQ(w<QPushButton>("aktar")->text(), k("250 satırı aktar"));
+    EXPECT_TRUE(w<QPushButton>("aktar")->isEnabled());
+}
+
+// A second press on the send button once the import ended sends nothing: the accounts are not
+// created twice. The preview shows every recognised column, the currency and the opening
+// balance included; cut headers and texts show whole on hover.
+TEST_F(ExcelAktarimTest, BitenAktarimTekrarGitmezOnizlemeTumSutunlar)
+{
+    ac(false);
+    QList<QVariantList> satirlar{{k("Ünvan"), k("Tip"), k("Vergi Dairesi"), k("Vergi No"), k("Telefon"), k("E-posta"), k("Adres"),
+                                  k("İl"), k("Döviz"), k("Açılış Bakiyesi")}};
+    satirlar.append({k("Mavi Deniz Taşımacılık ve Lojistik Hizmetleri Sanayi ve Ticaret Anonim Şirketi"), k("Müşteri"), k("Kadıköy"),
+                     k("1234567890"), k("0216 000 00 00"), k("info@mavi.example"), k("Caferağa Mah. Moda Cad. No: 1"), k("İstanbul"),
+                     k("USD"), 1250.5});
+    satirlar.append({k("Kuzey"), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), k("TL"), -5});
+    dosyaSec(ExcelIslemleri::raporBaytlari(satirlar, std::nullopt, k("Cariler")), k("cariler.xlsx"));
+
+    QStringList basliklar;
+    for (int i = 0; i < model()->columnCount(); ++i) basliklar << model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+    EXPECT_EQ(basliklar, QStringList({k("Satır"), k("Durum"), k("Kod"), k("Ünvan"), k("Tip"), k("Vergi Dairesi"), k("Vergi No"),
+                                      k("Telefon"), k("E-posta"), k("Adres"), k("İl"), k("Döviz"), k("Açılış Bakiyesi")}));
+    const int doviz = int(basliklar.indexOf(k("Döviz"))), bakiye = int(basliklar.indexOf(k("Açılış Bakiyesi")));
+    EXPECT_EQ(model()->data(model()->index(0, doviz), Qt::DisplayRole).toString(), k("USD"));
+    EXPECT_EQ(model()->data(model()->index(0, bakiye), Qt::DisplayRole).toString(), k("1.250,50"));
+    EXPECT_EQ(model()->data(model()->index(1, bakiye), Qt::DisplayRole).toString(), k("-5,00"));
+
+    // Hovering a cut name and a header shows their whole texts.
+    auto* tablo = w<QTableView>("onizleme");
+    nav->resize(900, 700);
+    QTest::qWait(20);
+    const QModelIndex ad = model()->index(0, 3);
+    ASSERT_LT(tablo->columnWidth(3), tablo->fontMetrics().horizontalAdvance(ad.data().toString()));
+    tablo->scrollTo(ad);
+    const QRect hucre = tablo->visualRect(ad);
+    QHelpEvent ipucu(QEvent::ToolTip, hucre.center(), tablo->viewport()->mapToGlobal(hucre.center()));
+    QApplication::sendEvent(tablo->viewport(), &ipucu);
+    ASSERT_TRUE(bekle([&] { return QToolTip::isVisible(); }, &gozcu, 5000));
+    EXPECT_EQ(QToolTip::text(), ad.data().toString());
+    QHeaderView* baslik = tablo->horizontalHeader();
+    const QPoint orta(baslik->sectionViewportPosition(bakiye) + baslik->sectionSize(bakiye) / 2, baslik->height() / 2);
+    QHelpEvent baslikIpucu(QEvent::ToolTip, orta, baslik->viewport()->mapToGlobal(orta));
+    QApplication::sendEvent(baslik->viewport(), &baslikIpucu);
+    ASSERT_TRUE(bekle([&] { return QToolTip::isVisible() && QToolTip::text() == k("Açılış Bakiyesi"); }, &gozcu, 5000));
+    QToolTip::hideText();
+    if (qEnvironmentVariableIsSet("VELOR_EKRAN_DIR")) {
+        nav->resize(1280, 800);
+        QTest::qWait(50);
+        nav->grab().save(qEnvironmentVariable("VELOR_EKRAN_DIR") + QStringLiteral("/aktarim_onizleme_1280.png"));
+        nav->resize(700, 800);
+        QTest::qWait(50);
+        nav->grab().save(qEnvironmentVariable("VELOR_EKRAN_DIR") + QStringLiteral("/aktarim_onizleme_700.png"));
+    }
+
+    aktar();
+    ASSERT_TRUE(bitmesiniBekle());
+    ASSERT_EQ(server.count(kCari), 1);
+    EXPECT_EQ(ozet("ozetEklendi"), k("2"));
+    QPushButton* gonder = w<QPushButton>("aktar");
+    EXPECT_FALSE(gonder->isEnabled());
+    EXPECT_EQ(gonder->text(), k("0 satırı aktar"));
+    QTest::mouseClick(gonder, Qt::LeftButton);
+    QTest::keyClick(gonder, Qt::Key_Space);
+    QTest::qWait(50);
+    EXPECT_EQ(ustDialog("onay"), nullptr);
+    EXPECT_EQ(server.count(kCari), 1);
 }
 
 TEST_F(ExcelAktarimTest, OkunamayanDosyalarOncekiniKorur)
@@ -313,7 +387,7 @@ TEST_F(ExcelAktarimTest, SecilenTarihYeniDosyadaKalirVeGonderilir)
 
     // Another file: the date and the switch stay.
     QCheckBox* guncelle = w<QCheckBox>("guncelle");
-    QTest::mouseClick(guncelle, Qt::LeftButton, {}, QPoint(8, guncelle->height() / 2));
+    kutusunaTikla(guncelle);
     ASSERT_TRUE(guncelle->isChecked());
     satirlar.append({k("Kuzey"), -5});
     dosyaSec(ExcelIslemleri::raporBaytlari(satirlar, std::nullopt, k("C")), k("b.xlsx"));

@@ -1,7 +1,7 @@
 // The active-sessions page driven like a user: the own view with this device marked, closing one
 // device or all others through the confirmation, the all-users view of full-rights users, and a
 // failing list.
-#include "ayarlar_ortam.h"
+#include "kit/ortam.h"
 
 #include "pages/ayarlar/aktif.oturumlar.h"
 #include "pages/ayarlar/aktif.oturumlar.sayfa.h"
@@ -13,7 +13,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
-using namespace ayarlarortam;
+using namespace testortam;
 
 namespace {
 
@@ -47,11 +47,11 @@ const std::vector<std::string> kBenim = {
     oturum(13, 1, "admin", "Android telefon", false, "85.1.2.3"),
 };
 
-class AktifOturumlarTest : public AyarlarOrtami {
+class AktifOturumlarTest : public Ortam {
 protected:
     void SetUp() override
     {
-        AyarlarOrtami::SetUp();
+        Ortam::SetUp();
         benim = kBenim;
         server.setHandler(kListele, [this](const FakeApiServer::Istek& i) {
             return FakeApiServer::ok(liste(i.field("herkes") == "1" ? herkes : benim, tamYetkili));
@@ -83,19 +83,10 @@ protected:
     {
         const QRect r = kapatButonu(i);
         ASSERT_FALSE(r.isEmpty()) << "row " << i << " has no close button";
-        QTest::mouseClick(sayfa->liste()->viewport(), Qt::LeftButton, {}, r.center());
+        noktayaTikla(sayfa->liste(), r.center());
     }
-    QWidget* onay() const
-    {
-        QWidget* c = icerik(nav->top());
-        return c && c->objectName() == QLatin1String("onay") ? c : nullptr;
-    }
-    QString onayMetni(const char* ad) const { return onay()->findChild<QLabel*>(k(ad))->text(); }
-    void onaylaBas(const char* buton = "onayla")
-    {
-        ASSERT_TRUE(bekleyin([&] { return onay() != nullptr; }));
-        tikla(onay()->findChild<QPushButton*>(k(buton)));
-    }
+    static QWidget* onay() { return ustDialog("onay"); }
+    static QString onayMetni(const char* ad) { return onay()->findChild<QLabel*>(k(ad))->text(); }
     QPushButton* digerleri() const { return sayfa->findChild<QPushButton*>(k("digerleri")); }
     QStringList satirAdlari() const
     {
@@ -162,14 +153,14 @@ TEST_F(AktifOturumlarTest, TekOturumKapatmaOnaylaIstekGonderirYeniden)
     EXPECT_EQ(onayMetni("mesaj"), QStringLiteral("'Android telefon' cihazındaki oturum kapatılsın mı?\n\n"
                                                  "O cihaz en geç 1 dakika içinde giriş ekranına döner."));
     EXPECT_EQ(onay()->findChild<QPushButton*>(k("onayla"))->text(), QStringLiteral("Çıkış yaptır"));
-    onaylaBas("vazgec");
+    onayla("vazgec");
     ASSERT_TRUE(bekleyin([&] { return onay() == nullptr; }));
     QTest::qWait(30);
     EXPECT_EQ(server.count(kKapat), 0);
 
     const int once = yuklemeSayisi();
     kapataBas(2);
-    onaylaBas();
+    onayla();
     yuklenmesiniBekle(once);
     const auto istekler = server.requests(kKapat);
     ASSERT_EQ(istekler.size(), 1u);
@@ -181,7 +172,7 @@ TEST_F(AktifOturumlarTest, TekOturumKapatmaOnaylaIstekGonderirYeniden)
     server.setReply(kKapat, FakeApiServer::fail(400, "Oturum bulunamadı."));
     const int sonra = yuklemeSayisi();
     kapataBas(1);
-    onaylaBas();
+    onayla();
     ASSERT_TRUE(bekleyin([&] { return !gozcu.uyarilar.empty() && !uyariMi(nav->top()); }));
     QTest::qWait(50);
     EXPECT_EQ(yuklemeSayisi(), sonra);
@@ -204,7 +195,7 @@ TEST_F(AktifOturumlarTest, DigerCihazlardanCikisSayiyaGoreBildirir)
         ASSERT_TRUE(bekleyin([&] { return onay() != nullptr; }));
         EXPECT_EQ(onayMetni("baslik"), QStringLiteral("Diğer cihazlardan çık"));
         EXPECT_EQ(onayMetni("mesaj"), QStringLiteral("Bu cihaz dışındaki bütün oturumlarınız kapatılsın mı?"));
-        onaylaBas();
+        onayla();
         yuklenmesiniBekle(once);
         EXPECT_EQ(server.requests(kDigerleri).back().form, (std::vector<std::pair<std::string, std::string>>{{"x", "1"}}));
         EXPECT_EQ(snackMetni(), d.bildirim);
@@ -245,7 +236,7 @@ TEST_F(AktifOturumlarTest, TumKullanicilarGorunumuGruplarVeKullaniciKapatir)
     kapataBas(4);
     ASSERT_TRUE(bekleyin([&] { return onay() != nullptr; }));
     EXPECT_TRUE(onayMetni("mesaj").startsWith(QStringLiteral("Burak kullanıcısının 'Chrome' cihazındaki oturum")));
-    onaylaBas("vazgec");
+    onayla("vazgec");
     ASSERT_TRUE(bekleyin([&] { return onay() == nullptr; }));
 
     server.setReply(kKullaniciKapat, FakeApiServer::ok("2.0"));
@@ -255,7 +246,7 @@ TEST_F(AktifOturumlarTest, TumKullanicilarGorunumuGruplarVeKullaniciKapatir)
     EXPECT_EQ(onayMetni("baslik"), QStringLiteral("Tüm oturumlarını kapat"));
     EXPECT_EQ(onayMetni("mesaj"), QStringLiteral("zeynep kullanıcısının bütün cihazlardaki oturumları kapatılsın mı?"));
     EXPECT_EQ(onay()->findChild<QPushButton*>(k("onayla"))->text(), QStringLiteral("Hepsini kapat"));
-    onaylaBas();
+    onayla();
     yuklenmesiniBekle(once);
     EXPECT_EQ(server.requests(kKullaniciKapat).back().form, (std::vector<std::pair<std::string, std::string>>{{"kullaniciId", "5"}}));
     EXPECT_EQ(snackMetni(), QStringLiteral("2 oturum kapatıldı."));

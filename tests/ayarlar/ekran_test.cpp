@@ -1,10 +1,12 @@
 // Pictures of the sessions page and the password dialog at the widths that matter, for a person
 // to look at: written only when VELOR_EKRAN_DIR names a folder.
-#include "ayarlar_ortam.h"
+#include "kit/ortam.h"
 #include "sampledata.h"
 
 #include "library/theme/corporate.theme.h"
 #include "pages/ayarlar/aktif.oturumlar.h"
+#include "pages/ayarlar/ayarlar.h"
+#include "pages/ayarlar/hata.kayitlari.h"
 #include "pages/ayarlar/aktif.oturumlar.sayfa.h"
 #include "pages/ayarlar/oturum.satir.model.h"
 #include "pages/ayarlar/sifre.degistir.dialog.h"
@@ -13,11 +15,11 @@
 #include <QListView>
 #include <QPushButton>
 
-using namespace ayarlarortam;
+using namespace testortam;
 
 namespace {
 
-class AyarlarEkran : public AyarlarOrtami {};
+class AyarlarEkran : public Ortam {};
 
 TEST_F(AyarlarEkran, EkranGoruntuleri)
 {
@@ -59,6 +61,34 @@ TEST_F(AyarlarEkran, EkranGoruntuleri)
         QTest::qWait(50);
         nav->grab().save(QStringLiteral("%1/sifre-%2.png").arg(klasor).arg(boyut.width()));
         nav->pop();
+        QTest::qWait(30);
+    }
+}
+
+TEST_F(AyarlarEkran, AyarlarVeHataKayitlari)
+{
+    const QString klasor = qEnvironmentVariable("VELOR_EKRAN_DIR");
+    if (klasor.isEmpty()) GTEST_SKIP() << "set VELOR_EKRAN_DIR to write the pictures";
+    QDir().mkpath(klasor);
+    CorporateTheme::apply(*qApp);
+    installSampleData(server);
+
+    for (const QSize boyut : {QSize(1280, 800), QSize(700, 800)}) {
+        nav->resize(boyut);
+        auto* ayarlar = new Ayarlar;
+        nav->pushRoute(ayarlar);
+        ASSERT_TRUE(bekleyin([&] { return ayarlar->tamamlananYukleme() > 0; }));
+        QTest::qWait(50);
+        nav->grab().save(QStringLiteral("%1/ayarlar-%2.png").arg(klasor).arg(boyut.width()));
+        nav->closeRoute(ayarlar);
+
+        auto* hatalar = new HataKayitlari;
+        nav->pushRoute(hatalar);
+        ASSERT_TRUE(bekleyin([&] { return hatalar->tamamlananYukleme() > 0; }));
+        hatalar->setKartAcik(1, true);
+        QTest::qWait(50);
+        nav->grab().save(QStringLiteral("%1/hata-kayitlari-%2.png").arg(klasor).arg(boyut.width()));
+        nav->closeRoute(hatalar);
         QTest::qWait(30);
     }
 }

@@ -1,6 +1,6 @@
 // The own-password dialog: its checks stay inside it, a changed password hands the new renewal
 // token to the session and says so in a green bar, a refused one leaves the dialog as it was.
-#include "ayarlar_ortam.h"
+#include "kit/ortam.h"
 
 #include "library/classes/localstorage.h"
 #include "pages/ayarlar/sifre.degistir.dialog.h"
@@ -10,18 +10,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace ayarlarortam;
+using namespace testortam;
 
 namespace {
 
 const std::string kSifre = "/api/Kullanici/SifreDegistir";
 const QString kBasari = QStringLiteral("Şifreniz değiştirildi. Diğer cihazlardaki oturumlar kapatıldı.");
 
-class SifreDegistirTest : public AyarlarOrtami {
+class SifreDegistirTest : public Ortam {
 protected:
     void SetUp() override
     {
-        AyarlarOrtami::SetUp();
+        Ortam::SetUp();
         server.setReply(kSifre, FakeApiServer::ok(R"({"yenileme":"YENI-1"})"));
     }
 
@@ -45,10 +45,7 @@ protected:
     {
         QLineEdit* e = alan(ad);
         ASSERT_NE(e, nullptr) << ad;
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Delete);
-        QTest::keyClicks(e, metin);
+        testortam::yaz(e, metin);
     }
     void doldur(const QString& eski, const QString& yeni, const QString& tekrar)
     {

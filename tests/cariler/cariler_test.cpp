@@ -58,7 +58,7 @@ protected:
         e->setFocus();
         e->selectAll();
         QTest::keyClick(e, Qt::Key_Backspace);
-        harfler(e, metin);
+        harfleriYaz(e, metin);
     }
     // The search icon in front of the box.
     QToolButton* aramaIkonu()
@@ -78,7 +78,7 @@ TEST_F(CarilerTest, YonetimListesiBakiyelerleGelir)
     EXPECT_EQ(alan(kListe, "aranan"), "");
     EXPECT_DOUBLE_EQ(c->bakiye(1), -1500);
     EXPECT_DOUBLE_EQ(c->bakiye(3), 0);  // absent from the map
-    EXPECT_NE(bul(k("yeniCari")), nullptr);
+    EXPECT_NE(gorunen(k("yeniCari")), nullptr);
     EXPECT_EQ(c->findChild<QWidget*>(k("appBarBaslik")), nullptr) << "the home shell shows the title";
 
     // What each card shows: subtitle with the type text, the amount and status at the right.
@@ -122,7 +122,7 @@ TEST_F(CarilerTest, BakiyelerListedenSonraGelirSonYuklemeninkiKalir)
     EXPECT_EQ(c->bakiyeYuklemesi(), 0);
     const auto tutar = [&] { return satir(c, 1).data(ListeKartRol::SagOgeler).value<QList<ListeKartSagOge>>().value(0).metin; };
     EXPECT_EQ(tutar(), k("0,00 $"));
-    QTest::keyClick(bul<QLineEdit>(k("arama")), Qt::Key_Return);
+    QTest::keyClick(gorunen<QLineEdit>(k("arama")), Qt::Key_Return);
     ASSERT_TRUE(bekleyin([&] { return c->bakiyeYuklemesi() == 1; }));
     EXPECT_EQ(tutar(), k("5,00 $"));
     QTest::qWait(900);  // the first, late answer arrives and is dropped
@@ -145,7 +145,7 @@ TEST_F(CarilerTest, AramaOlduguGibiGonderilirVeSonYuklemeKazanir)
     aramaYaz(k(" Akın "));
     QTest::qWait(400);  // typing sends nothing
     EXPECT_EQ(server.count(kListe), 1);
-    QTest::keyClick(bul<QLineEdit>(k("arama")), Qt::Key_Return);
+    QTest::keyClick(gorunen<QLineEdit>(k("arama")), Qt::Key_Return);
     ASSERT_TRUE(bekleyin([&] { return server.count(kListe) == 2; }));
     aramaYaz(k("yok"));
     tikla(aramaIkonu());
@@ -209,7 +209,7 @@ TEST_F(CarilerTest, EkstreKarttanAcilirKapanincaListeYenilenir)
     ASSERT_TRUE(bekleyin([&] { return server.count("/api/CariHareket/Ekstre") == 1; }));
     EXPECT_EQ(alan("/api/CariHareket/Ekstre", "cariId"), "2");
     ASSERT_TRUE(bekleyin([&] { return etiket(k("appBarBaslik")) == k("Bora Ltd"); }));
-    ASSERT_TRUE(bekleyin([&] { return sayfaAdi() == k("cariEkstre") && !bul<CariEkstre>(k("cariEkstre"))->yukleniyor(); }));
+    ASSERT_TRUE(bekleyin([&] { return sayfaAdi() == k("cariEkstre") && !gorunen<CariEkstre>(k("cariEkstre"))->yukleniyor(); }));
     nav->pop();
     ASSERT_TRUE(bekleyin([&] { return server.count(kListe) == 2; }));
 }
@@ -234,6 +234,7 @@ TEST_F(CarilerTest, DuzenleEditoruAcarKapanincaListeYenilenir)
 TEST_F(CarilerTest, FaturaKisayollariGirisNoktasiVeYetkiyleAcilir)
 {
     // Unset (the invoice area is not registered): no group, whatever the rights.
+    SayfaBaglantilari::faturaOlustur = nullptr;
     Cariler* c = yonetimAc();
     satiraTikla(c->liste(), 0);
     QWidget* kart = nullptr;
@@ -243,9 +244,9 @@ TEST_F(CarilerTest, FaturaKisayollariGirisNoktasiVeYetkiyleAcilir)
     nav->closeRoute(c);
 
     std::vector<SayfaBaglantilari::FaturaAcilisi> acilan;
-    SayfaBaglantilari::faturaOlustur = [&acilan](SayfaBaglantilari::FaturaAcilisi a) -> QWidget* {
+    SayfaBaglantilari::faturaOlustur = [&acilan](SayfaBaglantilari::FaturaAcilisi a) -> SayfaTabani* {
         acilan.push_back(a);
-        auto* w = new QWidget;
+        auto* w = new SayfaTabani(QString());
         w->setObjectName(QStringLiteral("faturaOlustur"));
         return w;
     };
@@ -289,7 +290,7 @@ TEST_F(CarilerTest, FaturaKisayollariGirisNoktasiVeYetkiyleAcilir)
 
 TEST_F(CarilerTest, SeciciDokunulanCariyiDondururBakiyeIstemez)
 {
-    Arkaplan<std::optional<EntCari>> secim(Cariler::sec());
+    Sonuc<std::optional<EntCari>> secim = baslat(Cariler::sec());
     auto* liste = bekleBul<QListView>(k("cariListesi"));
     ASSERT_NE(liste, nullptr);
     ASSERT_TRUE(bekleyin([&] { return liste->model()->rowCount() == 3; }));
@@ -298,32 +299,32 @@ TEST_F(CarilerTest, SeciciDokunulanCariyiDondururBakiyeIstemez)
     EXPECT_EQ(liste->model()->index(0, 0).data(ListeKartRol::AltYazi).toString(), k("(532) 111 22 33  ·  Ankara"));
     EXPECT_FALSE(liste->model()->index(0, 0).data(ListeKartRol::SagOgeler).isValid());
     satiraTikla(liste, 2);
-    ASSERT_TRUE(bekleyin([&] { return secim.bitti(); }));
-    ASSERT_TRUE(secim.sonuc->value().has_value());
-    EXPECT_EQ(secim.sonuc->value()->unvan, k("Ceren Gıda"));
+    ASSERT_TRUE(bekleyin([&] { return secim.hazir(); }));
+    ASSERT_TRUE(secim.deger->value().has_value());
+    EXPECT_EQ(secim.deger->value()->unvan, k("Ceren Gıda"));
     EXPECT_EQ(server.count(kBakiyeler), 0);
 
-    Arkaplan<std::optional<EntCari>> vazgec(Cariler::sec());
+    Sonuc<std::optional<EntCari>> vazgec = baslat(Cariler::sec());
     ASSERT_NE(bekleBul<QListView>(k("cariListesi")), nullptr);
     QTest::keyClick(nav->top(), Qt::Key_Escape);
-    ASSERT_TRUE(bekleyin([&] { return vazgec.bitti(); }));
-    EXPECT_FALSE(vazgec.sonuc->value().has_value());
+    ASSERT_TRUE(bekleyin([&] { return vazgec.hazir(); }));
+    EXPECT_FALSE(vazgec.deger->value().has_value());
 
     // Enter on the current account picks it; Enter in the search box searches.
-    Arkaplan<std::optional<EntCari>> klavye(Cariler::sec());
+    Sonuc<std::optional<EntCari>> klavye = baslat(Cariler::sec());
     liste = bekleBul<QListView>(k("cariListesi"));
     ASSERT_NE(liste, nullptr);
     ASSERT_TRUE(bekleyin([&] { return liste->model()->rowCount() == 3; }));
     const int once = server.count(kListe);
-    QTest::keyClick(bul<QLineEdit>(k("arama")), Qt::Key_Return);
+    QTest::keyClick(gorunen<QLineEdit>(k("arama")), Qt::Key_Return);
     ASSERT_TRUE(bekleyin([&] { return server.count(kListe) == once + 1; }));
-    EXPECT_FALSE(klavye.bitti());
+    EXPECT_FALSE(klavye.hazir());
     liste->setFocus();
     liste->setCurrentIndex(liste->model()->index(1, 0));
     QTest::keyClick(liste, Qt::Key_Return);
-    ASSERT_TRUE(bekleyin([&] { return klavye.bitti(); }));
-    ASSERT_TRUE(klavye.sonuc->value().has_value());
-    EXPECT_EQ(klavye.sonuc->value()->id, 2);
+    ASSERT_TRUE(bekleyin([&] { return klavye.hazir(); }));
+    ASSERT_TRUE(klavye.deger->value().has_value());
+    EXPECT_EQ(klavye.deger->value()->id, 2);
 }
 
 TEST_F(CarilerTest, SecicidenYeniCariSeciciyiKapatir)
@@ -331,15 +332,15 @@ TEST_F(CarilerTest, SecicidenYeniCariSeciciyiKapatir)
     server.setReply("/api/Cari/SiradakiKod", FakeApiServer::ok(R"("C-0004")"));
     server.setReply("/api/FiyatListesi/Listele", FakeApiServer::ok("[]"));
     server.setReply("/api/Cari/CariEkleGuncelle", FakeApiServer::ok(R"({"id":4,"cariKodu":"C-0004","unvan":"Deniz Oto","dovizTuru":1})"));
-    Arkaplan<std::optional<EntCari>> secim(Cariler::sec());
+    Sonuc<std::optional<EntCari>> secim = baslat(Cariler::sec());
     ASSERT_TRUE(bekleyin([&] { return server.count(kListe) == 1; }));
     tikla(k("yeniCari"));
     ASSERT_TRUE(bekleyin([&] { return ustDialog(k("cariYonetim")) != nullptr; }));
     yaz(k("unvan"), k("Deniz Oto"));
     tikla(k("kaydet"));
-    ASSERT_TRUE(bekleyin([&] { return secim.bitti(); }));
-    ASSERT_TRUE(secim.sonuc->value().has_value());
-    EXPECT_EQ(secim.sonuc->value()->id, 4);
+    ASSERT_TRUE(bekleyin([&] { return secim.hazir(); }));
+    ASSERT_TRUE(secim.deger->value().has_value());
+    EXPECT_EQ(secim.deger->value()->id, 4);
     EXPECT_EQ(server.count(kListe), 1);  // the picker closes without reloading
     EXPECT_EQ(nav->depth(), 1);
 }

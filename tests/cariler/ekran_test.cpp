@@ -34,7 +34,7 @@ TEST_F(CariEkran, EkranGoruntuleri)
     };
     // The full card: the invoice shortcuts show once an invoice editor is registered.
     const auto faturaGirisi = SayfaBaglantilari::faturaOlustur;
-    SayfaBaglantilari::faturaOlustur = [](SayfaBaglantilari::FaturaAcilisi) -> QWidget* { return new QWidget; };
+    SayfaBaglantilari::faturaOlustur = [](SayfaBaglantilari::FaturaAcilisi) -> SayfaTabani* { return new SayfaTabani(QString()); };
     for (const int w : {1280, 1000, 700}) {
         nav->resize(w, 760);
         auto* liste = new Cariler(1);
@@ -45,22 +45,22 @@ TEST_F(CariEkran, EkranGoruntuleri)
         resim(QStringLiteral("liste"), w);
         {
             const int once = server.count("/api/Cari/CariListesi");
-            Arkaplan<std::optional<EntCari>> secici(Cariler::sec());
+            Sonuc<std::optional<EntCari>> secici = baslat(Cariler::sec());
             ASSERT_TRUE(bekleyin([&] { return server.count("/api/Cari/CariListesi") > once; }));
             resim(QStringLiteral("secici"), w);
             QTest::keyClick(nav->top(), Qt::Key_Escape);
-            ASSERT_TRUE(bekleyin([&] { return secici.bitti(); }));
+            ASSERT_TRUE(bekleyin([&] { return secici.hazir(); }));
         }
 
         auto yonetim = ShowDialogs::instance().showDialogPage(new CariYonetim(liste->model()->kayit(1)), false, 6, 3);
         resim(QStringLiteral("yonetim"), w);
         // The currency and price list at the end of the form.
-        if (auto* alan = bul<QScrollArea>(k("formGovdeAlani"))) alan->verticalScrollBar()->setValue(alan->verticalScrollBar()->maximum());
+        if (auto* alan = gorunen<QScrollArea>(k("formGovdeAlani"))) alan->verticalScrollBar()->setValue(alan->verticalScrollBar()->maximum());
         resim(QStringLiteral("yonetim_alt"), w);
         nav->pop();
 
         auto mahsup = ShowDialogs::instance().showDialogPage(new CariMahsup(liste->model()->kayit(4), true));
-        ASSERT_TRUE(bekleyin([&] { return bul<TextBoxWidget>(k("kur")) && !bul<TextBoxWidget>(k("kur"))->text().isEmpty(); }));
+        ASSERT_TRUE(bekleyin([&] { return gorunen<TextBoxWidget>(k("kur")) && !gorunen<TextBoxWidget>(k("kur"))->text().isEmpty(); }));
         yaz(k("tutar"), k("100"));
         resim(QStringLiteral("mahsup"), w);
         nav->pop();

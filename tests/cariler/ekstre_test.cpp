@@ -3,8 +3,8 @@
 #include "cari_ortam.h"
 
 #include "excel/okunan.h"
-#include "library/classes/belge.tasarim.h"
-#include "library/classes/excel.islemleri.h"
+#include "library/belgeler/belge.tasarim.h"
+#include "library/belgeler/excel.islemleri.h"
 #include "library/classes/sayfa.baglantilari.h"
 #include "library/classes/islemler.h"
 #include "pages/cariler/cari.ekstre.h"
@@ -68,16 +68,16 @@ TEST_F(EkstreTest, HizliVeOzelDonem)
     EXPECT_EQ(etiket(k("appBarBaslik")), k("ABC / Ltd: Şti"));  // pushed: the shared app bar
     EXPECT_EQ(etiket(k("bakiye")), k("700,00 ₺"));
     EXPECT_EQ(etiket(k("bakiyeDurumu")), k("Borçlu"));
-    EXPECT_FALSE(bul<QLabel>(k("donemSonu")));  // no period: no period-end line
-    EXPECT_EQ(bul<QPushButton>(k("aralik"))->text(), k("Tüm hareketler"));
-    EXPECT_TRUE(bul<QPushButton>(k("hizli_tum"))->isChecked());
+    EXPECT_FALSE(gorunen<QLabel>(k("donemSonu")));  // no period: no period-end line
+    EXPECT_EQ(gorunen<QPushButton>(k("aralik"))->text(), k("Tüm hareketler"));
+    EXPECT_TRUE(gorunen<QPushButton>(k("hizli_tum"))->isChecked());
     EXPECT_EQ(model(e)->rowCount(), 3);
     EXPECT_EQ(etiket(k("borc")), k("2.000,00 ₺"));
     EXPECT_EQ(etiket(k("alacak")), k("1.300,00 ₺"));
 
     tikla(k("hizli_ay"));
-    EXPECT_TRUE(bul<QPushButton>(k("hizli_ay"))->isChecked());
-    EXPECT_FALSE(bul<QPushButton>(k("hizli_tum"))->isChecked());
+    EXPECT_TRUE(gorunen<QPushButton>(k("hizli_ay"))->isChecked());
+    EXPECT_FALSE(gorunen<QPushButton>(k("hizli_tum"))->isChecked());
     EXPECT_EQ(etiket(k("devir")), k("-1.000,00 ₺"));
     EXPECT_EQ(etiket(k("borc")), k("2.000,00 ₺"));
     EXPECT_EQ(etiket(k("alacak")), k("300,00 ₺"));
@@ -92,15 +92,15 @@ TEST_F(EkstreTest, HizliVeOzelDonem)
     tikla(k("aralik"));
     ASSERT_TRUE(bekleyin([&] { return ustDialog(k("aralikSecici")) != nullptr; }));
     EXPECT_EQ(etiket(k("yardim")), k("Ekstre dönemi"));
-    bul<QCalendarWidget>(k("bitisTakvim"))->setSelectedDate(ayBasi.addDays(-1));
-    bul<QCalendarWidget>(k("baslangicTakvim"))->setSelectedDate(ayBasi.addDays(-10));
+    gorunen<QCalendarWidget>(k("bitisTakvim"))->setSelectedDate(ayBasi.addDays(-1));
+    gorunen<QCalendarWidget>(k("baslangicTakvim"))->setSelectedDate(ayBasi.addDays(-10));
     tikla(k("sec"));
     ASSERT_TRUE(bekleyin([&] { return model(e)->rowCount() == 2; }));
-    EXPECT_EQ(bul<QPushButton>(k("aralik"))->text(),
+    EXPECT_EQ(gorunen<QPushButton>(k("aralik"))->text(),
               Islemler::tarihFormat(ayBasi.addDays(-10)) + k(" — ") + Islemler::tarihFormat(ayBasi.addDays(-1)));
     EXPECT_EQ(etiket(k("donemSonu")), k("Dönem sonu: 1.000,00 ₺ (A)"));
     EXPECT_EQ(etiket(k("devir")), k("0,00 ₺"));
-    for (const char* c : {"tum", "ay", "3ay", "yil"}) EXPECT_FALSE(bul<QPushButton>(k("hizli_") + k(c))->isChecked()) << c;
+    for (const char* c : {"tum", "ay", "3ay", "yil"}) EXPECT_FALSE(gorunen<QPushButton>(k("hizli_") + k(c))->isChecked()) << c;
 
     // Cancelling the picker keeps the period.
     tikla(k("aralik"));
@@ -113,11 +113,11 @@ TEST_F(EkstreTest, HizliVeOzelDonem)
     // A period after today: only the carried-forward line, no "Hareket yok.".
     tikla(k("aralik"));
     ASSERT_TRUE(bekleyin([&] { return ustDialog(k("aralikSecici")) != nullptr; }));
-    bul<QCalendarWidget>(k("bitisTakvim"))->setSelectedDate(bugun.addDays(3));
-    bul<QCalendarWidget>(k("baslangicTakvim"))->setSelectedDate(bugun.addDays(2));
+    gorunen<QCalendarWidget>(k("bitisTakvim"))->setSelectedDate(bugun.addDays(3));
+    gorunen<QCalendarWidget>(k("baslangicTakvim"))->setSelectedDate(bugun.addDays(2));
     tikla(k("sec"));
     ASSERT_TRUE(bekleyin([&] { return model(e)->rowCount() == 1; }));
-    EXPECT_EQ(bul<QLabel>(k("hareketYok")), nullptr);
+    EXPECT_EQ(gorunen<QLabel>(k("hareketYok")), nullptr);
     EXPECT_EQ(etiket(k("devir")), k("700,00 ₺"));
 }
 
@@ -127,7 +127,7 @@ TEST_F(EkstreTest, MahsupSilmeOnayliVeYenilenir)
     satiraTikla(e->liste(), 2);
     ASSERT_TRUE(bekleyin([&] { return ustDialog(k("onay")) != nullptr; }));
     EXPECT_EQ(etiket(k("baslik")), k("Cari mahsubu sil"));
-    EXPECT_EQ(bul<QPushButton>(k("onayla"))->text(), k("Sil"));
+    EXPECT_EQ(gorunen<QPushButton>(k("onayla"))->text(), k("Sil"));
     EXPECT_EQ(etiket(k("mesaj")),
               k("Kur farkı\nBorç: 2.000,00 ₺\nTarih: ") + Islemler::tarihFormat(bugun) + k("\n\nBu kayıt silinecek."));
     tikla(k("vazgec"));
@@ -157,8 +157,8 @@ TEST_F(EkstreTest, YazmaYetkisizMahsupBilgiGosterir)
     yetki(R"({"rol":"x","moduller":{"cari":1,"kasa":1},"sayfalar":[]})");
     gozcu.bas = false;
     CariEkstre* e = ac();
-    EXPECT_EQ(bul(k("cariMahsup")), nullptr);
-    EXPECT_EQ(bul(k("tahsilat")), nullptr);
+    EXPECT_EQ(gorunen(k("cariMahsup")), nullptr);
+    EXPECT_EQ(gorunen(k("tahsilat")), nullptr);
     satiraTikla(e->liste(), 2);
     ASSERT_TRUE(bekleyin([&] { return uyariMi(nav->top()); }));
     EXPECT_EQ(uyariOku(nav->top()).baslik, k("Cari Mahsup"));
@@ -231,17 +231,17 @@ TEST_F(EkstreTest, CarisizSayfaSeciciyleYuklenir)
     nav->pushRoute(e);
     EXPECT_EQ(etiket(k("ekstreBaslik")), k("Cari Ekstre"));
     EXPECT_EQ(etiket(k("bosMetni")), k("Ekstre için cari seçin."));
-    EXPECT_EQ(bul(k("yenile")), nullptr);  // nothing to reload yet
-    ASSERT_TRUE(bekleyin([&] { return QApplication::focusWidget() == bul(k("cariSec")); }));
-    EXPECT_EQ(bul(k("excel")), nullptr);
-    EXPECT_EQ(bul(k("pdf")), nullptr);
+    EXPECT_EQ(gorunen(k("yenile")), nullptr);  // nothing to reload yet
+    ASSERT_TRUE(bekleyin([&] { return QApplication::focusWidget() == gorunen(k("cariSec")); }));
+    EXPECT_EQ(gorunen(k("excel")), nullptr);
+    EXPECT_EQ(gorunen(k("pdf")), nullptr);
     tikla(k("cariSec"));
     auto* liste = bekleBul<QListView>(k("cariListesi"));
     ASSERT_TRUE(bekleyin([&] { return liste->model()->rowCount() == 1; }));
     satiraTikla(liste, 0);
     ASSERT_TRUE(bekleyin([&] { return server.count(kEkstre) == 1 && !e->yukleniyor(); }));
     EXPECT_EQ(etiket(k("ekstreBaslik")), k("ABC / Ltd: Şti"));
-    EXPECT_NE(bul(k("excel")), nullptr);
+    EXPECT_NE(gorunen(k("excel")), nullptr);
 }
 
 TEST_F(EkstreTest, FaturaSatirlariFaturayiAcar)
@@ -253,6 +253,7 @@ TEST_F(EkstreTest, FaturaSatirlariFaturayiAcar)
         {"id":24,"tarih":"%1","aciklama":"Eksik","belgeTur":3,"belgeId":null,"borc":0,"alacak":10,"bakiye":500,"tlTutar":10}]})")
                              .arg(gun(bugun));
     server.setReply(kEkstre, FakeApiServer::ok(json.toStdString()));
+    SayfaBaglantilari::faturaOlustur = nullptr;
     CariEkstre* e = ac();
 
     // Without the invoice editor an invoice row reads as any other movement.
@@ -262,9 +263,9 @@ TEST_F(EkstreTest, FaturaSatirlariFaturayiAcar)
 
     QList<SayfaBaglantilari::FaturaAcilisi> acilislar;
     // A page of the kit gets the shared app bar; any other widget is pushed as it is.
-    SayfaBaglantilari::faturaOlustur = [&](SayfaBaglantilari::FaturaAcilisi a) -> QWidget* {
+    SayfaBaglantilari::faturaOlustur = [&](SayfaBaglantilari::FaturaAcilisi a) -> SayfaTabani* {
         acilislar.append(a);
-        QWidget* w = a.alis ? new SayfaTabani(k("Alış Faturası")) : new QWidget;
+        auto* w = new SayfaTabani(a.alis ? k("Alış Faturası") : QString());
         w->setObjectName(QStringLiteral("sahteFatura"));
         return w;
     };
@@ -345,7 +346,7 @@ TEST_F(EkstreTest, BasarisizEkstreBosGorunurF5Yeniler)
     EXPECT_EQ(e->durum(), SayfaTabani::Durum::Icerik);
     EXPECT_EQ(etiket(k("bakiye")), k("0,00 ₺"));
     EXPECT_EQ(etiket(k("bakiyeDurumu")), k("Kapalı"));
-    EXPECT_NE(bul<QLabel>(k("hareketYok")), nullptr);
+    EXPECT_NE(gorunen<QLabel>(k("hareketYok")), nullptr);
 
     // F5 on the page loads again, as the refresh button does.
     server.setReply(kEkstre, iyiYanit);

@@ -30,9 +30,9 @@ protected:
         server.setReply(kEkle, FakeApiServer::ok(R"({"ok":true,"mesaj":"Hareket kaydedildi."})"));
         server.setReply(kKur, FakeApiServer::ok(R"({"ok":true,"kur":42,"tarih":"16.12.2026"})"));
     }
-    Arkaplan<QVariant> dialog(const EntCari& c)
+    Sonuc<QVariant> dialog(const EntCari& c)
     {
-        return Arkaplan<QVariant>(ShowDialogs::instance().showDialogPage(new CariMahsup(c, true)));
+        return baslat(ShowDialogs::instance().showDialogPage(new CariMahsup(c, true)));
     }
 };
 
@@ -41,7 +41,7 @@ TEST_F(MahsupTest, LiraBorcKaydiKapanir)
     auto a = dialog(cari(3, "Ceren Gıda", 1));
     ASSERT_NE(bekleBul(k("cariMahsup")), nullptr);
     EXPECT_EQ(etiket(k("cariAlaniMetni")), k("Ceren Gıda"));
-    EXPECT_EQ(bul(k("kur")), nullptr);  // no rate box for a lira account
+    EXPECT_EQ(gorunen(k("kur")), nullptr);  // no rate box for a lira account
     EXPECT_EQ(server.count(kKur), 0);
     EXPECT_TRUE(etiket(k("turAciklamasi")).startsWith(k("Cari BORÇLANDIRILIR")));
 
@@ -60,9 +60,9 @@ TEST_F(MahsupTest, LiraBorcKaydiKapanir)
 
     yaz(k("tutar"), k("1.500"));  // without a comma: 1.5
     yaz(k("tutar"), k("1500"));
-    QTest::keyClick(bul<TextBoxWidget>(k("tutar"))->lineEdit(), Qt::Key_Return);  // Enter saves
-    ASSERT_TRUE(bekleyin([&] { return a.bitti(); }));
-    EXPECT_EQ(a.sonuc->value(), QVariant(true));
+    QTest::keyClick(gorunen<TextBoxWidget>(k("tutar"))->lineEdit(), Qt::Key_Return);  // Enter saves
+    ASSERT_TRUE(bekleyin([&] { return a.hazir(); }));
+    EXPECT_EQ(a.deger->value(), QVariant(true));
     EXPECT_EQ(alan(kEkle, "cariId"), "3");
     EXPECT_EQ(alan(kEkle, "tur"), "1");
     EXPECT_EQ(alan(kEkle, "tutar"), "1500.0");
@@ -78,9 +78,9 @@ TEST_F(MahsupTest, DolarAlacakKuruylaGider)
     auto a = dialog(cari(2, "Bora Ltd", 2));
     auto* kur = bekleBul<TextBoxWidget>(k("kur"));
     ASSERT_NE(kur, nullptr);
-    ASSERT_TRUE(bekleyin([&] { return kur->text() == k("42.0"); }));  // fetched at opening
+    ASSERT_TRUE(bekleyin([&] { return kur->text() == k("42,00"); }));  // fetched at opening
     EXPECT_EQ(etiket(k("dolarSatiri")), k("Dolar carisi: tutarı Dolar olarak girin."));
-    auto* kaydet = bul<QPushButton>(k("kaydet"));
+    auto* kaydet = gorunen<QPushButton>(k("kaydet"));
     EXPECT_EQ(kaydet->text(), k("Mahsup Kaydet"));
     EXPECT_TRUE(kaydet->styleSheet().contains(BakiyeGosterimi::kirmizi.name())) << "red for a debit";
     tikla(k("alacakKaydi"));
@@ -91,7 +91,7 @@ TEST_F(MahsupTest, DolarAlacakKuruylaGider)
     EXPECT_EQ(etiket(k("dolarSatiri")), k("Dolar carisi: 100,00 $ = 4.150,00 ₺ (kur 41,50)"));
     yaz(k("aciklama"), k("  "));
     tikla(k("kaydet"));
-    ASSERT_TRUE(bekleyin([&] { return a.bitti(); }));
+    ASSERT_TRUE(bekleyin([&] { return a.hazir(); }));
     EXPECT_EQ(alan(kEkle, "tur"), "2");
     EXPECT_EQ(alan(kEkle, "tutar"), "100.0");
     EXPECT_EQ(alan(kEkle, "kur"), "41.5");
@@ -110,8 +110,26 @@ TEST_F(MahsupTest, DolarKurBosKurGondermezSunucuRedMesaji)
     ASSERT_TRUE(bekleyin([&] { return server.count(kEkle) == 1 && snackRengi() == ShowDialogs::kirmizi; }));
     EXPECT_EQ(alan(kEkle, "kur"), "0.0");
     EXPECT_EQ(snackMetni(), k("Dolar cari için kur girilmeli."));
-    EXPECT_FALSE(a.bitti());
-    EXPECT_EQ(bul<TextBoxWidget>(k("tutar"))->text(), k("100"));  // every input stays
+    EXPECT_FALSE(a.hazir());
+    EXPECT_EQ(gorunen<TextBoxWidget>(k("tutar"))->text(), k("100"));  // every input stays
+}
+
+// A fast typist's Enter comes while the dollar rate is still on its way: the save waits for a
+// rate instead of going out without one (which the server refuses), and shows the rate it sent.
+TEST_F(MahsupTest, KurYuklenirkenEnterKuruBekler)
+{
+    auto yavas = FakeApiServer::ok(R"({"ok":true,"kur":42,"tarih":"16.12.2026"})");
+    yavas.delayMs = 700;
+    server.setReply(kKur, yavas);
+    auto a = dialog(cari(2, "Bora Ltd", 2));
+    ASSERT_NE(bekleBul(k("cariMahsup")), nullptr);
+    yaz(k("tutar"), k("100"));
+    ASSERT_EQ(gorunen<TextBoxWidget>(k("kur"))->text(), QString()) << "the rate has not come yet";
+    QTest::keyClick(gorunen<TextBoxWidget>(k("tutar"))->lineEdit(), Qt::Key_Return);
+    ASSERT_TRUE(bekleyin([&] { return a.hazir(); }));
+    EXPECT_EQ(a.deger->value(), QVariant(true));
+    EXPECT_EQ(server.count(kEkle), 1);
+    EXPECT_EQ(alan(kEkle, "kur"), "42.0");
 }
 
 TEST_F(MahsupTest, MenuSayfasiKalirCariSecilirTarihDegisir)
@@ -125,9 +143,9 @@ TEST_F(MahsupTest, MenuSayfasiKalirCariSecilirTarihDegisir)
     nav->pushRoute(kabuk);
     EXPECT_EQ(etiket(k("cariAlaniMetni")), k("Cari seçmek için dokunun"));
     // Tab walks the form top to bottom and ends on the save button.
-    ASSERT_TRUE(bekleyin([&] { return QApplication::focusWidget() == bul<TextBoxWidget>(k("tutar"))->lineEdit(); }))
+    ASSERT_TRUE(bekleyin([&] { return QApplication::focusWidget() == gorunen<TextBoxWidget>(k("tutar"))->lineEdit(); }))
         << "the amount takes the keyboard";
-    bul(k("cariAlani"))->setFocus();
+    gorunen(k("cariAlani"))->setFocus();
     for (const char* ad : {"borcKaydi", "tutar", "aciklama", "tarihAlani", "kaydet"}) {
         ASSERT_NE(QApplication::focusWidget(), nullptr) << ad;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -145,24 +163,24 @@ TEST_F(MahsupTest, MenuSayfasiKalirCariSecilirTarihDegisir)
     auto* liste = bekleBul<QListView>(k("cariListesi"));
     ASSERT_TRUE(bekleyin([&] { return liste->model()->rowCount() == 2; }));
     satiraTikla(liste, 0);
-    ASSERT_TRUE(bekleyin([&] { return bul<TextBoxWidget>(k("kur")) && bul<TextBoxWidget>(k("kur"))->text() == k("42.0"); }));
-    EXPECT_EQ(bul(k("cariIdHata")), nullptr) << "the error under the field goes once an account is chosen";
-    EXPECT_EQ(bul<TextBoxWidget>(k("tutar"))->text(), k("10"));
-    bul<TextBoxWidget>(k("tutar"))->lineEdit()->setFocus();
+    ASSERT_TRUE(bekleyin([&] { return gorunen<TextBoxWidget>(k("kur")) && gorunen<TextBoxWidget>(k("kur"))->text() == k("42,00"); }));
+    EXPECT_EQ(gorunen(k("cariIdHata")), nullptr) << "the error under the field goes once an account is chosen";
+    EXPECT_EQ(gorunen<TextBoxWidget>(k("tutar"))->text(), k("10"));
+    gorunen<TextBoxWidget>(k("tutar"))->lineEdit()->setFocus();
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), bul<TextBoxWidget>(k("kur"))->lineEdit()) << "the rate follows the amount";
+    EXPECT_EQ(QApplication::focusWidget(), gorunen<TextBoxWidget>(k("kur"))->lineEdit()) << "the rate follows the amount";
     tikla(k("cariAlani"));
     liste = bekleBul<QListView>(k("cariListesi"));
     ASSERT_TRUE(bekleyin([&] { return liste->model()->rowCount() == 2; }));
     satiraTikla(liste, 1);
     ASSERT_TRUE(bekleyin([&] { return etiket(k("cariAlaniMetni")) == k("Ceren Gıda"); }));
-    EXPECT_EQ(bul(k("kur")), nullptr);
+    EXPECT_EQ(gorunen(k("kur")), nullptr);
 
     tikla(k("tarihAlani"));
     ASSERT_TRUE(bekleyin([&] { return ustDialog(k("tarihSecici")) != nullptr; }));
     const QDate gun(2026, 3, 9);
-    bul<QCalendarWidget>(k("takvim"))->setSelectedDate(gun);
+    gorunen<QCalendarWidget>(k("takvim"))->setSelectedDate(gun);
     tikla(k("sec"));
     ASSERT_TRUE(bekleyin([&] { return etiket(k("tarihAlaniMetni")) == k("09.03.2026"); }));
 
@@ -175,8 +193,8 @@ TEST_F(MahsupTest, MenuSayfasiKalirCariSecilirTarihDegisir)
     EXPECT_EQ(alan(kEkle, "aciklama"), "Açılış");
     // It stays, empties the amount and description, keeps the account and the date.
     EXPECT_EQ(sayfaAdi(), QString());
-    EXPECT_EQ(bul<TextBoxWidget>(k("tutar"))->text(), QString());
-    EXPECT_EQ(bul<TextBoxWidget>(k("aciklama"))->text(), QString());
+    EXPECT_EQ(gorunen<TextBoxWidget>(k("tutar"))->text(), QString());
+    EXPECT_EQ(gorunen<TextBoxWidget>(k("aciklama"))->text(), QString());
     EXPECT_EQ(etiket(k("cariAlaniMetni")), k("Ceren Gıda"));
     EXPECT_EQ(etiket(k("tarihAlaniMetni")), k("09.03.2026"));
 }
@@ -189,17 +207,17 @@ TEST_F(MahsupTest, IkinciBasisBeklerkenYokSayilir)
     auto a = dialog(cari(3, "Ceren Gıda", 1));
     auto* tutar = bekleBul<TextBoxWidget>(k("tutar"));
     ASSERT_TRUE(bekleyin([&] { return tutar->lineEdit()->hasFocus(); })) << "the amount takes the keyboard";
-    harfler(tutar->lineEdit(), k("5"));
-    auto* kaydet = bul<QPushButton>(k("kaydet"));
+    harfleriYaz(tutar->lineEdit(), k("5"));
+    auto* kaydet = gorunen<QPushButton>(k("kaydet"));
     QTest::mouseDClick(kaydet, Qt::LeftButton, {}, kaydet->rect().center());
-    tikla(kaydet);
+    yineTikla(kaydet);
     EXPECT_FALSE(kaydet->isEnabled());
-    EXPECT_NE(bul(k("kaydetGostergesi")), nullptr) << "the progress circle replaces the icon";
+    EXPECT_NE(gorunen(k("kaydetGostergesi")), nullptr) << "the progress circle replaces the icon";
     QTest::keyClick(tutar->lineEdit(), Qt::Key_Return);
     QTest::keyClick(tutar->lineEdit(), Qt::Key_Return);
-    auto* m = bul<CariMahsup>(k("cariMahsup"));
+    auto* m = gorunen<CariMahsup>(k("cariMahsup"));
     if (m) m->_kaydet();  // a second call must not send again either
-    ASSERT_TRUE(bekleyin([&] { return a.bitti(); }));
+    ASSERT_TRUE(bekleyin([&] { return a.hazir(); }));
     QTest::qWait(100);
     EXPECT_EQ(server.count(kEkle), 1);
 }
@@ -233,8 +251,8 @@ TEST_F(MahsupTest, TabUstDialogdanCikmaz)
         }
         return gorulen;
     };
-    ASSERT_TRUE(bekleyin([&] { return QApplication::focusWidget() == bul<TextBoxWidget>(k("tutar"))->lineEdit(); }));
-    bul(k("kaydet"))->setFocus();
+    ASSERT_TRUE(bekleyin([&] { return QApplication::focusWidget() == gorunen<TextBoxWidget>(k("tutar"))->lineEdit(); }));
+    gorunen(k("kaydet"))->setFocus();
     const QSet<QString> ileri = dolas(mahsupRotasi, Qt::NoModifier, 14);
     for (const char* ad : {"cariAlani", "borcKaydi", "tutar", "kur", "aciklama", "tarihAlani", "kaydet"})
         EXPECT_TRUE(ileri.contains(k(ad))) << ad << " is reached going round";

@@ -20,12 +20,12 @@ protected:
         server.setReply("/api/Cari/SiradakiKod", FakeApiServer::ok(R"("C-0042")"));
         server.setHandler(kKaydet, [](const FakeApiServer::Istek& i) { return FakeApiServer::ok(i.field("data")); });
     }
-    // The editor as a dialog page; its result lands in `sonuc`.
-    Arkaplan<QVariant> ac(std::optional<EntCari> cari)
+    // The editor as a dialog page and its result once closed.
+    Sonuc<QVariant> ac(std::optional<EntCari> cari)
     {
-        Arkaplan<QVariant> a(ShowDialogs::instance().showDialogPage(new CariYonetim(std::move(cari)), false, 6, 3));
-        EXPECT_TRUE(bekleyin([&] { return server.count("/api/FiyatListesi/Listele") == 1 && bul<NewDropdownWidget>(k("fiyatListesi")) &&
-                                          bul<NewDropdownWidget>(k("fiyatListesi"))->count() == 3; }));
+        Sonuc<QVariant> a = baslat(ShowDialogs::instance().showDialogPage(new CariYonetim(std::move(cari)), false, 6, 3));
+        EXPECT_TRUE(bekleyin([&] { return server.count("/api/FiyatListesi/Listele") == 1 && gorunen<NewDropdownWidget>(k("fiyatListesi")) &&
+                                          gorunen<NewDropdownWidget>(k("fiyatListesi"))->count() == 3; }));
         return a;
     }
     static EntCari mevcut()
@@ -45,8 +45,8 @@ TEST_F(YonetimTest, YeniCariSiradakiKodlaKaydedilir)
 {
     auto a = ac(std::nullopt);
     EXPECT_EQ(etiket(k("dialogBasligiMetni")), k("Yeni Cari"));
-    ASSERT_TRUE(bekleyin([&] { return bul<TextBoxWidget>(k("cariKodu"))->text() == k("C-0042"); }));
-    auto* liste = bul<NewDropdownWidget>(k("fiyatListesi"));
+    ASSERT_TRUE(bekleyin([&] { return gorunen<TextBoxWidget>(k("cariKodu"))->text() == k("C-0042"); }));
+    auto* liste = gorunen<NewDropdownWidget>(k("fiyatListesi"));
     EXPECT_EQ(liste->itemText(0), k("Yok (stok kartı fiyatı)"));
     EXPECT_EQ(liste->itemText(1), k("Bayi  (Satış)"));
     EXPECT_EQ(liste->itemText(2), k("Eski  (Alış, pasif)"));
@@ -64,7 +64,7 @@ TEST_F(YonetimTest, YeniCariSiradakiKodlaKaydedilir)
     liste->setFocus();
     QTest::keyClick(liste, Qt::Key_Down);  // the user picks "Bayi"
     tikla(k("kaydet"));
-    ASSERT_TRUE(bekleyin([&] { return a.bitti(); }));
+    ASSERT_TRUE(bekleyin([&] { return a.hazir(); }));
     const std::string data = alan(kKaydet, "data");
     EXPECT_NE(data.find(R"("id":0)"), std::string::npos) << data;
     EXPECT_NE(data.find(R"("cariKodu":"C-0042")"), std::string::npos) << data;
@@ -72,8 +72,8 @@ TEST_F(YonetimTest, YeniCariSiradakiKodlaKaydedilir)
     EXPECT_NE(data.find(R"("cariTipi":null)"), std::string::npos) << data;
     EXPECT_NE(data.find(R"("fiyatListeId":7)"), std::string::npos) << data;
     EXPECT_NE(data.find(R"("dovizTuru":1)"), std::string::npos) << data;
-    ASSERT_TRUE(a.sonuc->value().canConvert<EntCari>());
-    EXPECT_EQ(a.sonuc->value().value<EntCari>().unvan, k(" Yeni Ünvan "));
+    ASSERT_TRUE(a.deger->value().canConvert<EntCari>());
+    EXPECT_EQ(a.deger->value().value<EntCari>().unvan, k(" Yeni Ünvan "));
     EXPECT_EQ(snackMetni(), k("İşlem başarıyla tamamlandı!"));
     EXPECT_EQ(snackRengi(), ShowDialogs::yesil);
 }
@@ -87,7 +87,7 @@ TEST_F(YonetimTest, YazilanKodSonGelenKodlaEzilmez)
     yaz(k("cariKodu"), k("X-1"));
     ASSERT_TRUE(bekleyin([&] { return server.count("/api/Cari/SiradakiKod") == 1; }));
     QTest::qWait(600);
-    EXPECT_EQ(bul<TextBoxWidget>(k("cariKodu"))->text(), k("X-1"));
+    EXPECT_EQ(gorunen<TextBoxWidget>(k("cariKodu"))->text(), k("X-1"));
 }
 
 TEST_F(YonetimTest, TLdenDolaraSoruHayirKaydetmez)
@@ -95,20 +95,20 @@ TEST_F(YonetimTest, TLdenDolaraSoruHayirKaydetmez)
     auto a = ac(mevcut());
     EXPECT_EQ(etiket(k("dialogBasligiMetni")), k("Eda Tekstil"));
     EXPECT_EQ(server.count("/api/Cari/SiradakiKod"), 0);
-    EXPECT_EQ(bul<NewDropdownWidget>(k("fiyatListesi"))->currentIndex(), 0);  // its list is not loaded
+    EXPECT_EQ(gorunen<NewDropdownWidget>(k("fiyatListesi"))->currentIndex(), 0);  // its list is not loaded
     tikla(k("dovizDolar"));
     EXPECT_TRUE(etiket(k("dovizNotu")).startsWith(k("Hesap Dolar tutulur.")));
     tikla(k("kaydet"));
     basDialogda(k("alert"), k("hayir"));
     QTest::qWait(100);
     EXPECT_EQ(server.count(kKaydet), 0);
-    EXPECT_FALSE(a.bitti());
+    EXPECT_FALSE(a.hazir());
 
     tikla(k("kaydet"));
     ASSERT_TRUE(bekleyin([&] { return uyariMi(nav->top()); }));
     EXPECT_EQ(uyariOku(nav->top()).baslik, k("Cari Dolar'a çevrilecek"));
     basDialogda(k("alert"), k("evet"));
-    ASSERT_TRUE(bekleyin([&] { return a.bitti(); }));
+    ASSERT_TRUE(bekleyin([&] { return a.hazir(); }));
     const std::string data = alan(kKaydet, "data");
     EXPECT_NE(data.find(R"("dovizTuru":2)"), std::string::npos) << data;
     EXPECT_NE(data.find(R"("fiyatListeId":99)"), std::string::npos) << data;  // the stored list stays
@@ -136,7 +136,7 @@ TEST_F(YonetimTest, SorulmayanParaBirimiDegisiklikleri)
         if (!s.cari) yaz(k("unvan"), k("Fatih Ltd"));
         for (const char* t : s.tiklar) tikla(k(t));
         tikla(k("kaydet"));
-        ASSERT_TRUE(bekleyin([&] { return a.bitti(); }));
+        ASSERT_TRUE(bekleyin([&] { return a.hazir(); }));
         EXPECT_EQ(server.count(kKaydet), 1);
     }
 }
@@ -149,28 +149,28 @@ TEST_F(YonetimTest, IlkAlanOdaktaCiftTiklamaVeIkiEnterTekIstek)
         return r;
     });
     auto a = ac(mevcut());
-    auto* kod = bul<TextBoxWidget>(k("cariKodu"));
+    auto* kod = gorunen<TextBoxWidget>(k("cariKodu"));
     ASSERT_TRUE(bekleyin([&] { return kod->lineEdit()->hasFocus(); })) << "the first field takes the keyboard";
     // Tab keeps the form's order to its end, also after the price lists came and rebuilt the list.
-    bul<TextBoxWidget>(k("tckn"))->lineEdit()->setFocus();
+    gorunen<TextBoxWidget>(k("tckn"))->lineEdit()->setFocus();
     for (const char* ad : {"dovizTL", "fiyatListesi", "kaydet"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), k(ad));
     }
 
-    auto* kaydet = bul<QPushButton>(k("kaydet"));
+    auto* kaydet = gorunen<QPushButton>(k("kaydet"));
     QTest::mouseDClick(kaydet, Qt::LeftButton, {}, kaydet->rect().center());
-    tikla(kaydet);
+    yineTikla(kaydet);
     EXPECT_FALSE(kaydet->isEnabled()) << "off from the first click until the answer";
-    EXPECT_TRUE(bul(k("kaydetGostergesi")) != nullptr) << "a progress circle on the button";
-    auto* unvan = bul<TextBoxWidget>(k("unvan"))->lineEdit();
+    EXPECT_TRUE(gorunen(k("kaydetGostergesi")) != nullptr) << "a progress circle on the button";
+    auto* unvan = gorunen<TextBoxWidget>(k("unvan"))->lineEdit();
     QTest::keyClick(unvan, Qt::Key_Return);
     QTest::keyClick(unvan, Qt::Key_Return);
-    ASSERT_TRUE(bekleyin([&] { return a.bitti(); }));
+    ASSERT_TRUE(bekleyin([&] { return a.hazir(); }));
     QTest::qWait(100);
     EXPECT_EQ(server.count(kKaydet), 1);
-    EXPECT_EQ(a.sonuc->value().value<EntCari>().id, 5);
+    EXPECT_EQ(a.deger->value().value<EntCari>().id, 5);
 }
 
 TEST_F(YonetimTest, KayitReddedilinceFormAcikKalir)
@@ -180,7 +180,7 @@ TEST_F(YonetimTest, KayitReddedilinceFormAcikKalir)
     tikla(k("kaydet"));
     ASSERT_TRUE(bekleyin([&] { return server.count(kKaydet) == 1 && !gozcu.uyarilar.empty(); }));
     QTest::qWait(100);
-    EXPECT_FALSE(a.bitti());
+    EXPECT_FALSE(a.hazir());
     EXPECT_NE(ustDialog(k("cariYonetim")), nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include "library/widgets/grafik/grafik.ortak.h"
 
 #include <QElapsedTimer>
+#include <QVariantAnimation>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -192,9 +193,12 @@ TEST(CubukGrafik, AnimasyonIlkGorunusteYokSonraVar)
     EXPECT_TRUE(g.animasyonSuruyor());
     const double hedef = g.hedefGorunumler(1)[0].yukseklik;
     EXPECT_DOUBLE_EQ(g.cubukYerleri(1)[0].height(), once);  // starts at the old look
-    QTest::qWait(225);
+    // Ease-out: past the linear midpoint at half time. The animation is put at its half by hand,
+    // as a loaded machine's event loop can lag any wait behind the animation's clock.
+    auto* animasyon = g.findChild<QVariantAnimation*>();
+    ASSERT_NE(animasyon, nullptr);
+    animasyon->setCurrentTime(CubukGrafikTemel::animasyonMs / 2);
     const double arada = g.cubukYerleri(1)[0].height();
-    // Ease-out: past the linear midpoint at half time.
     EXPECT_GT(arada, once + (hedef - once) * 0.6);
     EXPECT_LT(arada, hedef);
     QElapsedTimer t;

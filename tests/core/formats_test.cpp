@@ -1,10 +1,18 @@
 #include "library/classes/islemler.h"
+#include "library/classes/tutar.okuma.h"
+#include "library/rapor/rapor.bicim.h"
 
 #include <QDateTime>
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <ctime>
+#include <iomanip>
+#include <limits>
+#include <random>
 
 namespace {
 
@@ -52,6 +60,180 @@ TEST(FiyatFormat, DoesNotFollowTheDefaultLocale)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(Islemler::fiyatFormat(QStringLiteral("1234.567")), QStringLiteral("1.234,57"));
     QLocale::setDefault(eski);
+}
+
+// The money text worked out the long way from the shortest decimal text of the number: the
+// rounding as written and the grouping, character by character.
+QString paraUzunYoldan(double d)
+{
+    if (!std::isfinite(d)) d = 0;
+    char b[400];
+    const auto son = std::to_chars(b, b + sizeof b, std::fabs(d), std::chars_format::fixed).ptr;
+    QString metin = QString::fromLatin1(b, son - b);
+    if (!metin.contains(QLatin1Char('.'))) metin += QLatin1Char('.');
+    metin += QStringLiteral("000");
+    const qsizetype nokta = metin.indexOf(QLatin1Char('.'));
+    QString rakamlar = QLatin1Char('0') + metin.left(nokta) + metin.mid(nokta + 1, 2);
+    if (metin[nokta + 3] >= QLatin1Char('5')) {
+        for (qsizetype i = rakamlar.size() - 1; i >= 0; --i) {
+            if (rakamlar[i] != QLatin1Char('9')) {
+                rakamlar[i] = QChar(rakamlar[i].unicode() + 1);
+                break;
+            }
+            rakamlar[i] = QLatin1Char('0');
+        }
+    }
+    QString tam = rakamlar.left(rakamlar.size() - 2);
+    while (tam.size() > 1 && tam.startsWith(QLatin1Char('0'))) tam.remove(0, 1);
+    for (qsizetype i = tam.size() - 3; i > 0; i -= 3) tam.insert(i, QLatin1Char('.'));
+    const QString sonuc = tam + QLatin1Char(',') + rakamlar.right(2);
+    const bool sifir = std::all_of(rakamlar.begin(), rakamlar.end(), [](QChar c) { return c == QLatin1Char('0'); });
+    return (d < 0 && !sifir ? QStringLiteral("-") : QString()) + sonuc;
+}
+
+// Amounts around every edge the quick path has: whole cents, halves of a cent (exact and a
+// binary step either side), ties at three places, every magnitude up to where the exact path
+// takes over, and both signs.
+std::vector<double> sinanacakTutarlar()
+{
+    std::vector<double> v;
+    for (int k = -12000; k <= 12000; ++k) {
+        v.push_back(k / 100.0);
+        v.push_back(k / 1000.0);
+        v.push_back((k + 0.5) / 100.0);
+        v.push_back((k + 0.5) / 1000.0);
+        v.push_back(std::nextafter((k + 0.5) / 100.0, 1e300));
+        v.push_back(std::nextafter((k + 0.5) / 100.0, -1e300));
+        v.push_back(k / 16.0);
+    }
+    std::mt19937_64 rng(20261216);
+    std::uniform_real_distribution<double> us(-9.0, 17.0);
+    for (int i = 0; i < 30000; ++i) {
+        const double x = std::pow(10.0, us(rng));
+        v.push_back(i % 2 ? -x : x);
+        v.push_back(std::round(x * 100) / 100);  // a typed amount
+        v.push_back(std::round(x * 1000 + 0.5) / 1000 - 0.0005);
+    }
+    for (double p = 1; p < 1e22; p *= 10) {
+        v.insert(v.end(), {p, p - 0.005, p - 0.01, -p + 0.005, p * 0.999999999});
+    }
+    return v;
+}
+
+TEST(FiyatFormat, NumbersEdgesOfRoundingAndGrouping)
+{
+    struct Vaka {
+        double deger;
+        const char* beklenen;
+    };
+    const Vaka vakalar[] = {
+        {0, "0,00"},
+        {-0.0, "0,00"},
+        {-0.004, "0,00"},          // no minus on a zero
+        {-0.005, "-0,01"},
+        {0.005, "0,01"},           // the half of a cent rounds up, as written
+        {0.0049999, "0,00"},
+        {1.005, "1,01"},           // binary 1.00499999...: rounded as written
+        {2.675, "2,68"},
+        {1.125, "1,13"},           // an exact binary half
+        {-1.005, "-1,01"},
+        {0.994999, "0,99"},
+        {999.995, "1.000,00"},     // the carry reaches a new group
+        {999.99, "999,99"},
+        {1000, "1.000,00"},
+        {-1234567.891, "-1.234.567,89"},
+        {100000, "100.000,00"},
+        {123456789.125, "123.456.789,13"},
+        {9999999999999.99, "9.999.999.999.999,99"},
+        {12345678901234.56, "12.345.678.901.234,56"},
+        {1e15, "1.000.000.000.000.000,00"},
+        {1e21, "1.000.000.000.000.000.000.000,00"},
+        {-2e20, "-200.000.000.000.000.000.000,00"},
+        {std::nan(""), "0,00"},
+        {-INFINITY, "0,00"},
+    };
+    for (const Vaka& v : vakalar) {
+        EXPECT_EQ(Islemler::fiyatFormat(v.deger), QString::fromUtf8(v.beklenen)) << v.deger;
+        EXPECT_EQ(Islemler::fiyatFormat(QVariant(v.deger)), QString::fromUtf8(v.beklenen)) << v.deger;
+        EXPECT_EQ(paraTL(v.deger), QString::fromUtf8(v.beklenen) + QStringLiteral(" ₺")) << v.deger;
+        EXPECT_EQ(paraDoviz(2, v.deger), QString::fromUtf8(v.beklenen) + QStringLiteral(" $")) << v.deger;
+    }
+}
+
+TEST(FiyatFormat, QuickTextEqualsTheLongWayForEveryAmount)
+{
+    int farkli = 0;
+    for (const double d : sinanacakTutarlar()) {
+        const QString uzun = paraUzunYoldan(d);
+        if (Islemler::fiyatFormat(d) != uzun || paraTL(d) != uzun + QStringLiteral(" ₺")) {
+            if (++farkli <= 10) ADD_FAILURE() << std::setprecision(17) << d << ": " << qPrintable(Islemler::fiyatFormat(d)) << " / " << qPrintable(uzun);
+        }
+    }
+    EXPECT_EQ(farkli, 0);
+}
+
+// Quantities and percentages as the Turkish locale writes them, the zeros of the places dropped.
+QString miktarYereldenYoldan(double x)
+{
+    static const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    if (!std::isfinite(x)) x = 0;
+    QString s = tr.toString(x, 'f', 3).replace(tr.negativeSign(), QStringLiteral("-"));
+    if (s.contains(QLatin1Char(','))) {
+        while (s.endsWith(QLatin1Char('0'))) s.chop(1);
+        if (s.endsWith(QLatin1Char(','))) s.chop(1);
+    }
+    return s == QStringLiteral("-0") ? QStringLiteral("0") : s;
+}
+QString yuzdeYereldenYoldan(double x)
+{
+    QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    tr.setNumberOptions(QLocale::OmitGroupSeparator);
+    if (!std::isfinite(x)) x = 0;
+    QString s = tr.toString(x, 'f', 1).replace(tr.negativeSign(), QStringLiteral("-"));
+    return QLatin1Char('%') + (s == QStringLiteral("-0,0") ? QStringLiteral("0,0") : s);
+}
+
+// What an input box offers for editing: Turkish, no digit lost, and read back to the same value by
+// the amount reader every box uses.
+TEST(GirdiMetni, TurkishTextThatReadsBackTheSame)
+{
+    const std::pair<double, const char*> vakalar[] = {
+        {174.65, "174,65"},     {38.25, "38,25"},         {38.2512, "38,2512"}, {41.5, "41,50"},     {42, "42,00"},
+        {0, "0,00"},            {-0.0, "0,00"},           {10275.58, "10.275,58"}, {1234567.5, "1.234.567,50"},
+        {-1500, "-1.500,00"},   {0.125, "0,125"},         {1e-7, "0,0000001"},  {999, "999,00"},      {1000, "1.000,00"},
+    };
+    for (const auto& [deger, beklenen] : vakalar) {
+        const QString m = Islemler::girdiMetni(deger);
+        EXPECT_EQ(m, QString::fromUtf8(beklenen)) << deger;
+        EXPECT_EQ(Tutar::okuSifir(m), deger) << beklenen;
+    }
+    EXPECT_EQ(Islemler::girdiMetni(std::numeric_limits<double>::quiet_NaN()), QStringLiteral("0,00"));
+}
+
+TEST(RaporBicimleri, QuantityAndPercentEqualTheLocaleForEveryValue)
+{
+    int farkli = 0;
+    std::vector<double> v = sinanacakTutarlar();
+    v.insert(v.end(), {0.0625, -0.0625, 0.1875, 1.0005, 2.0005, -0.0005, 0.00049, 0.05, 0.25, -0.25, 0.35, 1e17, NAN, INFINITY});
+    for (const double x : v) {
+        const QString m = miktarYereldenYoldan(x), y = yuzdeYereldenYoldan(x);
+        if (miktarFormat(x) != m || yuzde(x) != y) {
+            if (++farkli <= 10)
+                ADD_FAILURE() << std::setprecision(17) << x << ": " << qPrintable(miktarFormat(x)) << " / " << qPrintable(m) << "  "
+                              << qPrintable(yuzde(x)) << " / " << qPrintable(y);
+        }
+    }
+    EXPECT_EQ(farkli, 0);
+}
+
+TEST(RaporBicimleri, ShortDateEqualsThePatternForEveryYear)
+{
+    for (qint64 gun = QDate(1, 1, 1).toJulianDay(); gun <= QDate(9999, 12, 31).toJulianDay(); gun += 997) {
+        const QDate t = QDate::fromJulianDay(gun);
+        EXPECT_EQ(tarihKisa(std::optional<QDate>(t)), t.toString(QStringLiteral("dd.MM.yyyy")));
+    }
+    for (const QDate t : {QDate(5, 1, 9), QDate(999, 12, 31), QDate(10000, 1, 1), QDate(-44, 3, 15), QDate(2024, 2, 29)})
+        EXPECT_EQ(tarihKisa(std::optional<QDate>(t)), t.toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 struct TarihVaka {

@@ -36,7 +36,8 @@ start_window_manager
 
 step "sample server"
 start_bg "$BIN/velor-sample-server" --port-file "$E2E_WORK/port" \
-  --settings "$XDG_CONFIG_HOME/VelorDervo/VelorDervo.ini" --request-log "$E2E_WORK/requests.log" >/dev/null
+  --settings "$XDG_CONFIG_HOME/VelorDervo/VelorDervo.ini" --request-log "$E2E_WORK/requests.log" \
+  --delay "${VELOR_E2E_GECIKME:-0}" >/dev/null
 until_true test -s "$E2E_WORK/port" || fail "the sample server did not start"
 
 step "program window"
@@ -47,7 +48,8 @@ find_window() {
   E2E_WINDOW=$(xdotool search --onlyvisible --pid "$E2E_PROGRAM_PID" --name '^Velor Dervo$' 2>/dev/null | head -n 1)
   [ -n "$E2E_WINDOW" ]
 }
-until_true find_window || fail "no window appeared"
+# The sanitizer build on a loaded machine can take most of a minute to show its first window.
+E2E_TIMEOUT=$((E2E_TIMEOUT * 4)) until_true find_window || fail "no window appeared"
 E2E_WINDOW=$(xdotool search --onlyvisible --pid "$E2E_PROGRAM_PID" --name '^Velor Dervo$' | head -n 1)
 
 # Typed at once, as a person does when the window appears: the first empty field must have the
@@ -70,7 +72,8 @@ tab_to "Aktif Oturumlar"
 keys space
 wait_request /api/Oturum/Listele
 
-for path in "$HERE"/paths/*.sh; do
+# VELOR_E2E_YOLLAR=GLOB runs only the paths whose file names match (10-* for the accounts).
+for path in "$HERE"/paths/${VELOR_E2E_YOLLAR:-*}.sh; do
   [ -e "$path" ] || continue
   source "$path"
 done

@@ -138,7 +138,8 @@ TEST_F(HomeTest, EveryOtherEntryBuildsItsPageAfreshTheSameEntryKeepsIt)
         const char* modul;
         int ilk, ikinci;
         const char* ikinciBaslik;
-    } ciftler[] = {{"fatura", 112, 111, "Alış Faturası"}, {"kasa", 121, 122, "Ödeme"}};
+        const char* ikinciGovde;  // the page's own title: the purchase list names itself in the plural
+    } ciftler[] = {{"fatura", 112, 111, "Alış Faturası", "Alış Faturaları"}, {"kasa", 121, 122, "Ödeme", "Ödeme"}};
     for (const auto& c : ciftler) {
         SCOPED_TRACE(c.ikinciBaslik);
         drawerdanSec(QString::fromLatin1(c.modul), c.ilk);
@@ -149,7 +150,7 @@ TEST_F(HomeTest, EveryOtherEntryBuildsItsPageAfreshTheSameEntryKeepsIt)
         EXPECT_FALSE(ilk) << "the page of the previous entry must go";
         ASSERT_TRUE(a->govdeSayfasi());
         EXPECT_EQ(baslik(a), QString::fromUtf8(c.ikinciBaslik));
-        EXPECT_EQ(govdeMetni(a), QString::fromUtf8(c.ikinciBaslik));
+        EXPECT_EQ(govdeMetni(a), QString::fromUtf8(c.ikinciGovde));
         EXPECT_EQ(a->seciliSayfa()->id, c.ikinci);
         EXPECT_TRUE(bul<DrawerMenuItem>(drawer(), QStringLiteral("sayfa_%1").arg(c.ikinci))->secili());
         EXPECT_FALSE(bul<DrawerMenuItem>(drawer(), QStringLiteral("sayfa_%1").arg(c.ilk))->secili());

@@ -155,6 +155,28 @@ TEST_F(KasaDurumuTest, HareketSatirlariVeFiltre)
     EXPECT_EQ(s->findChild<QLabel*>(k("bosMetni"))->text(), "Hareket yok.");
 }
 
+// A movement the server dates in UTC shows that day whatever the local zone, as the statement
+// does; one without a zone shows as written.
+TEST_F(KasaDurumuTest, UtcTarihliHareketUtcGunuyleGorunur)
+{
+    const QByteArray eskiTz = qgetenv("TZ");
+    const bool tzVardi = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "Europe/Istanbul");  // UTC+3: converted, 23:30 UTC would be the next day
+    tzset();
+    server.setReply(kKasalar, FakeApiServer::ok(R"([{"id":1,"ad":"Merkez","tur":1}])"));
+    server.setReply(kHareketler, FakeApiServer::ok(R"([
+        {"tur":2,"tutar":10,"tarih":"2024-03-05T23:30:00Z","aciklama":"Kira","belgeTur":4,"kasaAdi":"Merkez"},
+        {"tur":2,"tutar":10,"tarih":"2024-03-05T23:30:00","aciklama":"Su","belgeTur":4,"kasaAdi":"Merkez"}])"));
+    KasaHareketleri* s = acHareket(1);
+    KasaListesi* l = s->liste();
+    ASSERT_EQ(l->satirModeli()->rowCount(), 2);
+    EXPECT_EQ(satir(l, 0).altYazi, "Merkez • 05.03.2024 • Kira");
+    EXPECT_EQ(satir(l, 1).altYazi, "Merkez • 05.03.2024 • Su");
+    if (tzVardi) qputenv("TZ", eskiTz);
+    else qunsetenv("TZ");
+    tzset();
+}
+
 // Against the sample books: a saved transfer shows two halves, undone from the movement list
 // after the confirmation, and both halves are gone after the reload.
 TEST_F(KasaDurumuTest, AktarimGeriAlinirIkiYarisiDeGider)
@@ -164,12 +186,12 @@ TEST_F(KasaDurumuTest, AktarimGeriAlinirIkiYarisiDeGider)
     nav->pushRoute(durum);
     ASSERT_TRUE(bekleyin([&] { return durum->tamamlananYukleme() > 0; }));
     tikla(durum->findChild<QPushButton*>(k("kasalarArasiAktar")));
-    ASSERT_TRUE(bekleyin([&] { return ustDialog("kasaVirmanDialog") != nullptr; }));
-    QWidget* d = ustDialog("kasaVirmanDialog");
+    ASSERT_TRUE(bekleyin([&] { return acikIcerik("kasaVirmanDialog") != nullptr; }));
+    QWidget* d = acikIcerik("kasaVirmanDialog");
     yaz(d->findChild<QLineEdit*>(k("tutar")), "12,34");
     yaz(d->findChild<QLineEdit*>(k("aciklama")), "Geri alınacak");
     tikla(d->findChild<QPushButton*>(k("aktar")));
-    ASSERT_TRUE(bekleyin([&] { return ustDialog("kasaVirmanDialog") == nullptr && server.count("/api/Kasa/VirmanKaydet") == 1; }));
+    ASSERT_TRUE(bekleyin([&] { return acikIcerik("kasaVirmanDialog") == nullptr && server.count("/api/Kasa/VirmanKaydet") == 1; }));
     ASSERT_TRUE(snackMetni().startsWith("Aktarım #")) << snackMetni().toStdString();
     const QString no = snackMetni().mid(9, snackMetni().indexOf(':') - 9);
 
@@ -184,7 +206,8 @@ TEST_F(KasaDurumuTest, AktarimGeriAlinirIkiYarisiDeGider)
     for (int i = 0; i < h->hareketler().size(); ++i)
         if (h->hareketler()[i].virmanMi() && QString::number(h->hareketler()[i].belgeId.value_or(0)) == no) satirNo = i;
     const int once = h->tamamlananYukleme();
-    ASSERT_TRUE(menudenSec(h->liste(), satirNo, "Aktarımı geri al"));
+    satiraSagTikla(h->liste(), satirNo);
+    ASSERT_NO_FATAL_FAILURE(menudenSec(k("Aktarımı geri al")));
     const auto [baslik, metin] = onayla();
     EXPECT_EQ(baslik, "Aktarım #" + no + " geri alınsın mı?");
     EXPECT_EQ(metin, "Geri alınacak\n\nİki kasadaki hareket de silinir.");
@@ -229,8 +252,8 @@ TEST_F(KasaDurumuTest, EkranGoruntuleri)
             }
             if (ad == "virmanlar") {
                 tikla(s->findChild<QPushButton*>(k("yeniAktarim")));
-                bekleyin([&] { return ustDialog("kasaVirmanDialog") != nullptr; });
-                yaz(ustDialog("kasaVirmanDialog")->findChild<QLineEdit*>(k("tutar")), "100000");
+                bekleyin([&] { return acikIcerik("kasaVirmanDialog") != nullptr; });
+                yaz(acikIcerik("kasaVirmanDialog")->findChild<QLineEdit*>(k("tutar")), "100000");
                 dur(300);
                 resim(nav.get(), QStringLiteral("kasa_virman_dialog_%1").arg(genislik));
                 nav->closeRoute(nav->top());

@@ -33,8 +33,8 @@ protected:
     QWidget* yeniKasaDialogu(KasaTanimlari* s)
     {
         tikla(s->findChild<QPushButton*>(k("yeniKasa")));
-        EXPECT_TRUE(bekleyin([&] { return ustDialog("kasaDialog") != nullptr; }));
-        return ustDialog("kasaDialog");
+        EXPECT_TRUE(bekleyin([&] { return acikIcerik("kasaDialog") != nullptr; }));
+        return acikIcerik("kasaDialog");
     }
     QWidget* virmanDialogu()
     {
@@ -42,8 +42,8 @@ protected:
         nav->pushRoute(s);
         EXPECT_TRUE(bekleyin([&] { return s->tamamlananYukleme() > 0; }));
         tikla(s->findChild<QPushButton*>(k("yeniAktarim")));
-        EXPECT_TRUE(bekleyin([&] { return ustDialog("kasaVirmanDialog") != nullptr; }));
-        return ustDialog("kasaVirmanDialog");
+        EXPECT_TRUE(bekleyin([&] { return acikIcerik("kasaVirmanDialog") != nullptr; }));
+        return acikIcerik("kasaVirmanDialog");
     }
     TahsilatOdeme* acTahsilat(bool tahsilat, std::optional<EntCari> cari = std::nullopt)
     {
@@ -53,6 +53,14 @@ protected:
         return s;
     }
     static QLineEdit* kutu(QWidget* w, const char* ad) { return w->findChild<TextBoxWidget*>(k(ad))->lineEdit(); }
+    static EntCari liraCari()
+    {
+        EntCari c;
+        c.id = 5;
+        c.unvan = QStringLiteral("Kira Evi");
+        c.dovizTuru = 1;
+        return c;
+    }
     static EntCari dolarCari()
     {
         EntCari c;
@@ -99,10 +107,10 @@ TEST_F(KasaKayitTest, YeniKasaAcilisBakiyesiTablosu)
             EXPECT_EQ(server.count(kKaydet), once);
             EXPECT_EQ(d->findChild<QLabel*>(k("hata"))->text(), k(c.hata));
             tikla(d->findChild<QPushButton*>(k("vazgec")));
-            ASSERT_TRUE(bekleyin([&] { return ustDialog("kasaDialog") == nullptr; }));
+            ASSERT_TRUE(bekleyin([&] { return acikIcerik("kasaDialog") == nullptr; }));
             continue;
         }
-        ASSERT_TRUE(bekleyin([&] { return ustDialog("kasaDialog") == nullptr && server.count(kKaydet) == once + 1; }));
+        ASSERT_TRUE(bekleyin([&] { return acikIcerik("kasaDialog") == nullptr && server.count(kKaydet) == once + 1; }));
         const std::string veri = server.requests(kKaydet).back().field("data");
         EXPECT_NE(veri.find(std::string("\"acilisBakiye\":") + c.gonderilen), std::string::npos) << veri;
         EXPECT_NE(veri.find("\"aktif\":true"), std::string::npos) << veri;
@@ -136,8 +144,8 @@ TEST_F(KasaKayitTest, KasaDuzenleTurEtiketiVeSil)
     resim(nav.get(), "kasa_tanimlari");
 
     satiraTikla(l, 1);
-    ASSERT_TRUE(bekleyin([&] { return ustDialog("kasaDialog") != nullptr; }));
-    QWidget* d = ustDialog("kasaDialog");
+    ASSERT_TRUE(bekleyin([&] { return acikIcerik("kasaDialog") != nullptr; }));
+    QWidget* d = acikIcerik("kasaDialog");
     EXPECT_EQ(d->findChild<QLabel*>(k("baslik"))->text(), "Kasayı Düzenle");
     EXPECT_EQ(d->findChild<QLineEdit*>(k("acilis"))->text(), "1.250,50");
     EXPECT_EQ(d->findChild<QLabel*>(k("aciklamaEtiketi"))->text(), "IBAN / açıklama (isteğe bağlı)");
@@ -150,7 +158,7 @@ TEST_F(KasaKayitTest, KasaDuzenleTurEtiketiVeSil)
     QTest::keyClick(d->findChild<QCheckBox*>(k("aktif")), Qt::Key_Space);
     const int yukleme = s->tamamlananYukleme();
     tikla(d->findChild<QPushButton*>(k("kaydet")));
-    ASSERT_TRUE(bekleyin([&] { return ustDialog("kasaDialog") == nullptr && s->tamamlananYukleme() > yukleme; }));
+    ASSERT_TRUE(bekleyin([&] { return acikIcerik("kasaDialog") == nullptr && s->tamamlananYukleme() > yukleme; }));
     const std::string veri = server.requests(kKaydet).back().field("data");
     EXPECT_NE(veri.find("\"id\":2"), std::string::npos) << veri;
     EXPECT_NE(veri.find("\"acilisBakiye\":1250.5"), std::string::npos) << veri;
@@ -173,7 +181,7 @@ TEST_F(KasaKayitTest, KasaDuzenleTurEtiketiVeSil)
     EXPECT_TRUE(s->liste()->eylemYeri(1).isEmpty());
     satiraTikla(s->liste(), 1);
     dur();
-    EXPECT_EQ(ustDialog("kasaDialog"), nullptr);
+    EXPECT_EQ(acikIcerik("kasaDialog"), nullptr);
 }
 
 TEST_F(KasaKayitTest, VirmanVarsayilanDenetimUyariVeKayit)
@@ -212,7 +220,7 @@ TEST_F(KasaKayitTest, VirmanVarsayilanDenetimUyariVeKayit)
     QTest::keyClick(tutar, Qt::Key_Return);
     QTest::keyClick(tutar, Qt::Key_Return);
     QTest::mouseDClick(d->findChild<QPushButton*>(k("aktar")), Qt::LeftButton);
-    ASSERT_TRUE(bekleyin([&] { return ustDialog("kasaVirmanDialog") == nullptr; }));
+    ASSERT_TRUE(bekleyin([&] { return acikIcerik("kasaVirmanDialog") == nullptr; }));
     dur();
     ASSERT_EQ(server.count(kVirman), 1);
     const auto istek = server.requests(kVirman).front();
@@ -269,7 +277,7 @@ TEST_F(KasaKayitTest, VirmanTekKasaylaAcilmaz)
     EXPECT_EQ(gozcu.uyarilar.front().baslik, "Uyarı");
     EXPECT_EQ(gozcu.uyarilar.front().mesaj, "Aktarım için en az iki kasa gerekli (ör. Nakit ve Banka). Önce kasa ekleyin.");
     dur();
-    EXPECT_EQ(ustDialog("kasaVirmanDialog"), nullptr);
+    EXPECT_EQ(acikIcerik("kasaVirmanDialog"), nullptr);
     EXPECT_EQ(server.count(kVirmanlar), 1);
 }
 
@@ -283,7 +291,7 @@ TEST_F(KasaKayitTest, VirmanNumarasizBasariIkinciKaydaDavetEtmez)
     QWidget* d = virmanDialogu();
     yaz(d->findChild<QLineEdit*>(k("tutar")), "10");
     tikla(d->findChild<QPushButton*>(k("aktar")));
-    ASSERT_TRUE(bekleyin([&] { return ustDialog("kasaVirmanDialog") == nullptr; }));
+    ASSERT_TRUE(bekleyin([&] { return acikIcerik("kasaVirmanDialog") == nullptr; }));
     EXPECT_EQ(server.count(kVirman), 1);
     EXPECT_EQ(snackRengi(), ShowDialogs::turuncu);
     EXPECT_EQ(snackMetni(), "Aktarım kaydedildi, numarası alınamadı. Listeden kontrol edin.");
@@ -312,17 +320,20 @@ TEST_F(KasaKayitTest, TahsilatVeOdemeLiraVeDolar)
     };
     for (const Durum& c : durumlar) {
         SCOPED_TRACE(std::string(c.tahsilat ? "tahsilat " : "ödeme ") + (c.dolar ? "dolar" : "lira"));
-        TahsilatOdeme* s = acTahsilat(c.tahsilat, c.dolar ? std::optional<EntCari>(dolarCari()) : std::nullopt);
+        // A payment goes to an account; a collection from the menu page may come without one.
+        const std::optional<EntCari> cari = c.dolar ? std::optional<EntCari>(dolarCari())
+                                          : c.tahsilat ? std::nullopt : std::optional<EntCari>(liraCari());
+        TahsilatOdeme* s = acTahsilat(c.tahsilat, cari);
         const std::string yol = c.tahsilat ? kTahsilat : kOdeme;
         QWidget* dolarAlani = s->findChild<QWidget*>(k("dolarAlani"));
         EXPECT_EQ(dolarAlani->isVisible(), c.dolar);
         EXPECT_EQ(s->findChild<TextBoxWidget*>(k("tutar"))->ayarlar().labelText, "Tutar (₺)");
         if (c.dolar) {
-            EXPECT_EQ(kutu(s, "kur")->text(), "41.5");
+            EXPECT_EQ(kutu(s, "kur")->text(), "41,50");
             EXPECT_EQ(s->findChild<QLabel*>(k("dolarBilgisi"))->text(),
                       "Dolar carisi: tutar kurla Dolar'a çevrilip cariye işlenir. Kasaya TL girer.");
         } else {
-            EXPECT_EQ(s->findChild<QLabel*>(k("cariMetni"))->text(), "Cari seçmek için dokunun");
+            EXPECT_EQ(s->findChild<QLabel*>(k("cariMetni"))->text(), cari ? "Kira Evi" : "Cari seçmek için dokunun");
         }
         yaz(kutu(s, "tutar"), k(c.tutar));
         if (c.dolar) EXPECT_EQ(s->findChild<QLabel*>(k("dolarBilgisi"))->text(), k(c.bilgi));
@@ -332,7 +343,7 @@ TEST_F(KasaKayitTest, TahsilatVeOdemeLiraVeDolar)
         tikla(s->findChild<QPushButton*>(k("kaydet")));
         ASSERT_TRUE(bekleyin([&] { return server.count(yol) == once + 1 && !s->mesgul(); }));
         const auto istek = server.requests(yol).back();
-        EXPECT_EQ(istek.field("cariId"), c.dolar ? "7" : "0") << "a menu page without an account sends 0";
+        EXPECT_EQ(istek.field("cariId"), c.dolar ? "7" : cari ? "5" : "0") << "a collection without an account sends 0";
         EXPECT_EQ(istek.field("kasaId"), "1") << "the first register is chosen";
         EXPECT_EQ(istek.field("tutar"), c.dolar ? "4150.0" : "1500.75");
         EXPECT_EQ(istek.field("kur"), c.gonderilenKur);
@@ -341,9 +352,28 @@ TEST_F(KasaKayitTest, TahsilatVeOdemeLiraVeDolar)
         // The menu page stays and empties amount and description, keeping account and rate.
         EXPECT_EQ(kutu(s, "tutar")->text(), "");
         EXPECT_EQ(kutu(s, "aciklama")->text(), "");
-        if (c.dolar) EXPECT_EQ(kutu(s, "kur")->text(), "41.5");
+        if (c.dolar) EXPECT_EQ(kutu(s, "kur")->text(), "41,50");
         nav->closeRoute(s);
     }
+}
+
+// Enter on a dollar account's collection before the rate has come: the save waits for it.
+TEST_F(KasaKayitTest, KurYuklenirkenKayitKuruBekler)
+{
+    server.setReply(kKasalar, FakeApiServer::ok(kIkiKasa));
+    server.setReply(kTahsilat, FakeApiServer::ok(R"({"ok":true})"));
+    auto yavas = FakeApiServer::ok(R"({"ok":true,"kur":41.5,"tarih":"2026-03-04"})");
+    yavas.delayMs = 700;
+    server.setReply(kKur, yavas);
+    auto* s = new TahsilatOdeme(true, dolarCari());
+    nav->pushRoute(s);
+    ASSERT_TRUE(bekleyin([&] { return !s->yukleniyor(); }));
+    ASSERT_TRUE(s->kurAliniyor());
+    yaz(kutu(s, "tutar"), k("4150"));
+    QTest::keyClick(kutu(s, "tutar"), Qt::Key_Return);
+    ASSERT_TRUE(bekleyin([&] { return server.count(kTahsilat) == 1 && !s->mesgul(); }));
+    EXPECT_EQ(server.requests(kTahsilat).back().field("kur"), "41.5");
+    EXPECT_EQ(snackMetni(), s->_baslik() + " kaydedildi.");
 }
 
 TEST_F(KasaKayitTest, TahsilatReddiVeCariSecimi)
@@ -354,7 +384,7 @@ TEST_F(KasaKayitTest, TahsilatReddiVeCariSecimi)
     for (const char* t : {"", "0", "abc", "-5"}) {
         yaz(kutu(s, "tutar"), k(t));
         tikla(s->findChild<QPushButton*>(k("kaydet")));
-        EXPECT_EQ(snackMetni(), "Tutar ve kasa seçiniz.") << t;
+        EXPECT_EQ(snackMetni(), "Geçerli bir tutar girin.") << t << ": the register is chosen";
     }
     EXPECT_EQ(server.count(kTahsilat), 0);
     yaz(kutu(s, "tutar"), "10");
@@ -368,10 +398,49 @@ TEST_F(KasaKayitTest, TahsilatReddiVeCariSecimi)
     SayfaBaglantilari::cariSec = []() -> QCoro::Task<std::optional<EntCari>> { co_return dolarCari(); };
     server.setReply(kKur, FakeApiServer::ok(R"({"ok":true,"kur":42,"tarih":"2026-03-04"})"));
     tikla(s->findChild<QPushButton*>(k("cariAlani")));
-    ASSERT_TRUE(bekleyin([&] { return s->cari().id == 7 && !s->kurAliniyor() && kutu(s, "kur")->text() == "42.0"; }));
+    ASSERT_TRUE(bekleyin([&] { return s->cari().id == 7 && !s->kurAliniyor() && kutu(s, "kur")->text() == "42,00"; }));
     EXPECT_EQ(s->findChild<QLabel*>(k("cariMetni"))->text(), "Dolar A.Ş.");
     EXPECT_TRUE(s->findChild<QWidget*>(k("dolarAlani"))->isVisible());
     SayfaBaglantilari::cariSec = eski;
+}
+
+// A payment from the menu page is refused until an account is chosen; the register and amount
+// messages ask only for what is missing.
+TEST_F(KasaKayitTest, OdemeCarisizGitmezMesajlarEksigiSoyler)
+{
+    server.setReply(kKasalar, FakeApiServer::ok(kIkiKasa));
+    server.setReply(kOdeme, FakeApiServer::ok(R"({"ok":true})"));
+    TahsilatOdeme* s = acTahsilat(false);
+    yaz(kutu(s, "tutar"), "100");
+    tikla(s->findChild<QPushButton*>(k("kaydet")));
+    EXPECT_EQ(snackMetni(), "Cari seçiniz.");
+    QTest::keyClick(kutu(s, "tutar"), Qt::Key_Return);
+    EXPECT_EQ(snackMetni(), "Cari seçiniz.");
+    testortam::dolas(100);
+    EXPECT_EQ(server.count(kOdeme), 0);
+
+    const auto eski = SayfaBaglantilari::cariSec;
+    SayfaBaglantilari::cariSec = []() -> QCoro::Task<std::optional<EntCari>> { co_return liraCari(); };
+    tikla(s->findChild<QPushButton*>(k("cariAlani")));
+    ASSERT_TRUE(bekleyin([&] { return s->cari().id == 5; }));
+    SayfaBaglantilari::cariSec = eski;
+    yaz(kutu(s, "tutar"), "");
+    tikla(s->findChild<QPushButton*>(k("kaydet")));
+    EXPECT_EQ(snackMetni(), "Geçerli bir tutar girin.");
+    yaz(kutu(s, "tutar"), "100");
+    tikla(s->findChild<QPushButton*>(k("kaydet")));
+    ASSERT_TRUE(bekleyin([&] { return server.count(kOdeme) == 1 && !s->mesgul(); }));
+    EXPECT_EQ(server.requests(kOdeme).front().field("cariId"), "5");
+    EXPECT_EQ(snackMetni(), "Ödeme kaydedildi.");
+    nav->closeRoute(s);
+
+    // No register in use: a valid amount is still refused, asking for both.
+    server.setReply(kKasalar, FakeApiServer::ok("[]"));
+    TahsilatOdeme* t = acTahsilat(false, liraCari());
+    yaz(kutu(t, "tutar"), "100");
+    tikla(t->findChild<QPushButton*>(k("kaydet")));
+    EXPECT_EQ(snackMetni(), "Tutar ve kasa seçiniz.");
+    EXPECT_EQ(server.count(kOdeme), 1);
 }
 
 // Opened from an account card through the registered entry point: a dialog page that closes
@@ -444,12 +513,12 @@ TEST_F(KasaKayitTest, ArizalardaFormKalirIkiKezGonderilmez)
         QTest::keyClick(d, Qt::Key_Escape);
         ASSERT_TRUE(bekleyin([&] { return !static_cast<KasaVirmanDialog*>(d)->mesgul() && !gozcu.uyarilar.empty(); }));
         dur();
-        ASSERT_EQ(ustDialog("kasaVirmanDialog"), d) << "a failed transfer does not close as a success";
+        ASSERT_EQ(acikIcerik("kasaVirmanDialog"), d) << "a failed transfer does not close as a success";
         EXPECT_EQ(server.count(kVirman), 1);
         EXPECT_EQ(d->findChild<QLineEdit*>(k("tutar"))->text(), "20");
         EXPECT_TRUE(gozcu.uyarilar.back().mesaj.contains(k(a.gorulen)));
         tikla(d->findChild<QPushButton*>(k("vazgec")));
-        ASSERT_TRUE(bekleyin([&] { return ustDialog("kasaVirmanDialog") == nullptr; }));
+        ASSERT_TRUE(bekleyin([&] { return acikIcerik("kasaVirmanDialog") == nullptr; }));
         nav->closeRoute(nav->top());
 
         // Register.
@@ -463,7 +532,7 @@ TEST_F(KasaKayitTest, ArizalardaFormKalirIkiKezGonderilmez)
         QTest::keyClick(kd->findChild<QLineEdit*>(k("acilis")), Qt::Key_Return);
         ASSERT_TRUE(bekleyin([&] { return !static_cast<KasaDialog*>(kd)->mesgul() && !gozcu.uyarilar.empty(); }));
         dur();
-        ASSERT_EQ(ustDialog("kasaDialog"), kd);
+        ASSERT_EQ(acikIcerik("kasaDialog"), kd);
         EXPECT_EQ(server.count(kKaydet), 1);
         EXPECT_EQ(kd->findChild<QLineEdit*>(k("ad"))->text(), "Yeni");
         tikla(kd->findChild<QPushButton*>(k("vazgec")));

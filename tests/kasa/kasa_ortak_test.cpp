@@ -284,6 +284,7 @@ TEST(KasaTahsilat, DolarBilgisiVeKur)
     };
     for (const Durum& c : durumlar)
         EXPECT_EQ(dolarBilgisi(c.tahsilat, QString::fromUtf8(c.tutar), QString::fromUtf8(c.kur)), c.satir) << c.tutar << c.kur;
-    EXPECT_EQ(kurMetni(41.5), "41.5");
-    EXPECT_EQ(kurMetni(42), "42.0");
+    EXPECT_EQ(kurMetni(41.5), "41,50");
+    EXPECT_EQ(kurMetni(42), "42,00");
+    EXPECT_EQ(kurMetni(38.2512), "38,2512");
 }

@@ -21,10 +21,7 @@
 
 namespace kasaortam {
 
-using testortam::icerik;
-
-// Texts of these tests carry Turkish letters.
-inline QString k(const char* a) { return QString::fromUtf8(a); }
+using namespace testortam;
 
 // Paths of the cash screens' requests.
 inline const std::string kKasalar = "/api/Kasa/KasaListesi";
@@ -68,36 +65,6 @@ protected:
         QTest::keyClick(w, Qt::Key_F5);
     }
 
-    static void yetki(const char* json) { LocalStorage::instance().setString(QString::fromLatin1(Anahtar::yetkiJson), k(json)); }
-
-    template <class T = QWidget>
-    T* bul(const QString& ad) const
-    {
-        for (int i = static_cast<int>(nav->routes().size()) - 1; i >= 0; --i) {
-            QWidget* r = nav->routes()[i];
-            if (r->objectName() == ad) return qobject_cast<T*>(r);
-            if (auto* w = r->findChild<T*>(ad)) return w;
-        }
-        return nullptr;
-    }
-    static void tikla(QWidget* w)
-    {
-        ASSERT_NE(w, nullptr);
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-    }
-    static void yaz(QLineEdit* e, const QString& metin)
-    {
-        ASSERT_NE(e, nullptr);
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Backspace);
-        // Key clicks know ASCII only; other letters arrive as typed text.
-        bool ascii = true;
-        for (QChar c : metin) ascii = ascii && c.unicode() < 128;
-        if (ascii) QTest::keyClicks(e, metin);
-        else QTest::sendKeyEvent(QTest::KeyAction::Click, e, Qt::Key_unknown, metin, Qt::NoModifier);
-    }
-    bool bekleyin(const std::function<bool()>& kosul, int ms = 20000) { return testortam::bekle(kosul, &gozcu, ms); }
     void dur(int ms = 150)
     {
         QElapsedTimer t;
@@ -105,76 +72,26 @@ protected:
         testortam::bekle([&] { return t.elapsed() > ms; }, &gozcu);
     }
 
-    [[nodiscard]] QString snackMetni() const
-    {
-        SnackBar* bar = ShowDialogs::instance().currentSnackBar();
-        return bar ? bar->mesaj() : QString();
-    }
-    [[nodiscard]] QColor snackRengi() const
-    {
-        SnackBar* bar = ShowDialogs::instance().currentSnackBar();
-        return bar ? bar->renk() : QColor();
-    }
-
-    // The content of the named dialog route, wherever it sits (a loading overlay may be above it).
-    [[nodiscard]] QWidget* ustDialog(const char* ad) const
-    {
-        for (QWidget* r : nav->routes()) {
-            QWidget* c = icerik(r);
-            if (c && c->objectName() == k(ad)) return c;
-        }
-        return nullptr;
-    }
-    // Answers the confirmation on top with the named button; returns its title and text.
-    std::pair<QString, QString> onayla(const char* buton = "onayla")
-    {
-        EXPECT_TRUE(bekleyin([&] { return ustDialog("onay") != nullptr; }));
-        QWidget* o = ustDialog("onay");
-        if (!o) return {};
-        std::pair<QString, QString> metin{o->findChild<QLabel*>(k("baslik"))->text(), o->findChild<QLabel*>(k("mesaj"))->text()};
-        tikla(o->findChild<QPushButton*>(k(buton)));
-        return metin;
-    }
-
     // A row's texts as the list shows them.
     static const KasaSatir& satir(KasaListesi* l, int i) { return l->satirModeli()->satirlar().at(i); }
+    // A click on a row's text, clear of its end button.
     static void satiraTikla(KasaListesi* l, int i)
     {
         const QRect r = l->visualRect(l->satirModeli()->index(i));
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 80, r.center().y()));
+        testortam::satiraTikla(l, i, QPoint(80, r.height() / 2));
     }
     static void eylemeTikla(KasaListesi* l, int i)
     {
         const QRect r = l->eylemYeri(i);
         ASSERT_FALSE(r.isEmpty()) << "row " << i << " has no button";
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, r.center());
-    }
-    // Right click on a row and the named entry of the menu it opens.
-    bool menudenSec(KasaListesi* l, int i, const QString& metin)
-    {
-        const QRect r = l->visualRect(l->satirModeli()->index(i));
-        QContextMenuEvent e(QContextMenuEvent::Mouse, r.center(), l->viewport()->mapToGlobal(r.center()));
-        QApplication::sendEvent(l->viewport(), &e);
-        if (!bekleyin([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }, 3000)) return false;
-        auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        for (QAction* a : m->actions()) {
-            if (a->text() == metin) {
-                m->close();
-                a->trigger();
-                return true;
-            }
-        }
-        m->close();
-        return false;
+        noktayaTikla(l, r.center());
     }
     // Whether a context menu opens on the row at all.
     bool menuAcilir(KasaListesi* l, int i)
     {
-        const QRect r = l->visualRect(l->satirModeli()->index(i));
-        QContextMenuEvent e(QContextMenuEvent::Mouse, r.center(), l->viewport()->mapToGlobal(r.center()));
-        QApplication::sendEvent(l->viewport(), &e);
+        satiraSagTikla(l, i);
         dur(100);
-        auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QMenu* m = acikMenu();
         if (m) m->close();
         return m != nullptr;
     }

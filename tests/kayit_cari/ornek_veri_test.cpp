@@ -10,6 +10,10 @@
 #include "library/servisler/stok/servis.stok.h"
 #include "library/servisler/stok/servis.stok.hareket.h"
 
+#include <QBuffer>
+#include <QPdfDocument>
+#include <QTemporaryDir>
+
 using namespace testortam;
 
 namespace {
@@ -75,6 +79,49 @@ TEST_F(OrnekVeri, EklenenlerSonrakiListelerdeGorunur)
     const std::optional<qint64> no = calistir(KasaServis().virmanKaydet(1, 2, 50, QString(), QDateTime::currentDateTime()));
     ASSERT_TRUE(no);
     EXPECT_TRUE(calistir(KasaServis().virmanSil(*no)));
+}
+
+// Rows the bulk import adds without a code get the code the editors would have proposed.
+TEST_F(OrnekVeri, TopluAktarimEditorunKodunuVerir)
+{
+    const struct {
+        const char* siradaki;
+        const char* aktarim;
+        const char* satir;
+    } turler[] = {{"/Cari/SiradakiKod", "/TopluAktarim/CariTopluAktar", R"([{"satir":2,"unvan":"Kodsuz Cari"}])"},
+                  {"/Stok/SiradakiKod", "/TopluAktarim/StokTopluAktar", R"([{"satir":2,"ad":"Kodsuz Ürün"}])"}};
+    for (const auto& t : turler) {
+        SCOPED_TRACE(t.aktarim);
+        const HttpSonuc onerilen = calistir(HttpIslemler::instance().httpMtd(QString::fromLatin1(t.siradaki), FormAlanlari(), IstekSecenekleri::sessiz()));
+        ASSERT_TRUE(onerilen.basarili() && onerilen.sonuc);
+        const FormAlanlari form{{"satirlar", QString::fromUtf8(t.satir)}, {"guncelle", "0"}, {"tarih", "2026-01-01"}};
+        const HttpSonuc cevap = calistir(HttpIslemler::instance().httpMtd(QString::fromLatin1(t.aktarim), form, IstekSecenekleri::sessiz()));
+        ASSERT_TRUE(cevap.basarili() && cevap.sonuc && cevap.sonuc->isArray());
+        const JsonEl satir = *cevap.sonuc->elemanlar().begin();
+        EXPECT_EQ(satir["durum"].metinBicimi(), k("eklendi"));
+        EXPECT_EQ(satir["kod"].metinBicimi(), onerilen.sonuc->metinBicimi());
+    }
+}
+
+// Without a converter the preview's placeholder PDF says so in Turkish, with its letters.
+TEST_F(OrnekVeri, DonusturucuYoksaYerTutucuTurkce)
+{
+    QTemporaryDir bos;
+    const QByteArray yol = qgetenv("PATH");
+    qputenv("PATH", bos.path().toUtf8());
+    const FormAlanlari form{{"data", "<p>Belge</p>"}};
+    const HttpSonuc s = calistir(HttpIslemler::instance().httpMtd(QStringLiteral("/NoAuth/PdfOlustur"), form, IstekSecenekleri::sessiz()));
+    qputenv("PATH", yol);
+    ASSERT_TRUE(s.basarili() && s.sonuc);
+    QBuffer pdf;
+    pdf.setData(QByteArray::fromBase64(s.sonuc->metinBicimi().toLatin1()));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    QPdfDocument belge;
+    belge.load(&pdf);
+    ASSERT_TRUE(bekleyin([&] { return belge.status() == QPdfDocument::Status::Ready; }));
+    EXPECT_EQ(belge.getAllText(0).text().trimmed(), k("Belge önizlemesi: dönüştürücü kurulu değil"));
+    if (qEnvironmentVariableIsSet("VELOR_EKRAN_DIR"))
+        belge.render(0, QSize(595, 842)).save(qEnvironmentVariable("VELOR_EKRAN_DIR") + QStringLiteral("/yer_tutucu_pdf.png"));
 }
 
 // The categories page renames, adds and deletes through the sample server too; the books end as

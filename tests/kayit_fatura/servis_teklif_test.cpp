@@ -225,19 +225,19 @@ TEST_F(TeklifServisi, YazdirSunucudakiKaydiYukleyipDevreder)
     EXPECT_EQ(istekler[2].field("id"), "7");
     EXPECT_EQ(gozcu.gorulenYuklemeler.size(), 3);
 
-    // Nothing comes back: every step still runs, with id 0, and the empty records go on.
+    // The quote does not come back: no empty document, an alert instead, and nothing more asked.
     server.clearRequests();
     for (const char* yol : {"/api/Teklif/TeklifGetirId", "/api/Teklif/TeklifDetaylari", "/api/Cari/CariGetirID"})
         server.setReply(yol, FakeApiServer::fail(2, "yok"));
+    gozcu.sifirla();
     ASSERT_TRUE(kosVoid(servis.yazdir(EntTeklif::bos(), false, true), gozcu));
-    ASSERT_EQ(y->cagri, 2);
-    EXPECT_EQ(y->teklif, EntTeklif::bos());
-    EXPECT_TRUE(y->detaylar.isEmpty());
-    EXPECT_FALSE(y->cari.id.has_value());
-    EXPECT_EQ(y->bayraklar, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(y->cagri, 1);
+    ASSERT_EQ(gozcu.uyarilar.size(), 1u);
+    EXPECT_EQ(gozcu.uyarilar[0].mesaj, QStringLiteral("Teklif yüklenemedi; belge oluşturulmadı."));
     const auto bos = server.requests();
-    ASSERT_EQ(bos.size(), 3u);
-    for (const auto& i : bos) EXPECT_EQ(i.field("id"), "0") << i.path;
+    ASSERT_EQ(bos.size(), 1u);
+    EXPECT_EQ(bos[0].path, "/api/Teklif/TeklifGetirId");
+    EXPECT_EQ(bos[0].field("id"), "0");
 }
 
 TEST_F(TeklifServisi, ExcelAktarAyniKayitlarlaVeKancaYoksaSessizBiter)

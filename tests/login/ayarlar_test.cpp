@@ -31,12 +31,12 @@ protected:
     GirisAyarlar* sayfa() const { return qobject_cast<GirisAyarlar*>(icerik(nav->top())); }
     ListeKartListesi* liste() const { return sayfa()->listeGorunumu(); }
     QRect satir(int i) const { return liste()->visualRect(liste()->model()->index(i, 0)); }
-    void satiraTikla(int i) { QTest::mouseClick(liste()->viewport(), Qt::LeftButton, {}, satir(i).center() - QPoint(60, 0)); }
+    void satiraTikla(int i) { testortam::satiraTikla(liste(), i, satir(i).center() - QPoint(60, 0) - satir(i).topLeft()); }
     void silButonunaBas(int i)
     {
         const QModelIndex idx = liste()->model()->index(i, 0);
         const auto y = liste()->kartDelegate()->yerlesim(satir(i), idx, liste()->viewport());
-        QTest::mouseClick(liste()->viewport(), Qt::LeftButton, {}, y.sagOgeler.last().center().toPoint());
+        noktayaTikla(liste(), y.sagOgeler.last().center().toPoint());
     }
     QStringList adlar() const
     {

@@ -68,12 +68,6 @@ protected:
         auto* t = bul<TextBoxWidget>(ad);
         return t ? t->lineEdit() : nullptr;
     }
-    static void yaz(const char* ad, const QString& metin)
-    {
-        QLineEdit* e = kutu(ad);
-        ASSERT_NE(e, nullptr) << ad;
-        testortam::yaz(e, metin);
-    }
     bool anasayfadaMi() const
     {
         QWidget* c = icerik(nav->top());

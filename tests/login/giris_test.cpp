@@ -107,7 +107,7 @@ TEST_F(GirisTest, BeniHatirlaYenidenBaslatmadaKendiligindenGirerOlmadanFormBekle
         depo->temizle();
         girisAc();
         auto* kutucuk = bul<QCheckBox>("beniHatirla");
-        if (kutucuk->isChecked() != hatirla) QTest::mouseClick(kutucuk, Qt::LeftButton, {}, QPoint(8, kutucuk->height() / 2));
+        if (kutucuk->isChecked() != hatirla) kutusunaTikla(kutucuk);
         ASSERT_EQ(kutucuk->isChecked(), hatirla);
         yaz("kullaniciAdi", QStringLiteral("depo"));
         yaz("kullaniciSifre", QStringLiteral("depo123"));
@@ -217,6 +217,51 @@ TEST_F(GirisTest, TabSirasiVeGenisligeGoreBilgiPaneli)
             auto* alan = bul<QScrollArea>("girisKaydirma");
             EXPECT_EQ(gorunen, alan->viewport()->width() - 48);
         }
+    }
+}
+
+// Without a credential store remember-me cannot be kept: the user is told once per run, in
+// Turkish, and not when remember-me is off or the store kept it.
+TEST_F(GirisTest, BeniHatirlaSaklanamazsaBirKezSoylenir)
+{
+    const auto mesaj = [] {
+        SnackBar* bar = ShowDialogs::instance().currentSnackBar();
+        return bar ? bar->mesaj() : QString();
+    };
+    const QString beklenen = QStringLiteral("Bu bilgisayarda parola deposu kullanılamadı; \"Beni Hatırla\" saklanamadı. "
+                                            "Bir sonraki açılışta yeniden giriş yapmanız gerekecek.");
+    struct Durum {
+        bool hatirla;
+        bool depoYok;
+        bool soylenir;
+    };
+    for (const Durum d : {Durum{true, false, false}, Durum{false, true, false}, Durum{true, true, true}}) {
+        SCOPED_TRACE(std::string(d.hatirla ? "remember-me on" : "remember-me off") + (d.depoYok ? ", no store" : ", store"));
+        yenidenBaslat();
+        depo->temizle();
+        depo->setKullanilamaz(d.depoYok);
+        girisAc();
+        auto* kutucuk = bul<QCheckBox>("beniHatirla");
+        if (kutucuk->isChecked() != d.hatirla) QTest::mouseClick(kutucuk, Qt::LeftButton, {}, QPoint(8, kutucuk->height() / 2));
+        yaz("kullaniciAdi", QStringLiteral("depo"));
+        yaz("kullaniciSifre", QStringLiteral("depo123"));
+        tikla(bul("girisYap"));
+        ASSERT_TRUE(bekleyin([&] { return anasayfadaMi(); }));
+        EXPECT_EQ(mesaj() == beklenen, d.soylenir) << mesaj().toStdString();
+        if (!d.soylenir) continue;
+        EXPECT_FALSE(depo->deger(QStringLiteral("yenileme")).has_value());
+
+        // Signed out and in again in the same run: not told a second time.
+        QPointer<SnackBar> ilk = ShowDialogs::instance().currentSnackBar();
+        const int girisler = server.count(kGiris);
+        ASSERT_TRUE(kosVoid(Oturum::cikis(), gozcu));
+        girisAc();
+        yaz("kullaniciAdi", QStringLiteral("depo"));
+        yaz("kullaniciSifre", QStringLiteral("depo123"));
+        tikla(bul("girisYap"));
+        ASSERT_TRUE(bekleyin([&] { return anasayfadaMi() && server.count(kGiris) == girisler + 1; }));
+        SnackBar* simdiki = ShowDialogs::instance().currentSnackBar();
+        EXPECT_TRUE(!simdiki || simdiki == ilk || simdiki->mesaj() != beklenen);
     }
 }
 

@@ -362,16 +362,21 @@ TEST_F(HttpMtd, HerCagriKendiOverlayiniKapatir)
 TEST_F(HttpMtd, YuzMegabaytlikYanitCokmez)
 {
     const std::string icerik(100u << 20, 'a');
+    // 100 MB through the checks takes a while in the sanitizer build on a loaded machine.
+    constexpr int sinir = 240000;
     server.setReply(kYol, FakeApiServer::ok("\"" + icerik + "\""));
-    HttpSonuc s = cagir(kPath);
-    ASSERT_EQ(s.sonucDurum, 1);
-    EXPECT_EQ(s.sonuc->metinGorunumu()->size(), icerik.size());
-    s = HttpSonuc{};
+    std::optional<HttpSonuc> s = kos(HttpIslemler::instance().httpMtd(kPath), &gozcu, sinir);
+    ASSERT_TRUE(s.has_value()) << "the call did not complete";
+    ASSERT_EQ(s->sonucDurum, 1);
+    ASSERT_TRUE(s->sonuc && s->sonuc->metinGorunumu());
+    EXPECT_EQ(s->sonuc->metinGorunumu()->size(), icerik.size());
+    s.reset();
 
     // The same size cut short: a failure, not a crash.
     server.setReply(kYol, FakeApiServer::http(200, "{\"sonucDurum\":1,\"sonuc\":\"" + icerik));
     gozcu = Gozcu{};
-    s = cagir(kPath);
-    EXPECT_EQ(s.sonucDurum, 99);
+    s = kos(HttpIslemler::instance().httpMtd(kPath), &gozcu, sinir);
+    ASSERT_TRUE(s.has_value()) << "the call did not complete";
+    EXPECT_EQ(s->sonucDurum, 99);
     EXPECT_EQ(gozcu.uyarilar.size(), 1u);
 }

@@ -2,8 +2,8 @@
 // app's own workbook reader.
 #include "kit/kullanici.h"
 
-#include "library/classes/excel.islemleri.h"
-#include "library/classes/excel.okuyucu.h"
+#include "library/belgeler/excel.islemleri.h"
+#include "library/belgeler/excel.okuyucu.h"
 #include "library/rapor/rapor.bicim.h"
 #include "library/rapor/rapor.renk.h"
 #include "pages/raporlar/cari.rapor.hesap.h"
@@ -161,6 +161,51 @@ TEST(FaturaRaporu, NoteLooksMarginsAndDocumentNumbers)
               k("Alis_Faturalari_01-03-2025_31-03-2025.xlsx"));
 }
 
+// The tables sort rows they have not made by keys taken from the records: each key must be the
+// one the made row's cell gives (its sort value, else its lower-cased text).
+TEST(FaturaRaporu, SortKeysWithoutTheRowAreTheMadeRowsKeys)
+{
+    QList<EntFaturaRaporSatir> faturalar;
+    for (const char* cari : {"İzmir Gıda", "ılık Ltd.", "ZEYTİN", "-"}) {
+        EntFaturaRaporSatir f;
+        f.id = faturalar.size() + 1;
+        f.kalem = 3 * f.id;
+        f.cari = k(cari);
+        f.matrah = 10.5 * double(f.id);
+        f.kdv = 2.1;
+        f.toplam = -4;
+        f.maliyet = 7;
+        f.kar = f.id % 2 ? -1.5 : 2;
+        f.karYuzde = 12.25;
+        f.maliyetEksik = f.id == 2;
+        if (f.id != 3) f.tarih = Tarih(an(2025, 3, int(f.id)));
+        faturalar.append(f);
+    }
+    for (const EntFaturaRaporSatir& f : faturalar) {
+        const RaporSatir satis = FaturaRaporHesap::satisSatiri(f), alis = FaturaRaporHesap::alisSatiri(f);
+        for (int kolon = 0; kolon < 8; ++kolon) {
+            const auto beklenen = [kolon](const RaporSatir& s) { return kolon < s.hucreler.size() ? RaporTablo::siraDegeri(s.hucreler[kolon]) : RaporSiraDegeri(QString()); };
+            EXPECT_EQ(FaturaRaporHesap::satisSiraDegeri(f, kolon), beklenen(satis)) << "sales " << f.id << " column " << kolon;
+            EXPECT_EQ(FaturaRaporHesap::alisSiraDegeri(f, kolon), beklenen(alis)) << "purchase " << f.id << " column " << kolon;
+        }
+    }
+    EntUrunKar u;
+    u.stokAdi = k("Çay İnce");
+    u.stokKodu = k("ST-1");
+    u.birim = k("Kg");
+    u.miktar = 2.5;
+    u.satis = 10;
+    u.maliyet = 12;
+    u.kar = -2;
+    u.karYuzde = -16.7;
+    u.maliyetEksik = true;
+    const RaporSatir urun = FaturaRaporHesap::urunSatiri(u);
+    for (int kolon = 0; kolon < 7; ++kolon)
+        EXPECT_EQ(FaturaRaporHesap::urunSiraDegeri(u, kolon),
+                  kolon < urun.hucreler.size() ? RaporTablo::siraDegeri(urun.hucreler[kolon]) : RaporSiraDegeri(QString()))
+            << "product column " << kolon;
+}
+
 // Reads an export back as the user's spreadsheet program would see it.
 struct Okunan {
     ExcelSayfa sayfa;
@@ -289,6 +334,15 @@ TEST(RaporAramasi, TurkishCapitalsFindTheirLetters)
     EXPECT_TRUE(aramaKatla(k("Kırtasiye Dünyası")).contains(aramaKatla(k("KIRTAS"))));
     EXPECT_TRUE(aramaKatla(k("Monitör")).contains(aramaKatla(k("MONİT"))));
     EXPECT_TRUE(aramaKatla(k("  İzmir ")).startsWith(aramaKatla(k("izm"))));
+    // Plain ASCII takes a quick way: it folds as the general one does.
+    const auto genel = [](const QString& m) {
+        QString s = m.trimmed().toLower();
+        s.replace(QChar(0x0131), QLatin1Char('i'));
+        s.remove(QChar(0x0307));
+        return s;
+    };
+    for (const char* m : {"", " ", "\t\n ", "ABC xyz 09", "  F-2025/ÇAY ", "\vCari 12 TİCARET\r", "#57", " Z@[`{ ", "Aa\x7f"})
+        EXPECT_EQ(aramaKatla(k(m)), genel(k(m))) << m;
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // rows opening the statement and the invoice editor, exports, failed and overlapping loads.
 #include "kit/ortam.h"
 
-#include "library/classes/excel.islemleri.h"
-#include "library/classes/excel.okuyucu.h"
+#include "library/belgeler/excel.islemleri.h"
+#include "library/belgeler/excel.okuyucu.h"
 #include "library/classes/sayfa.baglantilari.h"
 #include "library/classes/sayfa.kayitlari.h"
 #include "library/kit/sayfa.tabani.h"
@@ -12,8 +12,13 @@
 #include "pages/raporlar/cari.rapor.h"
 #include "pages/raporlar/fatura.rapor.h"
 #include "pages/raporlar/gunluk.rapor.h"
+#include "pages/raporlar/raporlar.ozet.h"
+#include "pages/raporlar/stok.rapor.h"
+#include "library/rapor/rapor.kit.h"
+#include "library/rapor/rapor.renk.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QListView>
@@ -61,6 +66,15 @@ protected:
         EXPECT_TRUE(bekleyin([&] { return s->tamamlananYukleme() >= 1; }));
         return s;
     }
+    // What a load adds (section buttons, the latest invoices) Qt shows on a later pass of the
+    // event loop, which a slow run (the sanitizers) reaches after the load counts as done: a
+    // user clicks it once it is on screen.
+    void gorununceTikla(QWidget* w)
+    {
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(bekleyin([&] { return w->isVisible(); })) << w->objectName().toStdString();
+        tikla(w);
+    }
     static QStringList sekmeler(QWidget* s)
     {
         QStringList l;
@@ -75,8 +89,38 @@ protected:
     }
     static void satiraTikla(RaporTablo* t, int satir)
     {
-        QListView* v = t->liste();
-        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(satir, 0)).center());
+        testortam::satiraTikla(t->liste(), satir);
+    }
+    // The save dialog answered with a file in `dizin`; the suggested name lands in `onerilen`.
+    void kayitYeri(QTemporaryDir& dizin, QString& onerilen)
+    {
+        ExcelIslemleri::kayitDiyaloguAyarla([&dizin, &onerilen](QString, QString ad, QString) -> QCoro::Task<ExcelIslemleri::KayitSecimi> {
+            onerilen = ad;
+            co_return ExcelIslemleri::KayitSecimi{dizin.filePath(ad), std::nullopt};
+        });
+    }
+    // The first sheet of a saved export, once the file is written.
+    ExcelSayfa kaydedilen(const QString& yol)
+    {
+        QFile f(yol);
+        EXPECT_TRUE(bekleyin([&] { return f.exists() && f.size() > 0; })) << yol.toStdString();
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        const OkunanKitap kitap = excelOku(f.readAll());
+        EXPECT_TRUE(kitap.ok()) << kitap.hata.toStdString();
+        return kitap.sayfalar.isEmpty() ? ExcelSayfa() : kitap.sayfalar.first();
+    }
+    static std::optional<double> sayi(const ExcelSayfa& s, int satir, int sutun)
+    {
+        const ExcelHucre* h = s.hucre(satir, sutun);
+        if (!h) return std::nullopt;
+        if (h->degerTuru() == HucreTuru::TamSayi) return double(h->tamSayi);
+        if (h->degerTuru() == HucreTuru::Reel) return h->reel;
+        return std::nullopt;
+    }
+    static QString metin(const ExcelSayfa& s, int satir, int sutun)
+    {
+        const ExcelHucre* h = s.hucre(satir, sutun);
+        return h ? h->metin : QString();
     }
 };
 
@@ -86,7 +130,7 @@ TEST_F(RaporSayfasiTest, InvoiceReportSortsSearchesAndOpensItsInvoices)
     // The invoice editor as its area registers it: here a page the test closes.
     QList<std::pair<qint64, bool>> acilan;
     QPointer<SayfaTabani> editor;
-    SayfaBaglantilari::faturaOlustur = [&](SayfaBaglantilari::FaturaAcilisi a) -> QWidget* {
+    SayfaBaglantilari::faturaOlustur = [&](SayfaBaglantilari::FaturaAcilisi a) -> SayfaTabani* {
         acilan.append({a.faturaId, a.alis});
         editor = new SayfaTabani(k("Fatura"));
         return editor;
@@ -113,6 +157,8 @@ TEST_F(RaporSayfasiTest, InvoiceReportSortsSearchesAndOpensItsInvoices)
     // A search by document number keeps its invoice, under the sort, and the counts follow it.
     yaz(bul<QLineEdit>("raporArama"), k("vlr2025"));
     EXPECT_EQ(ilkSutun(t), QStringList{k("armut Ltd.")});
+    // The total row adds up the found invoice alone.
+    EXPECT_EQ(t->liste()->model()->index(1, 0).data().toString(), k(" | Toplam (1 fatura) | 300,00 ₺ | 360,00 ₺ | 320,00 ₺ | -20,00 ₺ | "));
     EXPECT_EQ(sekmeler(s), (QStringList{k("Satış faturaları (1)"), k("Alış faturaları (0)"), k("Ürün kârlılığı (0)")}));
     EXPECT_EQ(t->siraliKolon(), 0);
     yaz(bul<QLineEdit>("raporArama"), k("#13"));  // no number: "#" and its id
@@ -129,12 +175,32 @@ TEST_F(RaporSayfasiTest, InvoiceReportSortsSearchesAndOpensItsInvoices)
     EXPECT_EQ(t->siraliKolon(), 0);  // the sort survives the reload
 
     // Another section starts unsorted; purchases open in purchase mode.
-    tikla(s->findChild<RaporSekmeTabani*>()->dugmeler()[1]);
+    gorununceTikla(s->findChild<RaporSekmeTabani*>()->dugmeler()[1]);
     EXPECT_FALSE(t->siraliKolon().has_value());
     satiraTikla(t, 0);
     ASSERT_TRUE(bekleyin([&] { return acilan.size() == 2 && editor && editor->isVisible(); }));
     EXPECT_EQ(acilan.last(), (std::pair<qint64, bool>{21, true}));
     editor->kapat();
+}
+
+// The keyboard starts in the search and Tab runs on through the chips and the chosen section to
+// the table's header and rows (the table is made before the page's filters; without its place in
+// the order Tab went to the app bar and the drawer first).
+TEST_F(RaporSayfasiTest, InvoiceReportTabRunsFromTheSearchToTheTable)
+{
+    veri("/Rapor/Fatura", kFatura);
+    auto* s = ac<FaturaRapor>(145);
+    ASSERT_NE(s, nullptr);
+    auto* sekme = s->findChild<RaporSekmeTabani*>();
+    ASSERT_TRUE(bekleyin([&] { return sekme->dugmeler().size() == 3 && sekme->dugmeler()[0]->isVisible(); }));
+    ASSERT_TRUE(bekleyin([&] { return QApplication::focusWidget() == bul<QLineEdit>("raporArama"); }));
+    QStringList sira;
+    for (int i = 0; i < 8; ++i) {
+        tusaBas(QApplication::focusWidget(), Qt::Key_Tab);
+        sira.append(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : k("-"));
+    }
+    EXPECT_EQ(sira, (QStringList{k("raporCipi"), k("raporCipi"), k("raporCipi"), k("raporCipi"), k("raporCipi"), k("sekme0"),
+                                 k("raporTabloBasligi"), k("raporTabloListesi")}));
 }
 
 TEST_F(RaporSayfasiTest, InvoiceReportExportsTheShownSectionUnderTheAskedDates)
@@ -148,8 +214,11 @@ TEST_F(RaporSayfasiTest, InvoiceReportExportsTheShownSectionUnderTheAskedDates)
     });
     auto* s = ac<FaturaRapor>(145);
     ASSERT_NE(s, nullptr);
-    tikla(s->findChild<RaporSekmeTabani*>()->dugmeler()[2]);
-    tikla(bul<QToolButton>("raporExcel"));
+    // The sections show once the report is there (a new button shows on the next turn).
+    auto* sekme = s->findChild<RaporSekmeTabani*>();
+    ASSERT_TRUE(bekleyin([&] { return sekme->dugmeler().size() == 3 && sekme->dugmeler()[2]->isVisible(); }));
+    tikla(sekme->dugmeler()[2]);
+    tikla(bul<QPushButton>("raporExcel"));
     ASSERT_TRUE(bekleyin([&] { return !onerilen.isEmpty() && QFile::exists(dizin.filePath(onerilen)); }));
     EXPECT_EQ(onerilen, k("Urun_Karlilik_") + dosyaTarihi(s->bas()) + k("_") + dosyaTarihi(s->bit()) + k(".xlsx"));
     QFile f(dizin.filePath(onerilen));
@@ -174,7 +243,7 @@ TEST_F(RaporSayfasiTest, InvoiceReportFailedLoadAndOverlappingLoads)
     ASSERT_NE(metin, nullptr);
     EXPECT_TRUE(metin->isVisible());
     EXPECT_EQ(metin->text(), k("Rapor alınamadı."));
-    EXPECT_FALSE(bul<QToolButton>("raporExcel")->isVisible());
+    EXPECT_FALSE(bul<QPushButton>("raporExcel")->isVisible());
     EXPECT_FALSE(s->rapor().has_value());
 
     // Two loads in flight: the slow first answer comes last and must not replace the second.
@@ -204,7 +273,7 @@ TEST_F(RaporSayfasiTest, AccountReportSectionsSearchAndStatement)
     veri("/Rapor/Cari", kCari);
     std::optional<EntCari> ekstre;
     QPointer<SayfaTabani> sayfa;
-    SayfaBaglantilari::cariEkstre = [&](std::optional<EntCari> c) -> QWidget* {
+    SayfaBaglantilari::cariEkstre = [&](std::optional<EntCari> c) -> SayfaTabani* {
         ekstre = c;
         sayfa = new SayfaTabani(k("Cari Ekstre"));
         return sayfa;
@@ -225,13 +294,13 @@ TEST_F(RaporSayfasiTest, AccountReportSectionsSearchAndStatement)
     yaz(bul<QLineEdit>("raporArama"), k("KIRTAS"));
     EXPECT_EQ(sekmeler(s), (QStringList{k("Borçlu cariler (0)"), k("Alacaklı cariler (0)"), k("Bakiyesiz (1)")}));
     EXPECT_EQ(bul<QLabel>("raporTabloBosMetni")->text(), k("Borçlu cari yok"));
-    EXPECT_FALSE(bul<QToolButton>("raporExcel")->isVisible());
+    EXPECT_FALSE(bul<QPushButton>("raporExcel")->isVisible());
     EXPECT_EQ(s->findChild<RaporOzet*>()->kartlar()[0].alt, k("0 cari"));
     yaz(bul<QLineEdit>("raporArama"), k(""));
 
-    tikla(s->findChild<RaporSekmeTabani*>()->dugmeler()[1]);
+    gorununceTikla(s->findChild<RaporSekmeTabani*>()->dugmeler()[1]);
     EXPECT_FALSE(t->siraliKolon().has_value());
-    EXPECT_TRUE(bul<QToolButton>("raporExcel")->isVisible());
+    EXPECT_TRUE(bul<QPushButton>("raporExcel")->isVisible());
     satiraTikla(t, 0);
     ASSERT_TRUE(bekleyin([&] { return sayfa && sayfa->isVisible(); }));
     ASSERT_TRUE(ekstre.has_value());
@@ -241,6 +310,155 @@ TEST_F(RaporSayfasiTest, AccountReportSectionsSearchAndStatement)
     sayfa->kapat();
     QTest::qWait(50);
     EXPECT_EQ(server.requests("/api/Rapor/Cari").size(), 1u);  // no reload after the statement
+}
+
+const char* kStok = R"({"kur":34.1,"stoklar":[
+ {"stokAdi":"Vida 4x40","stokKodu":"VD-1","birim":"Adet","kategori":"Hırdavat","marka":"Demir","giris":1200,"cikis":300.5,"miktar":899.5,"maliyetDegeri":1799,"satisDegeri":2698.5,"birimMaliyet":2,"satisFiyati":3,"satisDoviz":1},
+ {"stokAdi":"Monitör 24\"","stokKodu":"MN-24","birim":"Adet","kategori":"Elektronik","giris":5,"cikis":7,"miktar":-2,"maliyetDegeri":-9000,"satisDegeri":-11000,"birimMaliyet":4500,"satisFiyati":5500,"satisDoviz":2,"satisFiyatiDoviz":161.29,"sonHareket":"2025-03-04T10:00:00"},
+ {"stokAdi":"Kablo","stokKodu":"KB-1","birim":"m","giris":50,"cikis":0,"miktar":50,"maliyetDegeri":0,"satisDegeri":500,"satisFiyati":10},
+ {"stokAdi":"Somun","giris":4,"cikis":4,"miktar":0.0005,"maliyetDegeri":0,"satisDegeri":0}]})";
+
+TEST_F(RaporSayfasiTest, StockReportSectionsNoteSortAndExport)
+{
+    veri("/Rapor/Stok", kStok);
+    QTemporaryDir dizin;
+    QString onerilen;
+    kayitYeri(dizin, onerilen);
+    auto* s = ac<StokRapor>(144);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(tekIstek("/Rapor/Stok").at(0), (std::pair<std::string, std::string>{"tarih", QDate::currentDate().toString(Qt::ISODate).toStdString()}));
+    // 0.0005 is zero stock; a positive item without a purchase record stands in the note.
+    EXPECT_EQ(sekmeler(s), (QStringList{k("Tümü (4)"), k("Artı stok (2)"), k("Eksi stok (1)"), k("Sıfır (1)")}));
+    const QList<OzetKarti> kartlar = s->findChild<RaporOzet*>()->kartlar();
+    EXPECT_EQ(kartlar[0].deger, k("-7.201,00 ₺"));
+    EXPECT_EQ(kartlar[1].deger, k("-7.801,50 ₺"));
+    EXPECT_EQ(kartlar[2].deger, k("1"));
+    EXPECT_EQ(kartlar[2].renk, RaporRenk::olumsuz);
+    auto* uyari = s->findChild<RaporNot*>();
+    ASSERT_TRUE(bekleyin([&] { return uyari->isVisible(); }));
+    EXPECT_TRUE(uyari->uyari());
+    EXPECT_EQ(uyari->metin(), k("1 üründe stok eksiye düşmüş: alış faturası girilmemiş ya da sayım farkı olabilir. "
+                                "1 ürünün alış kaydı yok; maliyet değerine katılmadı."));
+
+    // "Ort. maliyet" descending: the items without a cost (key −1) last, the total row after them.
+    auto* t = s->tablo();
+    QTest::mouseClick(t->baslik(), Qt::LeftButton, {}, t->baslikHucresi(4).center());
+    QStringList adlar;
+    for (const RaporSatir& r : t->_liste()) adlar.append(r.hucreler[0].metin);
+    EXPECT_EQ(adlar.mid(0, 2), (QStringList{k("Monitör 24\""), k("Vida 4x40")}));
+    EXPECT_EQ(t->_liste()[2].hucreler[4].metin, k("—"));
+    EXPECT_EQ(t->_liste()[3].hucreler[4].metin, k("—"));
+    EXPECT_TRUE(t->liste()->model()->index(4, 0).data().toString().startsWith(k("Toplam (4 ürün)")));
+
+    // The search takes capitals; the note and the cards follow the rows found.
+    yaz(bul<QLineEdit>("raporArama"), k("MONİT"));
+    EXPECT_EQ(sekmeler(s), (QStringList{k("Tümü (1)"), k("Artı stok (0)"), k("Eksi stok (1)"), k("Sıfır (0)")}));
+    EXPECT_EQ(t->siraliKolon(), 4);
+    EXPECT_EQ(uyari->metin(), k("1 üründe stok eksiye düşmüş: alış faturası girilmemiş ya da sayım farkı olabilir."));
+
+    // Another section starts unsorted; its export is named after the date asked for.
+    gorununceTikla(s->findChild<RaporSekmeTabani*>()->dugmeler()[2]);
+    EXPECT_FALSE(t->siraliKolon().has_value());
+    tikla(bul<QPushButton>("raporExcel"));
+    ASSERT_TRUE(bekleyin([&] { return !onerilen.isEmpty(); }));
+    EXPECT_EQ(onerilen, k("Stok_Rapor_") + dosyaTarihi(s->tarih()) + k(".xlsx"));
+    const ExcelSayfa sayfa = kaydedilen(dizin.filePath(onerilen));
+    EXPECT_EQ(sayfa.ad, k("Stok Raporu"));
+    EXPECT_EQ(metin(sayfa, 1, 0), k("Stok Kodu"));
+    EXPECT_EQ(metin(sayfa, 2, 0), k("MN-24"));
+    EXPECT_EQ(sayi(sayfa, 2, 6), -2.0);
+    EXPECT_EQ(metin(sayfa, 2, 11), k("04.03.2025"));
+    EXPECT_EQ(metin(sayfa, 3, 1), k("TOPLAM"));
+    EXPECT_EQ(sayi(sayfa, 3, 9), -9000.0);
+    EXPECT_EQ(sayi(sayfa, 3, 10), -11000.0);
+}
+
+TEST_F(RaporSayfasiTest, SummaryReportCardsLeadersQuickRangeAndExport)
+{
+    // The server sends its own period texts back: the file is named after the dates asked for.
+    veri("/Rapor/Ozet", R"({"bas":"../../x","bit":"y","satisToplam":12000,"satisMatrah":10000,"satisKdv":2000,"satisAdet":12,
+      "alisToplam":6000,"alisMatrah":5000,"alisKdv":1000,"alisAdet":4,"brutKar":-5,"tahsilat":8000,"odeme":9500,"netKasaAkisi":-1500,
+      "topCari":[{"cari":"Mavi Ticaret","tutar":5000,"adet":5}]})");
+    QTemporaryDir dizin;
+    QString onerilen;
+    kayitYeri(dizin, onerilen);
+    auto* s = ac<Raporlar>(140);
+    ASSERT_NE(s, nullptr);
+    const QList<OzetKarti> kartlar = s->findChild<RaporOzet*>()->kartlar();
+    ASSERT_EQ(kartlar.size(), 6);
+    EXPECT_EQ(kartlar[0].alt, k("12 fatura • Matrah 10.000,00 ₺"));
+    EXPECT_EQ(kartlar[2].deger, k("-5,00 ₺"));
+    EXPECT_EQ(kartlar[2].renk, RaporRenk::olumsuz);
+    EXPECT_EQ(kartlar[5].renk, RaporRenk::olumsuz);
+    ASSERT_TRUE(bekleyin([&] { return bul<QWidget>("topCariler")->isVisible(); }));
+    EXPECT_EQ(bul<QLabel>("topCariTutar")->text(), k("5.000,00 ₺"));
+
+    auto* excel = bul<QToolButton>("excel");
+    ASSERT_TRUE(bekleyin([&] { return excel->isEnabled(); }));
+    tikla(excel);
+    ASSERT_TRUE(bekleyin([&] { return !onerilen.isEmpty(); }));
+    EXPECT_EQ(onerilen, k("Rapor_") + s->bas().date().toString(Qt::ISODate) + k("_") + s->bit().date().toString(Qt::ISODate) + k(".xlsx"));
+    const ExcelSayfa sayfa = kaydedilen(dizin.filePath(onerilen));
+    EXPECT_EQ(metin(sayfa, 1, 0), k("Rapor"));
+    EXPECT_EQ(sayi(sayfa, 3, 1), 12000.0);
+    EXPECT_EQ(sayi(sayfa, 11, 1), -5.0);
+    EXPECT_EQ(metin(sayfa, 16, 0), k("En Çok Satış"));
+    EXPECT_EQ(sayi(sayfa, 17, 1), 5000.0);
+
+    // A quick range asks again; no leading accounts hide their heading.
+    veri("/Rapor/Ozet", R"({"bas":"a","bit":"b","satisToplam":0,"brutKar":0,"netKasaAkisi":0,"topCari":[]})");
+    server.clearRequests();
+    QAbstractButton* yedi = nullptr;
+    for (QAbstractButton* b : s->findChildren<QAbstractButton*>("raporCipi"))
+        if (b->text() == k("Son 7 gün")) yedi = b;
+    ASSERT_NE(yedi, nullptr);
+    tikla(yedi);
+    ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() >= 2; }));
+    EXPECT_EQ(tekIstek("/Rapor/Ozet").at(0).second, QDate::currentDate().addDays(-6).toString(Qt::ISODate).toStdString());
+    EXPECT_FALSE(bul<QWidget>("topCariler")->isVisible());
+    EXPECT_EQ(s->findChild<RaporOzet*>()->kartlar()[2].renk, RaporRenk::olumlu);  // 0 counts as no loss
+}
+
+// A load that fails leaves each report as it says: no figures to export, zero counts, its own text.
+TEST_F(RaporSayfasiTest, FailedLoadsOfTheSummaryAccountAndStockReports)
+{
+    ret("/Rapor/Ozet");
+    ret("/Rapor/Cari");
+    ret("/Rapor/Stok");
+    {
+        auto* s = ac<Raporlar>(140);
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(bekleyin([&] { return s->findChild<QLabel*>("bosMetni")->isVisible(); }));
+        EXPECT_EQ(s->findChild<QLabel*>("bosMetni")->text(), k("Veri yok."));
+        EXPECT_FALSE(s->findChild<QToolButton*>("excel")->isEnabled());
+        nav->closeRoute(s, {});
+        QCoreApplication::processEvents();
+    }
+    {
+        auto* s = ac<CariRapor>(143);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(sekmeler(s), (QStringList{k("Borçlu cariler (0)"), k("Alacaklı cariler (0)"), k("Bakiyesiz (0)")}));
+        const QList<OzetKarti> kartlar = s->findChild<RaporOzet*>()->kartlar();
+        EXPECT_EQ(kartlar[0].deger, k("0,00 ₺"));
+        EXPECT_EQ(kartlar[2].deger, k("0,00 ₺"));
+        EXPECT_EQ(s->findChild<QLabel*>("raporTabloBosMetni")->text(), k("Borçlu cari yok"));
+        EXPECT_FALSE(s->findChild<QPushButton*>("raporExcel")->isVisible());
+        nav->closeRoute(s, {});
+        QCoreApplication::processEvents();
+    }
+    {
+        auto* s = ac<StokRapor>(144);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(sekmeler(s), (QStringList{k("Tümü (0)"), k("Artı stok (0)"), k("Eksi stok (0)"), k("Sıfır (0)")}));
+        const QList<OzetKarti> kartlar = s->findChild<RaporOzet*>()->kartlar();
+        EXPECT_EQ(kartlar[0].deger, k("0,00 ₺"));
+        EXPECT_EQ(kartlar[1].deger, k("0,00 ₺"));
+        EXPECT_EQ(kartlar[2].deger, k("0"));
+        EXPECT_EQ(kartlar[2].renk, RaporRenk::gri);
+        EXPECT_FALSE(s->findChild<RaporNot*>()->isVisible());
+        EXPECT_EQ(s->findChild<QLabel*>("raporTabloBosMetni")->text(), k("Bu bölümde ürün yok"));
+        EXPECT_FALSE(s->findChild<QPushButton*>("raporExcel")->isVisible());
+    }
 }
 
 TEST_F(RaporSayfasiTest, DailyReportBeforeAndAfterItsSummary)
@@ -253,7 +471,7 @@ TEST_F(RaporSayfasiTest, DailyReportBeforeAndAfterItsSummary)
     cevap("/Dashboard/Ozet", c);
     QList<std::pair<qint64, bool>> acilan;
     QPointer<SayfaTabani> editor;
-    SayfaBaglantilari::faturaOlustur = [&](SayfaBaglantilari::FaturaAcilisi a) -> QWidget* {
+    SayfaBaglantilari::faturaOlustur = [&](SayfaBaglantilari::FaturaAcilisi a) -> SayfaTabani* {
         acilan.append({a.faturaId, a.alis});
         editor = new SayfaTabani(k("Fatura"));
         return editor;
@@ -277,7 +495,7 @@ TEST_F(RaporSayfasiTest, DailyReportBeforeAndAfterItsSummary)
     nav->resize(759 + 32, 800);
     ASSERT_TRUE(bekleyin([&] { return s->grafikSirasi() == (QStringList{k("A"), k("C"), k("B"), k("D")}); }));
 
-    tikla(bul<QPushButton>("sonFatura"));
+    gorununceTikla(bul<QPushButton>("sonFatura"));
     ASSERT_TRUE(bekleyin([&] { return editor && editor->isVisible(); }));
     EXPECT_EQ(acilan, (QList<std::pair<qint64, bool>>{{17, true}}));
     // A failed refresh after a good load takes the charts and the list away.

@@ -49,7 +49,7 @@ protected:
         QAbstractItemView* v = s->gorunum();
         v->scrollTo(v->model()->index(satir, 0));
         ASSERT_TRUE(bekleyin([&] { return v->isVisible() && !v->visualRect(v->model()->index(satir, 0)).isEmpty(); }));
-        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(satir, 0)).center());
+        satiraTikla(v, satir);
     }
     QJsonObject gonderilen()
     {

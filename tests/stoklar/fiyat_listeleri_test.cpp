@@ -61,24 +61,7 @@ protected:
             ASSERT_FALSE(r.isEmpty()) << yer;
             p = r.center();
         }
-        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, p);
-        dolas(30);
-    }
-    void menudenSec(const char* eylem)
-    {
-        QMenu* m = nullptr;
-        ASSERT_TRUE(bekleyin([&] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* x = qobject_cast<QMenu*>(w); x && x->objectName() == QStringLiteral("listeMenusu") && x->isVisible()) m = x;
-            return m != nullptr;
-        }));
-        QAction* a = m->findChild<QAction*>(k(eylem));
-        ASSERT_NE(a, nullptr) << eylem;
-        a->trigger();
-        m->close();
-        // The offscreen platform leaves the window inactive after a popup; a desktop gives it back.
-        nav->activateWindow();
-        QApplication::setActiveWindow(nav.get());
+        noktayaTikla(v, p);
         dolas(30);
     }
     QJsonObject gonderilen()
@@ -86,11 +69,6 @@ protected:
         const auto istekler = server.requests("/api/FiyatListesi/EkleGuncelle");
         if (istekler.empty()) return {};
         return QJsonDocument::fromJson(QByteArray::fromStdString(istekler.back().field("data"))).object();
-    }
-    static QString snack()
-    {
-        SnackBar* b = ShowDialogs::instance().currentSnackBar();
-        return b ? b->mesaj() : QString();
     }
 };
 
@@ -167,7 +145,7 @@ TEST_F(FiyatListeleriTest, DeleteAsksWithTheCountsAndReportsTheOutcome)
         butonaBas(d.buton);
         ASSERT_TRUE(bekleyin([&] { return server.count("/api/FiyatListesi/Sil") == d.silme && server.count("/api/FiyatListesi/Listele") == d.listele; }));
         dolas(50);
-        if (*d.snack) EXPECT_EQ(snack(), k(d.snack));
+        if (*d.snack) EXPECT_EQ(snackMetni(), k(d.snack));
     }
     EXPECT_EQ(server.requests("/api/FiyatListesi/Sil").back().field("id"), "2");
 }

@@ -81,11 +81,8 @@ protected:
         v->scrollTo(i);
         dolas(20);
         const QRect r = v->visualRect(i);
-        const QPoint p(r.right() - 60, r.center().y());
         // An open editor over the field takes the click itself.
-        QWidget* hedef = v->viewport()->childAt(p);
-        if (hedef && hedef->isVisible()) QTest::mouseClick(hedef, Qt::LeftButton, {}, hedef->mapFrom(v->viewport(), p));
-        else QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, p);
+        noktayaTikla(v, QPoint(r.right() - 60, r.center().y()));
         dolas(20);
         QLineEdit* e = acikDuzenleyici();
         ASSERT_NE(e, nullptr);
@@ -127,11 +124,6 @@ protected:
         ASSERT_TRUE(bekleyin([] { return bul("yuzdeDialog") == nullptr; }));
         dolas(20);
     }
-    static QString snack()
-    {
-        SnackBar* b = ShowDialogs::instance().currentSnackBar();
-        return b ? b->mesaj() : QString();
-    }
     QJsonArray gonderilenSatirlar()
     {
         const auto istekler = server.requests("/api/FiyatListesi/FiyatlarKaydet");
@@ -146,7 +138,7 @@ protected:
 TEST(TutarYaz, WholeValuesWithoutDecimalsOthersWithTwo)
 {
     const std::pair<std::optional<double>, const char*> durumlar[] = {
-        {std::nullopt, ""}, {15.0, "15"}, {15.9, "15,90"}, {12.5, "12,50"}, {1234.567, "1234,57"},
+        {std::nullopt, ""}, {15.0, "15"}, {15.9, "15,90"}, {12.5, "12,50"}, {1234.567, "1.234,57"}, {10275.58, "10.275,58"},
         {1234567.0, "1234567"}, {-7.5, "-7,50"}, {0.0, "0"},
     };
     for (const auto& [deger, beklenen] : durumlar) EXPECT_EQ(tutarYaz(deger), QString::fromUtf8(beklenen)) << beklenen;
@@ -220,12 +212,12 @@ TEST_F(FiyatListesiDetayTest, TypedPricesAndWhatASaveSends)
 
     ret("/FiyatListesi/FiyatlarKaydet", R"({"ok":false,"degisen":5})");
     tikla(bul("kaydet"));
-    ASSERT_TRUE(bekleyin([&] { return server.count("/api/FiyatListesi/FiyatlarKaydet") == 1 && snack() == k("Kaydedilemedi."); }));
+    ASSERT_TRUE(bekleyin([&] { return server.count("/api/FiyatListesi/FiyatlarKaydet") == 1 && snackMetni() == k("Kaydedilemedi."); }));
     EXPECT_EQ(sayfa->model()->degisenler().size(), 2);
 
     veri("/FiyatListesi/FiyatlarKaydet", R"({"ok":true,"degisen":2})");
     tikla(bul("kaydet"));
-    ASSERT_TRUE(bekleyin([&] { return server.count("/api/FiyatListesi/FiyatlarKaydet") == 2 && snack() == k("2 fiyat kaydedildi."); }));
+    ASSERT_TRUE(bekleyin([&] { return server.count("/api/FiyatListesi/FiyatlarKaydet") == 2 && snackMetni() == k("2 fiyat kaydedildi."); }));
     const auto istek = server.requests("/api/FiyatListesi/FiyatlarKaydet").back();
     EXPECT_EQ(istek.field("listeId"), "7");
     EXPECT_EQ(istek.field("satirlar"), R"([{"stokId":2,"fiyat":1234.5},{"stokId":3,"fiyat":null}])");
@@ -249,7 +241,7 @@ TEST_F(FiyatListesiDetayTest, PercentageOnListPrices)
     EXPECT_EQ(metin("Vida"), k("21,99"));
     EXPECT_EQ(metin("Kablo"), k("16,50"));
     EXPECT_EQ(fiyat("Somun"), std::nullopt);
-    EXPECT_EQ(snack(), k("2 fiyata %10 uygulandı. Kaydetmeyi unutmayın."));
+    EXPECT_EQ(snackMetni(), k("2 fiyata %10 uygulandı. Kaydetmeyi unutmayın."));
     EXPECT_EQ(server.count("/api/FiyatListesi/FiyatlarKaydet"), 0);  // nothing saved by a tool
 
     // An empty field and "İptal" leave the prices; -7,5 lowers them.
@@ -263,7 +255,7 @@ TEST_F(FiyatListesiDetayTest, PercentageOnListPrices)
     topluSec("yuzde");
     yuzdeVer("-7,5");
     EXPECT_EQ(fiyat("Kablo"), 15.26);  // 16.5 × 0.925 = 15.2625
-    EXPECT_EQ(snack(), k("2 fiyata %-7,50 uygulandı. Kaydetmeyi unutmayın."));
+    EXPECT_EQ(snackMetni(), k("2 fiyata %-7,50 uygulandı. Kaydetmeyi unutmayın."));
     EXPECT_EQ(server.count("/api/Kur/Usd"), 0);
 }
 
@@ -275,15 +267,15 @@ TEST_F(FiyatListesiDetayTest, CardPriceToolsConvertAtTheRateOnlyWhenNeeded)
     topluSec("tanimli");
     EXPECT_EQ(metin("Priz"), k("40"));
     EXPECT_EQ(metin("Kablo"), k("15"));  // had a price, left alone
-    EXPECT_EQ(snack(), k("1 boş fiyat stok kartındaki fiyatla dolduruldu. Kaydetmeyi unutmayın."));
+    EXPECT_EQ(snackMetni(), k("1 boş fiyat stok kartındaki fiyatla dolduruldu. Kaydetmeyi unutmayın."));
     EXPECT_EQ(server.count("/api/Kur/Usd"), 0);
 
     // All rows: Somun's dollar card needs the rate; none to be had stops the tool.
     yaz(bul("arama"), QString());
     ret("/Kur/Usd");
     topluSec("tanimli");
-    ASSERT_TRUE(bekleyin([&] { return server.count("/api/Kur/Usd") == 1 && !snack().isEmpty() && snack() != k("1 boş fiyat stok kartındaki fiyatla dolduruldu. Kaydetmeyi unutmayın."); }));
-    EXPECT_EQ(snack(), k("Farklı para birimli stoklar var ama kur alınamadı; işlem yapılmadı."));
+    ASSERT_TRUE(bekleyin([&] { return server.count("/api/Kur/Usd") == 1 && !snackMetni().isEmpty() && snackMetni() != k("1 boş fiyat stok kartındaki fiyatla dolduruldu. Kaydetmeyi unutmayın."); }));
+    EXPECT_EQ(snackMetni(), k("Farklı para birimli stoklar var ama kur alınamadı; işlem yapılmadı."));
     EXPECT_EQ(fiyat("Somun"), std::nullopt);
     EXPECT_EQ(sayfa->kur(), std::nullopt);
 
@@ -300,14 +292,14 @@ TEST_F(FiyatListesiDetayTest, PercentageOnCardPricesInADollarList)
     topluSec("yuzdeTanimli");
     ASSERT_TRUE(bekleyin([] { return bul("yuzdeDialog") != nullptr; }));
     EXPECT_EQ(server.count("/api/Kur/Usd"), 1);  // asked before the percentage
-    EXPECT_EQ(snack(), k("Farklı para birimli kart fiyatları TCMB kuruyla (40,00 ₺) çevriliyor."));
+    EXPECT_EQ(snackMetni(), k("Farklı para birimli kart fiyatları TCMB kuruyla (40,00 ₺) çevriliyor."));
     EXPECT_EQ(bul<SayfaTabani>("yuzdeDialog")->baslik(), k("Stok fiyatından % ile oluştur"));
     yuzdeVer("-10");
     EXPECT_EQ(fiyat("Vida"), 2.25);   // 100 lira ÷ 40 = 2.50, × 0.90
     EXPECT_EQ(fiyat("Somun"), 2.25);  // 2.50 dollars, same currency
     EXPECT_EQ(fiyat("Priz"), 36.0);   // no currency: the card price as it is
     EXPECT_EQ(fiyat("Kablo"), 15.0);  // no card price: skipped
-    EXPECT_EQ(snack(), k("3 fiyata %-10 uygulandı. Kaydetmeyi unutmayın."));
+    EXPECT_EQ(snackMetni(), k("3 fiyata %-10 uygulandı. Kaydetmeyi unutmayın."));
     topluSec("yuzdeTanimli");
     yuzdeVer("0");
     EXPECT_EQ(server.count("/api/Kur/Usd"), 1);  // the rate is kept

@@ -77,7 +77,7 @@ TEST_F(StokDuzeltTest, CountWithinTheToleranceIsRefusedAndBeyondItSavedOnce)
     yaz(bul<QLineEdit>("aciklama"), k("  raf sayımı "));
     // Enter and the button together still send one request.
     tusaBas(bul("miktar"), Qt::Key_Return);
-    tikla(bul<QPushButton>("kaydet"));
+    yineTikla(bul<QPushButton>("kaydet"));
     ASSERT_TRUE(bekleyin([&] { return sonuc.hazir(); }));
     EXPECT_TRUE(**sonuc.deger);
     ASSERT_EQ(duzeltIstekSayisi(), 1u);

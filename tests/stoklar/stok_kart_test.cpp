@@ -62,10 +62,7 @@ protected:
         v->scrollTo(i);
         const QRect r = v->visualRect(i);
         ASSERT_FALSE(r.isEmpty());
-        const QPoint bas(r.left() + 120, r.top() + 30);
-        QWidget* hedef = v->viewport()->childAt(bas);
-        if (!hedef) hedef = v->viewport();
-        QTest::mouseClick(hedef, Qt::LeftButton, {}, hedef->mapFrom(v->viewport(), bas));
+        noktayaTikla(v, QPoint(r.left() + 120, r.top() + 30));
         dolas(30);
     }
     // The shortcut of that name on an open card of the list.
@@ -105,8 +102,8 @@ TEST_F(StokKartTest, ATapOpensAndClosesTheCardWithTheShortcutsTheRightsAllow)
     for (const Satir& r : satirlar) {
         SCOPED_TRACE(std::string(r.moduller) + (r.faturaKayitli ? " with the invoice editor" : ""));
         yetki(r.moduller);
-        SayfaBaglantilari::faturaOlustur = r.faturaKayitli ? [](SayfaBaglantilari::FaturaAcilisi) { return new QWidget; }
-                                                            : std::function<QWidget*(SayfaBaglantilari::FaturaAcilisi)>();
+        SayfaBaglantilari::faturaOlustur = r.faturaKayitli ? [](SayfaBaglantilari::FaturaAcilisi) { return new SayfaTabani(QString()); }
+                                                            : std::function<SayfaTabani*(SayfaBaglantilari::FaturaAcilisi)>();
         Stoklar* s = listeAc();
         EXPECT_TRUE(gorunenDugmeler(s).isEmpty());
         kartaDokun(s, 1);
@@ -170,7 +167,7 @@ TEST_F(StokKartTest, StatementAndInvoicesOpenAsPagesAndTheBalancesComeAgainWhenT
     QList<SayfaBaglantilari::FaturaAcilisi> acilislar;
     SayfaBaglantilari::faturaOlustur = [&](SayfaBaglantilari::FaturaAcilisi a) {
         acilislar << a;
-        auto* w = new QWidget;
+        auto* w = new SayfaTabani(QString());
         w->setObjectName(QStringLiteral("faturaOlustur"));
         return w;
     };

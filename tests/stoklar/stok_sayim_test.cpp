@@ -147,6 +147,30 @@ TEST_F(StokSayimTest, RowsShowTheirDifferenceAsTyped)
     }
 }
 
+// A fast typist presses Enter in the search before the stocks are in: the keyboard goes to the
+// first row's input once they are, instead of the key being lost.
+TEST_F(StokSayimTest, EnterInTheSearchWhileLoadingGoesToTheFirstInputOnceTheRowsAreIn)
+{
+    // The balances come after the stocks (and after their loading overlay): the rows wait for them.
+    FakeApiServer::Cevap yavas = FakeApiServer::ok(kSayimBakiyeleri);
+    yavas.delayMs = 600;
+    cevap("/StokHareket/Bakiyeler", yavas);
+    const SayfaKayitlari::Fabrika f = SayfaKayitlari::bul(106);
+    ASSERT_TRUE(static_cast<bool>(f));
+    auto* s = qobject_cast<StokSayim*>(f());
+    ASSERT_NE(s, nullptr);
+    nav->pushRoute(s);
+    auto* arama = bul<QLineEdit>("raporArama");
+    ASSERT_NE(arama, nullptr);
+    ASSERT_TRUE(bekleyin([&] {
+        return server.count("/api/StokHareket/Bakiyeler") == 1 && s->window()->focusWidget() == arama;
+    }));
+    ASSERT_GT(s->calisanYukleme(), 0);
+    QTest::keyClick(arama, Qt::Key_Return);
+    ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() >= 1; }));
+    ASSERT_TRUE(bekleyin([&] { return s->window()->focusWidget() && s->window()->focusWidget()->objectName() == girdiAdi(s, 0); }));
+}
+
 TEST_F(StokSayimTest, SavingAsksFirstSendsOnceAndEmptiesTheInputs)
 {
     StokSayim* s = sayimAc();
@@ -205,6 +229,8 @@ TEST_F(StokSayimTest, SavingAsksFirstSendsOnceAndEmptiesTheInputs)
 
     ASSERT_TRUE(bekleyin([&] { return server.count("/api/Stok/StokListesi") == 2 && s->tamamlananYukleme() == 2; }));
     EXPECT_EQ(ozet(), k("0 ürün sayıldı · 0 üründe fark"));
+    // The rows' inputs come back with the rows in sight, once the reloaded list is laid out.
+    ASSERT_TRUE(bekleyin([&] { return girdi(1) && girdi(4); }));
     EXPECT_TRUE(girdi(1)->text().isEmpty());
     EXPECT_TRUE(girdi(4)->text().isEmpty());
     EXPECT_TRUE(bul<QLineEdit>("sayimAciklama")->text().isEmpty());
@@ -316,12 +342,13 @@ TEST_F(StokSayimTest, TypedCountsOutliveReloadsSearchesAndTheChip)
     }
     EXPECT_EQ(girdi(3)->text(), k("2,5"));
 
+    // The inputs of the rows left come on screen once the list is laid out again.
     tikla(bul<QPushButton>("yalnizSayilanlar"));
     ASSERT_EQ(s->model()->rowCount(), 2);
-    ASSERT_TRUE(bekleyin([&] { return girdi(3) != nullptr; }));
+    ASSERT_TRUE(bekleyin([&] { return girdi(3) != nullptr && girdi(1) != nullptr && girdi(1)->isVisible(); }));
     yaz(girdi(1), QString());
     EXPECT_EQ(s->model()->rowCount(), 1);
-    ASSERT_TRUE(bekleyin([&] { return girdi(3) != nullptr; }));
+    ASSERT_TRUE(bekleyin([&] { return girdi(3) != nullptr && girdi(3)->isVisible(); }));
     yaz(girdi(3), QString());
     ASSERT_TRUE(bekleyin([] { return bul("urunYok")->isVisible(); }));
     EXPECT_EQ(bul<QLabel>("urunYok")->text(), k("Ürün yok"));
@@ -370,7 +397,7 @@ protected:
         const QModelIndex i = l->model()->index(row, 0);
         const auto y = l->kartDelegate()->yerlesim(l->visualRect(i), i, l->viewport());
         ASSERT_EQ(y.sagOgeler.size(), 1);
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, y.sagOgeler[0].center().toPoint());
+        noktayaTikla(l, y.sagOgeler[0].center().toPoint());
     }
 };
 

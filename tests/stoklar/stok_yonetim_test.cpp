@@ -55,22 +55,22 @@ TEST_F(StokYonetimTest, NewCardOnAFreshMachineThenSaved)
     EXPECT_FALSE(bul<QPushButton>("dovizDolar")->isChecked());
     EXPECT_EQ(bul<NewDropdownWidget>("kdvOrani")->secili()->kod, k("20"));
     EXPECT_EQ(etiketi("fiyatEtiketi"), k("Tanımlı Fiyat (₺)"));
-    EXPECT_EQ(bul<TextBoxWidget>("tanimliFiyat")->text(), k("0.0"));
+    EXPECT_EQ(bul<TextBoxWidget>("tanimliFiyat")->text(), k("0,00"));
     EXPECT_FALSE(bul<QPushButton>("dovizTL")->icon().isNull());
     EXPECT_FALSE(bul<QPushButton>("dovizDolar")->icon().isNull());
 
     // The first field has the keyboard; Tab runs down the form in screen order, the category and
-    // unit boxes each followed by their search button.
+    // unit boxes each followed by their search button, then the dialog's closing row.
     ASSERT_TRUE(bekleyin([&] { return QApplication::focusWidget() == bul<TextBoxWidget>("stokKodu")->lineEdit(); }));
     const QStringList adlar{"stokKodu", "stokAdi", "stokMarka", "kategoriAdi", "kategoriSec", "kdvOrani",
-                            "birimAdi", "birimSec", "tanimliFiyat", "dovizTL", "dovizDolar", "kaydet"};
+                            "birimAdi", "birimSec", "tanimliFiyat", "dovizTL", "dovizDolar", "iptal", "kaydet"};
     const auto odaktaki = [&]() -> QString {
         for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
             if (adlar.contains(w->objectName())) return w->objectName();
         return QStringLiteral("?");
     };
     QStringList sira{odaktaki()};
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 1; i < adlar.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         sira << odaktaki();
     }
@@ -102,6 +102,24 @@ TEST_F(StokYonetimTest, NewCardOnAFreshMachineThenSaved)
     EXPECT_DOUBLE_EQ(j.value("tanimliFiyat").toDouble(), 1234.5);
     EXPECT_TRUE(j.value("dovizId").isNull());
     EXPECT_EQ(j.value("kdvOrani").toInt(), 20);
+}
+
+// An existing card's price shows the Turkish way and, saved untouched, goes back unchanged.
+TEST_F(StokYonetimTest, ExistingPriceShownTheTurkishWayAndKept)
+{
+    veri("/Stok/StokEkleGuncelle", "9");
+    EntStok s;
+    s.id = 9;
+    s.stokKodu = k("STK-0009");
+    s.stokAdi = k("Matkap");
+    s.tanimliFiyat = 1174.65;
+    s.dovizId = 1;
+    auto sonuc = ac(s);
+    ASSERT_TRUE(bekleyin([&] { return bul<TextBoxWidget>("tanimliFiyat") != nullptr; }));
+    EXPECT_EQ(bul<TextBoxWidget>("tanimliFiyat")->text(), k("1.174,65"));
+    tikla(sayfa->kaydetButonu());
+    ASSERT_TRUE(bekleyin([&] { return sonuc.hazir(); }));
+    EXPECT_DOUBLE_EQ(gonderilen().value("tanimliFiyat").toDouble(), 1174.65);
 }
 
 TEST_F(StokYonetimTest, RememberedChoicesAndAFailedSaveStays)

@@ -44,9 +44,7 @@ protected:
     void kartaBas(Stoklar* s, int satir)
     {
         QAbstractItemView* v = s->gorunum();
-        const QRect r = v->visualRect(v->model()->index(satir, 0));
-        ASSERT_FALSE(r.isEmpty());
-        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());
+        satiraTikla(v, satir);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "fakeserver.h"
 
+#include <atomic>
+
 #include <httplib.h>
 
 #include <algorithm>
@@ -96,10 +98,14 @@ struct FakeApiServer::Impl {
     };
     std::map<std::string, Route> routes;
     std::vector<Istek> log;
+    std::atomic<int> answered{0};
+    std::atomic<int> extraDelayMs{0};
 
-    void serve(const httplib::Request& req, const std::string& body, httplib::Response& res)
+    void serve(const httplib::Request& req, const std::string& body, httplib::Response& res,
+               std::vector<Istek::Parca> parts = {})
     {
         Istek istek;
+        istek.parts = std::move(parts);
         istek.method = req.method;
         istek.path = req.path;
         for (const auto& [k, v] : req.headers) istek.headers.emplace(lower(k), v);
@@ -113,6 +119,17 @@ struct FakeApiServer::Impl {
             std::lock_guard lock(mutex);
             log.push_back(istek);
             auto it = routes.find(req.path);
+            if (it == routes.end()) {
+                size_t longest = 0;
+                for (auto r = routes.begin(); r != routes.end(); ++r) {
+                    const std::string& key = r->first;
+                    if (key.empty() || key.back() != '*' || key.size() - 1 < longest) continue;
+                    if (req.path.compare(0, key.size() - 1, key, 0, key.size() - 1) == 0) {
+                        it = r;
+                        longest = key.size() - 1;
+                    }
+                }
+            }
             if (it != routes.end()) {
                 Route& route = it->second;
                 if (route.handler) {
@@ -124,7 +141,8 @@ struct FakeApiServer::Impl {
             }
         }
         if (handler) cevap = handler(istek);
-        if (cevap.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(cevap.delayMs));
+        if (const int ms = cevap.delayMs + extraDelayMs; ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        ++answered;
         if (cevap.status == FakeApiServer::kopukDurum) {
             res.status = 200;
             // A promised body that never comes: the client sees the connection close mid-answer.
@@ -148,11 +166,23 @@ FakeApiServer::FakeApiServer() : d(std::make_unique<Impl>())
             body.append(data, length);
             return true;
         };
-        if (req.is_multipart_form_data())
-            reader([](const httplib::MultipartFormData&) { return true; }, anla);  // the parts' contents, one after the other
-        else
+        std::vector<Istek::Parca> parts;
+        if (req.is_multipart_form_data()) {
+            // The parts' contents, one after the other, in the body; each part on its own too.
+            reader(
+                [&parts](const httplib::MultipartFormData& p) {
+                    parts.push_back({p.name, p.filename, p.content_type, {}});
+                    return true;
+                },
+                [&body, &parts](const char* data, size_t length) {
+                    body.append(data, length);
+                    if (!parts.empty()) parts.back().content.append(data, length);
+                    return true;
+                });
+        } else {
             reader(anla);
-        d->serve(req, body, res);
+        }
+        d->serve(req, body, res, std::move(parts));
     });
     d->server.Get(R"(.*)", serve);
     // Without this, stop() waits for the client's idle keep-alive connection.
@@ -202,6 +232,10 @@ void FakeApiServer::removeRoute(const std::string& path)
     std::lock_guard lock(d->mutex);
     d->routes.erase(path);
 }
+
+int FakeApiServer::answered() const { return d->answered; }
+
+void FakeApiServer::setExtraDelay(int ms) { d->extraDelayMs = ms; }
 
 void FakeApiServer::clearRoutes()
 {

@@ -19,6 +19,14 @@ public:
         std::multimap<std::string, std::string> headers; // names lower-cased
         std::vector<std::pair<std::string, std::string>> form; // form fields in the order sent
         std::string body;                                      // raw body bytes
+        // The parts of a multipart/form-data body, in the order sent.
+        struct Parca {
+            std::string name;
+            std::string filename;
+            std::string contentType;
+            std::string content;
+        };
+        std::vector<Parca> parts;
         std::string header(const std::string& name) const;     // "" when absent
         std::string field(const std::string& name) const;      // "" when absent
         bool hasField(const std::string& name) const;
@@ -47,13 +55,20 @@ public:
     // Replies given one after the other; the last one repeats.
     void setReplies(const std::string& path, std::vector<Cevap> replies);
     void setHandler(const std::string& path, Handler handler);
+    // A path ending in "*" is a prefix route: it answers every path that starts with the rest
+    // and has no exact route ("/api/NoAuth/DosyaListele/*"); the longest prefix wins.
     void removeRoute(const std::string& path);
     void clearRoutes();
 
     std::vector<Istek> requests() const;
     std::vector<Istek> requests(const std::string& path) const;
     int count(const std::string& path) const;
+    // Requests whose answer has been handed over to be sent (all of them, clearRequests aside).
+    int answered() const;
     void clearRequests();
+    // Every answer waits this much longer (the sample server's --delay): a slow server, to try
+    // what the program does with keys pressed while it waits.
+    void setExtraDelay(int ms);
 
     // Envelope texts: {"sonucDurum":d,"sonuc":payload,"sonucHata":hata}; payload and hata are JSON texts.
     static std::string zarf(const std::string& payloadJson, int durum = 1, const std::string& hataJson = "null");

@@ -1,8 +1,11 @@
 // Standalone sample server: the fake API with sample data, for trying the program on this machine.
-// Usage: velor-sample-server [--port N] [--port-file PATH] [--settings INI] [--request-log PATH]
+// Usage: velor-sample-server [--port N] [--port-file PATH] [--settings INI] [--request-log PATH] [--delay MS]
 // --settings makes the server the only, active address of the program settings file INI.
-// --request-log appends the method and path of every request, a line each, as they arrive
+// --request-log appends the method and path of every request, a line each, as they arrive, and
+// keeps the number of answered requests in PATH.answered
 // (the real-window test watches it).
+// --delay makes every answer MS milliseconds later: a slow server or network, for trying what the
+// program does with keys pressed while it waits.
 #include "sampledata.h"
 
 #include <QSettings>
@@ -26,14 +29,17 @@ int main(int argc, char** argv)
     std::string portFile;
     std::string settingsFile;
     std::string requestLog;
+    int delayMs = 0;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--port") && i + 1 < argc) port = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--port-file") && i + 1 < argc) portFile = argv[++i];
         else if (!std::strcmp(argv[i], "--settings") && i + 1 < argc) settingsFile = argv[++i];
         else if (!std::strcmp(argv[i], "--request-log") && i + 1 < argc) requestLog = argv[++i];
+        else if (!std::strcmp(argv[i], "--delay") && i + 1 < argc) delayMs = std::atoi(argv[++i]);
     }
     FakeApiServer server;
     installSampleData(server);
+    server.setExtraDelay(delayMs);
     if (!server.start(port)) {
         std::fprintf(stderr, "sample server: cannot listen\n");
         return 1;
@@ -58,6 +64,9 @@ int main(int argc, char** argv)
         const auto seen = server.requests();
         for (; logged < seen.size(); ++logged) log << seen[logged].method << ' ' << seen[logged].path << '\n';
         log.flush();
+        // How many of them have been answered, beside the log: a driver tells from the two
+        // whether the program still waits for the server.
+        std::ofstream(requestLog + ".answered", std::ios::trunc) << server.answered() << '\n';
     }
     server.stop();
     return 0;

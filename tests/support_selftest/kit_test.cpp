@@ -1,9 +1,16 @@
-// The test kit's reset: what one test leaves behind in process-wide state is gone for the next.
+// The test kit: its reset (what one test leaves behind in process-wide state is gone for the
+// next) and its user helpers, which reach only what is on screen.
 #include "kit/ortam.h"
 
 #include "library/models/ent.durum.h"
 
 #include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QVBoxLayout>
+#include <gtest/gtest-spi.h>
+
+#include <functional>
 
 using namespace testortam;
 
@@ -55,4 +62,114 @@ TEST_F(KitOrtami, BulUsttekiRotadanBaslarButonaBasUstDialogda)
     ASSERT_TRUE(bekleyin([&] { return s.hazir(); }));
     EXPECT_EQ(s->toInt(), 5);
     EXPECT_EQ(bul<QLabel>("etiket"), alttaki);
+}
+
+// The failures a helper reports, caught instead of failing this test.
+static QStringList hatalar(const std::function<void()>& f)
+{
+    ::testing::TestPartResultArray sonuclar;
+    {
+        ::testing::ScopedFakeTestPartResultReporter yakala(::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD,
+                                                           &sonuclar);
+        f();
+    }
+    QStringList l;
+    for (int i = 0; i < sonuclar.size(); ++i) l << QString::fromUtf8(sonuclar.GetTestPartResult(i).message());
+    return l;
+}
+
+// A user reaches only what is on screen: a hidden or disabled control, or a row out of sight,
+// fails the test with its name, and nothing is pressed.
+TEST_F(KitOrtami, KullaniciYalnizcaEkrandakineUlasir)
+{
+    auto* sayfa = new QWidget;
+    auto* duzen = new QVBoxLayout(sayfa);
+    int basilan = 0;
+    const auto buton = [&](const char* ad) {
+        auto* b = new QPushButton(k(ad));
+        b->setObjectName(k(ad));
+        QObject::connect(b, &QPushButton::clicked, b, [&basilan] { ++basilan; });
+        duzen->addWidget(b);
+        return b;
+    };
+    QPushButton* gizli = buton("gizli");
+    QPushButton* kapali = buton("kapali");
+    QPushButton* acik = buton("acik");
+    auto* alan = new QLineEdit;
+    alan->setObjectName(k("alan"));
+    duzen->addWidget(alan);
+    auto* liste = new QListWidget;
+    liste->setObjectName(k("liste"));
+    for (int i = 0; i < 60; ++i) liste->addItem(QStringLiteral("Satır %1").arg(i));
+    liste->setFixedHeight(120);
+    duzen->addWidget(liste);
+    int tiklananSatir = -1;
+    QObject::connect(liste, &QListWidget::clicked, liste, [&](const QModelIndex& i) { tiklananSatir = i.row(); });
+    gizli->hide();
+    kapali->setEnabled(false);
+    nav->pushRoute(sayfa);
+    ASSERT_TRUE(bekleyin([&] { return acik->isVisible(); }));
+
+    EXPECT_EQ(bul<QPushButton>("gizli"), gizli);
+    EXPECT_EQ(gorunen<QPushButton>("gizli"), nullptr);
+    EXPECT_EQ(gorunen<QPushButton>("acik"), acik);
+
+    struct Durum {
+        const char* ad;
+        std::function<void()> eylem;
+        const char* hata;  // "" when the user reaches it
+        int basilan;
+    };
+    const Durum durumlar[] = {
+        {"hidden button", [&] { tikla(gizli); }, "gizli is not on screen", 0},
+        {"disabled button", [&] { tikla(kapali); }, "kapali is disabled", 0},
+        {"shown button", [&] { tikla(acik); }, "", 1},
+        {"a second press on a button gone off", [&] { yineTikla(kapali); }, "", 0},
+        {"hidden field", [&] { alan->hide(); yaz(alan, k("x")); alan->show(); }, "alan is not on screen", 0},
+        {"disabled field", [&] { alan->setEnabled(false); yaz(alan, k("x")); alan->setEnabled(true); }, "alan is disabled", 0},
+        {"row out of sight", [&] { satiraTikla(liste, 50); }, "liste: row 50 is out of sight", 0},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        basilan = 0;
+        const QStringList h = hatalar(d.eylem);
+        if (*d.hata) {
+            ASSERT_EQ(h.size(), 1) << h.join(u'\n').toStdString();
+            EXPECT_TRUE(h[0].contains(k(d.hata))) << h[0].toStdString();
+        } else {
+            EXPECT_TRUE(h.isEmpty()) << h.join(u'\n').toStdString();
+        }
+        EXPECT_EQ(basilan, d.basilan);
+    }
+    EXPECT_EQ(alan->text(), QString());
+    EXPECT_EQ(tiklananSatir, -1);
+
+    // Scrolled into sight, as a user does, the row takes the click.
+    liste->scrollToItem(liste->item(50));
+    EXPECT_TRUE(hatalar([&] { satiraTikla(liste, 50); }).isEmpty());
+    EXPECT_EQ(tiklananSatir, 50);
+}
+
+// A menu entry is picked with a click on it; a disabled one is refused.
+TEST_F(KitOrtami, MenudenYalnizcaAcikGirisSecilir)
+{
+    auto* sayfa = new QWidget;
+    nav->pushRoute(sayfa);
+    QMenu menu(sayfa);
+    QAction* sil = menu.addAction(k("Sil"));
+    sil->setEnabled(false);
+    QAction* ac = menu.addAction(k("Aç"));
+    int acilan = 0;
+    int silinen = 0;
+    QObject::connect(ac, &QAction::triggered, sayfa, [&] { ++acilan; });
+    QObject::connect(sil, &QAction::triggered, sayfa, [&] { ++silinen; });
+
+    menu.popup(sayfa->mapToGlobal(QPoint(10, 10)));
+    const QStringList h = hatalar([] { menudenSec(k("Sil")); });
+    ASSERT_EQ(h.size(), 1);
+    EXPECT_TRUE(h[0].contains(k("Sil is disabled"))) << h[0].toStdString();
+    EXPECT_EQ(silinen, 0);
+    EXPECT_TRUE(hatalar([] { menudenSec(k("Aç")); }).isEmpty());
+    EXPECT_EQ(acilan, 1);
+    EXPECT_FALSE(menu.isVisible());
 }

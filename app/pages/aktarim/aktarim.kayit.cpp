@@ -4,6 +4,6 @@
 // The pages of this area by menu page id; ids without a page here show their title only.
 void aktarimSayfalariniKaydet()
 {
-    SayfaKayitlari::kaydet(108, [] { return new ExcelAktarim(true); });
-    SayfaKayitlari::kaydet(109, [] { return new ExcelAktarim(false); });
+    SayfaKayitlari::kaydet(SayfaId::ExceldenStokAktar, [] { return new ExcelAktarim(true); });
+    SayfaKayitlari::kaydet(SayfaId::ExceldenCariAktar, [] { return new ExcelAktarim(false); });
 }

@@ -29,6 +29,11 @@ QList<AktarimSatiri> onizlemeSatirlari(const QList<AktarimSatiri>& satirlar, int
     return l;
 }
 
+QVariant OnizlemeModeli::headerData(int section, Qt::Orientation o, int role) const
+{
+    return KayitModeli<AktarimSatiri>::headerData(section, o, role == Qt::ToolTipRole ? int(Qt::DisplayRole) : role);
+}
+
 QString durumMetni(const AktarimSatiri& s)
 {
     if (s.hata) return *s.hata;
@@ -70,9 +75,9 @@ QList<Kolon<AktarimSatiri>> onizlemeKolonlari(bool stokMu, const QStringList& ta
     k.append(kod);
     const QString adAlani = ad.alan;
     k.append({ad.baslik, [adAlani](const AktarimSatiri& s) { return QVariant(s.degerler.value(adAlani).toString()); }});
-    int ek = 0;
+    // Every recognised column: the currency and the opening amount are what the import books,
+    // so none is left out (the table scrolls sideways).
     for (const AktarimSutunu& c : aktarimSutunlari(stokMu)) {
-        if (ek == 5) break;
         if (c.alan == QStringLiteral("kod") || c.alan == ad.alan || !taninanSutunlar.contains(c.baslik)) continue;
         const QString alan = c.alan;
         const bool sayisal = c.sayisal, tamSayi = c.tamSayi;
@@ -85,7 +90,6 @@ QList<Kolon<AktarimSatiri>> onizlemeKolonlari(bool stokMu, const QStringList& ta
                       return QVariant(d->metinBicimi());
                   },
                   sayisal ? Qt::AlignRight : Qt::AlignLeft});
-        ++ek;
     }
     return k;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/classes/excel.aktarim.h"
+#include "library/belgeler/excel.aktarim.h"
 #include "library/kit/kayit.modeli.h"
 
 #include <QColor>
@@ -11,8 +11,16 @@
 // Rows with a read error or a failed result first, then skipped ones, then the rest, each group
 // by row number; at most `sinir` of them.
 [[nodiscard]] QList<AktarimSatiri> onizlemeSatirlari(const QList<AktarimSatiri>& satirlar, int sinir = 300);
-// "Satır", "Durum", "Kod", the name, then at most five recognised columns in table order.
+// "Satır", "Durum", "Kod", the name, then every other recognised column in table order.
 [[nodiscard]] QList<Kolon<AktarimSatiri>> onizlemeKolonlari(bool stokMu, const QStringList& taninanSutunlar);
+
+// The preview's model: a header cut to its column's width gives its whole text on hover, as the
+// cells do.
+class OnizlemeModeli : public KayitModeli<AktarimSatiri> {
+public:
+    using KayitModeli<AktarimSatiri>::KayitModeli;
+    [[nodiscard]] QVariant headerData(int section, Qt::Orientation o, int role) const override;
+};
 
 [[nodiscard]] QString durumMetni(const AktarimSatiri& s);
 [[nodiscard]] QColor durumRengi(const AktarimSatiri& s);

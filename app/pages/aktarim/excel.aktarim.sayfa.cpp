@@ -1,7 +1,9 @@
 #include "pages/aktarim/excel.aktarim.sayfa.h"
 
+#include "library/classes/arka.plan.h"
 #include "library/classes/dairesel.gosterge.h"
-#include "library/classes/excel.islemleri.h"
+#include "library/belgeler/dosya.diyalogu.h"
+#include "library/belgeler/excel.islemleri.h"
 #include "library/classes/httpislemler.h"
 #include "library/classes/navigator.h"
 #include "library/classes/showdialogs.h"
@@ -39,17 +41,18 @@ ExcelAktarim::AcmaDiyalogu& diyalogAyari()
 
 QCoro::Task<std::optional<ExcelAktarim::SecilenDosya>> platformDiyalogu(QString baslik)
 {
-    // Parentless and owned here, as the save dialog: one that died with its parent never answers.
-    auto* d = new QFileDialog(nullptr, baslik, QString(), QStringLiteral("xlsx (*.xlsx)"));
+    auto* d = DosyaDiyalogu::yeni(baslik, QStringLiteral("xlsx (*.xlsx)"));
     QPointer<QFileDialog> dp(d);
     d->setAcceptMode(QFileDialog::AcceptOpen);
     d->setFileMode(QFileDialog::ExistingFile);
     d->open();
+    DosyaDiyalogu::acildi(d);
     const int sonuc = co_await qCoro(static_cast<QDialog*>(d), &QDialog::finished);
     std::optional<ExcelAktarim::SecilenDosya> secilen;
     if (dp) {
         const QStringList l = dp->selectedFiles();
         if (sonuc == QDialog::Accepted && !l.isEmpty() && !l.first().isEmpty()) {
+            DosyaDiyalogu::klasoruHatirla(l.first());
             QFile f(l.first());
             ExcelAktarim::SecilenDosya s{QFileInfo(l.first()).fileName(), {}};
             if (f.open(QIODevice::ReadOnly)) s.icerik = f.readAll();
@@ -98,6 +101,15 @@ QWidget* kart(QWidget* parent)
     return w;
 }
 
+// A row the server added or updated: sending it again would create a second record for a
+// row without a code, so it is never sent again from the same reading.
+bool aktarildi(const AktarimSatiri& s)
+{
+    return s.durum == QStringLiteral("eklendi") || s.durum == QStringLiteral("guncellendi");
+}
+
+bool gonderilecek(const AktarimSatiri& s) { return !s.hata && !aktarildi(s); }
+
 // A reply value as text; nothing when absent or null.
 std::optional<QString> metinDegeri(const JsonEl& nesne, std::string_view anahtar)
 {
@@ -118,7 +130,7 @@ ExcelAktarim::ExcelAktarim(bool stokMu, QWidget* parent)
       stokMu_(stokMu), tarih_(QDate::currentDate())
 {
     setObjectName(QStringLiteral("excelAktarim"));
-    model_ = new KayitModeli<AktarimSatiri>([](const AktarimSatiri& s) { return qint64(s.satirNo); }, this);
+    model_ = new OnizlemeModeli([](const AktarimSatiri& s) { return qint64(s.satirNo); }, this);
     ekraniKur();
     yenile();
 }
@@ -133,6 +145,11 @@ int ExcelAktarim::gecerliSayisi() const
 int ExcelAktarim::hataliSayisi() const
 {
     return int(satirlar_.size()) - gecerliSayisi();
+}
+
+int ExcelAktarim::gonderilecekSayisi() const
+{
+    return int(std::count_if(satirlar_.cbegin(), satirlar_.cend(), gonderilecek));
 }
 
 QWidget* ExcelAktarim::ilkOdak() const
@@ -304,8 +321,8 @@ void ExcelAktarim::ekraniKur()
 
 void ExcelAktarim::yenile()
 {
-    const int gecerli = gecerliSayisi();
     const int hatali = hataliSayisi();
+    const int gonderilecekler = gonderilecekSayisi();
     const bool dolu = !satirlar_.isEmpty();
 
     if (!dosyaAdi_) {
@@ -324,19 +341,19 @@ void ExcelAktarim::yenile()
     tarihButonu_->setEnabled(!aktariliyor_);
     tarihButonu_->setText((stokMu_ ? QStringLiteral("Açılış") : QStringLiteral("Devir")) + QStringLiteral(" tarihi: ") +
                           tarih_.toString(QStringLiteral("dd.MM.yyyy")));
-    aktarButonu_->setEnabled(!aktariliyor_ && gecerli > 0);
+    aktarButonu_->setEnabled(!aktariliyor_ && gonderilecekler > 0);
     if (aktariliyor_) {
         aktarButonu_->setText(QStringLiteral("Aktarılıyor… ") + QString::number(gonderilen_) + QStringLiteral(" / ") +
-                              QString::number(gecerli));
+                              QString::number(aktarimToplami_));
         aktarButonu_->setIcon(QIcon());
     } else {
-        aktarButonu_->setText(QString::number(gecerli) + QStringLiteral(" satırı aktar"));
+        aktarButonu_->setText(QString::number(gonderilecekler) + QStringLiteral(" satırı aktar"));
         aktarButonu_->setIcon(Ikon::icon(QStringLiteral("upload"), Qt::white, 18));
     }
     aktarGostergesi_->setVisible(aktariliyor_);
     ilerleme_->setVisible(aktariliyor_);
-    ilerleme_->setRange(0, std::max(gecerli, 1));
-    ilerleme_->setValue(std::min(gonderilen_, std::max(gecerli, 1)));
+    ilerleme_->setRange(0, std::max(aktarimToplami_, 1));
+    ilerleme_->setValue(std::min(gonderilen_, std::max(aktarimToplami_, 1)));
     adim3_->setVisible(dolu);
 
     ozet_->setVisible(dolu && bitti_);
@@ -370,8 +387,10 @@ void ExcelAktarim::kolonlariSigdir()
 {
     if (!tablo_->isVisible() && !tablo_->isVisibleTo(this)) return;
     tablo_->resizeColumnsToContents();
-    // The name on one line at most 260 wide; the status as wide as two lines need.
-    if (tablo_->columnWidth(3) > 260) tablo_->setColumnWidth(3, 260);
+    // The name and the other texts on one line at most 260 wide; the status as wide as two lines
+    // need. A cut text shows whole on hover.
+    for (int i = 3; i < model_->columnCount(); ++i)
+        if (tablo_->columnWidth(i) > 260) tablo_->setColumnWidth(i, 260);
     if (tablo_->columnWidth(1) > 320) tablo_->setColumnWidth(1, 320);
 }
 
@@ -404,8 +423,10 @@ Kit::Gorev ExcelAktarim::_dosyaSec()
 
 Kit::Gorev ExcelAktarim::_oku(QString ad, QByteArray icerik)
 {
-    AktarimOkumasi o = excelAktarimOku(icerik, stokMu_);
-    icerik.clear();
+    // A workbook at the reader's cell limit takes seconds to read: the worker reads it.
+    // (Built outside the co_await: g++ 12 destroys a lambda made inside it twice.)
+    auto oku = [icerik = std::move(icerik), stok = stokMu_] { return excelAktarimOku(icerik, stok); };
+    AktarimOkumasi o = co_await arkaPlanda(std::move(oku));
     if (o.hata) {
         const AktarimHatasi h = *o.hata;
         co_await ShowDialogs::instance().showAlert(h.mesaj, h.baslik);
@@ -424,6 +445,7 @@ Kit::Gorev ExcelAktarim::_oku(QString ad, QByteArray icerik)
     taninmayanBasliklar_ = o.sonuc->taninmayanBasliklar;
     bitti_ = false;
     gonderilen_ = 0;
+    aktarimToplami_ = 0;
     yenile();
 }
 
@@ -483,9 +505,10 @@ Kit::Gorev ExcelAktarim::_aktar()
     if (aktariliyor_) co_return;
     QList<int> gecerli;
     for (int i = 0; i < satirlar_.size(); ++i) {
-        if (!satirlar_[i].hata) gecerli.append(i);
+        if (gonderilecek(satirlar_[i])) gecerli.append(i);
     }
     if (gecerli.isEmpty()) co_return;
+    const int aktarilmis = gecerliSayisi() - int(gecerli.size());
     const QString acilisAlani = stokMu_ ? QStringLiteral("miktar") : QStringLiteral("bakiye");
     const bool acilisVar = std::any_of(gecerli.cbegin(), gecerli.cend(), [&](int i) {
         return satirlar_[i].degerler.value(acilisAlani).toDouble() != 0;
@@ -502,6 +525,8 @@ Kit::Gorev ExcelAktarim::_aktar()
     }
     const int hatali = hataliSayisi();
     if (hatali > 0) paragraflar.append(QString::number(hatali) + QStringLiteral(" hatalı satır gönderilmeyecek."));
+    if (aktarilmis > 0)
+        paragraflar.append(QString::number(aktarilmis) + QStringLiteral(" satır daha önce aktarıldı; yeniden gönderilmeyecek."));
 
     const QString baslik = QString::number(gecerli.size()) + u' ' + tur().toLower() + QStringLiteral(" aktarılsın mı?");
     // Arguments built first: a temporary inside the awaited call breaks the frame under g++ 12.
@@ -512,7 +537,9 @@ Kit::Gorev ExcelAktarim::_aktar()
 
     aktariliyor_ = true;
     gonderilen_ = 0;
-    for (AktarimSatiri& s : satirlar_) {
+    aktarimToplami_ = int(gecerli.size());
+    for (const int i : gecerli) {
+        AktarimSatiri& s = satirlar_[i];
         s.durum.reset();
         s.mesaj.reset();
         s.kod.reset();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/classes/excel.aktarim.h"
+#include "library/belgeler/excel.aktarim.h"
 #include "library/kit/gorev.h"
 #include "library/kit/kayit.modeli.h"
 #include "library/kit/sayfa.tabani.h"
@@ -51,6 +51,9 @@ public:
     [[nodiscard]] int bitenAktarim() const { return bitenAktarim_; }
     [[nodiscard]] int gecerliSayisi() const;
     [[nodiscard]] int hataliSayisi() const;
+    // Valid rows the server has not added or updated yet: what the send button sends. A row is
+    // never sent twice once it was added (a code-less row would be created again).
+    [[nodiscard]] int gonderilecekSayisi() const;
 
     // The preview's rows (at most 300, in their shown order) and columns.
     [[nodiscard]] KayitModeli<AktarimSatiri>* model() const { return model_; }
@@ -80,6 +83,7 @@ private:
     QDate tarih_;
     bool aktariliyor_ = false;
     int gonderilen_ = 0;
+    int aktarimToplami_ = 0;  // rows of the running or last transfer
     bool bitti_ = false;
     int bitenAktarim_ = 0;
 

@@ -1,5 +1,7 @@
 #include "anasayfa.h"
 
+#include "library/theme/tema.kabuk.h"
+
 #include "library/classes/const.h"
 #include "library/classes/navigator.h"
 #include "library/classes/static.h"
@@ -58,7 +60,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         if (underMouse() || isDown() || hasFocus()) {
             p.setPen(Qt::NoPen);
-            p.setBrush(QColor(255, 255, 255, isDown() ? 46 : 26));
+            p.setBrush(isDown() ? Tema::Kabuk::ustOrtuBasili : Tema::Kabuk::ustOrtu);
             p.drawEllipse(QRectF(rect()).adjusted(4, 4, -4, -4));
         }
         p.drawPixmap(QPointF(12, 12), Ikon::pixmap(ikon_, Qt::white, 24, devicePixelRatioF()));
@@ -179,7 +181,7 @@ QCoro::Task<void> Anasayfa::_kullaniciMenuAc()
         auto* golge = new QGraphicsDropShadowEffect(kart);
         golge->setBlurRadius(24);
         golge->setOffset(0, 4);
-        golge->setColor(QColor(0, 0, 0, 70));
+        golge->setColor(Tema::Kabuk::menuGolgesi);
         kart->setGraphicsEffect(golge);
     }
     const QVariant secim = co_await nav->result(route);

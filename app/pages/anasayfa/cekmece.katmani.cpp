@@ -1,5 +1,7 @@
 #include "pages/anasayfa/cekmece.katmani.h"
 
+#include "library/theme/tema.kabuk.h"
+
 #include "pages/anasayfa/drawer.menu.h"
 
 #include <QKeyEvent>
@@ -64,7 +66,9 @@ void CekmeceKatmani::yerlestir()
 void CekmeceKatmani::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0, 0, 0, int(138 * ilerleme_)));
+    QColor perde = Tema::Kabuk::perde;
+    perde.setAlpha(int(Tema::Kabuk::perde.alpha() * ilerleme_));
+    p.fillRect(rect(), perde);
 }
 
 void CekmeceKatmani::mousePressEvent(QMouseEvent* e)

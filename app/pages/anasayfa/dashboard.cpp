@@ -1,5 +1,6 @@
 #include "dashboard.h"
 
+#include "library/classes/sayfa.tanimlari.h"
 #include "library/classes/static.h"
 #include "library/classes/yetkiler.h"
 #include "library/theme/corporate.theme.h"
@@ -36,7 +37,7 @@ Dashboard::Dashboard(DashboardDurumu* durum, std::function<void(int)> sayfaSecId
 
     karsilama_ = new Karsilama(raporGorur_, icerik);
     connect(karsilama_, &Karsilama::gunlukRaporIstendi, this, [this] {
-        if (sayfaSecId_) sayfaSecId_(141);
+        if (sayfaSecId_) sayfaSecId_(sayfaNo(SayfaId::GunlukRapor));
     });
     l->addWidget(karsilama_);
 

@@ -1,5 +1,9 @@
 #include "pages/anasayfa/dashboard.duzen.h"
 
+#include "library/theme/tema.kabuk.h"
+
+#include "library/classes/sayfa.tanimlari.h"
+
 #include <QHash>
 #include <algorithm>
 #include <cmath>
@@ -46,12 +50,12 @@ QString tarihSatiri(QDate gun)
 const QList<HizliIslem>& hizliIslemler()
 {
     static const QList<HizliIslem> tablo = {
-        {110, QStringLiteral("Satış Faturası"), QStringLiteral("add_card"), QColor(0x1E, 0x88, 0xE5)},
-        {6, QStringLiteral("Teklifler"), QStringLiteral("request_quote"), QColor(0x8E, 0x24, 0xAA)},
-        {121, QStringLiteral("Tahsilat"), QStringLiteral("south_west"), QColor(0x00, 0x89, 0x7B)},
-        {122, QStringLiteral("Ödeme"), QStringLiteral("north_east"), QColor(0xE5, 0x39, 0x35)},
-        {105, QStringLiteral("Cari Mahsup"), QStringLiteral("compare_arrows"), QColor(0x5E, 0x35, 0xB1)},
-        {101, QStringLiteral("Cari Ekstre"), QStringLiteral("receipt_long"), QColor(0x39, 0x49, 0xAB)},
+        {sayfaNo(SayfaId::SatisFaturasi), QStringLiteral("Satış Faturası"), QStringLiteral("add_card"), Tema::Kabuk::Modul::fatura},
+        {sayfaNo(SayfaId::TeklifListesi), QStringLiteral("Teklifler"), QStringLiteral("request_quote"), Tema::Kabuk::Modul::teklif},
+        {sayfaNo(SayfaId::Tahsilat), QStringLiteral("Tahsilat"), QStringLiteral("south_west"), Tema::Palet::camgobegi},
+        {sayfaNo(SayfaId::Odeme), QStringLiteral("Ödeme"), QStringLiteral("north_east"), Tema::Kabuk::Modul::odeme},
+        {sayfaNo(SayfaId::CariMahsup), QStringLiteral("Cari Mahsup"), QStringLiteral("compare_arrows"), Tema::Kabuk::Modul::mahsup},
+        {sayfaNo(SayfaId::CariEkstre), QStringLiteral("Cari Ekstre"), QStringLiteral("receipt_long"), Tema::Palet::civit},
     };
     return tablo;
 }
@@ -67,42 +71,24 @@ QList<HizliIslem> gorunenHizliIslemler(const QList<int>& gorunenIdler)
 ModulStili stil(const QString& grupBasligi, const QString& grupIkonu)
 {
     static const QHash<QString, ModulStili> tablo = {
-        {QStringLiteral("Cari"), {QColor(0x39, 0x49, 0xAB), QStringLiteral("groups")}},
-        {QStringLiteral("Stok"), {QColor(0x00, 0x89, 0x7B), QStringLiteral("inventory_2")}},
-        {QStringLiteral("Fatura"), {QColor(0x1E, 0x88, 0xE5), QStringLiteral("receipt_long")}},
-        {QStringLiteral("Kasa"), {QColor(0x43, 0xA0, 0x47), QStringLiteral("account_balance_wallet")}},
-        {QStringLiteral("Teklifler"), {QColor(0x8E, 0x24, 0xAA), QStringLiteral("request_quote")}},
-        {QStringLiteral("Servis"), {QColor(0xF4, 0x51, 0x1E), QStringLiteral("home_repair_service")}},
-        {QStringLiteral("Raporlar"), {QColor(0xD8, 0x1B, 0x60), QStringLiteral("insights")}},
-        {QStringLiteral("Ayarlar"), {QColor(0x54, 0x6E, 0x7A), QStringLiteral("settings")}},
+        {QStringLiteral("Cari"), {Tema::Kabuk::Modul::cari, QStringLiteral("groups")}},
+        {QStringLiteral("Stok"), {Tema::Kabuk::Modul::stok, QStringLiteral("inventory_2")}},
+        {QStringLiteral("Fatura"), {Tema::Kabuk::Modul::fatura, QStringLiteral("receipt_long")}},
+        {QStringLiteral("Kasa"), {Tema::Kabuk::Modul::kasa, QStringLiteral("account_balance_wallet")}},
+        {QStringLiteral("Teklifler"), {Tema::Kabuk::Modul::teklif, QStringLiteral("request_quote")}},
+        {QStringLiteral("Servis"), {Tema::Kabuk::Modul::servis, QStringLiteral("home_repair_service")}},
+        {QStringLiteral("Raporlar"), {Tema::Kabuk::Modul::rapor, QStringLiteral("insights")}},
+        {QStringLiteral("Ayarlar"), {Tema::Kabuk::Modul::ayarlar, QStringLiteral("settings")}},
     };
     const auto it = tablo.constFind(grupBasligi);
     if (it != tablo.constEnd()) return *it;
-    return {QColor(0x1A, 0x23, 0x7E), grupIkonu};
+    return {Tema::Kabuk::Modul::diger, grupIkonu};
 }
 
 QString sayfaIkonu(int id, const QString& kayitIkonu)
 {
-    static const QHash<int, QString> tablo = {
-        {1, QStringLiteral("people_alt")},      {101, QStringLiteral("receipt_long")},
-        {105, QStringLiteral("compare_arrows")}, {8, QStringLiteral("inventory")},
-        {102, QStringLiteral("straighten")},     {103, QStringLiteral("sell")},
-        {104, QStringLiteral("swap_vert")},      {106, QStringLiteral("fact_check")},
-        {107, QStringLiteral("category")},       {6, QStringLiteral("description")},
-        {143, QStringLiteral("groups")},         {145, QStringLiteral("receipt_long")},
-        {112, QStringLiteral("list_alt")},       {110, QStringLiteral("upload_file")},
-        {113, QStringLiteral("move_to_inbox")},  {111, QStringLiteral("download")},
-        {123, QStringLiteral("account_balance")}, {120, QStringLiteral("currency_exchange")},
-        {121, QStringLiteral("south_west")},     {122, QStringLiteral("north_east")},
-        {124, QStringLiteral("swap_horiz")},     {142, QStringLiteral("query_stats")},
-        {144, QStringLiteral("inventory")},      {4, QStringLiteral("build_circle")},
-        {5, QStringLiteral("task_alt")},         {3, QStringLiteral("tune")},
-        {141, QStringLiteral("today")},          {140, QStringLiteral("bar_chart")},
-        {10, QStringLiteral("business")},        {2, QStringLiteral("manage_accounts")},
-        {9, QStringLiteral("verified_user")},    {130, QStringLiteral("receipt")},
-        {131, QStringLiteral("devices")},        {132, QStringLiteral("bug_report")},
-    };
-    return tablo.value(id, kayitIkonu);
+    const SayfaTanimi* t = SayfaTanimlari::bul(id);
+    return t && !t->kartIkonu.isEmpty() ? t->kartIkonu : kayitIkonu;
 }
 
 Izgara hizliIzgara(double genislik, int adet)

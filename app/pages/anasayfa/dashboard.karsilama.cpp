@@ -1,5 +1,7 @@
 #include "pages/anasayfa/dashboard.karsilama.h"
 
+#include "library/theme/tema.kabuk.h"
+
 #include "library/classes/islemler.h"
 #include "library/theme/ikon.h"
 #include "pages/anasayfa/dashboard.cizim.h"
@@ -180,9 +182,9 @@ void Karsilama::paintEvent(QPaintEvent*)
     QPainterPath yol;
     yol.addRoundedRect(r, 18, 18);
     QLinearGradient g(r.topLeft(), r.bottomRight());
-    g.setColorAt(0, QColor(0x1A, 0x23, 0x7E));
-    g.setColorAt(0.55, QColor(0x28, 0x35, 0x93));
-    g.setColorAt(1, QColor(0x39, 0x49, 0xAB));
+    g.setColorAt(0, Tema::Palet::birincil);
+    g.setColorAt(0.55, Tema::Palet::birincilAcik);
+    g.setColorAt(1, Tema::Palet::civit);
     p.fillPath(yol, g);
 
     // Faint decorative circles, clipped to the card.
@@ -219,7 +221,7 @@ void Karsilama::paintEvent(QPaintEvent*)
         tekSatir(p, selamAlani, metin, selamFont);
         const QRectF ikon(selamAlani.left() + fm.horizontalAdvance(metin) + 8, selamAlani.center().y() - ikonPx / 2.0 + 1,
                           ikonPx, ikonPx);
-        ikonCiz(p, ikon, QStringLiteral("waving_hand"), QColor(0xFF, 0xCA, 0x28), ikonPx);
+        ikonCiz(p, ikon, QStringLiteral("waving_hand"), Tema::Kabuk::selamEli, ikonPx);
     } else {
         tekSatir(p, selamAlani, selam_, selamFont);
     }

@@ -1,5 +1,7 @@
 #include "pages/anasayfa/dashboard.moduller.h"
 
+#include "library/theme/tema.kabuk.h"
+
 #include "library/classes/islemler.h"
 #include "library/theme/ikon.h"
 #include "pages/anasayfa/dashboard.cizim.h"
@@ -126,7 +128,7 @@ void ModulSatir::paintEvent(QPaintEvent*)
     p.drawRoundedRect(kare, 9, 9);
     ikonCiz(p, kare, ikon_, renk_, 19);
 
-    p.setPen(QColor(0x26, 0x32, 0x38));
+    p.setPen(Tema::Kabuk::modulBasligi);
     satirlariCiz(p, metinAlani(width(), height(), kompakt_), text(), yazi(font(), 13.5, QFont::Medium), kompakt_ ? 4 : 2);
     if (!kompakt_) {
         ikonCiz(p, QRectF(width() - 10 - 16, (height() - 16) / 2.0, 16, 16), QStringLiteral("north_east"),
@@ -228,7 +230,7 @@ void ModulKart::paintEvent(QPaintEvent*)
     p.drawRoundedRect(r, 16, 16);
     if (t_ > 0 && !satirlar_.isEmpty()) {
         const int y = baslikDugme_->yukseklik();
-        p.setPen(QPen(QColor(0xEE, 0xF0, 0xF4), 1));
+        p.setPen(QPen(Tema::Kabuk::modulCizgisi, 1));
         p.drawLine(QPointF(14, y + 0.5), QPointF(width() - 14, y + 0.5));
     }
 }

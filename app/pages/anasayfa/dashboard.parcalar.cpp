@@ -1,5 +1,7 @@
 #include "pages/anasayfa/dashboard.parcalar.h"
 
+#include "library/theme/tema.kabuk.h"
+
 #include "library/classes/islemler.h"
 #include "library/theme/ikon.h"
 #include "pages/anasayfa/dashboard.cizim.h"
@@ -34,7 +36,7 @@ void HizliKart::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     p.setPen(QPen(uzerinde_ || hasFocus() ? alfa(renk_, 0.55) : kartCizgi, 1));
-    p.setBrush(isDown() ? alfa(renk_, 0.08) : uzerinde_ ? QColor(0xFA, 0xFB, 0xFE) : QColor(Qt::white));
+    p.setBrush(isDown() ? alfa(renk_, 0.08) : uzerinde_ ? Tema::Kabuk::kartUzerinde : Tema::Palet::kart);
     p.drawRoundedRect(r, 14, 14);
 
     const QRectF karo(14, (height() - 40) / 2.0, 40, 40);

@@ -1,5 +1,7 @@
 #include "pages/anasayfa/drawer.menu.h"
 
+#include "library/theme/tema.kabuk.h"
+
 #include "library/classes/const.h"
 #include "library/classes/localstorage.h"
 #include "library/classes/static.h"
@@ -58,9 +60,9 @@ protected:
         p.scale(olcek, olcek);
         const QRectF kutu(0, 0, dogal.width(), dogal.height());
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 255, 255, 38));
+        p.setBrush(Tema::Kabuk::rozetZemini);
         p.drawRoundedRect(kutu, 4, 4);
-        p.setPen(QColor(255, 255, 255, 217));
+        p.setPen(Tema::Kabuk::rozetMetni);
         p.setFont(font());
         p.drawText(kutu, Qt::AlignCenter, metin_);
     }
@@ -314,8 +316,9 @@ QWidget* DrawerMenu::_baslik()
     auto* baslik = new QWidget(this);
     baslik->setObjectName(QStringLiteral("drawerBaslik"));
     baslik->setAttribute(Qt::WA_StyledBackground);
-    baslik->setStyleSheet(QStringLiteral(
-        "QWidget#drawerBaslik { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #1A237E, stop:1 #3949AB); }"));
+    baslik->setStyleSheet(
+        QStringLiteral("QWidget#drawerBaslik { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 %1, stop:1 %2); }")
+            .arg(Tema::Palet::birincil.name(), Tema::Palet::civit.name()));
     auto* l = new QHBoxLayout(baslik);
     l->setContentsMargins(16, 24, 16, 20);
     l->setSpacing(12);

@@ -1,5 +1,7 @@
 #include "pages/anasayfa/kullanici.menu.h"
 
+#include "library/theme/tema.kabuk.h"
+
 #include "library/classes/navigator.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
@@ -69,7 +71,7 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        if (underMouse() || hasFocus()) p.fillRect(rect(), QColor(0, 0, 0, 10));
+        if (underMouse() || hasFocus()) p.fillRect(rect(), Tema::Kabuk::satirUzerinde);
         p.drawPixmap(QPointF(16, (height() - 20) / 2.0), Ikon::pixmap(ikon_, renk_, 20, devicePixelRatioF()));
         QFont f = font();
         f.setPixelSize(14);
@@ -120,7 +122,7 @@ void KullaniciMenuButonu::paintEvent(QPaintEvent*)
     const QRectF alan = QRectF(rect()).adjusted(0, 4, 0, -4);
     if (underMouse() || isDown() || hasFocus()) {
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 255, 255, isDown() ? 46 : 26));
+        p.setBrush(isDown() ? Tema::Kabuk::ustOrtuBasili : Tema::Kabuk::ustOrtu);
         p.drawRoundedRect(alan, alan.height() / 2, alan.height() / 2);
     }
     const qreal x0 = genis_ ? 8 : (width() - kDaire) / 2.0;
@@ -160,7 +162,7 @@ KullaniciMenu::KullaniciMenu(const QString& basHarfler, const QString& adSoyadi,
     ad->setObjectName(QStringLiteral("menuAdSoyadi"));
     ad->setTextFormat(Qt::PlainText);
     // Disabled on purpose (the header is not an entry) but drawn in full colour.
-    ad->setStyleSheet(QStringLiteral("QLabel, QLabel:disabled { color: #212121; font-size: 14px; font-weight: 700; }"));
+    ad->setStyleSheet(QStringLiteral("QLabel, QLabel:disabled { color: %1; font-size: 14px; font-weight: 700; }").arg(Tema::Palet::metin.name()));
     bl->addWidget(ad, 1);
     l->addWidget(baslik);
 

@@ -5,6 +5,7 @@
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
+#include "library/widgets/liste.kart.model.h"
 #include "pages/ayarlar/aktif.oturumlar.sayfa.h"
 #include "pages/ayarlar/oturum.satir.model.h"
 
@@ -12,7 +13,7 @@
 #include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListView>
+#include <QPainter>
 #include <QLocale>
 #include <QPushButton>
 #include <QToolButton>
@@ -24,7 +25,7 @@ namespace {
 
 const QString kAyirac = QStringLiteral("  ·  ");
 
-QPushButton* segmentParcasi(const QString& metin, const QString& ikon, const QString& ad, QWidget* parent)
+QPushButton* segmentParcasi(const QString& metin, const QString& ikon, const QString& ad, const char* konum, QWidget* parent)
 {
     auto* b = new QPushButton(metin, parent);
     b->setObjectName(ad);
@@ -32,8 +33,26 @@ QPushButton* segmentParcasi(const QString& metin, const QString& ikon, const QSt
     b->setIcon(Ikon::icon(ikon, CorporateTheme::primary, 18));
     b->setIconSize(QSize(18, 18));
     b->setCursor(Qt::PointingHandCursor);
+    Tema::rolVer(b, QStringLiteral("segment"));
+    Tema::rolVer(b, "konum", QString::fromLatin1(konum));
     return b;
 }
+
+// The light blue box behind the header, painted in the palette's info colours.
+class BilgiKutusu : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Tema::Palet::bilgiKenar, 1));
+        p.setBrush(Tema::Palet::bilgiKutusu);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), Tema::Yaricap::kart, Tema::Yaricap::kart);
+    }
+};
 
 }  // namespace
 
@@ -57,16 +76,10 @@ AktifOturumlar::AktifOturumlar(QWidget* parent) : SayfaTabani(QStringLiteral("Ak
     icerik->addWidget(_ustBilgi());
     ustDuzen()->addLayout(icerik);
 
-    liste_ = new QListView(this);
+    // The shared card list (transparent over the page, scrolled by pixel) with the rows of
+    // this page: session cards and user group headers.
+    liste_ = new ListeKartListesi(this);
     liste_->setObjectName(QStringLiteral("oturumListesi"));
-    liste_->setFrameShape(QFrame::NoFrame);
-    liste_->setSelectionMode(QAbstractItemView::NoSelection);
-    liste_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    liste_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    liste_->setResizeMode(QListView::Adjust);
-    liste_->setMouseTracking(true);
-    liste_->setStyleSheet(QStringLiteral("QListView { background: transparent; } QListView::item { padding: 0; }"));
-    liste_->viewport()->setAutoFillBackground(false);
     model_ = new OturumSatirModel(this);
     delegate_ = new OturumSatirDelegate(liste_);
     liste_->setModel(model_);
@@ -82,10 +95,8 @@ AktifOturumlar::AktifOturumlar(QWidget* parent) : SayfaTabani(QStringLiteral("Ak
 
 QWidget* AktifOturumlar::_ustBilgi()
 {
-    auto* kutu = new QFrame(this);
+    auto* kutu = new BilgiKutusu(this);
     kutu->setObjectName(QStringLiteral("ustBilgi"));
-    kutu->setStyleSheet(QStringLiteral("QFrame#ustBilgi { background: %1; border: 1px solid %2; border-radius: 12px; }")
-                            .arg(Tema::Renk::bilgiZemin.name(), Tema::Renk::bilgiKenar.name()));
     auto* l = new QVBoxLayout(kutu);
     l->setContentsMargins(16, 12, 12, 14);
     l->setSpacing(8);
@@ -99,7 +110,7 @@ QWidget* AktifOturumlar::_ustBilgi()
     baslik_->setObjectName(QStringLiteral("baslik"));
     baslik_->setTextFormat(Qt::PlainText);
     baslik_->setMinimumHeight(40);  // as tall as the refresh button, wherever that button sits
-    baslik_->setStyleSheet(Tema::stil(Tema::MetinRolu::KartBasligi));
+    Tema::uygula(baslik_, Tema::MetinRolu::KartBasligi);
     ust->addWidget(baslik_, 1);
     // In the shell's body the refresh button sits here; an app bar takes it over.
     ust->addWidget(eylemSatiri());
@@ -111,28 +122,18 @@ QWidget* AktifOturumlar::_ustBilgi()
                             kutu);
     not_->setObjectName(QStringLiteral("not"));
     not_->setWordWrap(true);
-    not_->setStyleSheet(Tema::stil(Tema::MetinRolu::Aciklama));
+    Tema::uygula(not_, Tema::MetinRolu::Aciklama);
     l->addWidget(not_);
 
     auto* alt = new QHBoxLayout;
     alt->setSpacing(12);
     secim_ = new QWidget(kutu);
     secim_->setObjectName(QStringLiteral("gorunumSecimi"));
-    secim_->setStyleSheet(QStringLiteral(
-        "QPushButton { background: white; color: %1; border: 1px solid %2; padding: 8px 14px; font-weight: 500; }"
-        "QPushButton:hover { background: %3; }"
-        "QPushButton:checked { background: %4; }"
-        "QPushButton#benimOturumlarim { border-top-left-radius: 16px; border-bottom-left-radius: 16px;"
-        " border-top-right-radius: 0; border-bottom-right-radius: 0; }"
-        "QPushButton#tumKullanicilar { border-top-right-radius: 16px; border-bottom-right-radius: 16px;"
-        " border-top-left-radius: 0; border-bottom-left-radius: 0; border-left: none; }")
-                              .arg(CorporateTheme::primary.name(), Tema::Renk::dugmeKenar.name(),
-                                   Tema::rgba(CorporateTheme::primary, 0.06), Tema::Renk::secimZemin.name()));
     auto* sl = new QHBoxLayout(secim_);
     sl->setContentsMargins(0, 0, 0, 0);
     sl->setSpacing(0);
-    auto* benim = segmentParcasi(QStringLiteral("Benim oturumlarım"), QStringLiteral("person"), QStringLiteral("benimOturumlarim"), secim_);
-    auto* tum = segmentParcasi(QStringLiteral("Tüm kullanıcılar"), QStringLiteral("group"), QStringLiteral("tumKullanicilar"), secim_);
+    auto* benim = segmentParcasi(QStringLiteral("Benim oturumlarım"), QStringLiteral("person"), QStringLiteral("benimOturumlarim"), "ilk", secim_);
+    auto* tum = segmentParcasi(QStringLiteral("Tüm kullanıcılar"), QStringLiteral("group"), QStringLiteral("tumKullanicilar"), "son", secim_);
     secimGrubu_ = new QButtonGroup(secim_);
     secimGrubu_->setExclusive(true);
     secimGrubu_->addButton(benim, 0);
@@ -147,10 +148,7 @@ QWidget* AktifOturumlar::_ustBilgi()
     digerleri_->setIcon(Ikon::icon(QStringLiteral("logout"), CorporateTheme::primary, 18));
     digerleri_->setIconSize(QSize(18, 18));
     digerleri_->setCursor(Qt::PointingHandCursor);
-    digerleri_->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border-radius: 16px; padding: 8px 16px; }"
-                                             "QPushButton:hover { background: %3; }")
-                                  .arg(Tema::Renk::secimZemin.name(), CorporateTheme::primary.name(),
-                                       Tema::Renk::secimZeminKoyu.name()));
+    Tema::rolVer(digerleri_, QStringLiteral("tonal"));
     connect(digerleri_, &QPushButton::clicked, this, [this] { _digerleri(); });
     alt->addWidget(digerleri_);
     alt->addStretch(1);

@@ -1,7 +1,11 @@
 #include "library/classes/sayfa.kayitlari.h"
 #include "pages/ayarlar/aktif.oturumlar.h"
+#include "pages/ayarlar/ayarlar.h"
+#include "pages/ayarlar/hata.kayitlari.h"
 
 void ayarlarSayfalariniKaydet()
 {
-    SayfaKayitlari::kaydet(131, [] { return aktifOturumlarOlustur(false); });
+    SayfaKayitlari::kaydet(SayfaId::GenelFirma, [] { return new Ayarlar; });
+    SayfaKayitlari::kaydet(SayfaId::AktifOturumlar, [] { return aktifOturumlarOlustur(false); });
+    SayfaKayitlari::kaydet(SayfaId::HataKayitlari, [] { return new HataKayitlari; });
 }

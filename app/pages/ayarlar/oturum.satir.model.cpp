@@ -3,6 +3,7 @@
 #include "library/classes/showdialogs.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
+#include "library/theme/tema.metin.h"
 
 #include <QAbstractItemView>
 #include <QCursor>
@@ -26,17 +27,15 @@ constexpr int kKare = 42;
 constexpr int kButon = 40;
 constexpr int kGrupYuksekligi = 48;
 constexpr int kDaire = 28;
-const QColor kYesil{0x2E, 0x7D, 0x32};
-const QColor kGri{0x75, 0x75, 0x75};
-const QColor kKenar{0xE0, 0xE0, 0xE0};
-const QColor kKirmizi{0xD3, 0x2F, 0x2F};
+// This device in green, the others' close actions in red, the rest in the card's greys.
+const QColor& kYesil = Tema::Palet::basari;
+const QColor& kGri = Tema::Palet::ikincil;
+const QColor& kKenar = Tema::Palet::kenar;
+const QColor& kKirmizi = Tema::Palet::tehlike;
 
 QFont yaziTipi(const QWidget* w, int px, QFont::Weight kalinlik)
 {
-    QFont f = w ? w->font() : QFont();
-    f.setPixelSize(px);
-    f.setWeight(kalinlik);
-    return f;
+    return Tema::yazi(w ? w->font() : QFont(), px, kalinlik);
 }
 
 int gorunumGenisligi(const QStyleOptionViewItem& option)

@@ -1,12 +1,12 @@
 #include "pages/ayarlar/sifre.degistir.dialog.h"
 
 #include "library/classes/dairesel.gosterge.h"
-#include "library/classes/navigator.h"
 #include "library/classes/oturum.h"
 #include "library/classes/showdialogs.h"
 #include "library/servisler/kullanici/servis.kullanici.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
+#include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
 #include "library/widgets/textbox.widget.h"
 
@@ -24,7 +24,6 @@
 namespace {
 
 constexpr int kIcerikGenisligi = 380;
-const QColor kHataRengi{0xB3, 0x26, 0x1E};
 
 // The change and what must follow it even when the dialog is gone by then: the server has
 // already replaced this device's renewal token, so the session takes the new one and the user
@@ -41,7 +40,7 @@ QCoro::Task<bool> sifreyiDegistir(QString eski, QString yeni)
 
 }  // namespace
 
-SifreDegistirDialog::SifreDegistirDialog(QWidget* parent) : SayfaTabani(QStringLiteral("Şifremi Değiştir"), parent)
+SifreDegistirDialog::SifreDegistirDialog(QWidget* parent) : SayfaTabani(QString(), parent)
 {
     setObjectName(QStringLiteral("sifreDegistirDialog"));
     auto* form = new QWidget(this);
@@ -80,10 +79,7 @@ SifreDegistirDialog::SifreDegistirDialog(QWidget* parent) : SayfaTabani(QStringL
     hataEtiketi_->setObjectName(QStringLiteral("hata"));
     hataEtiketi_->setTextFormat(Qt::PlainText);
     hataEtiketi_->setWordWrap(true);
-    QPalette hp = hataEtiketi_->palette();
-    hp.setColor(QPalette::WindowText, kHataRengi);
-    hataEtiketi_->setPalette(hp);
-    hataEtiketi_->setStyleSheet(QStringLiteral("color: %1;").arg(kHataRengi.name()));
+    Tema::rolVer(hataEtiketi_, QStringLiteral("hata"));
     hataEtiketi_->hide();
     il->addWidget(hataEtiketi_);
     l->addWidget(icerik);
@@ -127,7 +123,6 @@ TextBoxWidget* SifreDegistirDialog::_alan(const QString& ad, const QString& etik
     auto* kutu = new TextBoxWidget(std::move(a), this);
     kutu->setObjectName(ad);
     QLineEdit* e = kutu->lineEdit();
-    e->setStyleSheet(e->styleSheet() + QStringLiteral(" QLineEdit { lineedit-password-character: 8226; }"));
     // The keyboard's action: the next field; from the last one Enter reaches the dialog, whose
     // default button saves.
     if (!son) e->installEventFilter(this);
@@ -201,11 +196,6 @@ Kit::Gorev SifreDegistirDialog::_kaydet()
 QCoro::Task<void> SifreDegistirDialog::ac(QWidget* baglam)
 {
     Q_UNUSED(baglam);  // dialogs live on the root navigator, over whatever page the caller is
-    auto* nav = Navigator::current();
-    if (!nav) co_return;
-    auto* dialog = new SifreDegistirDialog;
-    Navigator::DialogOptions opts;
-    opts.barrierDismissible = true;
-    QWidget* route = nav->pushDialogRoute(dialog, opts);
-    co_await nav->result(route);
+    // The dialog draws its own title row with the key icon, so the kit adds no header.
+    co_await Kit::dialogAc<bool>(new SifreDegistirDialog, {.genislik = kIcerikGenisligi + 2 * Tema::Aralik::xl});
 }

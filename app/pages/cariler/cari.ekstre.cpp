@@ -1,8 +1,9 @@
 #include "pages/cariler/cari.ekstre.h"
 
 #include "library/classes/bakiye.gosterimi.h"
-#include "library/classes/belge.pdf.h"
-#include "library/classes/excel.islemleri.h"
+#include "library/belgeler/belge.pdf.h"
+#include "library/classes/arka.plan.h"
+#include "library/belgeler/excel.islemleri.h"
 #include "library/classes/navigator.h"
 #include "library/classes/sayfa.baglantilari.h"
 #include "library/classes/showdialogs.h"
@@ -406,16 +407,13 @@ Kit::Gorev CariEkstre::_hareketDetay(EntCariHareket h)
 
 Kit::Gorev CariEkstre::_faturaAc(EntCariHareket h)
 {
-    Navigator* nav = Navigator::current();
-    if (!nav || !SayfaBaglantilari::faturaOlustur) co_return;
+    if (!SayfaBaglantilari::faturaOlustur) co_return;
     SayfaBaglantilari::FaturaAcilisi acilis;
     acilis.faturaId = h.belgeId.value_or(0);
     acilis.alis = h.belgeTur == 3;
-    QWidget* sayfa = SayfaBaglantilari::faturaOlustur(std::move(acilis));
+    SayfaTabani* sayfa = SayfaBaglantilari::faturaOlustur(std::move(acilis));
     if (!sayfa) co_return;
-    // A kit page gets the shared app bar; any other page brings its own.
-    if (auto* kitSayfasi = qobject_cast<SayfaTabani*>(sayfa)) co_await Kit::sayfaAcDegeri(kitSayfasi);
-    else co_await nav->push(sayfa);
+    co_await Kit::sayfaAcDegeri(sayfa);
     yeniden();
 }
 
@@ -449,8 +447,12 @@ Kit::Gorev CariEkstre::tahsilatOdeme(bool tahsilat)
 Kit::Gorev CariEkstre::_excel()
 {
     if (!cari_) co_return;
-    QList<QVariantList> satirlar = EkstreHesap::excelSatirlari(*cari_, doviz_, tumHareketler_, aralik_, QDate::currentDate());
+    // Tens of thousands of movements take a while to turn into rows: a worker does it.
+    auto satirlariYap = [cari = *cari_, doviz = doviz_, tum = tumHareketler_, aralik = aralik_, bugun = QDate::currentDate()] {
+        return EkstreHesap::excelSatirlari(cari, doviz, tum, aralik, bugun);
+    };
     const QString dosya = EkstreHesap::excelDosyaAdi(*cari_);
+    QList<QVariantList> satirlar = co_await arkaPlanda(std::move(satirlariYap));
     co_await ExcelIslemleri::raporExcel(dosya, std::move(satirlar), EkstreHesap::excelGenislikleri(), QStringLiteral("Ekstre"));
 }
 

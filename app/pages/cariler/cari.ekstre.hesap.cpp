@@ -1,7 +1,7 @@
 #include "pages/cariler/cari.ekstre.hesap.h"
 
 #include "library/classes/bakiye.gosterimi.h"
-#include "library/classes/excel.islemleri.h"
+#include "library/belgeler/excel.islemleri.h"
 #include "library/classes/islemler.h"
 
 namespace EkstreHesap {

@@ -87,7 +87,7 @@ CariMahsup::CariMahsup(std::optional<EntCari> cari, bool popup, QWidget* parent)
     _kurGetir();
 }
 
-QString CariMahsup::kurMetni(double kur) { return sayiMetni(kur); }
+QString CariMahsup::kurMetni(double kur) { return Islemler::girdiMetni(kur); }
 
 QString CariMahsup::dolarSatiri(const QString& tutarMetni, const QString& kurMetni)
 {
@@ -318,15 +318,18 @@ QCoro::Task<KayitSonucu> CariMahsup::kaydetIstegi()
     }
     QString aciklama = aciklama_.text().trimmed();
     if (aciklama.isEmpty()) aciklama = tur_ == 1 ? QStringLiteral("Cari mahsup (borç)") : QStringLiteral("Cari mahsup (alacak)");
-    // A rate only for a dollar account, and only a readable one.
+    // A rate only for a dollar account, and only a readable one; one still loading is waited
+    // for (the server refuses a dollar entry without it).
+    QPointer<CariMahsup> self(this);
     std::optional<double> kur;
     if (dolar()) {
         const double k = Tutar::okuSifir(kur_.text());
-        if (k > 0) kur = k;
+        kur = co_await KurServis::kayitKuru(k > 0 ? std::optional<double>(k) : std::nullopt);
+        if (!self) co_return KayitSonucu::basarisiz({});
+        if (kur && !(k > 0)) kur_.setText(kurMetni(*kur));
     }
     const bool dolarMi = dolar();
     const int tur = tur_;
-    QPointer<CariMahsup> self(this);
     KasaServis servis;
     auto istek = servis.manuelHareket(*cari_.id, tur, tutar, aciklama, tarih_, kur);
     const auto [tamam, mesaj] = co_await std::move(istek);

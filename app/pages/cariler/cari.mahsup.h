@@ -26,7 +26,7 @@ public:
 
     // The dollar line under the rate box for typed amount and rate texts.
     [[nodiscard]] static QString dolarSatiri(const QString& tutar, const QString& kur);
-    // The rate as the rate box shows it: shortest text with a point (42 -> "42.0").
+    // The rate as the rate box shows it, the Turkish way (42 -> "42,00", 38.2512 -> "38,2512").
     [[nodiscard]] static QString kurMetni(double kur);
 
     // Same as a press of "Mahsup Kaydet": nothing while a save runs.

@@ -184,7 +184,8 @@ void CariYonetim::listeKutusunuKur()
     }, a, this);
     yeni->setObjectName(QStringLiteral("fiyatListesi"));
     if (liste_) {
-        listeYeri_->replaceWidget(liste_, yeni);
+        // The layout hands back the old widget's item: ours to delete.
+        delete listeYeri_->replaceWidget(liste_, yeni);
         const bool odakta = liste_->hasFocus();
         liste_->deleteLater();
         // Tab still goes from the currency to the list and on to the save button.

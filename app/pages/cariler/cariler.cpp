@@ -165,14 +165,10 @@ Kit::Gorev Cariler::_yeniCari()
     if (const std::optional<EntCari> yeni = Kit::sonucu<EntCari>(v)) kapat(*yeni);
 }
 
-Kit::Gorev Cariler::_git(QWidget* sayfa)
+Kit::Gorev Cariler::_git(SayfaTabani* sayfa)
 {
-    Navigator* nav = Navigator::current();
-    if (!nav || !sayfa) {
-        delete sayfa;
-        co_return;
-    }
-    co_await nav->push(sayfa);
+    if (!sayfa) co_return;
+    co_await Kit::sayfaAcDegeri(sayfa);
     co_await yukle();
 }
 

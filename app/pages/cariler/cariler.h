@@ -45,7 +45,7 @@ private:
     static QCoro::Task<QList<EntCari>> verileriGetir(QString aranan);
     Kit::Gorev bakiyeleriGetir(int nesil);
     Kit::Gorev _yeniCari();
-    Kit::Gorev _git(QWidget* sayfa);
+    Kit::Gorev _git(SayfaTabani* sayfa);
     Kit::Gorev _popup(QWidget* sayfa);
     Kit::Gorev tahsilatOdeme(bool tahsilat, EntCari cari);
 

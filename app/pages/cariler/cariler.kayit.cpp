@@ -7,9 +7,9 @@
 // The pages of this area by menu page id; ids without a page here show their title only.
 void carilerSayfalariniKaydet()
 {
-    SayfaKayitlari::kaydet(1, [] { return new Cariler(1); });
-    SayfaKayitlari::kaydet(101, [] { return new CariEkstre(std::nullopt, false); });
-    SayfaKayitlari::kaydet(105, [] { return new CariMahsup(std::nullopt, false); });
+    SayfaKayitlari::kaydet(SayfaId::CariListesi, [] { return new Cariler(1); });
+    SayfaKayitlari::kaydet(SayfaId::CariEkstre, [] { return new CariEkstre(std::nullopt, false); });
+    SayfaKayitlari::kaydet(SayfaId::CariMahsup, [] { return new CariMahsup(std::nullopt, false); });
     SayfaBaglantilari::cariSec = [] { return Cariler::sec(); };
-    SayfaBaglantilari::cariEkstre = [](std::optional<EntCari> cari) -> QWidget* { return new CariEkstre(std::move(cari), true); };
+    SayfaBaglantilari::cariEkstre = [](std::optional<EntCari> cari) -> SayfaTabani* { return new CariEkstre(std::move(cari), true); };
 }

@@ -1,6 +1,8 @@
 #include "library/classes/sayfa.kayitlari.h"
+#include "pages/efatura/efatura.ayarlar.h"
 
-// The pages of this area register their factories here.
+// The pages of this area by menu page id.
 void efaturaSayfalariniKaydet()
 {
+    SayfaKayitlari::kaydet(SayfaId::EFaturaAyarlari, [] { return new EFaturaAyarlar; });
 }

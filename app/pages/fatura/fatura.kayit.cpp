@@ -1,6 +1,18 @@
+#include "library/classes/sayfa.baglantilari.h"
 #include "library/classes/sayfa.kayitlari.h"
+#include "pages/fatura/fatura.listesi.h"
+#include "pages/fatura/fatura.olustur.h"
+#include "pages/fatura/gelen.fatura.listesi.h"
 
-// The pages of this area register their factories here.
+// The pages of this area by menu page id, and the invoice editor for the other areas.
 void faturaSayfalariniKaydet()
 {
+    SayfaKayitlari::kaydet(SayfaId::SatisFaturasi, [] { return new FaturaOlustur(SayfaBaglantilari::FaturaAcilisi{}); });
+    SayfaKayitlari::kaydet(SayfaId::AlisFaturasi, [] { return new FaturaListesi(true); });
+    SayfaKayitlari::kaydet(SayfaId::FaturaListesi, [] { return new FaturaListesi(false); });
+    SayfaKayitlari::kaydet(SayfaId::GelenEFatura, [] { return new GelenFaturaListesi; });
+    // Opened by another area's card or statement, which hosts it (pushed with the app bar).
+    SayfaBaglantilari::faturaOlustur = [](SayfaBaglantilari::FaturaAcilisi acilis) -> SayfaTabani* {
+        return new FaturaOlustur(std::move(acilis));
+    };
 }

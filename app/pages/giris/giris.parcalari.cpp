@@ -1,5 +1,7 @@
 #include "pages/giris/giris.parcalari.h"
 
+#include "library/theme/tema.kabuk.h"
+
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 
@@ -49,13 +51,13 @@ void GirisButonu::paintEvent(QPaintEvent*)
     // Busy keeps the primary colour (the theme greys a disabled button out).
     QColor zemin = CorporateTheme::primary;
     if (!mesgul_ && !isEnabled()) zemin = CorporateTheme::border;
-    else if (!mesgul_ && isDown()) zemin = QColor(0x12, 0x18, 0x58);
-    else if (!mesgul_ && underMouse()) zemin = QColor(0x28, 0x35, 0x93);
+    else if (!mesgul_ && isDown()) zemin = Tema::Palet::birincilKoyu;
+    else if (!mesgul_ && underMouse()) zemin = Tema::Palet::birincilAcik;
     p.setPen(Qt::NoPen);
     p.setBrush(zemin);
     p.drawRoundedRect(QRectF(rect()), 10, 10);
     if (hasFocus() && !mesgul_) {
-        p.setPen(QPen(QColor(255, 255, 255, 160), 2));
+        p.setPen(QPen(Tema::Kabuk::mesgulHalkasi, 2));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(QRectF(rect()).adjusted(3, 3, -3, -3), 8, 8);
     }
@@ -77,11 +79,28 @@ void GirisButonu::paintEvent(QPaintEvent*)
     const int metinW = fm.horizontalAdvance(metin_);
     const int toplam = metinW + 8 + ok;
     const int x = (width() - toplam) / 2;
-    p.setPen(isEnabled() ? Qt::white : QColor(0x9E, 0x9E, 0x9E));
+    p.setPen(isEnabled() ? Tema::Palet::kart : Tema::Palet::soluk);
     p.drawText(QRect(x, 0, metinW + 2, height()), Qt::AlignVCenter | Qt::AlignLeft, metin_);
     p.drawPixmap(x + metinW + 8, (height() - ok) / 2,
-                 Ikon::pixmap(QStringLiteral("arrow_forward"), isEnabled() ? Qt::white : QColor(0x9E, 0x9E, 0x9E), ok,
+                 Ikon::pixmap(QStringLiteral("arrow_forward"), isEnabled() ? Tema::Palet::kart : Tema::Palet::soluk, ok,
                               devicePixelRatioF()));
+}
+
+int SabitEtiket::heightForWidth(int w) const
+{
+    const auto bulunan = yukseklik_.constFind(w);
+    if (bulunan != yukseklik_.cend()) return *bulunan;
+    const int h = QLabel::heightForWidth(w);
+    yukseklik_.insert(w, h);
+    return h;
+}
+
+void SabitEtiket::changeEvent(QEvent* e)
+{
+    // What the text is laid out with changed: measure again.
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange || e->type() == QEvent::ContentsRectChange)
+        yukseklik_.clear();
+    QLabel::changeEvent(e);
 }
 
 QPixmap uygulamaIkonu(int cap, qreal dpr)
@@ -110,14 +129,18 @@ namespace {
 
 QLabel* etiket(const QString& metin, int px, int agirlik, const QColor& renk, QWidget* parent)
 {
-    auto* l = new QLabel(metin, parent);
+    auto* l = new SabitEtiket(metin, parent);
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
     QFont f = l->font();
     f.setPixelSize(px);
     f.setWeight(QFont::Weight(agirlik));
     l->setFont(f);
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(renk.name(QColor::HexArgb)));
+    // The text colour through the palette: a style sheet of its own would give every label its
+    // own parsed sheet and rule matching at start-up, for the same pixels.
+    QPalette renkler = l->palette();
+    renkler.setColor(QPalette::WindowText, renk);
+    l->setPalette(renkler);
     return l;
 }
 
@@ -131,8 +154,8 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(255, 255, 255, 40), 1));
-        p.setBrush(QColor(255, 255, 255, 30));
+        p.setPen(QPen(Tema::Kabuk::kutuKenari, 1));
+        p.setBrush(Tema::Kabuk::kutuZemini);
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
         p.drawPixmap(12, 12, Ikon::pixmap(ikon_, Qt::white, 24, devicePixelRatioF()));
     }
@@ -200,7 +223,7 @@ GirisBilgiPaneli::GirisBilgiPaneli(QWidget* parent) : QWidget(parent)
     QFont ef = etiketMetni->font();
     ef.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
     etiketMetni->setFont(ef);
-    auto* tag = new Rozet(etiketMetni, QColor(255, 255, 255, 38), QColor(255, 255, 255, 60), this);
+    auto* tag = new Rozet(etiketMetni, Tema::Kabuk::rozetZemini, Tema::Kabuk::rozetKenari, this);
     tag->layout()->setContentsMargins(14, 6, 14, 6);
     l->addWidget(tag, 0, Qt::AlignLeft);
     l->addSpacing(20);
@@ -212,7 +235,7 @@ GirisBilgiPaneli::GirisBilgiPaneli(QWidget* parent) : QWidget(parent)
     l->addSpacing(16);
     auto* aciklama = etiket(QStringLiteral("Tekliften faturaya, cariden kasa ve stoğa kadar tüm süreçleriniz çevrim içi ve "
                                            "birbirine bağlı; TL ve Dolar ile çalışın."),
-                            16, 400, QColor(255, 255, 255, 210), this);
+                            16, 400, Tema::Kabuk::koyuUstuMetin, this);
     aciklama->setMaximumWidth(560);
     l->addWidget(aciklama);
     l->addSpacing(32);
@@ -239,7 +262,7 @@ GirisBilgiPaneli::GirisBilgiPaneli(QWidget* parent) : QWidget(parent)
         auto* metinler = new QVBoxLayout;
         metinler->setSpacing(2);
         metinler->addWidget(etiket(QString::fromUtf8(o.baslik), 16, 700, Qt::white, satir));
-        metinler->addWidget(etiket(QString::fromUtf8(o.aciklama), 14, 400, QColor(255, 255, 255, 190), satir));
+        metinler->addWidget(etiket(QString::fromUtf8(o.aciklama), 14, 400, Tema::Kabuk::koyuUstuAciklama, satir));
         sl->addLayout(metinler, 1);
         l->addWidget(satir);
         l->addSpacing(18);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 
@@ -24,6 +26,21 @@ private:
     bool mesgul_ = false;
     qreal faz_ = 0;
     QVariantAnimation* donus_ = nullptr;
+};
+
+// A wrapped label whose text is set once: its height for a width is laid out once. The page's
+// nested layouts ask each label for it hundreds of times while the first frame is arranged,
+// and QLabel lays the text out at every question.
+class SabitEtiket : public QLabel {
+public:
+    using QLabel::QLabel;
+    [[nodiscard]] int heightForWidth(int w) const override;
+
+protected:
+    void changeEvent(QEvent* e) override;
+
+private:
+    mutable QHash<int, int> yukseklik_;
 };
 
 // The information panel beside the login card on wide windows. Shows, reacts to nothing.

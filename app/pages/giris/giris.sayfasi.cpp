@@ -1,5 +1,7 @@
 #include "pages/giris/giris.sayfasi.h"
 
+#include "library/theme/tema.kabuk.h"
+
 #include "library/classes/const.h"
 #include "library/classes/httpislemler.h"
 #include "library/classes/localstorage.h"
@@ -33,14 +35,18 @@ QString k(const char* anahtar) { return QString::fromLatin1(anahtar); }
 
 QLabel* metin(const QString& s, int px, int agirlik, const QColor& renk, QWidget* parent)
 {
-    auto* l = new QLabel(s, parent);
+    auto* l = new SabitEtiket(s, parent);
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
     QFont f = l->font();
     f.setPixelSize(px);
     f.setWeight(QFont::Weight(agirlik));
     l->setFont(f);
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(renk.name()));
+    // The text colour through the palette: a style sheet of its own would give every label its
+    // own parsed sheet and rule matching at start-up, for the same pixels.
+    QPalette renkler = l->palette();
+    renkler.setColor(QPalette::WindowText, renk);
+    l->setPalette(renkler);
     return l;
 }
 
@@ -68,7 +74,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         for (int i = 0; i < 6; ++i) {  // a soft shadow under the card
             p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0, 0, 0, 10));
+            p.setBrush(Tema::Kabuk::satirUzerinde);
             p.drawRoundedRect(QRectF(rect()).adjusted(6 - i, 8 - i, i - 6, i - 4), 18, 18);
         }
         p.setBrush(Qt::white);
@@ -86,7 +92,7 @@ protected:
     {
         QPainter p(this);
         QLinearGradient g(QPointF(0, 0), QPointF(width(), height()));
-        g.setColorAt(0.0, QColor(0x0B, 0x11, 0x4D));
+        g.setColorAt(0.0, Tema::Kabuk::gece);
         g.setColorAt(0.55, CorporateTheme::primary);
         g.setColorAt(1.0, CorporateTheme::secondary);
         p.fillRect(rect(), g);
@@ -243,7 +249,7 @@ GirisSayfasi::GirisSayfasi(QWidget* parent) : QWidget(parent)
     nl->setSpacing(10);
     not_->setObjectName(QStringLiteral("girisNotu"));
     not_->setAttribute(Qt::WA_StyledBackground);
-    not_->setStyleSheet(QStringLiteral("#girisNotu { background: #F5F7FA; border-radius: 8px; }"));
+    not_->setStyleSheet(QStringLiteral("#girisNotu { background: %1; border-radius: 8px; }").arg(Tema::Palet::zemin.name()));
     auto* bilgi = new QLabel(not_);
     bilgi->setPixmap(Ikon::pixmap(QStringLiteral("info_outline"), CorporateTheme::label, 18, devicePixelRatioF()));
     bilgi->setFixedSize(18, 18);
@@ -337,6 +343,10 @@ QCoro::Task<void> GirisSayfasi::girisYap()
     form.firmaKodu = formVerisi_.firmaKodu;
     NoAuthServis servis;
     const bool ok = co_await servis.girisYap(form);
+    if (ok && Oturum::hatirlanamadiIlkKez())
+        ShowDialogs::instance().showSnackBar(ShowDialogs::turuncu,
+                                             QStringLiteral("Bu bilgisayarda parola deposu kullanılamadı; \"Beni Hatırla\" "
+                                                            "saklanamadı. Bir sonraki açılışta yeniden giriş yapmanız gerekecek."));
     if (!self) co_return;
     if (ok) self->_anasayfayaGec();
     else self->setYukleniyor(false);

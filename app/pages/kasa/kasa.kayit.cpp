@@ -14,11 +14,11 @@ QCoro::Task<void> tahsilatOdemeDialog(bool tahsilat, EntCari cari)
 
 void kasaSayfalariniKaydet()
 {
-    SayfaKayitlari::kaydet(123, [] { return new KasaDurumu; });
-    SayfaKayitlari::kaydet(120, [] { return new KasaHareketleri(0); });
-    SayfaKayitlari::kaydet(121, [] { return new TahsilatOdeme(true, std::nullopt); });
-    SayfaKayitlari::kaydet(122, [] { return new TahsilatOdeme(false, std::nullopt); });
-    SayfaKayitlari::kaydet(124, [] { return new KasaVirmanlari; });
-    SayfaKayitlari::kaydet(125, [] { return new KasaTanimlari; });
+    SayfaKayitlari::kaydet(SayfaId::KasaDurumu, [] { return new KasaDurumu; });
+    SayfaKayitlari::kaydet(SayfaId::KasaHareketleri, [] { return new KasaHareketleri(0); });
+    SayfaKayitlari::kaydet(SayfaId::Tahsilat, [] { return new TahsilatOdeme(true, std::nullopt); });
+    SayfaKayitlari::kaydet(SayfaId::Odeme, [] { return new TahsilatOdeme(false, std::nullopt); });
+    SayfaKayitlari::kaydet(SayfaId::KasalarArasiAktarim, [] { return new KasaVirmanlari; });
+    SayfaKayitlari::kaydet(SayfaId::KasaTanimlari, [] { return new KasaTanimlari; });
     SayfaBaglantilari::tahsilatOdeme = tahsilatOdemeDialog;
 }

@@ -108,7 +108,7 @@ HareketSatiri hareketSatiri(const EntKasaHareket& h, bool yazar, const QDate& bu
     else s.baslik = h.aciklama.value_or(QStringLiteral("-"));
 
     const QString gun = h.tarih && h.tarih->isValid()
-        ? Islemler::tarihFormat(QVariant::fromValue(h.tarih->zaman.toLocalTime()))
+        ? Islemler::tarihFormat(h.tarih->zaman)  // as held: a time in UTC is shown in UTC, as in the statement
         : QLocale::c().toString(bugun, QStringLiteral("dd.MM.yyyy"));
     s.altYazi = h.kasaAdi + QStringLiteral(" • ") + gun;
     if (virman) s.altYazi += yazar ? QStringLiteral(" • Aktarım (geri almak için basılı tutun)") : QStringLiteral(" • Aktarım");
@@ -252,6 +252,6 @@ QString dolarBilgisi(bool tahsilat, const QString& tutarMetni, const QString& ku
         + QStringLiteral(" işlenecek.");
 }
 
-QString kurMetni(double kur) { return sayiMetni(kur); }
+QString kurMetni(double kur) { return Islemler::girdiMetni(kur); }
 
 }  // namespace KasaOrtak

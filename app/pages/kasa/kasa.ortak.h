@@ -114,7 +114,7 @@ struct VirmanSatiri {
 
 // The dollar account's information line.
 [[nodiscard]] QString dolarBilgisi(bool tahsilat, const QString& tutarMetni, const QString& kurMetni);
-// The rate as the rate box shows it: 41.5 -> "41.5", 42 -> "42.0".
+// The rate as the rate box shows it, the Turkish way: 41.5 -> "41,50", 38.2512 -> "38,2512".
 [[nodiscard]] QString kurMetni(double kur);
 
 }  // namespace KasaOrtak

@@ -216,21 +216,32 @@ Kit::Gorev TahsilatOdeme::_kaydet()
     // Money is never posted twice: from the first click until the answer, further clicks and
     // Enter presses are dropped.
     if (mesgul_ || !form_) co_return;
+    // Money paid out of a register to no account cannot be booked against anyone.
+    if (!tahsilat_ && cari_.id.value_or(0) <= 0) {
+        bildir(ShowDialogs::kirmizi, QStringLiteral("Cari seçiniz."));
+        co_return;
+    }
     const double tutar = tahsilatTutariOku(tutar_->text());
-    if (!(tutar > 0) || !kasaId_) {
+    if (!kasaId_) {
         bildir(ShowDialogs::kirmizi, QStringLiteral("Tutar ve kasa seçiniz."));
         co_return;
     }
+    if (!(tutar > 0)) {
+        bildir(ShowDialogs::kirmizi, QStringLiteral("Geçerli bir tutar girin."));
+        co_return;
+    }
+    mesgul_ = true;
+    ciz();
+    // A rate still loading is waited for: the server refuses a dollar account's entry without it.
     std::optional<double> kur;
     if (cari_.dolarMi()) {
         const double k = tahsilatTutariOku(kur_->text());
-        if (k > 0) kur = k;
+        kur = co_await KurServis::kayitKuru(k > 0 ? std::optional<double>(k) : std::nullopt);
+        if (kur && !(k > 0)) kur_->setText(kurMetni(*kur));
     }
     QString aciklama = aciklama_->text().trimmed();
     if (aciklama.isEmpty()) aciklama = _baslik();
     const qint64 cariId = cari_.id.value_or(0);
-    mesgul_ = true;
-    ciz();
     KasaServis servis;
     bool tamam = false;
     if (tahsilat_) tamam = co_await servis.tahsilat(cariId, *kasaId_, tutar, aciklama, kur);

@@ -1,6 +1,9 @@
+#include "library/classes/sayfa.baglantilari.h"
 #include "library/classes/sayfa.kayitlari.h"
+#include "pages/kullanicilar/kullanicilar.h"
 
-// The pages of this area register their factories here.
 void kullanicilarSayfalariniKaydet()
 {
+    SayfaKayitlari::kaydet(SayfaId::Kullanicilar, [] { return kullanicilarOlustur(1); });
+    SayfaBaglantilari::kullaniciSec = [] { return Kullanicilar::sec(); };
 }

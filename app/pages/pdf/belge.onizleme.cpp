@@ -2,7 +2,7 @@
 
 #include "library/classes/dairesel.gosterge.h"
 #include "library/classes/showdialogs.h"
-#include "library/classes/yazdirma.islemleri.h"
+#include "library/belgeler/yazdirma.islemleri.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 

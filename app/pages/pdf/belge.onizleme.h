@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/classes/belge.tasarim.h"
+#include "library/belgeler/belge.tasarim.h"
 #include "library/kit/gorev.h"
 #include "library/kit/sayfa.tabani.h"
 

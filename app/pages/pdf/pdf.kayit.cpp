@@ -1,5 +1,5 @@
 #include "library/classes/sayfa.baglantilari.h"
-#include "library/classes/yazdirma.islemleri.h"
+#include "library/belgeler/yazdirma.islemleri.h"
 #include "library/servisler/teklif/servis.teklif.h"
 #include "pages/pdf/belge.onizleme.h"
 

@@ -1,6 +1,6 @@
 #include "pages/raporlar/cari.rapor.h"
 
-#include "library/classes/excel.islemleri.h"
+#include "library/belgeler/excel.islemleri.h"
 #include "library/classes/sayfa.baglantilari.h"
 #include "library/rapor/rapor.ozet.h"
 #include "library/rapor/rapor.renk.h"
@@ -43,6 +43,7 @@ CariRapor::CariRapor(QWidget* parent)
         ciz();
     });
     filtre->addWidget(aramaKutusu_, 1);
+    setIlkOdak(aramaKutusu_->kutu());
     ustAlan()->addLayout(filtre);
     ozet_ = new RaporOzet;
     ustAlan()->addWidget(ozet_);
@@ -94,7 +95,7 @@ void CariRapor::ciz()
     }
     const int secili = int(bolum_);
     raporBasligi()->setAltBaslik(cariAltBaslik(tarih_));
-    raporBasligi()->setOnExcel(bolumler[secili].isEmpty() ? std::function<void()>() : [this] { _excel(); });
+    raporBasligi()->setOnExcel(bolumler[secili].isEmpty() ? std::function<QCoro::Task<void>()>() : [this] { return _excel(); });
     ozet_->setKartlar(CariRaporHesap::kartlar(bolumler[0], bolumler[1]));
     sekme_->guncelle({{CariBolum::borclu, QStringLiteral("Borçlu cariler"), bolumler[0].size(), QStringLiteral("south_west")},
                       {CariBolum::alacakli, QStringLiteral("Alacaklı cariler"), bolumler[1].size(), QStringLiteral("north_east")},
@@ -117,12 +118,12 @@ Kit::Gorev CariRapor::_tarihSec()
     yukle();
 }
 
-Kit::Gorev CariRapor::_excel()
+QCoro::Task<void> CariRapor::_excel()
 {
-    // The name comes from the date asked for, never from the server's texts.
-    const QString ad = CariRaporHesap::dosyaAdi(bolum_, tarih_);
-    co_await ExcelIslemleri::raporExcel(ad, CariRaporHesap::excelSatirlari(_bolumdeki(bolum_)), CariRaporHesap::excelGenislikleri(),
-                                        QStringLiteral("Cari Raporu"));
+    // The name comes from the date asked for, never from the server's texts. The rows are taken
+    // now; the workbook and the save dialog need nothing more of the page.
+    return ExcelIslemleri::raporExcel(CariRaporHesap::dosyaAdi(bolum_, tarih_), CariRaporHesap::excelSatirlari(_bolumdeki(bolum_)),
+                                      CariRaporHesap::excelGenislikleri(), QStringLiteral("Cari Raporu"));
 }
 
 Kit::Gorev CariRapor::ekstreAc(qsizetype i)
@@ -135,5 +136,6 @@ Kit::Gorev CariRapor::ekstreAc(qsizetype i)
     cari.cariKodu = c.cariKodu;
     cari.dovizTuru = c.doviz;
     // The report does not reload when the statement closes.
-    co_await raporSayfasiAc(SayfaBaglantilari::cariEkstre(cari));
+    SayfaTabani* ekstre = raporAcilacakSayfa(SayfaBaglantilari::cariEkstre(cari));
+    if (ekstre) co_await ustuneAc<bool>(ekstre);
 }

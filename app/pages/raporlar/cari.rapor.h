@@ -26,7 +26,7 @@ public:
 private:
     void ciz();
     Kit::Gorev _tarihSec();
-    Kit::Gorev _excel();
+    QCoro::Task<void> _excel();
     Kit::Gorev ekstreAc(qsizetype i);
 
     QDateTime tarih_ = QDateTime::currentDateTime();

@@ -1,6 +1,6 @@
 #include "pages/raporlar/fatura.rapor.h"
 
-#include "library/classes/excel.islemleri.h"
+#include "library/belgeler/excel.islemleri.h"
 #include "library/classes/sayfa.baglantilari.h"
 #include "library/rapor/rapor.ozet.h"
 #include "library/rapor/rapor.renk.h"
@@ -10,6 +10,8 @@
 #include <QGridLayout>
 #include <QResizeEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,15 +37,19 @@ QDateTime ayBasi()
 
 QCoro::Task<FaturaRaporVerisi> FaturaRapor::veriYap(std::optional<EntFaturaRapor> rapor)
 {
-    FaturaRaporVerisi v;
-    if (!rapor) co_return v;
+    if (!rapor) co_return FaturaRaporVerisi();
     // The lists live on in the tables' rows; the summary keeps only its figures.
-    QList<EntFaturaRaporSatir> satislar = std::exchange(rapor->satislar, {});
-    QList<EntFaturaRaporSatir> alislar = std::exchange(rapor->alislar, {});
-    QList<EntUrunKar> urunler = std::exchange(rapor->urunler, {});
-    v.satislar = co_await onbellekYap(std::move(satislar), &FaturaRaporHesap::satisSatiri, &FaturaRaporHesap::faturaAramaMetni);
-    v.alislar = co_await onbellekYap(std::move(alislar), &FaturaRaporHesap::alisSatiri, &FaturaRaporHesap::faturaAramaMetni);
-    v.urunler = co_await onbellekYap(std::move(urunler), &FaturaRaporHesap::urunSatiri, &FaturaRaporHesap::urunAramaMetni);
+    // The tables make their rows as they are shown; a worker makes the search texts, all three
+    // sections at once.
+    auto is = [satislar = std::exchange(rapor->satislar, {}), alislar = std::exchange(rapor->alislar, {}),
+               urunler = std::exchange(rapor->urunler, {})]() mutable {
+        FaturaRaporVerisi v;
+        v.satislar = aramalarlaYap(std::move(satislar), &FaturaRaporHesap::faturaAramaMetni);
+        v.alislar = aramalarlaYap(std::move(alislar), &FaturaRaporHesap::faturaAramaMetni);
+        v.urunler = aramalarlaYap(std::move(urunler), &FaturaRaporHesap::urunAramaMetni);
+        return v;
+    };
+    FaturaRaporVerisi v = co_await arkaPlanda(std::move(is));
     v.rapor = std::move(rapor);
     co_return v;
 }
@@ -69,6 +75,7 @@ FaturaRapor::FaturaRapor(QWidget* parent)
         arama_ = t;
         ciz();
     });
+    setIlkOdak(aramaKutusu_->kutu());
     filtreleriYerlestir();
     ustAlan()->addWidget(filtreler_);
 
@@ -96,19 +103,12 @@ FaturaRapor::FaturaRapor(QWidget* parent)
     });
     yukleyici([this] { return faturaGetir(_bas, _bit); },
               [this](FaturaRaporVerisi v) {
-                  veri_ = std::move(v);
-                  // Taps are made on the page's thread: each opens its invoice in the editor.
-                  for (qsizetype i = 0; i < veri_.satislar.satirlar.size(); ++i) {
-                      const qint64 id = veri_.satislar.kayitlar[i].id;
-                      veri_.satislar.satirlar[i].onTap = [this, id] { faturaAc(id, false); };
-                  }
-                  for (qsizetype i = 0; i < veri_.alislar.satirlar.size(); ++i) {
-                      const qint64 id = veri_.alislar.kayitlar[i].id;
-                      veri_.alislar.satirlar[i].onTap = [this, id] { faturaAc(id, true); };
-                  }
+                  FaturaRaporVerisi eski = std::exchange(veri_, std::move(v));
                   if (veri_.rapor) govdeGoster(Govde::Tablo);
                   else govdeGoster(Govde::Metin, QStringLiteral("Rapor alınamadı."));
                   ciz();
+                  // The table holds the new rows now: the old records go on a worker.
+                  arkadaBirak(std::move(eski));
                   return Durum::Icerik;
               });
     raporlu_->hide();
@@ -172,12 +172,38 @@ QList<EntUrunKar> FaturaRapor::_urunFiltre() const
     return l;
 }
 
+std::pair<QString, RaporTabloVerisi> FaturaRapor::tabloVerisi(const FaturaRaporVerisi& v, FaturaBolum b, const QList<int>& secilen,
+                                                              std::function<void(qint64, bool)> ac)
+{
+    RaporTabloVerisi t{.kolonlar = FaturaRaporHesap::kolonlar(b), .satirlar = {}, .toplam = {}, .bosMetin = FaturaRaporHesap::bosMetin(b),
+                       .kaynak = {}};
+    if (b == FaturaBolum::urun) {
+        // Only a product with a code has a second line.
+        const bool kodlu = std::any_of(secilen.cbegin(), secilen.cend(),
+                                       [&v](int i) { return !v.urunler.kayitlar[i].stokKodu.value_or(QString()).isEmpty(); });
+        t.kaynak = kaynakYap(v.urunler, secilen, &FaturaRaporHesap::urunSatiri, &FaturaRaporHesap::urunSiraDegeri, kodlu);
+        t.toplam = FaturaRaporHesap::urunToplami(v.urunler.kayitlar, secilen);
+        return {QStringLiteral("urun"), std::move(t)};
+    }
+    const bool alisMi = b == FaturaBolum::alis;
+    const RaporOnbellegi<EntFaturaRaporSatir>& o = alisMi ? v.alislar : v.satislar;
+    // Each row's tap opens its invoice; every row has its number under its account.
+    const auto satir = [ac = std::move(ac), alisMi](const EntFaturaRaporSatir& f) {
+        RaporSatir s = alisMi ? FaturaRaporHesap::alisSatiri(f) : FaturaRaporHesap::satisSatiri(f);
+        if (ac) s.onTap = [ac, id = f.id, alisMi] { ac(id, alisMi); };
+        return s;
+    };
+    t.kaynak = kaynakYap(o, secilen, satir, alisMi ? &FaturaRaporHesap::alisSiraDegeri : &FaturaRaporHesap::satisSiraDegeri, true);
+    t.toplam = FaturaRaporHesap::faturaToplami(b, o.kayitlar, secilen);
+    return {alisMi ? QStringLiteral("alis") : QStringLiteral("satis"), std::move(t)};
+}
+
 void FaturaRapor::ciz()
 {
     raporBasligi()->setAltBaslik(faturaAltBaslik(_bas, _bit));
     const bool var = veri_.rapor.has_value();
     // The export stands whenever a report is loaded, even for an empty section.
-    raporBasligi()->setOnExcel(var ? std::function<void()>([this] { _excel(); }) : std::function<void()>());
+    raporBasligi()->setOnExcel(var ? std::function<QCoro::Task<void>()>([this] { return _excel(); }) : std::function<QCoro::Task<void>()>());
     raporlu_->setVisible(var);
     if (!var) return;
     ozet_->setKartlar(FaturaRaporHesap::kartlar(*veri_.rapor));
@@ -192,30 +218,8 @@ void FaturaRapor::ciz()
                       {FaturaBolum::alis, QStringLiteral("Alış faturaları"), qint64(alis.size()), QStringLiteral("download")},
                       {FaturaBolum::urun, QStringLiteral("Ürün kârlılığı"), qint64(urun.size()), QStringLiteral("insights")}},
                      bolum_);
-    RaporTabloVerisi t{.kolonlar = FaturaRaporHesap::kolonlar(bolum_), .satirlar = {}, .toplam = {},
-                       .bosMetin = FaturaRaporHesap::bosMetin(bolum_)};
-    QString anahtar;
-    if (bolum_ == FaturaBolum::urun) {
-        anahtar = QStringLiteral("urun");
-        QList<EntUrunKar> l;
-        t.satirlar.reserve(urun.size());
-        for (const int i : urun) {
-            t.satirlar.append(veri_.urunler.satirlar[i]);
-            l.append(veri_.urunler.kayitlar[i]);
-        }
-        t.toplam = FaturaRaporHesap::urunToplami(l);
-    } else {
-        const bool alisMi = bolum_ == FaturaBolum::alis;
-        anahtar = alisMi ? QStringLiteral("alis") : QStringLiteral("satis");
-        const RaporOnbellegi<EntFaturaRaporSatir>& o = alisMi ? veri_.alislar : veri_.satislar;
-        QList<EntFaturaRaporSatir> l;
-        t.satirlar.reserve((alisMi ? alis : satis).size());
-        for (const int i : alisMi ? alis : satis) {
-            t.satirlar.append(o.satirlar[i]);
-            l.append(o.kayitlar[i]);
-        }
-        t.toplam = FaturaRaporHesap::faturaToplami(bolum_, l);
-    }
+    const QList<int>& secilen = bolum_ == FaturaBolum::urun ? urun : bolum_ == FaturaBolum::alis ? alis : satis;
+    auto [anahtar, t] = tabloVerisi(veri_, bolum_, secilen, [this](qint64 id, bool alisMi) { faturaAc(id, alisMi); });
     tablo()->goster(anahtar, std::move(t));
 }
 
@@ -231,10 +235,10 @@ Kit::Gorev FaturaRapor::_tarihSec(bool baslangic)
     yukle();
 }
 
-Kit::Gorev FaturaRapor::_excel()
+QCoro::Task<void> FaturaRapor::_excel()
 {
-    if (!veri_.rapor) co_return;
-    // The file name comes from the dates the page asked for, never from the server's texts.
+    // Offered only while a report is loaded. The file name comes from the dates the page asked
+    // for, never from the server's texts; the rows are taken now, nothing more of the page is needed.
     const QString ad = FaturaRaporHesap::dosyaAdi(bolum_, _bas, _bit);
     QList<QVariantList> satirlar;
     switch (bolum_) {
@@ -242,7 +246,7 @@ Kit::Gorev FaturaRapor::_excel()
     case FaturaBolum::alis: satirlar = FaturaRaporHesap::alisExcel(_filtre(bolum_)); break;
     case FaturaBolum::urun: satirlar = FaturaRaporHesap::urunExcel(_urunFiltre()); break;
     }
-    co_await ExcelIslemleri::raporExcel(ad, std::move(satirlar), FaturaRaporHesap::genislikler(bolum_), FaturaRaporHesap::sayfaAdi(bolum_));
+    return ExcelIslemleri::raporExcel(ad, std::move(satirlar), FaturaRaporHesap::genislikler(bolum_), FaturaRaporHesap::sayfaAdi(bolum_));
 }
 
 Kit::Gorev FaturaRapor::faturaAc(qint64 id, bool alis)
@@ -251,6 +255,7 @@ Kit::Gorev FaturaRapor::faturaAc(qint64 id, bool alis)
     SayfaBaglantilari::FaturaAcilisi a;
     a.faturaId = id;
     a.alis = alis;
-    co_await raporSayfasiAc(SayfaBaglantilari::faturaOlustur(std::move(a)));
-    yukle();
+    // The figures may have changed: the report loads again once the editor closes.
+    SayfaTabani* editor = raporAcilacakSayfa(SayfaBaglantilari::faturaOlustur(std::move(a)));
+    if (editor) co_await ustuneAc<bool>(editor, Yenileme::Kapaninca);
 }

@@ -40,6 +40,10 @@ public:
 
     // Building the rows of a reply, the page's own work on a load (the benchmark times it).
     [[nodiscard]] static QCoro::Task<FaturaRaporVerisi> veriYap(std::optional<EntFaturaRapor> rapor);
+    // The table of section `b` for the records at `secilen` (a search's result) and its sort key;
+    // a row's tap calls `ac` with the invoice's id and whether it is a purchase.
+    [[nodiscard]] static std::pair<QString, RaporTabloVerisi> tabloVerisi(const FaturaRaporVerisi& v, FaturaBolum b, const QList<int>& secilen,
+                                                                          std::function<void(qint64, bool)> ac);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -48,7 +52,7 @@ private:
     void ciz();
     void filtreleriYerlestir();
     Kit::Gorev _tarihSec(bool baslangic);
-    Kit::Gorev _excel();
+    QCoro::Task<void> _excel();
     Kit::Gorev faturaAc(qint64 id, bool alis);
 
     QDateTime _bas;

@@ -19,17 +19,54 @@ QString yuzdeMetni(double d) { return yuzde(d); }
 struct Toplamlar {
     double matrah = 0, kdv = 0, toplam = 0, maliyet = 0, kar = 0;
 };
-Toplamlar topla(const QList<EntFaturaRaporSatir>& l)
+// Sums the records at `secilen` (all of them when none): a search picks rows by index, so the
+// figures are added where they stand, never copied.
+Toplamlar topla(const QList<EntFaturaRaporSatir>& l, const QList<int>* secilen)
 {
     Toplamlar t;
-    for (const EntFaturaRaporSatir& f : l) {
+    auto ekle = [&t](const EntFaturaRaporSatir& f) {
         t.matrah += f.matrah;
         t.kdv += f.kdv;
         t.toplam += f.toplam;
         t.maliyet += f.maliyet;
         t.kar += f.kar;
-    }
+    };
+    if (secilen) for (const int i : *secilen) ekle(l[i]);
+    else for (const EntFaturaRaporSatir& f : l) ekle(f);
     return t;
+}
+
+std::optional<RaporSatir> faturaToplamSatiri(FaturaBolum b, const QList<EntFaturaRaporSatir>& l, const QList<int>* secilen)
+{
+    const qsizetype adet = secilen ? secilen->size() : l.size();
+    if (adet == 0) return std::nullopt;
+    const Toplamlar t = topla(l, secilen);
+    const QString adetMetni = QStringLiteral("Toplam (%1 fatura)").arg(adet);
+    RaporSatir s;
+    if (b == FaturaBolum::satis)
+        s.hucreler = {{}, {.metin = adetMetni}, {.metin = paraTL(t.matrah)}, {.metin = paraTL(t.toplam)}, {.metin = paraTL(t.maliyet)},
+                      {.metin = paraTL(t.kar)}, {}};
+    else
+        s.hucreler = {{}, {.metin = adetMetni}, {}, {.metin = paraTL(t.matrah)}, {.metin = paraTL(t.kdv)}, {.metin = paraTL(t.toplam)}};
+    return s;
+}
+
+std::optional<RaporSatir> urunToplamSatiri(const QList<EntUrunKar>& l, const QList<int>* secilen)
+{
+    const qsizetype adet = secilen ? secilen->size() : l.size();
+    if (adet == 0) return std::nullopt;
+    double satis = 0, maliyet = 0, kar = 0;
+    auto ekle = [&](const EntUrunKar& u) {
+        satis += u.satis;
+        maliyet += u.maliyet;
+        kar += u.kar;
+    };
+    if (secilen) for (const int i : *secilen) ekle(l[i]);
+    else for (const EntUrunKar& u : l) ekle(u);
+    RaporSatir s;
+    s.hucreler = {{.metin = QStringLiteral("Toplam (%1 ürün)").arg(adet)}, {}, {.metin = paraTL(satis)}, {.metin = paraTL(maliyet)},
+                  {.metin = paraTL(kar)}, {}};
+    return s;
 }
 
 }  // namespace
@@ -151,34 +188,59 @@ RaporSatir urunSatiri(const EntUrunKar& u)
     return s;
 }
 
-std::optional<RaporSatir> faturaToplami(FaturaBolum b, const QList<EntFaturaRaporSatir>& l)
+RaporSiraDegeri satisSiraDegeri(const EntFaturaRaporSatir& f, int kolon)
 {
-    if (l.isEmpty()) return std::nullopt;
-    const Toplamlar t = topla(l);
-    const QString adet = QStringLiteral("Toplam (%1 fatura)").arg(l.size());
-    RaporSatir s;
-    if (b == FaturaBolum::satis)
-        s.hucreler = {{}, {.metin = adet}, {.metin = paraTL(t.matrah)}, {.metin = paraTL(t.toplam)}, {.metin = paraTL(t.maliyet)},
-                      {.metin = paraTL(t.kar)}, {}};
-    else
-        s.hucreler = {{}, {.metin = adet}, {}, {.metin = paraTL(t.matrah)}, {.metin = paraTL(t.kdv)}, {.metin = paraTL(t.toplam)}};
-    return s;
+    switch (kolon) {
+    case 0: return faturaMs(f.tarih);
+    case 1: return f.cari.toLower();
+    case 2: return f.matrah;
+    case 3: return f.toplam;
+    case 4: return f.maliyet;
+    case 5: return f.kar;
+    case 6: return f.karYuzde;
+    default: return QString();
+    }
 }
 
-std::optional<RaporSatir> urunToplami(const QList<EntUrunKar>& l)
+RaporSiraDegeri alisSiraDegeri(const EntFaturaRaporSatir& f, int kolon)
 {
-    if (l.isEmpty()) return std::nullopt;
-    double satis = 0, maliyet = 0, kar = 0;
-    for (const EntUrunKar& u : l) {
-        satis += u.satis;
-        maliyet += u.maliyet;
-        kar += u.kar;
+    switch (kolon) {
+    case 0: return faturaMs(f.tarih);
+    case 1: return f.cari.toLower();
+    case 2: return double(f.kalem);
+    case 3: return f.matrah;
+    case 4: return f.kdv;
+    case 5: return f.toplam;
+    default: return QString();
     }
-    RaporSatir s;
-    s.hucreler = {{.metin = QStringLiteral("Toplam (%1 ürün)").arg(l.size())}, {}, {.metin = paraTL(satis)}, {.metin = paraTL(maliyet)},
-                  {.metin = paraTL(kar)}, {}};
-    return s;
 }
+
+RaporSiraDegeri urunSiraDegeri(const EntUrunKar& u, int kolon)
+{
+    switch (kolon) {
+    case 0: return u.stokAdi.toLower();
+    case 1: return u.miktar;
+    case 2: return u.satis;
+    case 3: return u.maliyet;
+    case 4: return u.kar;
+    case 5: return u.karYuzde;
+    default: return QString();
+    }
+}
+
+std::optional<RaporSatir> faturaToplami(FaturaBolum b, const QList<EntFaturaRaporSatir>& l)
+{
+    return faturaToplamSatiri(b, l, nullptr);
+}
+
+std::optional<RaporSatir> faturaToplami(FaturaBolum b, const QList<EntFaturaRaporSatir>& l, const QList<int>& secilen)
+{
+    return faturaToplamSatiri(b, l, &secilen);
+}
+
+std::optional<RaporSatir> urunToplami(const QList<EntUrunKar>& l) { return urunToplamSatiri(l, nullptr); }
+
+std::optional<RaporSatir> urunToplami(const QList<EntUrunKar>& l, const QList<int>& secilen) { return urunToplamSatiri(l, &secilen); }
 
 QString bosMetin(FaturaBolum b)
 {
@@ -222,7 +284,7 @@ QList<QVariantList> satisExcel(const QList<EntFaturaRaporSatir>& l)
     for (const EntFaturaRaporSatir& f : l)
         r.append({faturaGun(f.tarih), f.no(), f.cari, f.matrah, f.kdv, f.toplam, f.maliyet, f.kar, f.karYuzde,
                   f.maliyetEksik ? QStringLiteral("Maliyeti eksik kalem var") : QString()});
-    const Toplamlar t = topla(l);
+    const Toplamlar t = topla(l, nullptr);
     r.append({QString(), QString(), QStringLiteral("TOPLAM"), t.matrah, t.kdv, t.toplam, t.maliyet, t.kar, QString(), QString()});
     return r;
 }
@@ -233,7 +295,7 @@ QList<QVariantList> alisExcel(const QList<EntFaturaRaporSatir>& l)
     r.append({QStringLiteral("Tarih"), QStringLiteral("Belge No"), QStringLiteral("Cari"), QStringLiteral("Kalem"), QStringLiteral("Matrah"),
               QStringLiteral("KDV"), QStringLiteral("Toplam")});
     for (const EntFaturaRaporSatir& f : l) r.append({faturaGun(f.tarih), f.no(), f.cari, f.kalem, f.matrah, f.kdv, f.toplam});
-    const Toplamlar t = topla(l);
+    const Toplamlar t = topla(l, nullptr);
     r.append({QString(), QString(), QStringLiteral("TOPLAM"), QString(), t.matrah, t.kdv, t.toplam});
     return r;
 }

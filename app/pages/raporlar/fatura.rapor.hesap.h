@@ -32,8 +32,16 @@ namespace FaturaRaporHesap {
 [[nodiscard]] RaporSatir satisSatiri(const EntFaturaRaporSatir& f);
 [[nodiscard]] RaporSatir alisSatiri(const EntFaturaRaporSatir& f);
 [[nodiscard]] RaporSatir urunSatiri(const EntUrunKar& u);
+// The sort key of column `kolon` of the row above, as the table takes it from the made row's
+// cell (RaporTablo::siraDegeri), without making the row.
+[[nodiscard]] RaporSiraDegeri satisSiraDegeri(const EntFaturaRaporSatir& f, int kolon);
+[[nodiscard]] RaporSiraDegeri alisSiraDegeri(const EntFaturaRaporSatir& f, int kolon);
+[[nodiscard]] RaporSiraDegeri urunSiraDegeri(const EntUrunKar& u, int kolon);
 [[nodiscard]] std::optional<RaporSatir> faturaToplami(FaturaBolum b, const QList<EntFaturaRaporSatir>& l);
 [[nodiscard]] std::optional<RaporSatir> urunToplami(const QList<EntUrunKar>& l);
+// The same over the records at the given indexes (a search's result), in place.
+[[nodiscard]] std::optional<RaporSatir> faturaToplami(FaturaBolum b, const QList<EntFaturaRaporSatir>& l, const QList<int>& secilen);
+[[nodiscard]] std::optional<RaporSatir> urunToplami(const QList<EntUrunKar>& l, const QList<int>& secilen);
 [[nodiscard]] QString bosMetin(FaturaBolum b);
 
 // "01-03-2025_31-03-2025"

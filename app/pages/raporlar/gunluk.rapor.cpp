@@ -240,6 +240,6 @@ Kit::Gorev GunlukRapor::faturaAc(EntSonFatura f)
     SayfaBaglantilari::FaturaAcilisi a;
     a.faturaId = f.id;
     a.alis = f.tur == 1;
-    co_await raporSayfasiAc(SayfaBaglantilari::faturaOlustur(std::move(a)));
-    yukle();
+    SayfaTabani* editor = raporAcilacakSayfa(SayfaBaglantilari::faturaOlustur(std::move(a)));
+    if (editor) co_await ustuneAc<bool>(editor, Yenileme::Kapaninca);
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QCoro/QCoroTask>
-
 class QWidget;
+class SayfaTabani;
 
-// Pushes a page another area made (the statement, the invoice editor) as a full page and
-// completes when it closed: a kit page with the shared app bar, any other with its own.
-QCoro::Task<void> raporSayfasiAc(QWidget* sayfa);
+// The pages other areas hand over (the statement, the invoice editor) as the kit page they are,
+// for the report's own opener (ustuneAc); anything else is dropped and gives nullptr.
+[[nodiscard]] SayfaTabani* raporAcilacakSayfa(QWidget* sayfa);

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The rows of a report made once per load: each record's table row with its texts formatted and
@@ -29,6 +30,31 @@ struct RaporOnbellegi {
         return l;
     }
 };
+
+// The records with their search texts only, for a report whose rows are made as they are shown
+// (kaynakYap); call it on a worker.
+template<typename T, typename A>
+RaporOnbellegi<T> aramalarlaYap(QList<T> kayitlar, A arama)
+{
+    RaporOnbellegi<T> o;
+    o.aramalar.reserve(kayitlar.size());
+    for (const T& k : std::as_const(kayitlar)) o.aramalar.append(aramaKatla(arama(k)));
+    o.kayitlar = std::move(kayitlar);
+    return o;
+}
+
+// The rows at `secilen` (a search's result) as the table makes them when shown: `satir` makes a
+// record's row on the table's thread, `sira` gives its sort key on a worker.
+template<typename T, typename S, typename K>
+RaporSatirKaynagi kaynakYap(const RaporOnbellegi<T>& o, QList<int> secilen, S satir, K sira, bool ciftSatirli)
+{
+    RaporSatirKaynagi k;
+    k.adet = secilen.size();
+    k.satir = [kayitlar = o.kayitlar, secilen, satir](qsizetype j) { return satir(kayitlar[secilen[j]]); };
+    k.siraDegeri = [kayitlar = o.kayitlar, secilen, sira](qsizetype j, int kolon) { return sira(kayitlar[secilen[j]], kolon); };
+    k.ciftSatirli = ciftSatirli && k.adet > 0;
+    return k;
+}
 
 // Builds the rows on a worker: `satir` and `arama` see plain records only. Callers hand the list
 // in as a named value: g++ 12 destroys some temporaries of a co_await operand twice.

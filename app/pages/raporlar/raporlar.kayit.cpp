@@ -8,9 +8,9 @@
 // The pages of this area register their factories here.
 void raporlarSayfalariniKaydet()
 {
-    SayfaKayitlari::kaydet(140, [] { return new Raporlar; });
-    SayfaKayitlari::kaydet(141, [] { return new GunlukRapor; });
-    SayfaKayitlari::kaydet(143, [] { return new CariRapor; });
-    SayfaKayitlari::kaydet(144, [] { return new StokRapor; });
-    SayfaKayitlari::kaydet(145, [] { return new FaturaRapor; });
+    SayfaKayitlari::kaydet(SayfaId::SatisAlisOzeti, [] { return new Raporlar; });
+    SayfaKayitlari::kaydet(SayfaId::GunlukRapor, [] { return new GunlukRapor; });
+    SayfaKayitlari::kaydet(SayfaId::CariRaporu, [] { return new CariRapor; });
+    SayfaKayitlari::kaydet(SayfaId::StokRaporu, [] { return new StokRapor; });
+    SayfaKayitlari::kaydet(SayfaId::FaturaRaporu, [] { return new FaturaRapor; });
 }

@@ -1,6 +1,7 @@
 #include "pages/raporlar/raporlar.ozet.h"
 
-#include "library/classes/excel.islemleri.h"
+#include "library/belgeler/excel.islemleri.h"
+#include "library/kit/tek.islem.h"
 #include "library/rapor/rapor.kit.h"
 #include "library/rapor/rapor.ozet.h"
 #include "library/rapor/rapor.renk.h"
@@ -71,7 +72,10 @@ Raporlar::Raporlar(QWidget* parent) : SayfaTabani(QStringLiteral("Raporlar"), pa
     bas->addWidget(baslik, 1);
     excel_ = eylemEkle(QStringLiteral("download"), QStringLiteral("Excel'e Aktar"), QStringLiteral("excel"));
     excel_->setEnabled(false);
-    connect(excel_, &QToolButton::clicked, this, [this] { _excel(); });
+    // One export at a time: a double click builds one workbook and opens one save dialog.
+    auto* excelIslemi = new Kit::TekIslem(this, [this] { return _excel(); });
+    excelIslemi->dugme(excel_);
+    connect(excelIslemi, &Kit::TekIslem::bitti, this, [this] { excel_->setEnabled(rapor_.has_value()); });
     bas->addWidget(eylemSatiri());
     ustDuzen()->addWidget(basSatiri);
 
@@ -136,6 +140,8 @@ Raporlar::Raporlar(QWidget* parent) : SayfaTabani(QStringLiteral("Raporlar"), pa
     });
 }
 
+QWidget* Raporlar::ilkOdak() const { return basKutu_; }
+
 void Raporlar::goster()
 {
     excel_->setEnabled(rapor_.has_value());
@@ -170,9 +176,10 @@ Kit::Gorev Raporlar::_tarihSec(bool baslangic)
     yukle();
 }
 
-Kit::Gorev Raporlar::_excel()
+QCoro::Task<void> Raporlar::_excel()
 {
-    if (!rapor_) co_return;
-    // Named after the period the page asked for, not after the server's texts.
-    co_await ExcelIslemleri::raporExcel(OzetRaporHesap::dosyaAdi(bas_, bit_), OzetRaporHesap::excelSatirlari(*rapor_, bas_, bit_));
+    // Named after the period the page asked for, not after the server's texts. The rows are
+    // taken now; the workbook and the save dialog need nothing more of the page.
+    const EntRapor bos;
+    return ExcelIslemleri::raporExcel(OzetRaporHesap::dosyaAdi(bas_, bit_), OzetRaporHesap::excelSatirlari(rapor_ ? *rapor_ : bos, bas_, bit_));
 }

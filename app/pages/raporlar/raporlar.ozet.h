@@ -24,10 +24,14 @@ public:
     [[nodiscard]] const std::optional<EntRapor>& rapor() const { return rapor_; }
     void aralikSec(const QString& etiket);
 
+protected:
+    // The keyboard starts on the period's first box.
+    QWidget* ilkOdak() const override;
+
 private:
     void goster();
     Kit::Gorev _tarihSec(bool baslangic);
-    Kit::Gorev _excel();
+    QCoro::Task<void> _excel();
 
     QDateTime bas_;
     QDateTime bit_ = QDateTime::currentDateTime();

@@ -1,6 +1,6 @@
 #include "pages/raporlar/stok.rapor.h"
 
-#include "library/classes/excel.islemleri.h"
+#include "library/belgeler/excel.islemleri.h"
 #include "library/rapor/rapor.ozet.h"
 #include "library/rapor/rapor.renk.h"
 #include "library/servisler/rapor/servis.rapor.detay.h"
@@ -37,11 +37,12 @@ StokRapor::StokRapor(QWidget* parent)
     tarihKutu_ = new RaporTarihKutu(QStringLiteral("Stok tarihi"), tarih_.date(), [this] { _tarihSec(); });
     tarihKutu_->setFixedWidth(190);
     filtre->addWidget(tarihKutu_);
-    filtre->addWidget(new RaporArama(QStringLiteral("Ürün ara (ad, kod, kategori, marka)"), [this](const QString& t) {
-                          arama_ = t;
-                          ciz();
-                      }),
-                      1);
+    auto* arama = new RaporArama(QStringLiteral("Ürün ara (ad, kod, kategori, marka)"), [this](const QString& t) {
+        arama_ = t;
+        ciz();
+    });
+    filtre->addWidget(arama, 1);
+    setIlkOdak(arama->kutu());
     ustAlan()->addLayout(filtre);
     ozet_ = new RaporOzet;
     ustAlan()->addWidget(ozet_);
@@ -100,7 +101,7 @@ void StokRapor::ciz()
         }
     }
     raporBasligi()->setAltBaslik(stokAltBaslik(tarih_));
-    raporBasligi()->setOnExcel(bolumdeki.isEmpty() ? std::function<void()>() : [this] { _excel(); });
+    raporBasligi()->setOnExcel(bolumdeki.isEmpty() ? std::function<QCoro::Task<void>()>() : [this] { return _excel(); });
     ozet_->setKartlar(StokRaporHesap::kartlar(aramali));
     const QString uyari = StokRaporHesap::notMetni(aramali);
     not_->setNot(uyari, true);
@@ -126,9 +127,9 @@ Kit::Gorev StokRapor::_tarihSec()
     yukle();
 }
 
-Kit::Gorev StokRapor::_excel()
+QCoro::Task<void> StokRapor::_excel()
 {
-    const QString ad = StokRaporHesap::dosyaAdi(tarih_);
-    co_await ExcelIslemleri::raporExcel(ad, StokRaporHesap::excelSatirlari(_bolumdeki(bolum_)), StokRaporHesap::excelGenislikleri(),
-                                        QStringLiteral("Stok Raporu"));
+    // Named after the date asked for; the rows are taken now, nothing more of the page is needed.
+    return ExcelIslemleri::raporExcel(StokRaporHesap::dosyaAdi(tarih_), StokRaporHesap::excelSatirlari(_bolumdeki(bolum_)),
+                                      StokRaporHesap::excelGenislikleri(), QStringLiteral("Stok Raporu"));
 }

@@ -26,7 +26,7 @@ public:
 private:
     void ciz();
     Kit::Gorev _tarihSec();
-    Kit::Gorev _excel();
+    QCoro::Task<void> _excel();
 
     QDateTime tarih_ = QDateTime::currentDateTime();
     RaporOnbellegi<EntStokRapor> veri_;

@@ -1,6 +1,7 @@
 #include "library/classes/sayfa.kayitlari.h"
+#include "pages/sistem/firma.yonetimi.h"
 
-// The pages of this area register their factories here.
 void sistemSayfalariniKaydet()
 {
+    SayfaKayitlari::kaydet(SayfaId::FirmaYonetimi, [] { return new FirmaYonetimi; });
 }

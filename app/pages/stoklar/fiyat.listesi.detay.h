@@ -16,7 +16,7 @@ class QPushButton;
 class QToolButton;
 
 // The text of a price in a price field: none "", a whole value without decimals (15 -> "15"),
-// any other with two decimals after a comma and no grouping (15.9 -> "15,90").
+// any other with two decimals the Turkish way (15.9 -> "15,90", 10275.58 -> "10.275,58").
 [[nodiscard]] QString tutarYaz(std::optional<double> deger);
 
 // The rows of one price list with the text of each row's price field. The text is the user's

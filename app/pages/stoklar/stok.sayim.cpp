@@ -84,8 +84,16 @@ StokSayim::StokSayim(QWidget* parent) : SayfaTabani(QStringLiteral("Stok SayÄ±mÄ
     });
     arama->setFixedWidth(320);
     arama_ = arama->kutu();
-    // Enter in the search goes on to the first listed stock's input.
-    connect(arama_, &QLineEdit::returnPressed, this, [this] { girdiyeGec(0); });
+    // Enter in the search goes on to the first listed stock's input; pressed while the rows
+    // load, once they are in.
+    connect(arama_, &QLineEdit::returnPressed, this, [this] {
+        if (calisanYukleme() > 0 && model_->rowCount() == 0) {
+            aramadanGirdiye_ = true;
+            return;
+        }
+        girdiyeGec(0);
+    });
+    connect(arama_, &QLineEdit::textEdited, this, [this] { aramadanGirdiye_ = false; });
     aramaSatiri->addWidget(arama);
     yalniz_ = new QPushButton;
     yalniz_->setObjectName(QStringLiteral("yalnizSayilanlar"));
@@ -216,6 +224,8 @@ StokSayim::StokSayim(QWidget* parent) : SayfaTabani(QStringLiteral("Stok SayÄ±mÄ
     connect(this, &SayfaTabani::durumDegisti, this, [this](Durum dr) {
         yukleniyor_ = dr == Durum::Yukleniyor;
         guncelle();
+        if (dr != Durum::Yukleniyor && std::exchange(aramadanGirdiye_, false) && window()->focusWidget() == arama_)
+            girdiyeGec(0);
     });
     guncelle();
 }

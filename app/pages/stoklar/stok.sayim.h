@@ -78,6 +78,7 @@ private:
     bool kaydediliyor_ = false;
     bool gecmisAciliyor_ = false;
     bool girdiBekliyor_ = false;
+    bool aramadanGirdiye_ = false;  // Enter in the search came before the rows
     QList<QPersistentModelIndex> acikGirdiler_;
     QPointer<SayimGecmisi> gecmis_;
 };

@@ -1,5 +1,6 @@
 #include "pages/stoklar/stok.yonetim.h"
 
+#include "library/classes/islemler.h"
 #include "library/classes/localstorage.h"
 #include "library/classes/showdialogs.h"
 #include "library/classes/tutar.okuma.h"
@@ -104,8 +105,7 @@ StokYonetim::StokYonetim(std::optional<EntStok> stok, QWidget* parent)
     fiyatEtiketi_->setObjectName(QStringLiteral("fiyatEtiketi"));
     Tema::uygula(fiyatEtiketi_, Tema::MetinRolu::Ikincil);
     TextBoxAyarlari fa;
-    fa.value = QString::number(stok_.tanimliFiyat.value_or(0), 'f', QLocale::FloatingPointShortest);
-    if (!fa.value->contains(u'.')) *fa.value += QStringLiteral(".0");
+    fa.value = Islemler::girdiMetni(stok_.tanimliFiyat.value_or(0));
     fa.onChanged = [this](const QString& t) { stok_.tanimliFiyat = fiyatOku(t); };
     fa.prefixIcon = dovizIkonu(stok_.dovizId);
     fiyat_ = new TextBoxWidget(std::move(fa), fiyatKutusu);

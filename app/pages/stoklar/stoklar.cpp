@@ -233,9 +233,7 @@ QList<EntStok> Stoklar::kategoriyeGore(const QList<EntStok>& stoklar, const QStr
 
 void Stoklar::ekstre(EntStok stok)
 {
-    auto* sayfa = new StokEkstreSayfasi(std::move(stok));
-    sayfa->appBarKur();
-    _git(sayfa);
+    _git(new StokEkstreSayfasi(std::move(stok)));
 }
 
 void Stoklar::fatura(EntStok stok, bool alis)
@@ -247,14 +245,10 @@ void Stoklar::fatura(EntStok stok, bool alis)
     _git(SayfaBaglantilari::faturaOlustur(std::move(acilis)));
 }
 
-Kit::Gorev Stoklar::_git(QWidget* sayfa)
+Kit::Gorev Stoklar::_git(SayfaTabani* sayfa)
 {
-    Navigator* nav = Navigator::current();
-    if (!nav || !sayfa) {
-        delete sayfa;
-        co_return;
-    }
-    co_await nav->push(sayfa);
+    if (!sayfa) co_return;
+    co_await Kit::sayfaAcDegeri(sayfa);
     _bakiyeTazele();
 }
 

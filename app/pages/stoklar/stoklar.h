@@ -72,7 +72,7 @@ private:
     // The open card's shortcuts for the user's rights.
     QWidget* kartEylemleri(const EntStok& stok, QWidget* ust);
     // Pushes the page and, once it is closed, fetches the balances again.
-    Kit::Gorev _git(QWidget* sayfa);
+    Kit::Gorev _git(SayfaTabani* sayfa);
     Durum goster();
 
     int mod_;

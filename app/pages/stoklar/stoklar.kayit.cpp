@@ -10,11 +10,11 @@
 // The pages of this area by menu page id; ids without a page here show their title only.
 void stoklarSayfalariniKaydet()
 {
-    SayfaKayitlari::kaydet(8, [] { return new Stoklar(QString(), 1); });
-    SayfaKayitlari::kaydet(102, [] { return new Birimler(false); });
-    SayfaKayitlari::kaydet(103, [] { return new FiyatListeleri; });
-    SayfaKayitlari::kaydet(104, [] { return new StokHareketleri; });
-    SayfaKayitlari::kaydet(106, [] { return new StokSayim; });
-    SayfaKayitlari::kaydet(107, [] { return new StokKategoriler; });
+    SayfaKayitlari::kaydet(SayfaId::StokListesi, [] { return new Stoklar(QString(), 1); });
+    SayfaKayitlari::kaydet(SayfaId::Birimler, [] { return new Birimler(false); });
+    SayfaKayitlari::kaydet(SayfaId::FiyatListeleri, [] { return new FiyatListeleri; });
+    SayfaKayitlari::kaydet(SayfaId::StokHareketleri, [] { return new StokHareketleri; });
+    SayfaKayitlari::kaydet(SayfaId::StokSayimi, [] { return new StokSayim; });
+    SayfaKayitlari::kaydet(SayfaId::Kategoriler, [] { return new StokKategoriler; });
     SayfaBaglantilari::stokSec = [](QString aranan) { return Stoklar::sec(std::move(aranan)); };
 }

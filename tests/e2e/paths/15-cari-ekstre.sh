@@ -1,9 +1,8 @@
 # Account statement: opened from the drawer without an account, one picked with the keyboard, a
 # manual credit entered from it (Tab never leaves the dialog), then that entry deleted from the
 # list after its question, and back to the sessions page.
-# At least N requests for PATH so far (an earlier path may have sent some already).
-istek_sayisi() { [ "$(grep -c " $1\$" "$E2E_WORK/requests.log")" -ge "$2" ]; }
-ekle_once=$(grep -c ' /api/CariHareket/ManuelEkle$' "$E2E_WORK/requests.log")
+ekle_once=$(request_count /api/CariHareket/ManuelEkle)
+ekstre_once=$(request_count /api/CariHareket/Ekstre)
 
 step "open Cari Ekstre from the drawer"
 open_page Cari "Cari Ekstre"
@@ -16,7 +15,7 @@ wait_request /api/Cari/CariListesi
 keys Tab
 wait_focus "^ListeKartListesi cariListesi@"
 keys Return
-until_true istek_sayisi /api/CariHareket/Ekstre 1 || fail "the statement was not asked for"
+wait_requests /api/CariHareket/Ekstre $((ekstre_once + 1))
 
 step "a manual credit from the statement; Tab stays in its dialog"
 tab_until "^QPushButton cariMahsup@ekstreIcerik " || fail "Tab never reached the statement's Cari Mahsup"
@@ -33,20 +32,24 @@ wait_focus "^QPushButton alacakKaydi@ Alacak Kaydı\$"
 tab_until "^QLineEdit [^ ]*@tutar\$" || fail "Tab never reached the amount"
 type_text "250,50"
 keys Return
-until_true istek_sayisi /api/CariHareket/ManuelEkle $((ekle_once + 1)) || fail "the entry was not sent"
-until_true istek_sayisi /api/CariHareket/Ekstre 2 || fail "the statement did not reload after the entry"
+wait_requests /api/CariHareket/ManuelEkle $((ekle_once + 1))
+wait_requests /api/CariHareket/Ekstre $((ekstre_once + 2))
 
 step "delete the new entry from the list after its question"
 tab_until "^QListView hareketler@" || fail "Tab never reached the movements"
+# A destructive question starts on "Vazgeç": Escape (or Enter there) keeps the entry, and the
+# delete takes a Tab to "Sil" first.
 keys End Return
-wait_focus "^QPushButton onayla@onay Sil\$"
+wait_focus "^QPushButton vazgec@onay Vazgeç\$"
 keys Escape
 wait_focus "^QListView hareketler@"
 keys Return
+wait_focus "^QPushButton vazgec@onay Vazgeç\$"
+keys Tab
 wait_focus "^QPushButton onayla@onay Sil\$"
 keys Return
 wait_request /api/CariHareket/ManuelSil
-until_true istek_sayisi /api/CariHareket/Ekstre 3 || fail "the statement did not reload after the delete"
+wait_requests /api/CariHareket/Ekstre $((ekstre_once + 3))
 
 step "back to Aktif Oturumlar"
 tab_to "Aktif Oturumlar"

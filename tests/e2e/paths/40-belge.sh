@@ -3,8 +3,7 @@
 
 step "open Cari Ekstre from the drawer"
 open_page Cari "Cari Ekstre"
-sleep 0.3
-tab_until "^QPushButton cariSec@" || fail "Tab never reached \"Cari Seç\" of the statement"
+wait_focus "^QPushButton cariSec@bos Cari Seç\$"
 
 step "pick the account in the picker with Enter"
 keys Return

@@ -7,13 +7,11 @@ open_page Stok "Stok Listesi"
 wait_request /api/StokHareket/Bakiyeler
 wait_focus "^QLineEdit arama@"
 
-stok_aramalari() { grep -c " /api/Stok/StokListesi\$" "$E2E_WORK/requests.log"; }
 step "search on Enter, then open the first card with Enter"
-onceki=$(stok_aramalari)
+onceki=$(request_count /api/Stok/StokListesi)
 type_text "Kablo"
 keys Return
-stok_arandi() { [ "$(stok_aramalari)" -gt "$onceki" ]; }
-until_true stok_arandi || fail "Enter in the search box sent no search"
+wait_requests /api/Stok/StokListesi $((onceki + 1))
 tab_until "^[A-Za-z]+ liste@" || fail "Tab never reached the stock list"
 keys Return
 

@@ -6,6 +6,7 @@
 step "open Stok Sayımı from the drawer"
 open_page Stok "Stok Sayımı"
 wait_request /api/StokHareket/Bakiyeler
+wait_overlay_gone
 wait_focus "^QLineEdit raporArama@"
 
 step "count two stocks with the keyboard"

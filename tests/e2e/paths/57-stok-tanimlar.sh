@@ -1,7 +1,6 @@
 # Units: the page from the drawer, the first unit's dialog opened with Enter on its card and left
 # with Escape, a new unit typed into its dialog and saved with Enter (the list loads again), then
 # back to the sessions page.
-birim_yuklemeleri() { grep -c " /api/Birim/Listele\$" "$E2E_WORK/requests.log"; }
 
 step "open Birimler from the drawer"
 open_page Stok "Birimler"
@@ -19,15 +18,14 @@ step "add a unit with the keyboard, saved with Enter"
 tab_until "^QToolButton yeniBirim@" || fail "Tab never reached the add button"
 keys space
 wait_focus "^QLineEdit birimAdi@"
-onceki=$(birim_yuklemeleri)
+onceki=$(request_count /api/Birim/Listele)
 type_text "Rulo"
 keys Tab
 wait_focus "^QLineEdit birimKodu@"
 type_text "RL"
 keys Return
 wait_request /api/Birim/EkleGuncelle
-birim_yeniden_yuklendi() { [ "$(birim_yuklemeleri)" -gt "$onceki" ]; }
-until_true birim_yeniden_yuklendi || fail "the units were not loaded again after the save"
+wait_requests /api/Birim/Listele $((onceki + 1))
 
 step "back to Aktif Oturumlar"
 tab_to "Aktif Oturumlar"

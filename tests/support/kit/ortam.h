@@ -87,6 +87,82 @@ protected:
     // Spins until kosul holds; alerts are answered with "Tamam".
     bool bekleyin(const std::function<bool()>& kosul, int ms = 20000) { return bekle(kosul, &gozcu, ms); }
 
+    // The widget of that name once it is on screen (nothing when the time ran out).
+    template<class T = QWidget>
+    T* bekleBul(const QString& ad, int ms = 10000)
+    {
+        T* w = nullptr;
+        bekleyin([&] { return (w = gorunen<T>(ad)) != nullptr; }, ms);
+        return w;
+    }
+    template<class T = QWidget>
+    T* bekleBul(const char* ad, int ms = 10000)
+    {
+        return bekleBul<T>(k(ad), ms);
+    }
+
+    // The user's clicks and typing (strict, see kullanici.h), by widget or by name once shown.
+    static void tikla(QWidget* w, Qt::MouseButton tus = Qt::LeftButton) { testortam::tikla(w, tus); }
+    void tikla(const QString& ad)
+    {
+        QWidget* w = bekleBul(ad);
+        ASSERT_NE(w, nullptr) << ad.toStdString() << " is not on screen";
+        testortam::tikla(w);
+    }
+    void tikla(const char* ad) { tikla(k(ad)); }
+    static void yaz(QWidget* w, const QString& metin) { testortam::yaz(w, metin); }
+    void yaz(const QString& ad, const QString& metin)
+    {
+        QWidget* w = bekleBul(ad);
+        ASSERT_NE(w, nullptr) << ad.toStdString() << " is not on screen";
+        testortam::yaz(w, metin);
+    }
+    void yaz(const char* ad, const QString& metin) { yaz(k(ad), metin); }
+
+    // Presses the button of that name on the dialog on top once it is on screen (dialogs come
+    // in on the next turn). Alerts are not answered meanwhile: the button may be an alert's own.
+    static void basGorunce(const char* buton)
+    {
+        QPushButton* b = nullptr;
+        ASSERT_TRUE(bekle([&] {
+            QWidget* d = ustDialog();
+            b = d ? d->findChild<QPushButton*>(k(buton)) : nullptr;
+            return b && b->isVisible();
+        })) << buton << " is not on screen";
+        testortam::tikla(b);
+    }
+    // The same on the dialog named `dialog` once it is on top.
+    void basDialogda(const QString& dialog, const QString& buton)
+    {
+        QPushButton* b = nullptr;
+        ASSERT_TRUE(bekleyin([&] {
+            QWidget* d = ustDialog(dialog);
+            b = d ? d->findChild<QPushButton*>(buton) : nullptr;
+            return b && b->isVisible();
+        })) << dialog.toStdString() << ": " << buton.toStdString() << " is not on screen";
+        testortam::tikla(b);
+    }
+    // Answers the confirmation on top with the named button; gives its title and text.
+    std::pair<QString, QString> onayla(const char* buton = "onayla")
+    {
+        std::pair<QString, QString> metin;
+        [&] {
+            QPushButton* b = nullptr;
+            ASSERT_TRUE(bekleyin([&] {
+                QWidget* d = ustDialog("onay");
+                b = d ? d->findChild<QPushButton*>(k(buton)) : nullptr;
+                return b && b->isVisible();
+            })) << "no confirmation with " << buton << " on screen";
+            const Uyari u = uyariOku(nav->top());
+            metin = {u.baslik, u.mesaj};
+            testortam::tikla(b);
+        }();
+        return metin;
+    }
+
+    // The user's rights as the sign-in stores them.
+    static void yetki(const char* json) { LocalStorage::instance().setString(Anahtar::yetkiJson, QString::fromUtf8(json)); }
+
     // Replies of the fake server; the path is given without "/api".
     static std::string api(const std::string& path) { return path.rfind("/api/", 0) == 0 ? path : "/api" + path; }
     void cevap(const std::string& path, FakeApiServer::Cevap c) { server.setReply(api(path), std::move(c)); }

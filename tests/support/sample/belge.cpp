@@ -131,7 +131,7 @@ void install(FakeApiServer& s)
         const QByteArray html = QByteArray::fromStdString(i.field("data"));
         if (html.trimmed().isEmpty()) return FakeApiServer::fail(400, "Belge boş.");
         const QByteArray pdf = donustur(html);
-        const QString b64 = pdf.isEmpty() ? ornek::pdfBase64(QStringLiteral("Belge onizlemesi: donusturucu kurulu degil"))
+        const QString b64 = pdf.isEmpty() ? ornek::pdfBase64(QStringLiteral("Belge önizlemesi: dönüştürücü kurulu değil"))
                                           : QString::fromLatin1(pdf.toBase64());
         return FakeApiServer::ok(FakeApiServer::jsonText(b64.toStdString()));
     });

@@ -23,7 +23,7 @@ void cariler(FakeApiServer& s)
         Defter& d = defter();
         std::lock_guard k(d.kilit);
         const int son = d.cariler.empty() ? 0 : d.cariler.rbegin()->first;
-        return tamam(QStringLiteral("C-%1").arg(son + 1, 4, 10, QLatin1Char('0')));
+        return tamam(cariKodu(son + 1));
     });
     s.setHandler("/api/Cari/CariListesi", [](const Istek& i) {
         const QString aranan = alan(i, "aranan");

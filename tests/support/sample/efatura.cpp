@@ -170,8 +170,8 @@ void efaturaAlani(FakeApiServer& s)
         std::lock_guard k(e.kilit);
         if (!e.sifreVar || e.ayar.value("kullanici").toString().isEmpty())
             return okMesaj(false, QStringLiteral("Kullanıcı adı veya şifre tanımlı değil."));
-        return okMesaj(true, e.ayar.value("test").toBool() ? QStringLiteral("Bağlantı başarılı (test ortamı).")
-                                                          : QStringLiteral("Bağlantı başarılı."));
+        return okMesaj(true, e.ayar.value("test").toBool() ? QStringLiteral("Entegratör yanıt verdi (test ortamı).")
+                                                          : QStringLiteral("Entegratör yanıt verdi."));
     });
 }
 

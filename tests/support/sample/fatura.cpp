@@ -1,5 +1,6 @@
 // Sample invoices: sales and purchase invoices with their lines, built from the invoice entries
 // of the account books, plus sending them as e-invoices and their official PDFs.
+#include "fatura.h"
 #include "sampledata.h"
 #include "ticari.durum.h"
 
@@ -16,6 +17,8 @@ using Istek = FakeApiServer::Istek;
 struct Fatura {
     QJsonObject fis;
     QJsonArray detaylar;
+    int kasaHareketId = 0;  // the payment booked for a paid invoice, with its account entry
+    int cariOdemeId = 0;
 };
 
 struct FaturaDefteri {
@@ -164,6 +167,80 @@ bool donemde(const QString& tarih, int gun)
     return t.isValid() && t.daysTo(QDate::currentDate()) < gun;
 }
 
+// The register a paid invoice goes to: the first active one of its kind (cash, bank, card).
+int odemeKasasi(const Defter& d, int odemeTuru, int istenen)
+{
+    if (istenen > 0 && d.kasalar.count(istenen)) return istenen;
+    int ilk = 0;
+    for (const auto& [id, k] : d.kasalar) {
+        if (!k.value("aktif").toBool(true)) continue;
+        if (k.value("tur").toInt() == odemeTuru) return id;
+        if (!ilk) ilk = id;
+    }
+    return ilk;
+}
+
+// Lines move the stock: sales out, purchases in; a saved invoice replaces its movements.
+void stokHareketleriniYaz(Defter& d, const Fatura& f, bool satis, double kur)
+{
+    const int id = f.fis.value("id").toInt();
+    const int belgeTur = satis ? 1 : 2;
+    std::erase_if(d.stokHareketler, [&](const StokHareket& h) { return h.belgeTur == belgeTur && h.belgeId == id; });
+    for (const QJsonValue& v : f.detaylar) {
+        const QJsonObject sat = v.toObject();
+        const int stokId = sat.value("stokId").toInt();
+        if (stokId <= 0 || !d.stoklar.count(stokId)) continue;
+        StokHareket h{d.yeniId(), stokId, satis ? 2 : 1, sat.value("miktar").toDouble(), sat.value("birimFiyat").toDouble(),
+                      f.fis.value("eklemeTarihi").toString().left(19),
+                      QStringLiteral("%1 %2").arg(satis ? QStringLiteral("Satış faturası") : QStringLiteral("Alış faturası"),
+                                                  f.fis.value("fisNo").toString()),
+                      belgeTur, id, std::nullopt, std::nullopt};
+        if (sat.value("dovizId").toInt() == 2) {
+            h.dovizFiyat = sat.value("dovizFiyat").toDouble();
+            if (kur > 0) h.kur = kur;
+        }
+        d.stokHareketler.push_back(h);
+    }
+}
+
+// A paid invoice (any kind but open account) books its amount on a register, with the
+// collection or payment entry on the account; an unpaid one drops what an earlier save booked.
+void odemeyiYaz(Defter& d, Fatura& f, bool satis, bool dolar, double kur)
+{
+    std::erase_if(d.kasaHareketler, [&](const KasaHareket& h) { return f.kasaHareketId && h.id == f.kasaHareketId; });
+    std::erase_if(d.cariHareketler, [&](const CariHareket& h) { return f.cariOdemeId && h.id == f.cariOdemeId; });
+    f.kasaHareketId = f.cariOdemeId = 0;
+    const int odemeTuru = f.fis.value("odemeTuru").toInt();
+    if (odemeTuru == 0) {
+        f.fis["kasaId"] = QJsonValue();
+        return;
+    }
+    const int kasaId = odemeKasasi(d, odemeTuru, f.fis.value("kasaId").toInt());
+    if (!kasaId) return;
+    f.fis["kasaId"] = kasaId;
+    const double tutar = f.fis.value("toplamTutar").toDouble();
+    const int cariId = f.fis.value("cariId").toInt();
+    const QString fisNo = f.fis.value("fisNo").toString();
+    const QString aciklama = QStringLiteral("%1 %2").arg(fisNo, satis ? QStringLiteral("peşin tahsilatı") : QStringLiteral("peşin ödemesi"));
+    KasaHareket kh{d.yeniId(), kasaId, cariId, satis ? 1 : 2, tutar, f.fis.value("eklemeTarihi").toString().left(19),
+                   aciklama, satis ? 2 : 4, 0};
+    CariHareket ch;
+    ch.id = d.yeniId();
+    ch.cariId = cariId;
+    ch.tarih = kh.tarih;
+    ch.aciklama = aciklama;
+    ch.belgeTur = satis ? 2 : 4;
+    ch.belgeId = kh.id;
+    (satis ? ch.alacak : ch.borc) = dolar ? yuvarla(tutar / kur) : tutar;
+    ch.tlTutar = tutar;
+    if (dolar) ch.kur = kur;
+    kh.belgeId = ch.id;
+    f.kasaHareketId = kh.id;
+    f.cariOdemeId = ch.id;
+    d.kasaHareketler.push_back(kh);
+    d.cariHareketler.push_back(ch);
+}
+
 void faturaRotalari(FakeApiServer& s)
 {
     s.setHandler("/api/Fatura/FaturaListesi", [](const Istek& i) {
@@ -197,6 +274,11 @@ void faturaRotalari(FakeApiServer& s)
         FaturaDefteri& fd = faturalar();
         Defter& d = defter();
         std::scoped_lock k(kilit(), d.kilit);
+        const auto cari = d.cariler.find(fis.value("cariId").toInt());
+        if (cari == d.cariler.end()) return red(QStringLiteral("Cari bulunamadı."));
+        const bool dolarCari = cari->second.value("dovizTuru").toInt() == 2;
+        const double kurDegeri = fis.value("dovizKuru").toDouble();
+        if (dolarCari && !(kurDegeri > 0)) return red(QStringLiteral("Dolar carisinin faturası için kur girilmeli."));
         int id = fis.value("id").toInt();
         const bool yeni = id <= 0;
         if (yeni) {
@@ -218,6 +300,10 @@ void faturaRotalari(FakeApiServer& s)
                 fis[anahtar] = eski.value(anahtar);
         }
         Fatura f{fis, QJsonArray()};
+        if (!yeni) {
+            f.kasaHareketId = fd.faturalar[id].kasaHareketId;
+            f.cariOdemeId = fd.faturalar[id].cariOdemeId;
+        }
         int no = 0;
         for (const QJsonValue& v : detaylar) {
             QJsonObject sat = v.toObject();
@@ -226,6 +312,9 @@ void faturaRotalari(FakeApiServer& s)
             f.detaylar.append(sat);
         }
         toplamlariHesapla(d, f);
+        const bool satisMi = fis.value("girisCikisTur").toInt() == 3;
+        stokHareketleriniYaz(d, f, satisMi, kurDegeri);
+        odemeyiYaz(d, f, satisMi, dolarCari, kurDegeri);
         fd.faturalar[id] = f;
 
         // The account's statement gets (or updates) the invoice entry.
@@ -246,9 +335,13 @@ void faturaRotalari(FakeApiServer& s)
         h->tarih = f.fis.value("eklemeTarihi").toString().left(19);
         h->aciklama = QStringLiteral("%1 %2").arg(satis ? QStringLiteral("Satış faturası") : QStringLiteral("Alış faturası"),
                                                    f.fis.value("fisNo").toString());
-        h->borc = satis ? toplam : 0;
-        h->alacak = satis ? 0 : toplam;
+        // A dollar account is posted in dollars at the invoice's rate.
+        const double hesapTutari = dolarCari ? yuvarla(toplam / kurDegeri) : toplam;
+        h->borc = satis ? hesapTutari : 0;
+        h->alacak = satis ? 0 : hesapTutari;
         h->tlTutar = toplam;
+        if (dolarCari) h->kur = kurDegeri;
+        else h->kur.reset();
         return tamam(f.fis);
     });
     s.setHandler("/api/Fatura/FaturaSil", [](const Istek& i) {
@@ -260,7 +353,14 @@ void faturaRotalari(FakeApiServer& s)
         if (it == fd.faturalar.end()) return red(QStringLiteral("Fatura bulunamadı."));
         if (!it->second.fis.value("eFaturaUuid").toString().isEmpty())
             return red(QStringLiteral("e-Fatura olarak gönderilmiş fatura silinemez."));
-        const int belgeTur = it->second.fis.value("girisCikisTur").toInt() == 3 ? 1 : 3;
+        const bool satis = it->second.fis.value("girisCikisTur").toInt() == 3;
+        const int belgeTur = satis ? 1 : 3;
+        const int stokBelgeTur = satis ? 1 : 2;
+        const int kasaHareketId = it->second.kasaHareketId;
+        const int cariOdemeId = it->second.cariOdemeId;
+        std::erase_if(d.stokHareketler, [&](const StokHareket& h) { return h.belgeTur == stokBelgeTur && h.belgeId == id; });
+        std::erase_if(d.kasaHareketler, [&](const KasaHareket& h) { return kasaHareketId && h.id == kasaHareketId; });
+        std::erase_if(d.cariHareketler, [&](const CariHareket& h) { return cariOdemeId && h.id == cariOdemeId; });
         fd.faturalar.erase(it);
         std::erase_if(d.cariHareketler, [&](const CariHareket& h) { return h.belgeTur == belgeTur && h.belgeId == id; });
         return tamam(QJsonValue(true));
@@ -359,6 +459,8 @@ void gonderimRotalari(FakeApiServer& s)
 
 void faturaAlani(FakeApiServer& s)
 {
+    // VELOR_ORNEK_BUYUK=1: 20,000 sales invoices, to try long lists.
+    if (qEnvironmentVariableIntValue("VELOR_ORNEK_BUYUK") == 1) ornek::buyukFaturalar(20000);
     faturaRotalari(s);
     gonderimRotalari(s);
 }
@@ -366,3 +468,31 @@ void faturaAlani(FakeApiServer& s)
 }  // namespace
 
 VELOR_SAMPLE_AREA("fatura", faturaAlani);
+
+void ornek::buyukFaturalar(int adet)
+{
+    FaturaDefteri& fd = faturalar();
+    Defter& d = defter();
+    std::scoped_lock k(kilit(), d.kilit);
+    std::vector<int> cariler;
+    for (const auto& [id, c] : d.cariler) cariler.push_back(id);
+    if (cariler.empty()) return;
+    const int stokSayisi = std::max<int>(1, static_cast<int>(d.stoklar.size()));
+    const QDateTime simdi = QDateTime::currentDateTime();
+    int satis = 0;
+    for (const auto& [id, f] : fd.faturalar) satis += f.fis.value("girisCikisTur").toInt() == 3;
+    for (int i = satis; i < adet; ++i) {
+        const int id = ++fd.sonId;
+        const QString tarih = simdi.addSecs(-qint64(i) * 1571).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+        Fatura f{baslik(id, cariler[size_t(i) % cariler.size()], 3, tarih, 0, 0), QJsonArray()};
+        f.detaylar = QJsonArray{satir(d, id, 1, 1 + (id * 7) % stokSayisi, 1 + id % 5, 100 + (id * 37) % 4000, 0)};
+        toplamlariHesapla(d, f);
+        if (id % 3 == 0) {
+            f.fis["eFaturaUuid"] = yeniGuid();
+            f.fis["eFaturaBelgeNo"] = QStringLiteral("VDR%1").arg(id, 13, 10, QLatin1Char('0'));
+            f.fis["eFaturaDurum"] = id % 9 == 0 ? 9 : 7;
+            f.fis["eArsivMi"] = id % 2 == 0;
+        }
+        fd.faturalar[id] = f;
+    }
+}

@@ -1,6 +1,8 @@
 // Sample open sessions of the company, kept in memory so a close shows up in the next list; the
-// first one is the running app's. The signed-in user is taken to be "admin", who has full rights.
-// Also the own-password change: the current password must be one of the sample passwords.
+// first one is the running app's while "admin" is signed in, and another signed-in user gets one
+// of its own at its first list. Requests without a known access token count as "admin"'s. Also
+// the own-password change against the book of users.
+#include "kullanici.defteri.h"
 #include "sampledata.h"
 
 #include <QDateTime>
@@ -17,16 +19,22 @@ namespace {
 struct SampleSession {
     int id;
     int kullaniciId;
-    const char* kullaniciAdi;
-    const char* adiSoyadi;
-    const char* cihaz;
-    const char* ip;
+    QString kullaniciAdi;
+    QString adiSoyadi;
+    QString cihaz;
+    QString ip;
     int girisDk;      // minutes ago
     int etkinlikDk;   // minutes ago; -1: none
     bool buCihaz;
 };
 
-constexpr int kBenim = 1;
+constexpr int kYonetici = 1;
+
+int benim(const FakeApiServer::Istek& i)
+{
+    const auto k = ornekdefter::istekSahibi(i);
+    return k ? k->id : kYonetici;
+}
 
 struct Sessions {
     std::mutex m;
@@ -39,6 +47,7 @@ struct Sessions {
         {6, 3, "ayse", "", "Safari / iPad", "", 60 * 24 * 4, 60 * 24 * 3, false},
     };
     int sayac = 0;
+    int sonId = 6;
 };
 
 Sessions& sessions()
@@ -52,20 +61,33 @@ QString once(int dakika)
     return QDateTime::currentDateTime().addSecs(-60LL * dakika).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
 }
 
-QJsonObject json(const SampleSession& o)
+// "buCihaz" only for the caller's own session on this device.
+QJsonObject json(const SampleSession& o, int cagiran)
 {
     QJsonObject j{
         {QStringLiteral("id"), o.id},
         {QStringLiteral("kullaniciId"), o.kullaniciId},
-        {QStringLiteral("kullaniciAdi"), QString::fromUtf8(o.kullaniciAdi)},
-        {QStringLiteral("adiSoyadi"), QString::fromUtf8(o.adiSoyadi)},
-        {QStringLiteral("cihaz"), QString::fromUtf8(o.cihaz)},
-        {QStringLiteral("ip"), QString::fromUtf8(o.ip)},
+        {QStringLiteral("kullaniciAdi"), o.kullaniciAdi},
+        {QStringLiteral("adiSoyadi"), o.adiSoyadi},
+        {QStringLiteral("cihaz"), o.cihaz},
+        {QStringLiteral("ip"), o.ip},
         {QStringLiteral("girisTarihi"), once(o.girisDk)},
         {QStringLiteral("sonEtkinlik"), o.etkinlikDk < 0 ? QJsonValue() : QJsonValue(once(o.etkinlikDk))},
     };
-    if (o.buCihaz) j.insert(QStringLiteral("buCihaz"), true);
+    if (o.buCihaz && o.kullaniciId == cagiran) j.insert(QStringLiteral("buCihaz"), true);
     return j;
+}
+
+// A signed-in user other than the first one gets this device's session at its first list.
+void buCihaziEkle(Sessions& s, int kullaniciId)
+{
+    for (const SampleSession& x : s.liste) {
+        if (x.kullaniciId == kullaniciId && x.buCihaz) return;
+    }
+    const auto k = ornekdefter::bul(kullaniciId);
+    if (!k) return;
+    s.liste.push_back(SampleSession{++s.sonId, kullaniciId, k->kullaniciAdi, k->adiSoyadi, QStringLiteral("Windows uygulaması"),
+                                    QStringLiteral("192.168.1.20"), 0, 0, true});
 }
 
 template <class Kosul>
@@ -80,15 +102,20 @@ int sil(Kosul kosul)
 
 void install(FakeApiServer& s)
 {
+    ornekdefter::setSifreDegisti([](int kullaniciId) { sil([kullaniciId](const SampleSession& x) { return x.kullaniciId == kullaniciId; }); });
     s.setHandler("/api/Oturum/Listele", [](const FakeApiServer::Istek& i) {
-        const bool herkes = i.field("herkes") == "1";
+        const int ben = benim(i);
+        const auto k = ornekdefter::bul(ben);
+        const bool tam = !k || ornekdefter::tamYetkili(*k);
+        const bool herkes = i.field("herkes") == "1" && tam;
         Sessions& o = sessions();
         std::lock_guard lock(o.m);
+        if (ben != kYonetici) buCihaziEkle(o, ben);
         QJsonArray liste;
         for (const SampleSession& x : o.liste) {
-            if (herkes || x.kullaniciId == kBenim) liste.append(json(x));
+            if (herkes || x.kullaniciId == ben) liste.append(json(x, ben));
         }
-        const QJsonObject sonuc{{QStringLiteral("oturumlar"), liste}, {QStringLiteral("tamYetkili"), true}};
+        const QJsonObject sonuc{{QStringLiteral("oturumlar"), liste}, {QStringLiteral("tamYetkili"), tam}};
         return FakeApiServer::ok(QJsonDocument(sonuc).toJson(QJsonDocument::Compact).toStdString());
     });
     s.setHandler("/api/Oturum/Kapat", [](const FakeApiServer::Istek& i) {
@@ -100,17 +127,20 @@ void install(FakeApiServer& s)
         const int id = std::atoi(i.field("kullaniciId").c_str());
         return FakeApiServer::ok(std::to_string(sil([id](const SampleSession& x) { return x.kullaniciId == id; })));
     });
-    s.setHandler("/api/Oturum/DigerleriniKapat", [](const FakeApiServer::Istek&) {
-        return FakeApiServer::ok(std::to_string(sil([](const SampleSession& x) { return x.kullaniciId == kBenim && !x.buCihaz; })));
+    s.setHandler("/api/Oturum/DigerleriniKapat", [](const FakeApiServer::Istek& i) {
+        const int ben = benim(i);
+        return FakeApiServer::ok(std::to_string(sil([ben](const SampleSession& x) { return x.kullaniciId == ben && !x.buCihaz; })));
     });
     s.setHandler("/api/Kullanici/SifreDegistir", [](const FakeApiServer::Istek& i) {
-        const std::string eski = i.field("eskiSifre");
-        if (eski != "admin123" && eski != "depo123") return FakeApiServer::fail(400, "Mevcut şifreniz hatalı.");
-        if (i.field("yeniSifre").size() < 6) return FakeApiServer::fail(400, "Yeni şifre en az 6 karakter olmalı.");
-        sil([](const SampleSession& x) { return x.kullaniciId == kBenim && !x.buCihaz; });
+        const int ben = benim(i);
+        if (const auto hata = ornekdefter::sifreDegistir(ben, i.field("eskiSifre"), i.field("yeniSifre")))
+            return FakeApiServer::fail(400, hata->toStdString());
+        sil([ben](const SampleSession& x) { return x.kullaniciId == ben && !x.buCihaz; });
         Sessions& o = sessions();
         std::lock_guard lock(o.m);
-        const QJsonObject sonuc{{QStringLiteral("yenileme"), QStringLiteral("ornek-sifre-yenileme-%1").arg(++o.sayac)}};
+        const QString yenileme = QStringLiteral("ornek-sifre-yenileme-%1").arg(++o.sayac);
+        ornekdefter::yenilemeVer(yenileme.toStdString(), ben);
+        const QJsonObject sonuc{{QStringLiteral("yenileme"), yenileme}};
         return FakeApiServer::ok(QJsonDocument(sonuc).toJson(QJsonDocument::Compact).toStdString());
     });
 }

@@ -4,6 +4,9 @@
 #include "ticari.durum.h"
 
 #include <QDateTime>
+#include <QUrl>
+
+#include <cstring>
 
 #include <algorithm>
 
@@ -22,6 +25,8 @@ struct ServisDefteri {
     std::map<int, QJsonObject> durumlar;
     std::map<int, ServisKaydi> kayitlar;
     std::map<int, QJsonObject> musteriler;
+    // Pictures of the records: record id -> (file name, bytes) in upload order.
+    std::map<int, std::vector<std::pair<QString, std::string>>> gorseller;
     int sonId = 0;
     int yeniId() { return ++sonId; }
 };
@@ -349,11 +354,103 @@ void musteriRotalari(FakeApiServer& s)
     });
 }
 
+// Pictures are listed by their path under the server's address and served from there.
+const QString kGorselKoku = QStringLiteral("/Dosyalar/Servis/");
+
+FakeApiServer::Cevap dosyaHatasi(int status, const QString& mesaj)
+{
+    return FakeApiServer::http(status, metin(QJsonObject{{"hata", mesaj}}));
+}
+
+std::string gorselTuru(const std::string& b)
+{
+    auto basi = [&b](std::string_view imza, size_t yer = 0) { return b.size() >= yer + imza.size() && b.compare(yer, imza.size(), imza) == 0; };
+    if (basi("\xFF\xD8\xFF")) return "image/jpeg";
+    if (basi("\x89PNG\r\n\x1A\n")) return "image/png";
+    if (basi("GIF87a") || basi("GIF89a")) return "image/gif";
+    if (basi("BM")) return "image/bmp";
+    if (basi("RIFF") && basi("WEBP", 8)) return "image/webp";
+    return {};
+}
+
+// The last segment of the sent name, without control characters; a name already used gets a number.
+QString dosyaAdi(const std::vector<std::pair<QString, std::string>>& mevcut, const std::string& gonderilen)
+{
+    QString ad = QString::fromStdString(gonderilen);
+    ad = ad.mid(std::max(ad.lastIndexOf(u'/'), ad.lastIndexOf(u'\\')) + 1);
+    ad.removeIf([](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+    if (ad.isEmpty() || ad == QStringLiteral(".") || ad == QStringLiteral("..")) ad = QStringLiteral("gorsel");
+    auto kullanildi = [&mevcut](const QString& a) {
+        return std::any_of(mevcut.begin(), mevcut.end(), [&a](const auto& g) { return g.first == a; });
+    };
+    const qsizetype nokta = ad.lastIndexOf(u'.');
+    const QString kok = nokta > 0 ? ad.left(nokta) : ad;
+    const QString uzanti = nokta > 0 ? ad.mid(nokta) : QString();
+    QString aday = ad;
+    for (int n = 2; kullanildi(aday); ++n) aday = kok + u'-' + QString::number(n) + uzanti;
+    return aday;
+}
+
+void dosyaRotalari(FakeApiServer& s)
+{
+    auto kayitNo = [](const FakeApiServer::Istek& i, const char* kok) {
+        bool ok = false;
+        const int id = QString::fromStdString(i.path.substr(std::strlen(kok))).toInt(&ok);
+        return ok ? id : -1;
+    };
+    auto yetkili = [](const FakeApiServer::Istek& i) {
+        const std::string a = i.header("authorization");
+        return a.rfind("Bearer ", 0) == 0 && a.size() > 7;
+    };
+    s.setHandler("/api/NoAuth/DosyaListele/*", [kayitNo](const FakeApiServer::Istek& i) {
+        const int id = kayitNo(i, "/api/NoAuth/DosyaListele/");
+        ServisDefteri& sd = defterim();
+        std::lock_guard k(sd.kilit);
+        QJsonArray yollar;
+        for (const auto& [ad, bayt] : sd.gorseller[id])
+            yollar.append(kGorselKoku + QString::number(id) + u'/' + QString::fromUtf8(QUrl::toPercentEncoding(ad)));
+        return FakeApiServer::http(200, metin(yollar));
+    });
+    s.setHandler("/api/NoAuth/DosyaYukle/*", [kayitNo, yetkili](const FakeApiServer::Istek& i) {
+        if (!yetkili(i)) return dosyaHatasi(401, QStringLiteral("Oturum bulunamadı."));
+        const int id = kayitNo(i, "/api/NoAuth/DosyaYukle/");
+        std::vector<const FakeApiServer::Istek::Parca*> dosyalar;
+        for (const auto& p : i.parts)
+            if (p.name == "dosyalar" && !p.filename.empty()) dosyalar.push_back(&p);
+        if (dosyalar.empty()) return dosyaHatasi(400, QStringLiteral("Yüklenecek dosya bulunamadı."));
+        for (const auto* p : dosyalar)
+            if (gorselTuru(p->content).empty())
+                return dosyaHatasi(400, QString::fromStdString(p->filename) + QStringLiteral(" bir görsel değil."));
+        ServisDefteri& sd = defterim();
+        std::lock_guard k(sd.kilit);
+        if (!sd.kayitlar.count(id)) return dosyaHatasi(404, QStringLiteral("Servis kaydı bulunamadı."));
+        auto& liste = sd.gorseller[id];
+        for (const auto* p : dosyalar) liste.emplace_back(dosyaAdi(liste, p->filename), p->content);
+        return FakeApiServer::http(200, metin(QJsonObject{{"yuklenen", int(dosyalar.size())}}));
+    });
+    const std::string kok = kGorselKoku.toStdString();
+    s.setHandler(kok + "*", [kok](const FakeApiServer::Istek& i) {
+        // "<id>/<name>" as the list gave it; the server's library has decoded the path.
+        const QString yol = QString::fromStdString(i.path.substr(kok.size()));
+        const qsizetype bolu = yol.indexOf(u'/');
+        bool ok = false;
+        const int id = yol.left(bolu).toInt(&ok);
+        const QString ad = yol.mid(bolu + 1);
+        ServisDefteri& sd = defterim();
+        std::lock_guard k(sd.kilit);
+        if (ok && bolu > 0)
+            for (const auto& [a, bayt] : sd.gorseller[id])
+                if (a == ad) return FakeApiServer::http(200, bayt, gorselTuru(bayt));
+        return FakeApiServer::http(404, "", "text/plain");
+    });
+}
+
 void servisAlani(FakeApiServer& s)
 {
     kayitRotalari(s);
     durumRotalari(s);
     musteriRotalari(s);
+    dosyaRotalari(s);
 }
 
 }  // namespace

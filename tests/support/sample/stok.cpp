@@ -54,7 +54,7 @@ void kartlar(FakeApiServer& s)
         Defter& d = defter();
         std::lock_guard k(d.kilit);
         const int son = d.stoklar.empty() ? 0 : d.stoklar.rbegin()->first;
-        return tamam(QStringLiteral("STK-%1").arg(son + 1, 4, 10, QLatin1Char('0')));
+        return tamam(stokKodu(son + 1));
     });
     s.setHandler("/api/Stok/StokEkleGuncelle", [](const Istek& i) {
         QJsonObject st = veriNesnesi(i);
@@ -240,8 +240,12 @@ void hareketler(FakeApiServer& s)
     s.setHandler("/api/StokHareket/Bakiyeler", [](const Istek&) {
         Defter& d = defter();
         std::lock_guard k(d.kilit);
+        const auto miktarlar = stokMiktarlari(d);
         QJsonArray liste;
-        for (const auto& [id, st] : d.stoklar) liste.append(QJsonObject{{"stokId", id}, {"miktar", stokMiktar(d, id)}});
+        for (const auto& [id, st] : d.stoklar) {
+            const auto m = miktarlar.find(id);
+            liste.append(QJsonObject{{"stokId", id}, {"miktar", m == miktarlar.end() ? 0.0 : m->second}});
+        }
         return tamam(liste);
     });
     s.setHandler("/api/StokHareket/ElleHareketEkle", [](const Istek& i) {
@@ -282,6 +286,7 @@ void sayimlar(FakeApiServer& s)
         if (satirlar.isEmpty()) return red(QStringLiteral("Sayılan ürün yok."));
         Defter& d = defter();
         std::lock_guard k(d.kilit);
+        auto miktarlar = stokMiktarlari(d);
         Sayim sayim;
         sayim.sayimNo = d.yeniId();
         sayim.tarih = alan(i, "tarih") + QStringLiteral("T18:00:00");
@@ -290,7 +295,8 @@ void sayimlar(FakeApiServer& s)
             const int stokId = v.toObject().value("stokId").toInt();
             const auto st = d.stoklar.find(stokId);
             if (st == d.stoklar.end()) continue;
-            const double fark = v.toObject().value("sayilan").toDouble() - stokMiktar(d, stokId);
+            const auto kayitli = miktarlar.find(stokId);
+            const double fark = v.toObject().value("sayilan").toDouble() - (kayitli == miktarlar.end() ? 0.0 : kayitli->second);
             if (std::abs(fark) < 1e-9) {
                 ++sayim.ayni;
                 continue;
@@ -300,6 +306,7 @@ void sayimlar(FakeApiServer& s)
             (fark > 0 ? sayim.girisDegeri : sayim.cikisDegeri) += std::round(std::abs(fark) * fiyat * 100) / 100;
             d.stokHareketler.push_back({d.yeniId(), stokId, fark > 0 ? 1 : 2, std::abs(fark), fiyat, sayim.tarih,
                                         QStringLiteral("Sayım farkı"), 3, sayim.sayimNo, std::nullopt, std::nullopt});
+            miktarlar[stokId] += fark;
         }
         d.sayimlar.push_back(sayim);
         return tamam(QJsonObject{{"sayimNo", sayim.sayimNo}, {"artan", sayim.artan}, {"azalan", sayim.azalan}, {"ayni", sayim.ayni}});

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -100,7 +101,9 @@ TeklifDefteri& defterim()
             {10, true, 150, 1, 1, true, "USD teklif, 30 gün vadeli.", 3},
         };
         const int stokSayisi = std::max<int>(1, static_cast<int>(d.stoklar.size()));
-        for (const auto& o : ornekler) {
+        // Oldest first, so numbers grow with the date as the server gives them.
+        for (auto oi = std::rbegin(ornekler); oi != std::rend(ornekler); ++oi) {
+            const auto& o = *oi;
             const int cariId = cariIdleri[static_cast<size_t>(o.cariSira) % cariIdleri.size()];
             const QJsonObject& cari = d.cariler.at(cariId);
             Teklif t;
@@ -140,7 +143,7 @@ TeklifDefteri& defterim()
                                               {"stokMarka", st.value("stokMarka")}});
             }
             toplamla(t.baslik, t.detaylar);
-            logEkle(*yeni, t, QStringLiteral("Teklif oluşturuldu"), QString(), zaman);
+            logEkle(*yeni, t, QStringLiteral("Ekleme"), QString(), zaman);
             if (o.onay == 1)
                 logEkle(*yeni, t, QStringLiteral("Onaylandı"), QStringLiteral("Müşteri e-posta ile onay verdi."),
                         tarih(o.geri - 1, 15));
@@ -178,7 +181,10 @@ QJsonObject rapor(TeklifDefteri& td, const QDate& bas, const QDate& bit)
     QJsonArray teklifler;
     int adet = 0;
     double toplam = 0;
-    for (const auto& [id, t] : td.teklifler) {
+    // Newest first, as the server lists them.
+    for (auto ti = td.teklifler.rbegin(); ti != td.teklifler.rend(); ++ti) {
+        const int id = ti->first;
+        const Teklif& t = ti->second;
         const QString zaman = t.baslik.value("eklemeTarihi").toString();
         const QDate gun = QDateTime::fromString(zaman.left(19), Qt::ISODate).date();
         if (!gun.isValid() || gun < bas || gun > bit) continue;
@@ -277,10 +283,23 @@ void teklifAlani(FakeApiServer& s)
     s.setHandler("/api/Teklif/TeklifEkleGuncelle", [](const Istek& i) {
         QJsonObject b = veriNesnesi(i, "teklif");
         QJsonArray detaylar = QJsonDocument::fromJson(QByteArray::fromStdString(i.field("detaylar"))).array();
-        const QJsonObject musteri = veriNesnesi(i, "musteri");
-        if (musteri.value("id").toInt() <= 0 && b.value("musteriId").toInt() <= 0)
+        QJsonObject musteri = veriNesnesi(i, "musteri");
+        if (musteri.value("id").toInt() <= 0 && musteri.value("unvan").toString().trimmed().isEmpty())
             return red(QStringLiteral("Müşteri seçilmedi."));
         if (detaylar.isEmpty()) return red(QStringLiteral("Teklifte kalem yok."));
+        // A customer without an account gets one from the data sent, as the server does.
+        if (musteri.value("id").toInt() <= 0) {
+            Defter& d = defter();
+            std::lock_guard dk(d.kilit);
+            const int cariId = d.cariler.empty() ? 1 : d.cariler.rbegin()->first + 1;
+            musteri["id"] = cariId;
+            musteri["cariKodu"] = QStringLiteral("C-%1").arg(cariId, 4, 10, QLatin1Char('0'));
+            if (musteri.value("cariTipi").isNull()) musteri["cariTipi"] = 1;
+            if (musteri.value("dovizTuru").isNull()) musteri["dovizTuru"] = b.value("dovizTuru").toInt() == 2 ? 2 : 1;
+            musteri["eklemeTarihi"] = bugun();
+            musteri["ekleyenKullaniciId"] = 1;
+            d.cariler[cariId] = musteri;
+        }
         TeklifDefteri& td = defterim();
         std::lock_guard k(td.kilit);
         int id = b.value("id").toInt();
@@ -305,7 +324,7 @@ void teklifAlani(FakeApiServer& s)
         }
         t.baslik = b;
         t.detaylar = satirlar;
-        logEkle(td, t, yeni ? QStringLiteral("Teklif oluşturuldu") : QStringLiteral("Teklif güncellendi"),
+        logEkle(td, t, yeni ? QStringLiteral("Ekleme") : QStringLiteral("Güncelleme"),
                 QStringLiteral("%1 kalem").arg(satirlar.size()), bugun());
         if (!yeni && eskiOnay != 1 && b.value("fisOnayDurum").toInt() == 1)
             logEkle(td, t, QStringLiteral("Onaylandı"), QString(), bugun());

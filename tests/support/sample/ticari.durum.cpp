@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QFile>
 #include <QList>
 #include <cmath>
 
@@ -66,7 +67,7 @@ void carileriDoldur(Defter& d, Zar& z)
         ++no;
         const bool sirket = QString::fromUtf8(o.unvan).contains(QStringLiteral("Ş")) ||
                             QString::fromUtf8(o.unvan).contains(QStringLiteral("A.Ş.")) || o.tip != 1;
-        const QString kod = QStringLiteral("C-%1").arg(no, 4, 10, QLatin1Char('0'));
+        const QString kod = cariKodu(no);
         QJsonObject c{{"id", no},
                       {"cariKodu", kod},
                       {"unvan", QString::fromUtf8(o.unvan)},
@@ -245,7 +246,7 @@ void stoklariDoldur(Defter& d, Zar& z)
                 const int seri = (no - 1) / 30 + 1;
                 const QString ad = QString::fromUtf8(urun) + (seri > 1 ? QStringLiteral(" Seri %1").arg(seri) : QString());
                 QJsonObject s{{"id", no},
-                              {"stokKodu", QStringLiteral("STK-%1").arg(no, 4, 10, QLatin1Char('0'))},
+                              {"stokKodu", stokKodu(no)},
                               {"stokAdi", ad},
                               {"birimAdi", QString::fromUtf8(k.birim)},
                               {"stokMarka", QString::fromUtf8(marka)},
@@ -401,18 +402,48 @@ double stokMiktar(const Defter& d, int stokId)
     return m;
 }
 
-// A tiny one-page PDF with the given line, for the preview.
+std::unordered_map<int, double> stokMiktarlari(const Defter& d)
+{
+    std::unordered_map<int, double> m;
+    m.reserve(d.stoklar.size());
+    for (const StokHareket& h : d.stokHareketler) m[h.stokId] += h.tur == 1 ? h.miktar : -h.miktar;
+    return m;
+}
+
+// A one-page PDF with the given line, for the preview. Its letters go through the
+// single-byte encoding below: Windows' Latin with the Turkish letters it lacks put on 128-133.
 QString pdfBase64(const QString& yazi)
 {
-    const QByteArray metin = yazi.toLatin1();
+    static const QString ekler = QStringLiteral("ĞğİıŞş");
+    QByteArray metin;
+    for (const QChar c : yazi) {
+        const qsizetype ek = ekler.indexOf(c);
+        const int kod = ek >= 0 ? 128 + int(ek) : c.unicode() < 256 ? c.unicode() : '?';
+        if (kod < 32 || kod >= 127 || kod == '(' || kod == ')' || kod == '\\')
+            metin += '\\' + QByteArray::number(kod, 8).rightJustified(3, '0');
+        else
+            metin += char(kod);
+    }
     const QByteArray icerik = "BT /F1 14 Tf 72 760 Td (" + metin + ") Tj ET";
+    static const QByteArray harf = [] {
+        QFile f(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
     QList<QByteArray> nesneler = {
         "<< /Type /Catalog /Pages 2 0 R >>",
         "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>",
         "<< /Length " + QByteArray::number(icerik.size()) + " >>\nstream\n" + icerik + "\nendstream",
-        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+        "<< /Type /Font /Subtype /TrueType /BaseFont /DejaVuSans /FontDescriptor 6 0 R /Encoding << /Type /Encoding"
+        " /BaseEncoding /WinAnsiEncoding /Differences [128 /Gbreve /gbreve /Idotaccent /dotlessi /Scedilla /scedilla] >> >>",
+        "<< /Type /FontDescriptor /FontName /DejaVuSans /Flags 32 /FontBBox [-1021 -463 1793 1232] /ItalicAngle 0"
+        " /Ascent 928 /Descent -236 /CapHeight 729 /StemV 80" + QByteArray(harf.isEmpty() ? "" : " /FontFile2 7 0 R") + " >>",
     };
+    // The font goes inside when the machine has it: a viewer's stand-in for a font it lacks may
+    // have no Turkish letters.
+    if (!harf.isEmpty())
+        nesneler.append("<< /Length " + QByteArray::number(harf.size()) + " /Length1 " + QByteArray::number(harf.size()) +
+                        " >>\nstream\n" + harf + "\nendstream");
     QByteArray pdf = "%PDF-1.4\n";
     QList<qsizetype> yerler;
     for (int i = 0; i < nesneler.size(); ++i) {

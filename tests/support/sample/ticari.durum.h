@@ -14,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace ornek {
@@ -143,8 +144,15 @@ inline bool eslesir(const QString& aranan, std::initializer_list<QString> metinl
 double cariBakiye(const Defter& d, int cariId);
 double kasaBakiye(const Defter& d, int kasaId);
 double stokMiktar(const Defter& d, int stokId);
+// Every card's quantity on hand, in one pass over the movements.
+std::unordered_map<int, double> stokMiktarlari(const Defter& d);
 
-// A tiny one-page PDF with the given line, Base64: the documents the sample routes answer.
+// The code the editors propose for the record that gets this id ("STK-0012", "C-0012"); the bulk
+// import gives the same to rows without a code.
+inline QString stokKodu(int id) { return QStringLiteral("STK-%1").arg(id, 4, 10, QLatin1Char('0')); }
+inline QString cariKodu(int id) { return QStringLiteral("C-%1").arg(id, 4, 10, QLatin1Char('0')); }
+
+// A one-page PDF with the given line, Base64: the documents the sample routes answer.
 QString pdfBase64(const QString& yazi);
 
 }  // namespace ornek

@@ -17,7 +17,7 @@ struct Tur {
     const char* kodAlani;  // key of the record's code
     const char* adAlani;   // key of the record's name
     const char* satirAdi;  // key of the name in the sent row
-    const char* onEk;      // automatic code
+    QString (*kodu)(int id);  // automatic code, as the editors propose it
 };
 
 FakeApiServer::Cevap aktar(const Istek& i, const Tur& t)
@@ -54,7 +54,7 @@ FakeApiServer::Cevap aktar(const Istek& i, const Tur& t)
         const bool yeni = id == 0;
         if (yeni) {
             id = kayitlar.empty() ? 1 : kayitlar.rbegin()->first + 1;
-            if (kod.isEmpty()) kod = QStringLiteral("%1%2").arg(QString::fromLatin1(t.onEk)).arg(id, 5, 10, QLatin1Char('0'));
+            if (kod.isEmpty()) kod = t.kodu(id);
         }
         QJsonObject& k = kayitlar[id];
         k["id"] = id;
@@ -87,9 +87,9 @@ void installTopluAktarim(FakeApiServer& s)
 {
     defter();
     s.setHandler("/api/TopluAktarim/StokTopluAktar",
-                 [](const Istek& i) { return aktar(i, {true, "stokKodu", "stokAdi", "ad", "SK"}); });
+                 [](const Istek& i) { return aktar(i, {true, "stokKodu", "stokAdi", "ad", &stokKodu}); });
     s.setHandler("/api/TopluAktarim/CariTopluAktar",
-                 [](const Istek& i) { return aktar(i, {false, "cariKodu", "unvan", "unvan", "CK"}); });
+                 [](const Istek& i) { return aktar(i, {false, "cariKodu", "unvan", "unvan", &cariKodu}); });
 }
 
 }  // namespace

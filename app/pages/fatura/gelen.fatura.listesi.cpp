@@ -1,0 +1,204 @@
+#include "pages/fatura/gelen.fatura.listesi.h"
+
+#include "library/classes/sayfa.baglantilari.h"
+#include "library/classes/showdialogs.h"
+#include "library/belgeler/yazdirma.islemleri.h"
+#include "library/classes/yetkiler.h"
+#include "library/kit/buton.grubu.h"
+#include "library/servisler/fatura/servis.fatura.h"
+#include "library/theme/corporate.theme.h"
+#include "library/theme/ikon.h"
+#include "library/theme/tema.cizim.h"
+#include "library/theme/tema.metin.h"
+#include "library/widgets/textbox.widget.h"
+#include "pages/fatura/fatura.olustur.h"
+#include "pages/fatura/gelen.fatura.metin.h"
+
+#include <QActionGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+ListeKartSagOge gelenDugmesi(const char* ikon, const char* ipucu, const char* eylem, const QColor& renk)
+{
+    return {.ikon = Ikon::icon(QString::fromLatin1(ikon), renk, 22), .metin = {}, .renk = renk,
+            .ipucu = QString::fromUtf8(ipucu), .eylem = QString::fromLatin1(eylem)};
+}
+
+// Incoming invoices have no number of ours: each document id gets one for the list's rows.
+std::function<qint64(const EntGelenFatura&)> belgeKimligi()
+{
+    return [k = std::make_shared<QHash<QString, qint64>>()](const EntGelenFatura& g) {
+        const auto it = k->constFind(g.documentId);
+        if (it != k->constEnd()) return *it;
+        const qint64 yeni = k->size() + 1;
+        k->insert(g.documentId, yeni);
+        return yeni;
+    };
+}
+
+}  // namespace
+
+GelenFaturaListesi::GelenFaturaListesi(QWidget* parent)
+    : ListeSayfasi<EntGelenFatura>(QStringLiteral("Gelen e-Fatura"),
+                                   belgeKimligi(), parent)
+{
+    setObjectName(QStringLiteral("gelenFaturaListesi"));
+    aramaKutusu()->hide();
+    setBosGorunum(GelenFaturaMetni::bosMetin(_gun), QStringLiteral("inbox"));
+    kartlar([this](const EntGelenFatura& g) { return kart(g); });
+    eylemde = [this](const EntGelenFatura& g, const QString& ad) { eylem(g, ad); };
+    acildi = [this](const EntGelenFatura& g) { eylem(g, QStringLiteral("pdf")); };
+    yukleyici([this] { return FaturaServis().gelenListe(_gun); });
+
+    QToolButton* tarih = eylemEkle(QStringLiteral("date_range"), QStringLiteral("Tarih aralığı"), QStringLiteral("tarihAraligi"));
+    tarihMenusu_ = new QMenu(this);
+    tarihMenusu_->setObjectName(QStringLiteral("tarihAraligiMenusu"));
+    auto* grup = new QActionGroup(tarihMenusu_);
+    for (const int g : {7, 30, 90}) {
+        QAction* a = tarihMenusu_->addAction(QStringLiteral("Son %1 gün").arg(g));
+        a->setObjectName(QStringLiteral("gun%1").arg(g));
+        a->setCheckable(true);
+        a->setChecked(g == _gun);
+        grup->addAction(a);
+        connect(a, &QAction::triggered, this, [this, g] { setGun(g); });
+    }
+    connect(tarih, &QToolButton::clicked, this, [this, tarih] { tarihMenusu_->popup(tarih->mapToGlobal(QPoint(0, tarih->height()))); });
+}
+
+void GelenFaturaListesi::setGun(int gun)
+{
+    _gun = gun;
+    for (QAction* a : tarihMenusu_->actions()) a->setChecked(a->objectName() == QStringLiteral("gun%1").arg(gun));
+    setBosGorunum(GelenFaturaMetni::bosMetin(_gun), QStringLiteral("inbox"));
+    yukle();
+}
+
+KartGorunumu GelenFaturaListesi::kart(const EntGelenFatura& g) const
+{
+    KartGorunumu k{.ikon = Ikon::icon(QStringLiteral("mark_email_unread"), CorporateTheme::primary, 24),
+                   .baslik = GelenFaturaMetni::gonderen(g),
+                   .altYazi = GelenFaturaMetni::altSatir(g),
+                   .sagOgeler = QList<ListeKartSagOge>{}};
+    QList<ListeKartSagOge>& sag = *k.sagOgeler;
+    if (g.yeni) sag.append({.ikon = {}, .metin = QStringLiteral("YENİ"), .renk = CorporateTheme::tehlike});
+    sag.append({.ikon = {}, .metin = GelenFaturaMetni::tutar(g), .renk = CorporateTheme::primary});
+    sag.append(gelenDugmesi("picture_as_pdf", "PDF", "pdf", CorporateTheme::primary));
+    // Answering and converting are writes: offered to those who may change invoicing.
+    if (Yetkiler::yazar(u"fatura")) {
+        sag.append(gelenDugmesi("move_to_inbox", "Alışa Aktar", "alisaAktar", CorporateTheme::primary));
+        sag.append(gelenDugmesi("check_circle", "Kabul", "kabul", Tema::Renk::koyuYesil));
+        sag.append(gelenDugmesi("cancel", "Red", "red", CorporateTheme::tehlike));
+    }
+    return k;
+}
+
+void GelenFaturaListesi::eylem(const EntGelenFatura& g, const QString& ad)
+{
+    const bool yazar = Yetkiler::yazar(u"fatura");
+    if (ad == QLatin1String("pdf")) _pdf(g);
+    else if (ad == QLatin1String("alisaAktar") && yazar) _alisaAktar(g);
+    else if (ad == QLatin1String("kabul") && yazar) _yanitla(g, true);
+    else if (ad == QLatin1String("red") && yazar) _yanitla(g, false);
+}
+
+Kit::Gorev GelenFaturaListesi::_pdf(EntGelenFatura g)
+{
+    if (_mesgul) co_return;
+    _mesgul = true;
+    bildir(ShowDialogs::mavi, QStringLiteral("PDF hazırlanıyor…"));
+    const std::pair<bool, QString> pdf = co_await FaturaServis().gelenPdf(g.documentId);
+    _mesgul = false;
+    const auto cozulen = QByteArray::fromBase64Encoding(pdf.second.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!pdf.first || pdf.second.isEmpty()) {
+        bildir(ShowDialogs::kirmizi, QStringLiteral("PDF alınamadı."));
+        co_return;
+    }
+    if (!cozulen || cozulen.decoded.isEmpty()) {
+        bildir(ShowDialogs::kirmizi, QStringLiteral("PDF açılamadı."));
+        co_return;
+    }
+    const bool basildi = co_await YazdirmaIslemleri::pdfYazdirSessiz(*cozulen, QStringLiteral("Document"));
+    if (!basildi) bildir(ShowDialogs::kirmizi, QStringLiteral("PDF açılamadı."));
+}
+
+Kit::Gorev GelenFaturaListesi::_yanitla(EntGelenFatura g, bool kabul)
+{
+    QString gerekce;
+    if (kabul) {
+        const std::optional<bool> evet = co_await ShowDialogs::instance().showAlert(GelenFaturaMetni::kabulSorusu(g),
+                                                                                   QStringLiteral("Faturayı Kabul Et"), true);
+        if (evet != std::optional<bool>(true)) co_return;
+    } else {
+        const std::optional<QString> cevap = co_await _redGerekce();
+        if (!cevap || cevap->trimmed().isEmpty()) co_return;
+        gerekce = *cevap;
+    }
+    // The questions come first; another action still running turns this one away silently.
+    if (_mesgul) co_return;
+    _mesgul = true;
+    bildir(ShowDialogs::mavi, QStringLiteral("Yanıt gönderiliyor…"));
+    const std::pair<bool, QString> s = co_await FaturaServis().gelenYanitla(g.documentId, kabul, gerekce);
+    _mesgul = false;
+    if (s.first) {
+        bildir(ShowDialogs::yesil, kabul ? QStringLiteral("Fatura kabul edildi.") : QStringLiteral("Fatura reddedildi."));
+        yukle();
+    } else {
+        bildir(ShowDialogs::kirmizi, QStringLiteral("İşlem başarısız: ") + s.second);
+    }
+}
+
+QCoro::Task<std::optional<QString>> GelenFaturaListesi::_redGerekce()
+{
+    auto* d = new SayfaTabani(QStringLiteral("Faturayı Reddet"));
+    d->setObjectName(QStringLiteral("redGerekcesi"));
+    auto* icerik = new QWidget(d);
+    auto* l = new QVBoxLayout(icerik);
+    l->setContentsMargins(24, 8, 24, 16);
+    l->setSpacing(12);
+    auto* aciklama = new QLabel(QStringLiteral("RED bir GİB uygulama yanıtıdır ve GERİ ALINAMAZ. Red gerekçesini yazın:"), icerik);
+    aciklama->setObjectName(QStringLiteral("redAciklamasi"));
+    aciklama->setTextFormat(Qt::PlainText);
+    aciklama->setWordWrap(true);
+    l->addWidget(aciklama);
+    auto* kutu = new TextBoxWidget({.hintText = QStringLiteral("Red gerekçesi (zorunlu)"), .minLines = 3, .maxLines = 3}, icerik);
+    kutu->setObjectName(QStringLiteral("gerekceKutusu"));
+    kutu->editor()->setObjectName(QStringLiteral("gerekce"));
+    l->addWidget(kutu);
+    const Kit::DialogDugmeleri b = Kit::dialogDugmeleri(icerik, l, QStringLiteral("Reddet"), QStringLiteral("reddet"));
+    b.iptal->setText(QStringLiteral("Vazgeç"));
+    b.onay->setProperty("rol", QStringLiteral("yikici"));
+    QObject::connect(b.iptal, &QPushButton::clicked, d, [d] { d->kapat(); });
+    QObject::connect(b.onay, &QPushButton::clicked, d, [d, kutu] { d->kapat(kutu->text()); });
+    d->setIcerik(icerik);
+    co_return co_await Kit::dialogAc<QString>(d, {.genislik = 420});
+}
+
+Kit::Gorev GelenFaturaListesi::_alisaAktar(EntGelenFatura g)
+{
+    if (_mesgul) co_return;
+    const std::optional<bool> evet = co_await ShowDialogs::instance().showAlert(GelenFaturaMetni::aktarmaSorusu(g),
+                                                                               QStringLiteral("Alış Faturasına Aktar"), true);
+    if (evet != std::optional<bool>(true) || _mesgul) co_return;
+    _mesgul = true;
+    bildir(ShowDialogs::mavi, QStringLiteral("Alışa aktarılıyor…"));
+    const std::pair<bool, qint64> s =
+        co_await FaturaServis().gelenFaturadanAlis(g.gonderenVkn, g.gonderenUnvan, g.invoiceId, g.matrah, g.kdv);
+    _mesgul = false;
+    if (!s.first || s.second <= 0) {
+        bildir(ShowDialogs::kirmizi, QStringLiteral("Aktarılamadı."));
+        co_return;
+    }
+    bildir(ShowDialogs::yesil, QStringLiteral("Alış faturası oluşturuldu."));
+    SayfaBaglantilari::FaturaAcilisi a;
+    a.faturaId = s.second;
+    a.alis = true;
+    // The list is not loaded again after the conversion.
+    co_await ustuneAc<qint64>(new FaturaOlustur(a), Yenileme::Yok);
+}

@@ -1,0 +1,33 @@
+#include "pages/fatura/gelen.fatura.metin.h"
+
+#include "library/classes/islemler.h"
+
+namespace GelenFaturaMetni {
+
+QString gonderen(const EntGelenFatura& g)
+{
+    return g.gonderenUnvan.isEmpty() ? QStringLiteral("(Gönderen)") : g.gonderenUnvan;
+}
+
+QString altSatir(const EntGelenFatura& g)
+{
+    return g.invoiceId + QStringLiteral(" • VKN ") + g.gonderenVkn + QStringLiteral(" • ") + g.tarih;
+}
+
+QString tutar(const EntGelenFatura& g) { return Islemler::fiyatFormat(g.tutar) + QLatin1Char(' ') + g.paraSimgesi(); }
+
+QString kabulSorusu(const EntGelenFatura& g)
+{
+    return g.gonderenUnvan +
+           QStringLiteral(" faturası KABUL edilecek. Bu bir GİB uygulama yanıtıdır ve GERİ ALINAMAZ. Onaylıyor musunuz?");
+}
+
+QString aktarmaSorusu(const EntGelenFatura& g)
+{
+    return g.gonderenUnvan +
+           QStringLiteral(" faturası alış faturasına aktarılacak (özet satırla). Tedarikçi cari yoksa oluşturulur. Devam?");
+}
+
+QString bosMetin(int gun) { return QStringLiteral("Son ") + QString::number(gun) + QStringLiteral(" günde gelen fatura yok."); }
+
+}  // namespace GelenFaturaMetni

@@ -1,0 +1,191 @@
+#include "pages/servis.kayitlari/servis.kayitlari.h"
+
+#include "library/classes/localstorage.h"
+#include "library/classes/showdialogs.h"
+#include "library/classes/static.h"
+#include "library/classes/yetkiler.h"
+#include "library/servisler/durum/servis.durum.h"
+#include "library/servisler/servis/servis.kayit.h"
+#include "library/theme/corporate.theme.h"
+#include "library/theme/ikon.h"
+#include "library/theme/tema.cizim.h"
+#include "pages/servis.kayitlari/servis.kayit.detaylari.h"
+#include "pages/servis.kayitlari/servis.kayit.yonetim.h"
+#include "pages/servis.kayitlari/servis.panosu.h"
+
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace ServisKurallari;
+
+namespace {
+
+QString metin(const std::optional<QString>& s) { return s.value_or(QString()); }
+
+}  // namespace
+
+ServisKayitlari::ServisKayitlari(KayitModu mod, QWidget* parent)
+    : ListeSayfasi<EntVwServisKayit>(mod == KayitModu::Acik ? QStringLiteral("Servis Kayıtları") : QStringLiteral("Tamamlanmış Servisler"),
+                                     [](const EntVwServisKayit& k) { return k.kayitId.value_or(0); }, parent),
+      mod_(mod)
+{
+    setObjectName(QStringLiteral("servisKayitlari"));
+    kolonlar({
+        {.baslik = QStringLiteral("Müşteri Ünvanı"), .deger = [](const EntVwServisKayit& k) { return QVariant(metin(k.musteriUnvani)); }},
+        {.baslik = QStringLiteral("Başlık"), .deger = [](const EntVwServisKayit& k) { return QVariant(metin(k.kayitBaslik)); }},
+        {.baslik = QStringLiteral("Durum"), .deger = [](const EntVwServisKayit& k) { return QVariant(metin(k.durumAdi)); }},
+        {.baslik = QStringLiteral("Teslim Alan"), .deger = [](const EntVwServisKayit& k) { return QVariant(metin(k.teslimAlan)); }},
+        {.baslik = QStringLiteral("Son İşlem Yapan Kullanıcı"),
+         .deger = [](const EntVwServisKayit& k) { return QVariant(metin(k.sonIslemYapanKisi)); }},
+        {.baslik = QStringLiteral("Güncelleme Tarihi"),
+         .deger = [](const EntVwServisKayit& k) { return k.guncellemeTarihi ? QVariant(k.guncellemeTarihi->zaman) : QVariant(); },
+         .bicim = KolonBicimi::tarih, .tarihKalibi = QStringLiteral("yyyy-MM-dd HH:mm")},
+        {.baslik = QStringLiteral("İçerik"), .deger = [](const EntVwServisKayit& k) { return QVariant(metin(k.detayIcerik)); }},
+    });
+    // The search goes to the server as typed, on Enter or the search icon.
+    setEnterleAra(true);
+    setBosGorunum(QStringLiteral("Kayıt yok"), QStringLiteral("build"));
+
+    // The status tabs above the table; the board takes the table's place.
+    auto* kap = qobject_cast<QVBoxLayout*>(icerik()->layout());
+    sekmeler_ = new QTabBar(this);
+    sekmeler_->setObjectName(QStringLiteral("durumSekmeleri"));
+    sekmeler_->setDrawBase(false);
+    sekmeler_->setUsesScrollButtons(true);
+    sekmeler_->setExpanding(false);
+    ustDuzen()->addWidget(sekmeler_);
+    connect(sekmeler_, &QTabBar::tabBarClicked, this, [this](int i) {
+        if (i < 0) return;
+        sekme_ = i;
+        sekmeyiGoster();
+    });
+    pano_ = new ServisPanosu(icerik());
+    pano_->setObjectName(QStringLiteral("servisPanosu"));
+    // Moves write to the record: only with write rights on the service module.
+    pano_->setTasinabilir(Yetkiler::yazar(u"servis"));
+    kap->addWidget(pano_, 1);
+    connect(pano_, &ServisPanosu::acildi, this, [this](const EntVwServisKayit& k) { kayitYonetim(k); });
+    connect(pano_, &ServisPanosu::tasindi, this, [this](const EntVwServisKayit& k, const EntDurum& d) { durumGuncelle(k, d); });
+
+    // The view switch.
+    tabloDugmesi_ = eylemEkle(QStringLiteral("table_rows"), QStringLiteral("Tablo"), QStringLiteral("gorunumTablo"));
+    panoDugmesi_ = eylemEkle(QStringLiteral("view_kanban"), QStringLiteral("Pano"), QStringLiteral("gorunumPano"));
+    auto* grup = new QButtonGroup(this);
+    for (QToolButton* b : {tabloDugmesi_, panoDugmesi_}) {
+        b->setCheckable(true);
+        b->setAccessibleName(b->toolTip());
+        grup->addButton(b);
+    }
+    connect(tabloDugmesi_, &QToolButton::clicked, this, [this] { setGorunum(Gorunum::Tablo); });
+    connect(panoDugmesi_, &QToolButton::clicked, this, [this] { setGorunum(Gorunum::Pano); });
+
+    if (ekleyebilir(mod_, Static::getYetki(), Yetkiler::yazar(u"servis"))) {
+        yeni_ = new QPushButton(Ikon::icon(QStringLiteral("add"), Qt::white, 24), QString(), this);
+        yeni_->setObjectName(QStringLiteral("yeniKayit"));
+        yeni_->setToolTip(QStringLiteral("Yeni Servis Kaydı"));
+        yeni_->setAccessibleName(QStringLiteral("Yeni Servis Kaydı"));
+        Tema::rolVer(yeni_, QStringLiteral("fab"));
+        yeni_->setIconSize(QSize(24, 24));
+        yeni_->setCursor(Qt::PointingHandCursor);
+        Kit::sagAltta(yeni_, this);
+        connect(yeni_, &QPushButton::clicked, this, [this] { kayitEkle(); });
+    }
+
+    // The list shows its view again after every reset; on the board it stays hidden.
+    const auto tabloyuSakla = [this] {
+        if (gorunum_ == Gorunum::Pano) gorunum()->hide();
+    };
+    connect(suzgec(), &QAbstractItemModel::modelReset, this, tabloyuSakla);
+    connect(suzgec(), &QAbstractItemModel::layoutChanged, this, tabloyuSakla);
+    connect(suzgec(), &QAbstractItemModel::rowsInserted, this, tabloyuSakla);
+    connect(suzgec(), &QAbstractItemModel::rowsRemoved, this, tabloyuSakla);
+
+    acildi = [this](const EntVwServisKayit& k) { kayitYonetim(k); };
+    SayfaTabani::yukleyici([this] { return veriGetir(!durumlarAlindi_, arama()); }, [this](Veri v) { return uygula(std::move(v)); });
+    setGorunum(LocalStorage::instance().getInt(QString::fromLatin1(Anahtar::servisKayitGorunum)).value_or(0) == 1 ? Gorunum::Pano
+                                                                                                              : Gorunum::Tablo);
+}
+
+QCoro::Task<ServisKayitlari::Veri> ServisKayitlari::veriGetir(bool durumGetir, QString aranan)
+{
+    Veri v;
+    if (durumGetir) v.durumlar = co_await DurumServis().veriListesi();
+    v.kayitlar = co_await KayitServis().veriListesi(aranan);
+    co_return v;
+}
+
+SayfaTabani::Durum ServisKayitlari::uygula(Veri v)
+{
+    if (v.durumlar) {
+        durumlarAlindi_ = true;
+        durumlar_ = ServisKurallari::sayfaDurumlari(*v.durumlar);
+        const QSignalBlocker engel(sekmeler_);
+        while (sekmeler_->count() > 0) sekmeler_->removeTab(0);
+        for (const EntDurum& d : std::as_const(durumlar_)) sekmeler_->addTab(d.durumAdi.value_or(QString()));
+    }
+    kayitlar_ = sayfaKayitlari(std::move(v.kayitlar), mod_);
+    pano_->setVeri(panoSutunlari(durumlar_), kayitlar_);
+    sekmeyiGoster();
+    return Durum::Icerik;
+}
+
+void ServisKayitlari::sekmeyiGoster()
+{
+    sekme_ = sekmeSiniri(sekme_, int(durumlar_.size()));
+    if (sekmeler_->currentIndex() != sekme_) {
+        const QSignalBlocker engel(sekmeler_);
+        sekmeler_->setCurrentIndex(sekme_);
+    }
+    model()->setKayitlar(sekmeKayitlari(kayitlar_, durumlar_, sekme_));
+}
+
+void ServisKayitlari::setGorunum(Gorunum g)
+{
+    gorunum_ = g;
+    LocalStorage::instance().setInt(QString::fromLatin1(Anahtar::servisKayitGorunum), int(g));
+    const bool pano = g == Gorunum::Pano;
+    tabloDugmesi_->setChecked(!pano);
+    panoDugmesi_->setChecked(pano);
+    sekmeler_->setVisible(!pano);
+    gorunum()->setVisible(!pano);
+    pano_->setVisible(pano);
+}
+
+Kit::Gorev ServisKayitlari::kayitYonetim(EntVwServisKayit kayit)
+{
+    auto* detay = new ServisKayitDetaylari(kayit.kayitId.value_or(-1), mod_ == KayitModu::Acik);
+    co_await Kit::dialogAc<bool>(detay, {.full = false, .height = 10, .width = 15});
+    yukle();
+}
+
+Kit::Gorev ServisKayitlari::kayitEkle()
+{
+    auto* editor = new ServisKayitYonetim(std::nullopt, ServisKayitYonetim::Mod::YeniKayit);
+    co_await Kit::dialogAc<bool>(editor, {.full = false, .height = 10, .width = 15});
+    yukle();
+}
+
+Kit::Gorev ServisKayitlari::durumGuncelle(EntVwServisKayit kayit, EntDurum durum)
+{
+    if (!kabulEder(kayit, durum)) co_return;
+    const qint64 id = kayit.kayitId.value_or(0);
+    const EntServisKayit okunan = co_await KayitServis().servisKayitGetirID(id);
+    const QString hata = QStringLiteral("Durum güncellenirken bir hata oluştu!");
+    // A failed read would save a record holding nothing but the new status: stop instead.
+    if (!okumaTamam(okunan, id)) {
+        co_await ShowDialogs::instance().showAlert(hata, QStringLiteral("Uyarı"));
+        co_return;
+    }
+    EntServisKayit yeni = panoKaydi(okunan, durum);
+    const bool tamam = co_await KayitServis().ekleGuncelle(yeni);
+    if (!tamam) {
+        co_await ShowDialogs::instance().showAlert(hata, QStringLiteral("Uyarı"));
+        co_return;
+    }
+    bildir(ShowDialogs::yesil, QStringLiteral("Durum güncellendi: ") + durum.durumAdi.value_or(QString()));
+    yukle();
+}

@@ -1,0 +1,226 @@
+#pragma once
+
+#include "library/kit/kayit.modeli.h"
+#include "library/models/ent.durum.h"
+#include "library/models/ent.servis.h"
+
+#include <QCache>
+#include <QFont>
+#include <QHash>
+#include <QFrame>
+#include <QListView>
+#include <QStaticText>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+#include <optional>
+
+class PanoSutunu;
+class QHBoxLayout;
+class QLabel;
+class QScrollArea;
+
+using PanoModeli = KayitModeli<EntVwServisKayit>;
+
+// A record card of the board: title (two lines at most), the customer, the one who took the item
+// in (when there is one) and the last change. Heights are worked out without laying the title
+// out, so a column of hundreds of cards is measured at once.
+class PanoKartCizici : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    static constexpr int aralik = 8;  // between cards
+
+    explicit PanoKartCizici(QObject* parent = nullptr) : QStyledItemDelegate(parent), metinler_(600) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override;
+    // New records: the texts laid out for the old ones go.
+    void unut()
+    {
+        metinler_.clear();
+        genislikler_.clear();
+    }
+    // Titles' widths in the title font, measured for the cards' heights and used again when
+    // they are painted. A title not measured yet is given its letters' summed advances (no
+    // shaping; off by a kerning pixel or two), so a column's every card has a height at once.
+    struct Genislikler {
+        QFont font;  // the title font they were measured in
+        QHash<QString, int> genislik;
+        bool tahminYanlis = false;  // a measure gave another line count than the estimate
+        // The customer and receiver lines laid out, by their text: many cards share them.
+        QHash<QString, QStaticText> satirlar;
+        int satirGenisligi = 0;
+        void clear()
+        {
+            genislik.clear();
+            tahminYanlis = false;
+            satirlar.clear();
+        }
+    };
+    // Measures the record's title for good; true when the card's height changes by it.
+    bool olc(const EntVwServisKayit& k, const QFont& taban, int genislik);
+    [[nodiscard]] Genislikler& genislikler() const { return genislikler_; }
+
+    // A card's texts laid out once for a width: scrolling and dragging paint them again as they are.
+    struct Metinler {
+        int genislik = 0;
+        QList<QStaticText> baslik;
+        QStaticText musteri;
+        QStaticText teslimAlan;  // empty: no such line
+        QStaticText tarih;
+    };
+    [[nodiscard]] static Metinler metinler(const EntVwServisKayit& k, const QFont& taban, int genislik, Genislikler* g = nullptr);
+    // The card alone (no spacing), as the column and the dragged copy draw it.
+    static void kartCiz(QPainter& p, const QRect& r, const Metinler& m, const QFont& taban, bool odak);
+    [[nodiscard]] static int kartYuksekligi(const EntVwServisKayit& k, const QFont& taban, int genislik, Genislikler* g = nullptr);
+
+private:
+    mutable QCache<qint64, Metinler> metinler_;
+    mutable Genislikler genislikler_;
+};
+
+// One column's card list: the model's records, the column's background, its empty text.
+class PanoListesi : public QListView {
+    Q_OBJECT
+public:
+    static constexpr int yiginBoyu = 40;  // titles measured in one batch between frames
+    explicit PanoListesi(PanoSutunu* sutun);
+    [[nodiscard]] PanoModeli* model() const { return model_; }
+    [[nodiscard]] PanoKartCizici* cizici() const { return cizici_; }
+    // New records: the first `ilk` titles measured now, the rest in batches between frames;
+    // with `simdi` the cards are laid out at once, all of them, so the column can be painted
+    // straight away.
+    void yerlestir(int ilk, bool simdi = true);
+    // Lays the cards out again before the next frame (a title turned out longer or shorter).
+    void yenidenYerlestir() { scheduleDelayedItemsLayout(); }
+    // The row a drag took out of this column, shown faded until it ends; -1 none.
+    void setSoluk(int satir);
+    [[nodiscard]] int soluk() const { return soluk_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void olcmeyeDevam();
+
+    PanoSutunu* sutun_;
+    PanoModeli* model_;
+    PanoKartCizici* cizici_;
+    int soluk_ = -1;
+    int olculen_ = 0;  // titles measured so far, from the top
+    QTimer olcum_;
+};
+
+// A status column: the header (dot, name, count) and the cards.
+class PanoSutunu : public QFrame {
+    Q_OBJECT
+public:
+    static constexpr int baslikYuksekligi = 44;
+
+    PanoSutunu(const EntDurum& durum, QWidget* parent);
+
+    [[nodiscard]] const EntDurum& durum() const { return durum_; }
+    [[nodiscard]] PanoListesi* liste() const { return liste_; }
+    // gorunur: the column is in sight, so its first cards are laid out before the next frame.
+    void setKayitlar(QList<EntVwServisKayit> kayitlar, bool gorunur = true);
+    // While a card it would take is over it: tinted, with the drop text when empty.
+    void setVurgu(bool on);
+    [[nodiscard]] bool vurgulu() const { return vurgu_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    EntDurum durum_;
+    PanoListesi* liste_;
+    bool vurgu_ = false;
+};
+
+// The status board: one column per status, side by side in a row that scrolls sideways. A long
+// press (500 ms) picks a card up; dropped on another column it asks for the move (tasindi), on
+// its own column nothing happens. From the keyboard: Space picks up the current card, Left and
+// Right choose the column, Enter or Space drops it, Escape puts it back. Without moves allowed
+// (setTasinabilir(false)) cards only open.
+class ServisPanosu : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int sutunGenisligi = 300;
+    static constexpr int kenar = 12;
+    static constexpr int sutunAraligi = 12;
+    static constexpr int kopyaGenisligi = 284;  // the carried card; its shadow lies around it
+    static constexpr int kopyaGolgesi = 14;
+    static constexpr int uzunBasmaMs = 500;
+
+    explicit ServisPanosu(QWidget* parent = nullptr);
+
+    // Columns in order (none: "Tanımlı durum bulunmuyor."), each with the records whose status
+    // name is its own. Columns are made again only when the statuses change.
+    void setVeri(const QList<EntDurum>& sutunlar, const QList<EntVwServisKayit>& kayitlar);
+    void setTasinabilir(bool on) { tasinabilir_ = on; }
+    [[nodiscard]] bool tasinabilir() const { return tasinabilir_; }
+
+    [[nodiscard]] int sutunSayisi() const { return int(sutunlar_.size()); }
+    [[nodiscard]] PanoSutunu* sutun(int i) const { return sutunlar_.value(i); }
+    [[nodiscard]] QScrollArea* kaydirma() const { return kaydirma_; }
+    [[nodiscard]] bool surukleniyor() const { return tasima_.has_value(); }
+    // The column a carried card would go to now, -1 when none would take it.
+    [[nodiscard]] int hedefSutun() const;
+    // The floating copy of the carried card, or null.
+    [[nodiscard]] QWidget* kopya() const { return kopya_; }
+    // Gives the keyboard to the card of that record, in whatever column; false when none shows it.
+    bool kayitaOdaklan(qint64 kayitId);
+
+Q_SIGNALS:
+    void acildi(const EntVwServisKayit& kayit);
+    void tasindi(const EntVwServisKayit& kayit, const EntDurum& durum);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    struct Tasima {
+        int kaynak = -1;  // column
+        int satir = -1;
+        EntVwServisKayit kayit;
+        QPoint tutma;  // where the card was held, inside the card
+        int hedef = -1;
+        bool klavye = false;
+    };
+    struct Basma {
+        int sutun = -1;
+        int satir = -1;
+        QPoint yer;  // in the viewport
+    };
+
+    void sutunlariKur(const QList<EntDurum>& sutunlar);
+    int sutunNo(QObject* liste) const;
+    bool fareOlayi(int sutun, QEvent* e);
+    bool tusOlayi(int sutun, QKeyEvent* e);
+    void uzunBasildi();
+    void kaldir(int sutun, int satir, QPoint tutma, bool klavye);
+    void tasi(const QPoint& global);
+    void hedefle(int sutun);
+    void birak();
+    void vazgec();
+    void kenarKaydir();
+    int sutunAt(const QPoint& global) const;
+    void odakla(int sutun, int satir);
+
+    QScrollArea* kaydirma_ = nullptr;
+    QWidget* ic_ = nullptr;
+    QHBoxLayout* duzen_ = nullptr;
+    QLabel* bos_ = nullptr;
+    QList<PanoSutunu*> sutunlar_;
+    QList<EntDurum> durumlar_;
+    bool tasinabilir_ = true;
+    std::optional<Basma> basma_;
+    std::optional<Tasima> tasima_;
+    QTimer uzunBasma_;
+    QTimer kenarZamani_;
+    QPoint sonFare_;
+    QPointer<QWidget> kopya_;
+    // A card dropped from the keyboard keeps the keyboard once the board shows it again.
+    std::optional<qint64> birakilan_;
+};

@@ -1,0 +1,178 @@
+#include "kit/kullanici.h"
+
+#include "pages/servis.kayitlari/servis.panosu.h"
+
+#include <QScrollArea>
+#include <QSignalSpy>
+
+namespace {
+
+using namespace testortam;
+
+EntDurum sutunDurumu(qint64 id, const char* ad)
+{
+    EntDurum d;
+    d.id = id;
+    d.durumAdi = QString::fromUtf8(ad);
+    return d;
+}
+
+EntVwServisKayit panoKaydi(qint64 id, const char* baslik, const char* durumAdi, const char* teslimAlan = "")
+{
+    EntVwServisKayit k;
+    k.kayitId = id;
+    k.kayitBaslik = QString::fromUtf8(baslik);
+    k.durumAdi = QString::fromUtf8(durumAdi);
+    k.musteriUnvani = QStringLiteral("Yıldız Gıda Sanayi ve Ticaret Ltd. Şti.");
+    k.teslimAlan = QString::fromUtf8(teslimAlan);
+    k.guncellemeTarihi = Tarih::parse(QStringLiteral("2026-05-10T14:05:00"));
+    return k;
+}
+
+class Pano : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        pencere.pencere.resize(1000, 600);
+        pano = pencere.ekle(new ServisPanosu);
+        pano->setVeri({sutunDurumu(1, "Teslim Alındı"), sutunDurumu(2, "Onarımda"), sutunDurumu(3, "Hazır")},
+                      {panoKaydi(10, "Yazıcı kağıt sıkıştırıyor", "Teslim Alındı", "Mehmet Yıldırım"),
+                       panoKaydi(11, "Dizüstü bilgisayar açılmıyor, adaptör de çalışmıyor, ekran kırık", "Teslim Alındı"),
+                       panoKaydi(12, "Sunucu disk değişimi", "Onarımda")});
+        ASSERT_TRUE(pencere.goster());
+        ASSERT_TRUE(bekle([&] { return pano->sutun(0)->liste()->model()->rowCount() == 2; }, 2000));
+    }
+
+    QWidget* kart(int sutun, int satir, QPoint* merkez)
+    {
+        PanoListesi* l = pano->sutun(sutun)->liste();
+        *merkez = l->visualRect(l->model()->index(satir, 0)).center();
+        return l->viewport();
+    }
+    QPoint sutunOrtasi(int sutun)
+    {
+        PanoListesi* l = pano->sutun(sutun)->liste();
+        return l->viewport()->rect().center();
+    }
+
+    TestPenceresi pencere{1000};
+    ServisPanosu* pano = nullptr;
+};
+
+TEST_F(Pano, UzunBasipBaskaSutunaBirakmakTasimayiIster)
+{
+    QSignalSpy tasindi(pano, &ServisPanosu::tasindi);
+    QSignalSpy acildi(pano, &ServisPanosu::acildi);
+    QPoint m;
+    QWidget* v = kart(0, 0, &m);
+    QTest::mousePress(v, Qt::LeftButton, {}, m);
+    ASSERT_TRUE(bekle([&] { return pano->surukleniyor(); }, 2000));
+    ASSERT_NE(pano->kopya(), nullptr);
+    EXPECT_EQ(pano->kopya()->width(), ServisPanosu::kopyaGenisligi + 2 * ServisPanosu::kopyaGolgesi);
+    EXPECT_EQ(pano->sutun(0)->liste()->soluk(), 0);
+
+    // Over its own column nothing would take it; over the next one that column lights up.
+    QTest::mouseMove(v, m + QPoint(0, 10));
+    EXPECT_EQ(pano->hedefSutun(), -1);
+    EXPECT_FALSE(pano->sutun(0)->vurgulu());
+    QWidget* hedef = pano->sutun(1)->liste()->viewport();
+    QTest::mouseMove(hedef, sutunOrtasi(1));
+    EXPECT_EQ(pano->hedefSutun(), 1);
+    EXPECT_TRUE(pano->sutun(1)->vurgulu());
+    if (const char* d = qgetenv("VELOR_EKRAN_DIR").isEmpty() ? nullptr : "x"; d)
+        pencere.pencere.grab().save(QString::fromLocal8Bit(qgetenv("VELOR_EKRAN_DIR")) + QStringLiteral("/pano-surukleme.png"));
+    QTest::mouseRelease(hedef, Qt::LeftButton, {}, sutunOrtasi(1));
+
+    ASSERT_EQ(tasindi.size(), 1);
+    EXPECT_EQ(tasindi[0][0].value<EntVwServisKayit>().kayitId, 10);
+    EXPECT_EQ(tasindi[0][1].value<EntDurum>().id, 2);
+    EXPECT_FALSE(pano->surukleniyor());
+    EXPECT_EQ(pano->kopya(), nullptr);
+    EXPECT_EQ(pano->sutun(0)->liste()->soluk(), -1);
+    EXPECT_FALSE(pano->sutun(1)->vurgulu());
+    EXPECT_EQ(acildi.size(), 0);
+}
+
+TEST_F(Pano, KendiSutununaBirakmakVeKisaTiklamak)
+{
+    QSignalSpy tasindi(pano, &ServisPanosu::tasindi);
+    QSignalSpy acildi(pano, &ServisPanosu::acildi);
+    QPoint m;
+    QWidget* v = kart(0, 1, &m);
+    QTest::mousePress(v, Qt::LeftButton, {}, m);
+    ASSERT_TRUE(bekle([&] { return pano->surukleniyor(); }, 2000));
+    QTest::mouseMove(v, m + QPoint(20, 0));
+    QTest::mouseRelease(v, Qt::LeftButton, {}, m + QPoint(20, 0));
+    EXPECT_EQ(tasindi.size(), 0);
+    EXPECT_FALSE(pano->surukleniyor());
+
+    // A click shorter than the long press opens the record, nothing more.
+    tikla(v);  // the middle of an empty part of the column: nothing
+    QTest::mouseClick(v, Qt::LeftButton, {}, m);
+    ASSERT_EQ(acildi.size(), 1);
+    EXPECT_EQ(acildi[0][0].value<EntVwServisKayit>().kayitId, 11);
+    EXPECT_FALSE(pano->surukleniyor());
+}
+
+TEST_F(Pano, KlavyeIleTasima)
+{
+    QSignalSpy tasindi(pano, &ServisPanosu::tasindi);
+    QSignalSpy acildi(pano, &ServisPanosu::acildi);
+    PanoListesi* l = pano->sutun(0)->liste();
+    l->setFocus();
+    l->setCurrentIndex(l->model()->index(0, 0));
+    tusaBas(l, Qt::Key_Space);
+    ASSERT_TRUE(pano->surukleniyor());
+    EXPECT_EQ(pano->hedefSutun(), -1);  // its own column to begin with
+    tusaBas(l, Qt::Key_Left);
+    EXPECT_EQ(pano->hedefSutun(), -1);
+    tusaBas(l, Qt::Key_Right);
+    tusaBas(l, Qt::Key_Right);
+    EXPECT_EQ(pano->hedefSutun(), 2);
+    EXPECT_TRUE(pano->sutun(2)->vurgulu());
+    tusaBas(l, Qt::Key_Escape);
+    EXPECT_FALSE(pano->surukleniyor());
+    EXPECT_EQ(tasindi.size(), 0);
+
+    tusaBas(l, Qt::Key_Space);
+    tusaBas(l, Qt::Key_Right);
+    tusaBas(l, Qt::Key_Return);
+    ASSERT_EQ(tasindi.size(), 1);
+    EXPECT_EQ(tasindi[0][1].value<EntDurum>().id, 2);
+    EXPECT_EQ(acildi.size(), 0);
+
+    // Once the board shows the move, the card keeps the keyboard in its new column.
+    pano->setVeri({sutunDurumu(1, "Teslim Alındı"), sutunDurumu(2, "Onarımda"), sutunDurumu(3, "Hazır")},
+                  {panoKaydi(10, "Yazıcı kağıt sıkıştırıyor", "Onarımda"), panoKaydi(11, "Dizüstü", "Teslim Alındı"),
+                   panoKaydi(12, "Sunucu disk değişimi", "Onarımda")});
+    PanoListesi* yeni = pano->sutun(1)->liste();
+    ASSERT_TRUE(bekle([&] { return yeni->hasFocus(); }, 2000));
+    EXPECT_EQ(yeni->model()->kayit(yeni->currentIndex().row()).kayitId, 10);
+
+    // Enter opens the current card; arrows go between columns.
+    tusaBas(yeni, Qt::Key_Return);
+    ASSERT_EQ(acildi.size(), 1);
+    EXPECT_EQ(acildi[0][0].value<EntVwServisKayit>().kayitId, 10);
+    tusaBas(yeni, Qt::Key_Left);
+    EXPECT_TRUE(pano->sutun(0)->liste()->hasFocus());
+}
+
+TEST_F(Pano, TasimaHakkiYoksaKartlarYalnizAcilir)
+{
+    pano->setTasinabilir(false);
+    QPoint m;
+    QWidget* v = kart(0, 0, &m);
+    QTest::mousePress(v, Qt::LeftButton, {}, m);
+    QTest::qWait(ServisPanosu::uzunBasmaMs + 150);
+    EXPECT_FALSE(pano->surukleniyor());
+    QTest::mouseRelease(v, Qt::LeftButton, {}, m);
+    PanoListesi* l = pano->sutun(0)->liste();
+    tusaBas(l, Qt::Key_Space);
+    EXPECT_FALSE(pano->surukleniyor());
+
+    pano->setVeri({}, {});
+    EXPECT_TRUE(bul<QLabel>("panoBos")->isVisible());
+    EXPECT_EQ(bul<QLabel>("panoBos")->text(), k("Tanımlı durum bulunmuyor."));
+}
+
+}  // namespace

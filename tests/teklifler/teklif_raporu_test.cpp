@@ -1,0 +1,212 @@
+// The quote report as a user meets it on 15 January 2026: the periods it asks for, the status
+// cards that filter the list, the 200-row list and the export of every row, read back.
+#include "kit/ortam.h"
+
+#include "library/belgeler/excel.islemleri.h"
+#include "library/belgeler/excel.okuyucu.h"
+#include "library/classes/localstorage.h"
+#include "library/classes/sayfa.baglantilari.h"
+#include "library/widgets/liste.kart.delegate.h"
+#include "library/widgets/cip.satiri.h"
+#include "library/widgets/liste.kart.model.h"
+#include "pages/teklifler/teklif.raporu.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace {
+
+using namespace testortam;
+
+// n rows: every fifth invoiced, every third (of the rest) approved, the others waiting; every
+// seventh in dollars.
+std::string rapor(int n, bool bekleyenGrubu = true)
+{
+    std::string satirlar;
+    int f = 0, o = 0, b = 0;
+    for (int i = 1; i <= n; ++i) {
+        const char* durum = i % 5 == 0 ? "faturalandi" : i % 3 == 0 ? "onaylandi" : "bekliyor";
+        (i % 5 == 0 ? f : i % 3 == 0 ? o : b)++;
+        if (!satirlar.empty()) satirlar += ",";
+        satirlar += "{\"id\":" + std::to_string(i) + ",\"musteriAdi\":\"" + (i == 2 ? "" : "Müşteri " + std::to_string(i)) +
+                    "\",\"tarih\":\"2026-01-0" + std::to_string(1 + i % 9) + "T10:00:00\",\"dovizTuru\":" + (i % 7 == 0 ? "2" : "1") +
+                    ",\"genelToplam\":10,\"tlTutar\":" + std::to_string(100 + i) + ",\"durum\":\"" + durum + "\"" +
+                    (i % 5 == 0 ? ",\"faturaId\":" + std::to_string(900 + i) : std::string()) + "}";
+    }
+    std::string gruplar = "{\"durum\":\"faturalandi\",\"adet\":" + std::to_string(f) + ",\"tutar\":1000},{\"durum\":\"onaylandi\",\"adet\":" +
+                          std::to_string(o) + ",\"tutar\":500}";
+    if (bekleyenGrubu) gruplar += ",{\"durum\":\"bekliyor\",\"adet\":" + std::to_string(b) + ",\"tutar\":250}";
+    return "{\"toplamAdet\":" + std::to_string(n) + ",\"toplamTutar\":1750,\"onayOrani\":45.45454545,\"faturaOrani\":20,\"gruplar\":[" +
+           gruplar + "],\"aylik\":[{\"ay\":\"2026-01\",\"faturalandi\":1,\"onaylandi\":2,\"bekliyor\":3,\"tutar\":1750}]," +
+           "\"topMusteri\":[{\"musteri\":\"acme\",\"adet\":4,\"kazanilan\":3,\"tutar\":900}],\"teklifler\":[" + satirlar + "]}";
+}
+
+class TeklifRaporuTest : public Ortam {
+protected:
+    void SetUp() override
+    {
+        Ortam::SetUp();
+        LocalStorage::instance().setString(Anahtar::yetkiJson, k(R"({"tamYetki":true})"));
+        TeklifRaporu::saat() = [] { return QDateTime(QDate(2026, 1, 15), QTime(10, 20)); };
+        veri("/TeklifRapor/Ozet", rapor(12));
+    }
+    void TearDown() override
+    {
+        TeklifRaporu::saat() = [] { return QDateTime::currentDateTime(); };
+        ExcelIslemleri::kayitDiyaloguAyarla({});
+        SayfaBaglantilari::faturaOlustur = programinkiFatura;
+        Ortam::TearDown();
+    }
+    TeklifRaporu* ac()
+    {
+        sayfa = new TeklifRaporu;
+        nav->resize(1280, 800);
+        nav->pushRoute(sayfa);
+        EXPECT_TRUE(bekleyin([&] { return sayfa->tamamlananYukleme() >= 1; }));
+        return sayfa;
+    }
+    void cipeBas(const char* ad)
+    {
+        const int once = sayfa->tamamlananYukleme();
+        tikla(sayfa->findChild<CipSatiri*>(k("aralikSecici"))->cip(k(ad)));
+        ASSERT_TRUE(bekleyin([&] { return sayfa->tamamlananYukleme() > once; }));
+    }
+    std::pair<std::string, std::string> sonAralik() const
+    {
+        const auto r = server.requests("/api/TeklifRapor/Ozet").back();
+        return {r.field("bas"), r.field("bit")};
+    }
+    QString baslik() const { return sayfa->findChild<QLabel*>(k("listeBasligi"))->text(); }
+
+    TeklifRaporu* sayfa = nullptr;
+    const decltype(SayfaBaglantilari::faturaOlustur) programinkiFatura = SayfaBaglantilari::faturaOlustur;
+};
+
+TEST_F(TeklifRaporuTest, YilSonunuAsanAraliklar)
+{
+    ac();
+    EXPECT_EQ(sonAralik(), (std::pair<std::string, std::string>{"2025-02-01", "2026-01-15"}));  // "Son 12 Ay" at first
+    const struct {
+        const char* cip;
+        const char* bas;
+    } durumlar[] = {{"Son 3 Ay", "2025-11-01"}, {"Bu Yıl", "2026-01-01"}, {"Bu Ay", "2026-01-01"}, {"Son 12 Ay", "2025-02-01"}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.cip);
+        cipeBas(d.cip);
+        EXPECT_EQ(sonAralik(), (std::pair<std::string, std::string>{d.bas, "2026-01-15"}));
+    }
+    // The chosen chip taps again: the same period loads again.
+    const int istek = server.count("/api/TeklifRapor/Ozet");
+    cipeBas("Son 12 Ay");
+    EXPECT_EQ(server.count("/api/TeklifRapor/Ozet"), istek + 1);
+}
+
+TEST_F(TeklifRaporuTest, DurumKartlariListeyiSuzer)
+{
+    veri("/TeklifRapor/Ozet", rapor(12, false));
+    ac();
+    EXPECT_EQ(baslik(), k("Tüm Teklifler (12)"));
+    EXPECT_EQ(sayfa->findChild<QWidget*>(k("onayOrani"))->findChild<QLabel*>(k("deger"))->text(), k("%45.5"));
+    // No group for the waiting ones: the card shows 0 and 0,00 ₺.
+    QWidget* bekleyen = sayfa->findChild<QWidget*>(k("durum_bekliyor"));
+    EXPECT_EQ(bekleyen->findChild<QLabel*>(k("adet"))->text(), k("0"));
+    EXPECT_EQ(bekleyen->findChild<QLabel*>(k("tutar"))->text(), k("0,00 ₺"));
+
+    tikla(sayfa->findChild<QPushButton*>(k("durum_onaylandi")));
+    EXPECT_EQ(sayfa->durumFiltresi(), k("onaylandi"));
+    EXPECT_EQ(baslik(), k("Onaylanan Teklifler (4)"));
+    EXPECT_EQ(sayfa->findChild<QWidget*>(k("durum_onaylandi"))->findChild<QLabel*>(k("pay"))->text(), k("%33 • Listede gösteriliyor"));
+    // The filter survives a reload.
+    tusaBas(sayfa, Qt::Key_F5);
+    ASSERT_TRUE(bekleyin([&] { return sayfa->tamamlananYukleme() == 2; }));
+    EXPECT_EQ(baslik(), k("Onaylanan Teklifler (4)"));
+    tikla(sayfa->findChild<QToolButton*>(k("filtreyiKaldir")));
+    EXPECT_EQ(baslik(), k("Tüm Teklifler (12)"));
+
+    const auto& kartlar = sayfa->liste()->kartModeli()->kartlar();
+    EXPECT_EQ(kartlar[1].baslik, k("Teklif #2"));
+    EXPECT_EQ(kartlar[6].sagWidget->at(0).altMetin, k("$10,00"));  // id 7 is a dollar quote
+    EXPECT_EQ(*kartlar[0].altYazi, k("#1 • 02.01.2026 • Onay Bekleyen"));
+
+    veri("/TeklifRapor/Ozet", rapor(0));
+    tusaBas(sayfa, Qt::Key_F5);
+    ASSERT_TRUE(bekleyin([&] { return sayfa->tamamlananYukleme() == 3; }));
+    EXPECT_EQ(sayfa->findChild<QWidget*>(k("durum_faturalandi"))->findChild<QLabel*>(k("pay"))->text(), k("%0 • Listelemek için dokun"));
+    EXPECT_TRUE(sayfa->findChild<QLabel*>(k("listeBos"))->isVisible());
+
+    cevap("/TeklifRapor/Ozet", FakeApiServer::fail(2, "hata"));
+    tusaBas(sayfa, Qt::Key_F5);
+    ASSERT_TRUE(bekleyin([&] { return sayfa->tamamlananYukleme() == 4; }));
+    EXPECT_EQ(sayfa->findChild<QLabel*>(k("bosMetni"))->text(), k("Rapor alınamadı."));
+    EXPECT_FALSE(sayfa->findChild<QToolButton*>(k("raporExcel"))->isEnabled());
+}
+
+TEST_F(TeklifRaporuTest, IkiYuzSatirGosterirTamaminiAktarir)
+{
+    veri("/TeklifRapor/Ozet", rapor(250));
+    QTemporaryDir dizin;
+    QString yol;
+    ExcelIslemleri::kayitDiyaloguAyarla([&](QString, QString ad, QString) -> QCoro::Task<ExcelIslemleri::KayitSecimi> {
+        yol = dizin.filePath(ad);
+        co_return ExcelIslemleri::KayitSecimi{yol, std::nullopt};
+    });
+    ac();
+    EXPECT_EQ(baslik(), k("Tüm Teklifler (250)"));
+    EXPECT_EQ(sayfa->liste()->model()->rowCount(), 200);
+    EXPECT_TRUE(sayfa->findChild<QLabel*>(k("ilk200"))->isVisible());
+
+    tikla(sayfa->findChild<QToolButton*>(k("raporExcel")));
+    ASSERT_TRUE(bekleyin([&] { return !yol.isEmpty() && QFile::exists(yol); }));
+    EXPECT_TRUE(yol.endsWith(k("TeklifRaporu_2025-02-01_2026-01-15.xlsx"))) << yol.toStdString();
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const OkunanKitap kitap = excelOku(f.readAll());
+    ASSERT_TRUE(kitap.ok()) << kitap.hata.toStdString();
+    const ExcelSayfa& s = kitap.sayfalar.value(0);
+    EXPECT_EQ(s.ad, k("Teklif Raporu"));
+    ASSERT_NE(s.hucre(k("B256")), nullptr);
+    EXPECT_EQ(s.hucre(k("B256"))->metin, k("TOPLAM"));
+    EXPECT_EQ(s.hucre(k("B2"))->metin, k("Müşteri 1"));
+    EXPECT_EQ(s.hucre(k("D251"))->reel, 350);
+    EXPECT_EQ(s.hucre(k("E251"))->reel, 250);
+    EXPECT_EQ(s.hucre(k("F251"))->reel, 1150);
+    EXPECT_EQ(s.hucre(k("C256"))->metin, k("250 adet"));
+    EXPECT_EQ(s.hucre(k("C257"))->metin, k("%45.45454545"));
+}
+
+TEST_F(TeklifRaporuTest, FaturaDugmesiFaturayiAcarKapanincaYenilenir)
+{
+    QList<SayfaBaglantilari::FaturaAcilisi> acilislar;
+    SayfaBaglantilari::faturaOlustur = [&acilislar](SayfaBaglantilari::FaturaAcilisi a) -> SayfaTabani* {
+        acilislar.append(a);
+        auto* w = new SayfaTabani(QStringLiteral("Satış Faturası"));
+        w->setObjectName(QStringLiteral("faturaEditoru"));
+        return w;
+    };
+    ac();
+    // Row 5 is the first invoiced one: the page is scrolled to it, its invoice button pressed.
+    auto* l = sayfa->liste();
+    const QModelIndex i = l->model()->index(4, 0);
+    QScrollArea* kaydirma = nullptr;
+    for (QWidget* p = l->parentWidget(); p && !kaydirma; p = p->parentWidget()) kaydirma = qobject_cast<QScrollArea*>(p);
+    ASSERT_NE(kaydirma, nullptr);
+    kaydirma->ensureVisible(0, l->mapTo(kaydirma->widget(), l->visualRect(i).center()).y(), 0, 120);
+    dolas(20);
+    const auto y = l->kartDelegate()->yerlesim(l->visualRect(i), i, l->viewport());
+    ASSERT_EQ(y.sagOgeler.size(), 2);
+    const int once = server.count("/api/TeklifRapor/Ozet");
+    noktayaTikla(l, y.sagOgeler.at(1).center().toPoint());
+    ASSERT_TRUE(bekleyin([] { return bul("faturaEditoru") != nullptr && bul("faturaEditoru")->isVisible(); }));
+    ASSERT_EQ(acilislar.size(), 1);
+    EXPECT_EQ(acilislar[0].faturaId, 905);
+    EXPECT_FALSE(acilislar[0].alis);
+    EXPECT_EQ(server.count("/api/TeklifRapor/Ozet"), once);
+    nav->closeRoute(bul("faturaEditoru"));
+    ASSERT_TRUE(bekleyin([&] { return server.count("/api/TeklifRapor/Ozet") == once + 1; }));
+}
+
+}  // namespace

@@ -1,0 +1,289 @@
+// The quote list as a user meets it: the order, the card's actions by the user's rights, the
+// conversion into a sales invoice with its rate question and the lines handed over, the history
+// dialog, and the spreadsheets (one quote through the program's own path, read back).
+#include "kit/ortam.h"
+
+#include "library/belgeler/excel.islemleri.h"
+#include "library/belgeler/excel.okuyucu.h"
+#include "library/classes/localstorage.h"
+#include "library/classes/sayfa.baglantilari.h"
+#include "library/servisler/teklif/servis.teklif.h"
+#include "library/widgets/liste.kart.model.h"
+#include "pages/teklifler/teklif.loglari.h"
+#include "pages/teklifler/teklifler.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+using namespace testortam;
+
+const char* kListe = R"([
+ {"id":3,"musteriId":7,"musteriAdi":"Yıldız Gıda","dovizTuru":1,"eklemeTarihi":"2026-03-02T10:00:00","genelToplam":1200,"fisOnayDurum":1},
+ {"id":12,"musteriId":8,"musteriAdi":"Deniz Ltd","dovizTuru":2,"eklemeTarihi":"2026-03-05T10:00:00","genelToplam":30.6,"dovizKuru":38.5},
+ {"id":5,"musteriId":9,"musteriAdi":null,"dovizTuru":1,"genelToplam":0}
+])";
+
+class TeklifListesi : public Ortam {
+protected:
+    void SetUp() override
+    {
+        Ortam::SetUp();
+        yetki(R"({"tamYetki":true})");
+        veri("/Teklif/TeklifListesi", kListe);
+        veri("/Cari/CariGetirID", R"({"id":8,"unvan":"Deniz Ltd"})");
+        SayfaBaglantilari::faturaOlustur = [this](SayfaBaglantilari::FaturaAcilisi a) -> SayfaTabani* {
+            acilislar.append(a);
+            // A page of the kit, as the invoice area's editor is: pushed with the shared app bar.
+            auto* w = new SayfaTabani(QStringLiteral("Satış Faturası"));
+            w->setObjectName(QStringLiteral("faturaEditoru"));
+            return w;
+        };
+    }
+    void TearDown() override
+    {
+        SayfaBaglantilari::faturaOlustur = programinkiFatura;
+        ExcelIslemleri::kayitDiyaloguAyarla({});
+        Ortam::TearDown();
+    }
+    static void yetki(const char* belge) { LocalStorage::instance().setString(Anahtar::yetkiJson, k(belge)); }
+
+    Teklifler* ac()
+    {
+        sayfa = new Teklifler;
+        nav->pushRoute(sayfa);
+        EXPECT_TRUE(bekleyin([&] { return sayfa->tamamlananYukleme() >= 1; }));
+        return sayfa;
+    }
+    // Opens the card of the quote with a click, as a user does.
+    QWidget* kartiAc(qint64 id)
+    {
+        if (QWidget* acik = sayfa->kartPaneli(id)) return acik;
+        const int r = sayfa->model()->satirBul(id);
+        auto* v = sayfa->gorunum();
+        const QModelIndex i = sayfa->suzgec()->mapFromSource(sayfa->model()->index(r, 0));
+        satiraTikla(v, i);
+        bekleyin([&] { return sayfa->kartPaneli(id) != nullptr; });
+        return sayfa->kartPaneli(id);
+    }
+    QPushButton* dugme(qint64 id, const char* ad) { return kartiAc(id) ? sayfa->kartPaneli(id)->findChild<QPushButton*>(k(ad)) : nullptr; }
+
+    Teklifler* sayfa = nullptr;
+    QList<SayfaBaglantilari::FaturaAcilisi> acilislar;
+    const decltype(SayfaBaglantilari::faturaOlustur) programinkiFatura = SayfaBaglantilari::faturaOlustur;
+};
+
+TEST_F(TeklifListesi, EnBuyukNumaraUsteVeKartlar)
+{
+    ac();
+    QList<qint64> sira;
+    for (const EntTeklif& t : sayfa->model()->kayitlar()) sira.append(*t.id);
+    EXPECT_EQ(sira, (QList<qint64>{12, 5, 3}));
+    const KartGorunumu dolar = Teklifler::kart(sayfa->model()->kayitlar()[0]);
+    EXPECT_EQ(dolar.baslik, k("Deniz Ltd"));
+    EXPECT_EQ(dolar.sagOgeler->at(0).metin, k("30,60 $"));
+    EXPECT_EQ(dolar.sagOgeler->at(0).altMetin, k("05.03.2026"));
+    EXPECT_EQ(Teklifler::kart(sayfa->model()->kayitlar()[2]).sagOgeler->at(0).metin, k("1.200,00 ₺"));
+    EXPECT_EQ(Teklifler::kart(sayfa->model()->kayitlar()[1]).baslik, QString());
+
+    // The search goes to the server on Enter.
+    yaz(sayfa->aramaKutusu(), k("deniz"));
+    tusaBas(sayfa->aramaKutusu(), Qt::Key_Return);
+    ASSERT_TRUE(bekleyin([&] { return server.count("/api/Teklif/TeklifListesi") == 2; }));
+    EXPECT_EQ(server.requests("/api/Teklif/TeklifListesi").back().field("aranan"), "deniz");
+}
+
+// Highest id first; equal ids, and quotes without one (counted as 0), keep the server's order.
+TEST(TeklifSirasi, EsitNumaralarSunucununSirasinda)
+{
+    const QList<std::optional<qint64>> idler{3, std::nullopt, 7, 3, 0, 7, -1, std::nullopt, 12};
+    QList<EntTeklif> l;
+    for (const auto& id : idler) {
+        EntTeklif t;
+        t.id = id;
+        t.musteriAdi = QString::number(l.size());
+        l.append(t);
+    }
+    QList<EntTeklif> beklenen = l;
+    std::stable_sort(beklenen.begin(), beklenen.end(), [](const EntTeklif& a, const EntTeklif& b) { return a.id.value_or(0) > b.id.value_or(0); });
+    Teklifler::sirala(l);
+    EXPECT_EQ(l, beklenen);
+    Teklifler::sirala(l);  // already in order
+    EXPECT_EQ(l, beklenen);
+    QList<EntTeklif> bos;
+    Teklifler::sirala(bos);
+    EXPECT_TRUE(bos.isEmpty());
+}
+
+TEST_F(TeklifListesi, OkumaYetkisiYazanEylemleriGostermez)
+{
+    yetki(R"({"rol":"x","moduller":{"teklif":1,"fatura":1},"sayfalar":[6]})");
+    ac();
+    EXPECT_EQ(sayfa->findChild<QPushButton*>(k("yeniTeklif")), nullptr);
+    QWidget* p = kartiAc(12);
+    ASSERT_NE(p, nullptr);
+    for (const char* yok : {"duzenle", "faturayaDonustur", "kopyala"}) EXPECT_EQ(p->findChild<QPushButton*>(k(yok)), nullptr) << yok;
+    for (const char* var : {"gecmis", "excel", "yazdir", "pdfKaydet", "onizle"}) EXPECT_NE(p->findChild<QPushButton*>(k(var)), nullptr) << var;
+
+    // Writing quotes without writing invoices: no conversion.
+    yetki(R"({"rol":"x","moduller":{"teklif":2,"fatura":1},"sayfalar":[6]})");
+    sayfa->setKartAcik(12, false);
+    QWidget* p2 = kartiAc(12);
+    ASSERT_NE(p2, nullptr);
+    EXPECT_NE(p2->findChild<QPushButton*>(k("duzenle")), nullptr);
+    EXPECT_EQ(p2->findChild<QPushButton*>(k("faturayaDonustur")), nullptr);
+}
+
+TEST_F(TeklifListesi, LiraTeklifKurSormadanFaturaya)
+{
+    gozcu.bas = false;
+    veri("/Teklif/TeklifGetirId", R"({"id":3,"musteriId":7,"musteriAdi":"Yıldız Gıda","dovizTuru":1})");
+    veri("/Teklif/TeklifDetaylari", R"([{"id":1,"stokId":4,"stokAdi":"Vida","stokMiktar":null,"stokBirimFiyat":12.34567,"stokBirimAdi":"Adet"}])");
+    ac();
+    tikla(dugme(3, "faturayaDonustur"));
+    ASSERT_TRUE(bekleyin([] { return ustUyari().has_value(); }));
+    EXPECT_EQ(ustUyari()->baslik, k("Faturaya Dönüştür"));
+    EXPECT_EQ(ustUyari()->mesaj, k("Yıldız Gıda teklifi satış faturasına kopyalanacak. Kalemler ve KDV'yi kontrol edip kaydedebilirsin."));
+    basGorunce("evet");
+    ASSERT_TRUE(bekleyin([&] { return acilislar.size() == 1; }));
+    EXPECT_EQ(server.count("/api/Kur/Usd"), 0);
+    const SayfaBaglantilari::FaturaAcilisi& a = acilislar[0];
+    EXPECT_EQ(a.teklifId, 3);
+    EXPECT_FALSE(a.alis);
+    EXPECT_EQ(a.kur, 0);
+    ASSERT_TRUE(a.cari);
+    ASSERT_EQ(a.detaylar.size(), 1);
+    EXPECT_EQ(a.detaylar[0].miktar, 1.0);
+    EXPECT_EQ(a.detaylar[0].birimFiyat, 12.3457);
+    EXPECT_EQ(a.detaylar[0].kdvOrani, 20);
+    EXPECT_FALSE(a.detaylar[0].dovizId);
+    EXPECT_EQ(a.detaylar[0].satirAciklamasi, k("Vida"));
+    ASSERT_TRUE(bekleyin([] { return bul("faturaEditoru") != nullptr; }));
+    // The list loads again once the invoice editor closes.
+    const int once = server.count("/api/Teklif/TeklifListesi");
+    nav->closeRoute(bul("faturaEditoru"));
+    ASSERT_TRUE(bekleyin([&] { return server.count("/api/Teklif/TeklifListesi") == once + 1; }));
+}
+
+TEST_F(TeklifListesi, DolarTeklifKurSecimiVeDevredilenSatirlar)
+{
+    gozcu.bas = false;
+    veri("/Teklif/TeklifGetirId", R"({"id":12,"musteriId":8,"dovizTuru":2,"dovizKuru":38.5})");
+    veri("/Teklif/TeklifDetaylari", R"([{"id":1,"stokId":4,"stokAdi":"Vida","stokMiktar":3,"stokBirimFiyat":10}])");
+    veri("/Kur/Usd", R"({"ok":true,"kur":41.25,"tarih":"16.12.2026"})");
+    ac();
+    tikla(dugme(12, "faturayaDonustur"));
+    ASSERT_TRUE(bekleyin([] { return ustUyari().has_value(); }));
+    basGorunce("evet");
+    ASSERT_TRUE(bekleyin([] { return bul("secim") != nullptr; }));
+    QWidget* s = bul("secim");
+    EXPECT_EQ(s->findChild<QPushButton*>(k("teklifKuru"))->text(), k("Teklif kuru (38,50)"));
+    EXPECT_EQ(s->findChild<QPushButton*>(k("bugunkuKur"))->text(), k("Bugünkü kur (41,25)"));
+    EXPECT_NE(s->findChild<QPushButton*>(k("vazgec")), nullptr);
+    tikla(s->findChild<QPushButton*>(k("teklifKuru")));
+    ASSERT_TRUE(bekleyin([&] { return acilislar.size() == 1; }));
+    const SayfaBaglantilari::FaturaAcilisi& a = acilislar[0];
+    EXPECT_EQ(a.kur, 38.5);
+    ASSERT_EQ(a.detaylar.size(), 1);
+    EXPECT_EQ(a.detaylar[0].birimFiyat, 385.0);
+    EXPECT_EQ(a.detaylar[0].dovizFiyat, 10.0);
+    EXPECT_EQ(a.detaylar[0].dovizId, 2);
+    EXPECT_EQ(a.cari->unvan, k("Deniz Ltd"));
+    nav->closeRoute(bul("faturaEditoru"));
+
+    // Rate 1 on the quote and no rate anywhere: only "Vazgeç", and cancelling changes nothing.
+    veri("/Teklif/TeklifGetirId", R"({"id":12,"musteriId":8,"dovizTuru":2,"dovizKuru":1})");
+    cevap("/Kur/Usd", FakeApiServer::fail(2, "kapalı"));
+    LocalStorage::instance().remove(k(Anahtar::sonUsdKur));
+    tikla(dugme(12, "faturayaDonustur"));
+    ASSERT_TRUE(bekleyin([] { return ustUyari().has_value(); }));
+    basGorunce("evet");
+    ASSERT_TRUE(bekleyin([] { return bul("secim") != nullptr; }));
+    s = bul("secim");
+    EXPECT_EQ(s->findChild<QPushButton*>(k("teklifKuru")), nullptr);
+    EXPECT_EQ(s->findChild<QPushButton*>(k("bugunkuKur")), nullptr);
+    tikla(s->findChild<QPushButton*>(k("vazgec")));
+    dolas(50);
+    EXPECT_EQ(acilislar.size(), 1);
+}
+
+TEST_F(TeklifListesi, GecmisDialogu)
+{
+    veri("/Teklif/TeklifLoglari", R"([
+      {"id":1,"teklifId":12,"kullaniciId":1,"kullaniciAdi":"Ayşe","islem":"Ekleme","aciklama":"3 kalem","tarih":"2026-03-05T10:00:00"},
+      {"id":2,"teklifId":12,"kullaniciId":1,"kullaniciAdi":null,"islem":"Güncelleme","aciklama":null,"tarih":"dün"}])");
+    ac();
+    tikla(dugme(12, "gecmis"));
+    ASSERT_TRUE(bekleyin([] { return bul<TeklifLoglari>("teklifLoglari") && bul<TeklifLoglari>("teklifLoglari")->tamamlananYukleme() == 1; }));
+    auto* d = bul<TeklifLoglari>("teklifLoglari");
+    EXPECT_EQ(d->baslik(), k("İşlem Geçmişi - Deniz Ltd"));
+    EXPECT_EQ(server.requests("/api/Teklif/TeklifLoglari")[0].field("id"), "12");
+    const auto& kartlar = d->liste()->kartModeli()->kartlar();
+    ASSERT_EQ(kartlar.size(), 2);
+    EXPECT_EQ(*kartlar[0].altYazi, k("Ayşe\n3 kalem"));
+    EXPECT_EQ(kartlar[0].sagWidget->at(0).metin, k("05.03.2026 10:00"));
+    EXPECT_EQ(*kartlar[1].altYazi, k("Bilinmeyen"));
+    EXPECT_EQ(kartlar[1].sagWidget->at(0).metin, k("01.01.1970 00:00"));
+    tikla(d->findChild<QToolButton*>(k("kapat")));
+    ASSERT_TRUE(bekleyin([] { return bul("teklifLoglari") == nullptr; }));
+
+    veri("/Teklif/TeklifLoglari", "[]");
+    EXPECT_EQ(TeklifLoglari::baslikMetni(std::nullopt), k("İşlem Geçmişi"));
+    tikla(dugme(12, "gecmis"));
+    ASSERT_TRUE(bekleyin([] { return bul<TeklifLoglari>("teklifLoglari") && bul<TeklifLoglari>("teklifLoglari")->tamamlananYukleme() == 1; }));
+    EXPECT_EQ(bul<QLabel>("bosMetni")->text(), k("Bu teklif için kayıtlı işlem bulunmuyor."));
+}
+
+TEST_F(TeklifListesi, TeklifExceliDosyayaYazilirVeOkunur)
+{
+    QTemporaryDir dizin;
+    const QString yol = dizin.filePath(QStringLiteral("teklif.xlsx"));
+    ExcelIslemleri::kayitDiyaloguAyarla([yol](QString, QString, QString) -> QCoro::Task<ExcelIslemleri::KayitSecimi> {
+        co_return ExcelIslemleri::KayitSecimi{yol, std::nullopt};
+    });
+    veri("/Teklif/TeklifGetirId", R"({"id":12,"musteriId":8,"musteriAdi":"Deniz Ltd","dovizTuru":2,"dovizKuru":38.5,"genelToplam":36})");
+    veri("/Teklif/TeklifDetaylari", R"([{"id":1,"stokId":4,"stokAdi":"Vida M8","stokMiktar":3,"stokBirimFiyat":10,"stokSatirToplam":30}])");
+    ac();
+    tikla(dugme(12, "excel"));
+    ASSERT_TRUE(bekleyin([&] { return QFile::exists(yol); }));
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const OkunanKitap kitap = excelOku(f.readAll());
+    ASSERT_TRUE(kitap.ok()) << kitap.hata.toStdString();
+    QString hepsi;
+    for (const ExcelSatir& satir : kitap.sayfalar.value(0).satirlar)
+        for (const ExcelHucre& h : satir.hucreler) hepsi += h.metin + QLatin1Char('|');
+    EXPECT_TRUE(hepsi.contains(k("Vida M8"))) << hepsi.toStdString();
+    EXPECT_TRUE(hepsi.contains(k("Deniz Ltd"))) << hepsi.toStdString();
+
+    // A quote that does not load makes no file and says so.
+    QFile::remove(yol);
+    cevap("/Teklif/TeklifGetirId", FakeApiServer::fail(2, "yok"));
+    tikla(dugme(12, "excel"));
+    ASSERT_TRUE(bekleyin([&] { return !gozcu.uyarilar.empty(); }));
+    EXPECT_EQ(gozcu.uyarilar.back().mesaj, k("Teklif yüklenemedi; belge oluşturulmadı."));
+    EXPECT_FALSE(QFile::exists(yol));
+}
+
+TEST_F(TeklifListesi, BosListeAktarilmaz)
+{
+    veri("/Teklif/TeklifListesi", "[]");
+    bool soruldu = false;
+    ExcelIslemleri::kayitDiyaloguAyarla([&soruldu](QString, QString, QString) -> QCoro::Task<ExcelIslemleri::KayitSecimi> {
+        soruldu = true;
+        co_return ExcelIslemleri::KayitSecimi{};
+    });
+    ac();
+    tikla(sayfa->findChild<QToolButton*>(k("listeExcel")));
+    ASSERT_TRUE(bekleyin([&] { return !gozcu.uyarilar.empty(); }));
+    EXPECT_EQ(gozcu.uyarilar.back().mesaj, k("Aktarılacak teklif yok."));
+    EXPECT_FALSE(soruldu);
+}
+
+}  // namespace
