@@ -1,5 +1,6 @@
 #include "myapp.h"
 
+#include "library/belgeler/dosya.diyalogu.h"
 #include "library/classes/const.h"
 #include "library/classes/dairesel.gosterge.h"
 #include "library/classes/httpislemler.h"
@@ -33,10 +34,12 @@ QString MyApp::dilleriKur()
         }
     }
     static QTranslator* ceviri = nullptr;
-    if (ceviri) {
-        QCoreApplication::removeTranslator(ceviri);
-        delete ceviri;
-        ceviri = nullptr;
+    static QTranslator* eksikler = nullptr;
+    for (QTranslator** t : {&ceviri, &eksikler}) {
+        if (!*t) continue;
+        QCoreApplication::removeTranslator(*t);
+        delete *t;
+        *t = nullptr;
     }
     if (secilen == QLatin1String("tr_TR")) {
         auto* t = new QTranslator(qApp);
@@ -46,6 +49,9 @@ QString MyApp::dilleriKur()
         } else {
             delete t;
         }
+        // Installed last, so it is asked first; it answers only what the catalogue lacks.
+        eksikler = DosyaDiyalogu::eksikCeviriler(qApp);
+        QCoreApplication::installTranslator(eksikler);
     }
     return secilen;
 }

@@ -1,7 +1,7 @@
 // libFuzzer target for the workbook reader and the import reading: whatever the bytes, nothing
 // crashes, and a refused file never comes with a half-read result.
-#include "library/classes/excel.aktarim.h"
-#include "library/classes/excel.okuyucu.h"
+#include "library/belgeler/excel.aktarim.h"
+#include "library/belgeler/excel.okuyucu.h"
 
 #include <cstdint>
 #include <cstdlib>

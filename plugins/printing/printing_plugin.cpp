@@ -2,13 +2,16 @@
 #include "velor/printing_plugin.h"
 #include "velor/messenger.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPageLayout>
 #include <QPdfDocument>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QVariantMap>
 #include <memory>
@@ -42,9 +45,25 @@ void openPrintDialog(QWidget* parent, QPrinter* printer, std::function<void(bool
     dialog->open();
 }
 
+// Where the save dialog opens: the folder saved into last in this run, else the user's documents
+// (never the program's working folder).
+QString& lastSaveFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+QString saveFolder()
+{
+    if (!lastSaveFolder().isEmpty() && QFileInfo(lastSaveFolder()).isDir())
+        return lastSaveFolder();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 void openSaveDialog(QWidget* parent, const QString& suggestedName, std::function<void(QString)> done)
 {
-    auto* dialog = new QFileDialog(parent);
+    auto* dialog = new QFileDialog(parent, QString(), saveFolder());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setNameFilter(QStringLiteral("PDF (*.pdf)"));
@@ -52,7 +71,10 @@ void openSaveDialog(QWidget* parent, const QString& suggestedName, std::function
     dialog->selectFile(suggestedName);
     QObject::connect(dialog, &QDialog::finished, dialog, [dialog, done = std::move(done)](int result) {
         const QStringList files = dialog->selectedFiles();
-        done(result == QDialog::Accepted && !files.isEmpty() ? files.first() : QString());
+        const bool chosen = result == QDialog::Accepted && !files.isEmpty();
+        if (chosen)
+            lastSaveFolder() = QFileInfo(files.first()).absolutePath();
+        done(chosen ? files.first() : QString());
     });
     dialog->open();
 }

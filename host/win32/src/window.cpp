@@ -414,14 +414,16 @@ HICON LoadIconW(HINSTANCE, LPCWSTR name)
 {
     if (!IS_INTRESOURCE(name))
         return nullptr;
-    static QHash<int, QIcon*> icons;
+    // Shared icons live as long as the process, as loaded icons do on Windows: the table is never
+    // freed, so the icons stay reachable to the end instead of dangling from a destroyed static.
+    static auto* icons = new QHash<int, QIcon*>;
     const int id = LOWORD(reinterpret_cast<UINT_PTR>(name));
-    if (!icons.contains(id)) {
+    if (!icons->contains(id)) {
         // The program's icon resources are Qt resources of the layer.
         const QString path = QStringLiteral(":/win32-resources/icon/%1.ico").arg(id);
-        icons.insert(id, QFile::exists(path) ? new QIcon(path) : nullptr);
+        icons->insert(id, QFile::exists(path) ? new QIcon(path) : nullptr);
     }
-    return reinterpret_cast<HICON>(icons.value(id));
+    return reinterpret_cast<HICON>(icons->value(id));
 }
 
 HMONITOR MonitorFromPoint(POINT point, DWORD flags)
