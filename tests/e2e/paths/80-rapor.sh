@@ -30,7 +30,7 @@ tab_until "^RaporTabloBasligi raporTabloBasligi@" || fail "Tab never reached the
 keys Right Right Right Right Right space
 
 step "a row opens its invoice"
-tab_until "^QListView raporTabloListesi@" || fail "Tab never reached the report's rows"
+tab_until "^[A-Za-z]+ raporTabloListesi@" || fail "Tab never reached the report's rows"
 if grep -aq FaturaOlustur "$BIN/data/app.so"; then
   keys Home Return
   wait_request /api/Fatura/FaturaGetirID
