@@ -1,4 +1,4 @@
-// The list page: cards from a projection, local search, the single and the multiple picker,
+// The list page: cards from a projection, local search (Turkish capitals too), the single and the multiple picker,
 // table columns, the failed load; the record model's id index.
 #include "kit_ortam.h"
 
@@ -85,6 +85,34 @@ TEST_F(ListeSayfasiTest, KartlarAramaVeAcma)
     EXPECT_EQ(basliklar(liste), (QStringList{"Kasa Merkez", "Kasa Şube"})) << "letter case does not matter";
     kartaBas(s, 1);
     EXPECT_EQ(acilan, QList<Hesap>{kHesaplar[2]}) << "the row under the filter is the right record";
+}
+
+TEST_F(ListeSayfasiTest, AramaTurkceBuyukHarfleBulur)
+{
+    const QList<Hesap> adlar = {{1, QStringLiteral("Kırtasiye Deposu")}, {2, QStringLiteral("GIDA PAZARI")}, {3, QStringLiteral("Monitör İthalat")}};
+    auto* s = hesapListesi();
+    s->yukleyici([adlar] { return hazir(adlar); });
+    nav->pushRoute(s);
+    ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));
+    const struct {
+        const char* yazilan;
+        QStringList beklenen;
+    } durumlar[] = {
+        {"KIRTAS", {"Kırtasiye Deposu"}},
+        {"kırtas", {"Kırtasiye Deposu"}},
+        {"gıda", {"GIDA PAZARI"}},
+        {"gida", {"GIDA PAZARI"}},
+        {"MONİT", {"Monitör İthalat"}},
+        {"ithalat", {"Monitör İthalat"}},
+        {"  depo ", {"Kırtasiye Deposu"}},
+        {"", {"Kırtasiye Deposu", "GIDA PAZARI", "Monitör İthalat"}},
+    };
+    auto* kutu = s->aramaKutusu();
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.yazilan);
+        kutu->setText(QString::fromUtf8(d.yazilan));  // QTest types ASCII only
+        EXPECT_EQ(basliklar(s->gorunum()), d.beklenen);
+    }
 }
 
 TEST_F(ListeSayfasiTest, TekliVeCokluSecici)
@@ -175,6 +203,14 @@ TEST_F(ListeSayfasiTest, EnterleAramaSunucuyaGider)
     EXPECT_EQ(sorgular->at(1), QStringLiteral(" ka ")) << "as typed";
     s->aramaIkonu()->trigger();
     ASSERT_TRUE(bekleyin([&] { return sorgular->size() == 3; }));
+    // Emptying the box after a search asks for the whole list again at once, and only once.
+    s->aramaKutusu()->clear();
+    ASSERT_TRUE(bekleyin([&] { return sorgular->size() == 4; }));
+    EXPECT_EQ(sorgular->at(3), QString());
+    QTest::keyClicks(s->aramaKutusu(), QStringLiteral("b"));
+    QTest::keyClick(s->aramaKutusu(), Qt::Key_Backspace);
+    donder(500);
+    EXPECT_EQ(sorgular->size(), 4) << "a text typed and deleted without a search sends nothing";
 }
 
 QCoro::Task<QList<Hesap>> elleHesaplar(std::shared_ptr<ElleCevap> c)

@@ -143,6 +143,7 @@ TEST(FirmaKurallari, ListeOkumaAramaVeKart)
 
     EXPECT_TRUE(aramayaUyar(a, QStringLiteral("  MAKINE ")));
     EXPECT_TRUE(aramayaUyar(a, QStringLiteral(" ABC ")));
+    EXPECT_TRUE(aramayaUyar(a, QStringLiteral("MAKİNE"))) << "a Turkish capital finds its small letter";
     EXPECT_TRUE(aramayaUyar(b, QStringLiteral("KUZ")));
     EXPECT_FALSE(aramayaUyar(b, QStringLiteral("abc")));
     EXPECT_TRUE(aramayaUyar(b, QString()));

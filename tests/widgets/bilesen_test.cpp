@@ -1,7 +1,7 @@
 // The theme's composite widgets: the floating button keeps its corner and the list's end free,
 // the segmented control chooses one with a click or the arrow keys from one Tab stop, the
 // summary banner shows its figures as plain text in their colours; every button role shows its
-// focus.
+// focus; record texts stay plain.
 #include <QApplication>
 #include <QLabel>
 #include <QListView>
@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "library/theme/corporate.theme.h"
+#include "library/theme/tema.metin.h"
 #include "library/widgets/liste.kart.delegate.h"
 #include "library/widgets/liste.kart.model.h"
 #include "library/widgets/ozet.seridi.h"
@@ -125,6 +126,16 @@ TEST(OzetSeridi, DegerlerDuzMetinRenkleriyle)
 }
 
 // A keyboard user must see which button has the keyboard: each role paints otherwise focused.
+TEST(TemaYazisi, KayitMetniIsaretlemeSayilmaz)
+{
+    temaKur();
+    QWidget kap;
+    QLabel* l = Tema::duzYazi(QStringLiteral("<b>Ünvan</b> & Ortakları"), Tema::MetinRolu::Aciklama, &kap);
+    EXPECT_EQ(l->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(l->wordWrap());
+    EXPECT_EQ(l->palette().color(QPalette::WindowText), Tema::renk(Tema::MetinRolu::Aciklama));
+}
+
 TEST(Odak, HerDugmeRoluOdaginiGosterir)
 {
     temaKur();

@@ -132,12 +132,19 @@ ListeSayfasiTabani::ListeSayfasiTabani(const QString& baslik, QWidget* parent) :
 
     suzgec_ = new ListeSuzgeci(this);
     suzgec_->setFilterRole(KayitRol::AramaMetni);
-    suzgec_->setFilterCaseSensitivity(Qt::CaseInsensitive);
 
     aramaZamani_.setSingleShot(true);
     aramaZamani_.setInterval(300);
     connect(arama_, &QLineEdit::textChanged, this, [this](const QString& metin) {
-        if (!sunucuAramasi_) suzgec_->setFilterFixedString(metin.trimmed());
+        if (!sunucuAramasi_) suzgec_->setArama(metin);
+        // Emptying the box (its clear button, or deleting the text) after a search shows the
+        // whole list again, without waiting for an Enter.
+        if (enterle_ && metin.trimmed().isEmpty() && !enterleAranan_.trimmed().isEmpty()) {
+            enterleAranan_.clear();
+            aramaZamani_.stop();
+            yukle();
+            return;
+        }
         aramaZamani_.start();
     });
     connect(&aramaZamani_, &QTimer::timeout, this, [this] {
@@ -147,6 +154,7 @@ ListeSayfasiTabani::ListeSayfasiTabani(const QString& baslik, QWidget* parent) :
     const auto ara = [this] {
         if (!enterle_) return;
         aramaZamani_.stop();
+        enterleAranan_ = arama_->text();
         yukle();
     };
     // Enter is taken in the eventFilter: a line edit lets it through, and in a dialog (a picker)
@@ -506,6 +514,7 @@ bool ListeSayfasiTabani::eventFilter(QObject* o, QEvent* e)
         const int tus = static_cast<QKeyEvent*>(e)->key();
         if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
             aramaZamani_.stop();
+            enterleAranan_ = arama_->text();
             yukle();
             return true;
         }

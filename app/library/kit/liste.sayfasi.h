@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/classes/arama.katlama.h"
 #include "library/kit/kayit.modeli.h"
 #include "library/kit/sayfa.tabani.h"
 
@@ -41,16 +42,28 @@ public:
         invalidateFilter();
     }
     void yenidenSuz() { invalidateFilter(); }
+    // The typed search; Turkish capitals find their small letters ("KIRTAS" finds "Kırtasiye").
+    void setArama(const QString& metin)
+    {
+        QString katli = aramaKatla(metin);
+        if (katli == arama_) return;
+        arama_ = std::move(katli);
+        invalidateFilter();
+    }
+    [[nodiscard]] const QString& arama() const { return arama_; }
 
 protected:
     bool filterAcceptsRow(int row, const QModelIndex& parent) const override
     {
         if (ek_ && !ek_(row)) return false;
-        return QSortFilterProxyModel::filterAcceptsRow(row, parent);
+        if (arama_.isEmpty()) return true;
+        const QModelIndex i = sourceModel()->index(row, filterKeyColumn(), parent);
+        return aramaKatla(i.data(filterRole()).toString()).contains(arama_);
     }
 
 private:
     std::function<bool(int)> ek_;
+    QString arama_;
 };
 
 // The untyped half of a list page: search box, the view (cards or table) over a filter, the
@@ -172,6 +185,7 @@ private:
     SecimModu secim_ = SecimModu::Yok;
     bool sunucuAramasi_ = false;
     bool enterle_ = false;
+    QString enterleAranan_;  // the text of the last search sent with Enter
     QAction* aramaIkonu_ = nullptr;
     bool bosSecim_ = false;
 

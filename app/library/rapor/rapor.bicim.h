@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/classes/arama.katlama.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -28,8 +30,5 @@
 inline constexpr double miktarToleransi = 0.0005;
 [[nodiscard]] bool miktarEsit(double a, double b);
 
-// A text made ready for a report search: trimmed, lower-cased, and the Turkish dotted and
-// dotless i taken as one letter, so "KIRTAS" finds "Kırtasiye" and "monİ" finds "Monitör".
-[[nodiscard]] QString aramaKatla(const QString& metin);
 // The date of a report file name: "15-03-2025".
 [[nodiscard]] QString dosyaTarihi(const std::optional<QDateTime>& tarih);

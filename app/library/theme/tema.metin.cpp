@@ -79,4 +79,13 @@ void uygula(QLabel* etiket, MetinRolu rol)
     etiket->setPalette(p);
 }
 
+QLabel* duzYazi(const QString& metin, MetinRolu rol, QWidget* parent)
+{
+    auto* l = new QLabel(metin, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    uygula(l, rol);
+    return l;
+}
+
 }  // namespace Tema

@@ -7,6 +7,7 @@
 #include "library/theme/tema.renk.h"
 
 class QLabel;
+class QWidget;
 
 // Text roles of the screens: one size, weight and colour per role, so pages name a role rather
 // than writing pixel sizes and colours.
@@ -59,5 +60,8 @@ inline constexpr const QColor& koyuKehribar = Palet::degistiKoyu;
 [[nodiscard]] QFont yazi(const QFont& taban, qreal piksel, int agirlik = QFont::Normal);
 // Font and colour of the role on a label.
 void uygula(QLabel* etiket, MetinRolu rol);
+// A wrapping label of the role whose text is shown as it is (never read as markup), for texts
+// from records and the server.
+[[nodiscard]] QLabel* duzYazi(const QString& metin, MetinRolu rol, QWidget* parent = nullptr);
 
 }  // namespace Tema

@@ -24,15 +24,6 @@
 
 namespace {
 
-QLabel* ayarYazisi(const QString& metin, Tema::MetinRolu rol, QWidget* parent)
-{
-    auto* l = new QLabel(metin, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    Tema::uygula(l, rol);
-    return l;
-}
-
 QIcon ikonu(const QString& ad)
 {
     return Ikon::icon(ad, CorporateTheme::primary, 18);
@@ -65,7 +56,7 @@ GorselAlani::GorselAlani(const QString& ad, const QString& etiket, QWidget* pare
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(8);
-    l->addWidget(ayarYazisi(etiket, Tema::MetinRolu::Govde, this));
+    l->addWidget(Tema::duzYazi(etiket, Tema::MetinRolu::Govde, this));
     onizleme_ = new QLabel(this);
     onizleme_->setObjectName(ad + QStringLiteral("Onizleme"));
     onizleme_->setFixedHeight(70);
@@ -73,7 +64,7 @@ GorselAlani::GorselAlani(const QString& ad, const QString& etiket, QWidget* pare
     onizleme_->setFrameShape(QFrame::StyledPanel);
     onizleme_->setTextFormat(Qt::PlainText);
     l->addWidget(onizleme_, 0, Qt::AlignLeft);
-    bos_ = ayarYazisi(QStringLiteral("Görsel seçilmedi"), Tema::MetinRolu::Ikincil, this);
+    bos_ = Tema::duzYazi(QStringLiteral("Görsel seçilmedi"), Tema::MetinRolu::Ikincil, this);
     bos_->setObjectName(ad + QStringLiteral("Bos"));
     l->addWidget(bos_);
     auto* butonlar = new QHBoxLayout;
@@ -133,7 +124,7 @@ Ayarlar::Ayarlar(QWidget* parent) : DuzenlemeSayfasi(QStringLiteral("Genel / Fir
     eFatura_->setObjectName(QStringLiteral("eFaturaKullanimi"));
     eFatura_->setChecked(true);
     eFatura_->setCursor(Qt::PointingHandCursor);
-    eFaturaAlt_ = ayarYazisi(QString(), Tema::MetinRolu::Aciklama, this);
+    eFaturaAlt_ = Tema::duzYazi(QString(), Tema::MetinRolu::Aciklama, this);
     eFaturaAlt_->setObjectName(QStringLiteral("eFaturaAciklama"));
     connect(eFatura_, &AnahtarDugmesi::toggled, this, [this] {
         eFaturaYansit();

@@ -27,27 +27,6 @@ namespace K = HataKayitlariKurallari;
 
 namespace {
 
-QLabel* hataYazisi(const QString& metin, Tema::MetinRolu rol, QWidget* parent)
-{
-    auto* l = new QLabel(metin, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    Tema::uygula(l, rol);
-    return l;
-}
-
-// The theme writes a chosen chip in semibold, which the chip's width does not allow for: it keeps
-// room for the bold text from the start, so choosing it cuts nothing.
-void cipGenisliginiAyir(QPushButton* b)
-{
-    QFont ince = b->font();
-    ince.setWeight(QFont::Normal);
-    QFont kalin = ince;
-    kalin.setWeight(QFont::DemiBold);
-    const int fark = QFontMetrics(kalin).horizontalAdvance(b->text()) - QFontMetrics(ince).horizontalAdvance(b->text());
-    if (fark > 0) b->setMinimumWidth(b->sizeHint().width() + fark + Tema::Aralik::xs);
-}
-
 // A labelled line of an open card: the label in a fixed column, the value selectable.
 QWidget* _bilgi(const QString& etiket, const QString& deger, QWidget* parent)
 {
@@ -55,11 +34,11 @@ QWidget* _bilgi(const QString& etiket, const QString& deger, QWidget* parent)
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(8);
-    QLabel* e = hataYazisi(etiket, Tema::MetinRolu::Ikincil, w);
+    QLabel* e = Tema::duzYazi(etiket, Tema::MetinRolu::Ikincil, w);
     e->setFixedWidth(60);
     e->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->addWidget(e);
-    QLabel* d = hataYazisi(deger, Tema::MetinRolu::Govde, w);
+    QLabel* d = Tema::duzYazi(deger, Tema::MetinRolu::Govde, w);
     d->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     l->addWidget(d, 1);
     return w;
@@ -131,7 +110,6 @@ HataKayitlari::HataKayitlari(QWidget* parent)
     tumFirmalarCipi_->setObjectName(QStringLiteral("tumFirmalar"));
     tumFirmalarCipi_->setCheckable(true);
     Tema::rolVer(tumFirmalarCipi_, QStringLiteral("cip"));
-    cipGenisliginiAyir(tumFirmalarCipi_);
     tumFirmalarCipi_->setCursor(Qt::PointingHandCursor);
     connect(tumFirmalarCipi_, &QPushButton::clicked, this, [this](bool on) { tumFirmalarDegis(on); });
     akis->addWidget(tumFirmalarCipi_);

@@ -1,5 +1,7 @@
 #include "pages/ayarlar/hata.kayitlari.kurallari.h"
 
+#include "library/classes/arama.katlama.h"
+
 #include <QLocale>
 #include <QSet>
 #include <QStringList>
@@ -37,10 +39,10 @@ QString _islem(const QString& islem)
 
 bool eslesir(const EntHataKaydi& k, const QString& arama)
 {
-    const QString a = arama.trimmed().toLower();
+    const QString a = aramaKatla(arama);
     if (a.isEmpty()) return true;
     const QString metin = QStringList{k.kod, k.ozet, k.islem, k.kullaniciAdi.value_or(QString()), k.firma}.join(QLatin1Char(' '));
-    return metin.toLower().contains(a);
+    return aramaKatla(metin).contains(a);
 }
 
 QList<EntHataKaydi> _filtreli(const QList<EntHataKaydi>& kayitlar, const QString& arama)

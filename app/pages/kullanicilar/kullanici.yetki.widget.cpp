@@ -18,34 +18,12 @@
 
 namespace {
 
-QLabel* yazi(const QString& metin, Tema::MetinRolu rol, QWidget* parent)
-{
-    auto* l = new QLabel(metin, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    Tema::uygula(l, rol);
-    return l;
-}
-
-// The theme writes a chosen chip in semibold, which the chip's width does not allow for: it keeps
-// room for the bold text from the start, so choosing it cuts nothing.
-void kalinaYerAyir(QPushButton* b)
-{
-    QFont ince = b->font();
-    ince.setWeight(QFont::Normal);
-    QFont kalin = ince;
-    kalin.setWeight(QFont::DemiBold);
-    const int fark = QFontMetrics(kalin).horizontalAdvance(b->text()) - QFontMetrics(ince).horizontalAdvance(b->text());
-    if (fark > 0) b->setMinimumWidth(b->sizeHint().width() + fark + Tema::Aralik::xs);
-}
-
 QPushButton* cip(const QString& metin, const QIcon& ikon, QWidget* parent)
 {
     auto* b = new QPushButton(ikon, metin, parent);
     b->setCheckable(true);
     b->setCursor(Qt::PointingHandCursor);
     Tema::rolVer(b, QStringLiteral("cip"));
-    kalinaYerAyir(b);
     return b;
 }
 
@@ -77,7 +55,7 @@ KullaniciYetkiWidget::KullaniciYetkiWidget(const EntKullanici& kullanici, QWidge
     auto* ml = new QVBoxLayout(moduller_);
     ml->setContentsMargins(0, 0, 0, 0);
     ml->setSpacing(12);
-    auto* aciklama = yazi(QStringLiteral("Kapalı: menüde görünmez  ·  Görüntüle: bakar, değiştiremez  ·  Tam: ekler, düzenler, siler"),
+    auto* aciklama = Tema::duzYazi(QStringLiteral("Kapalı: menüde görünmez  ·  Görüntüle: bakar, değiştiremez  ·  Tam: ekler, düzenler, siler"),
                           Tema::MetinRolu::Aciklama, moduller_);
     aciklama->setObjectName(QStringLiteral("seviyeAciklamasi"));
     ml->addWidget(aciklama);
@@ -112,9 +90,9 @@ QWidget* KullaniciYetkiWidget::rolKarti()
 {
     QWidget* k = _kart(QStringLiteral("rolKarti"));
     auto* l = static_cast<QVBoxLayout*>(k->layout());
-    auto* baslik = yazi(QStringLiteral("Hazır rol"), Tema::MetinRolu::KartBasligi, k);
+    auto* baslik = Tema::duzYazi(QStringLiteral("Hazır rol"), Tema::MetinRolu::KartBasligi, k);
     l->addWidget(baslik);
-    l->addWidget(yazi(QStringLiteral("Bir rol seçin, isterseniz aşağıdan kişiye özel değiştirin."), Tema::MetinRolu::Aciklama, k));
+    l->addWidget(Tema::duzYazi(QStringLiteral("Bir rol seçin, isterseniz aşağıdan kişiye özel değiştirin."), Tema::MetinRolu::Aciklama, k));
     auto* satir = new QWidget(k);
     auto* akis = new AkisDuzeni(8, 8, satir);
     for (const YetkiRolu& r : KullaniciYetkiDurumu::roller()) {
@@ -157,7 +135,7 @@ QWidget* KullaniciYetkiWidget::tamKarti()
         yansit();
     });
     yazilar->addWidget(tam_);
-    yazilar->addWidget(yazi(QStringLiteral("Tüm modüller açık; kullanıcı ekleyebilir ve yetki düzenleyebilir."), Tema::MetinRolu::Aciklama, k));
+    yazilar->addWidget(Tema::duzYazi(QStringLiteral("Tüm modüller açık; kullanıcı ekleyebilir ve yetki düzenleyebilir."), Tema::MetinRolu::Aciklama, k));
     ust->addLayout(yazilar, 1);
     l->addLayout(ust);
     return k;
@@ -174,7 +152,7 @@ QWidget* KullaniciYetkiWidget::_modulKart(const EntMenuGrup& grup)
     ust->setSpacing(10);
     g.ikon = new QLabel(k);
     ust->addWidget(g.ikon);
-    ust->addWidget(yazi(KullaniciYetkiDurumu::modulBasligi(grup), Tema::MetinRolu::KartBasligi, k), 1);
+    ust->addWidget(Tema::duzYazi(KullaniciYetkiDurumu::modulBasligi(grup), Tema::MetinRolu::KartBasligi, k), 1);
 
     auto* secim = new QWidget(k);
     secim->setObjectName(QStringLiteral("seviye_") + grup.modul);

@@ -60,10 +60,7 @@ LisansTakibi::LisansTakibi(QWidget* parent)
     ustDuzen()->insertWidget(0, ozetKabi);
 
     aramaKutusu()->setPlaceholderText(QStringLiteral("Ürün veya müşteri ara..."));
-    // The search finds a name whatever the case, the Turkish i included: rows carry their folded
-    // texts and the box's text is folded the same way.
     setAramaMetni([](const UrunKaydi& k) { return aramaMetni(k); });
-    connect(aramaKutusu(), &QLineEdit::textChanged, this, [this](const QString& m) { suzgec()->setFilterFixedString(aramaKatla(m)); });
 
     cipler_ = new CipSatiri(this);
     cipler_->setObjectName(QStringLiteral("lisansCipleri"));

@@ -1,5 +1,7 @@
 #include "pages/sistem/firma.kurallari.h"
 
+#include "library/classes/arama.katlama.h"
+
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -174,9 +176,9 @@ QString kopyaMetni(const JsonEl& cevap)
 
 bool aramayaUyar(const Firma& f, const QString& arama)
 {
-    const QString a = arama.trimmed().toLower();
+    const QString a = aramaKatla(arama);
     if (a.isEmpty()) return true;
-    return f.kod.contains(a) || f.ad.toLower().contains(a);
+    return aramaKatla(f.kod).contains(a) || aramaKatla(f.ad).contains(a);
 }
 
 QString kartAdresi(const Firma& f, const QString& alanAdi)

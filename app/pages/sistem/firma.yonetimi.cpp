@@ -28,15 +28,6 @@ namespace K = FirmaKurallari;
 
 namespace {
 
-QLabel* firmaYazisi(const QString& metin, Tema::MetinRolu rol, QWidget* parent)
-{
-    auto* l = new QLabel(metin, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    Tema::uygula(l, rol);
-    return l;
-}
-
 TextBoxWidget* firmaKutusu(const QString& ad, const QString& etiket, QWidget* parent, std::optional<QString> ipucu = {},
                            std::function<void(const QString&)> degisti = {})
 {
@@ -108,10 +99,10 @@ FirmaYonetimi::FirmaYonetimi(QWidget* parent)
     auto* ikon = new QLabel(ust);
     ikon->setPixmap(Ikon::pixmap(QStringLiteral("domain"), CorporateTheme::primary, 26, devicePixelRatioF()));
     baslik->addWidget(ikon);
-    baslik->addWidget(firmaYazisi(QStringLiteral("Firma yönetimi"), Tema::MetinRolu::SayfaBasligi, ust), 1);
+    baslik->addWidget(Tema::duzYazi(QStringLiteral("Firma yönetimi"), Tema::MetinRolu::SayfaBasligi, ust), 1);
     baslik->addWidget(eylemSatiri());
     ul->addLayout(baslik);
-    ul->addWidget(firmaYazisi(QStringLiteral("Hizmete abone firmalar burada açılır, yeniden adlandırılır, dondurulur ya da yeniden "
+    ul->addWidget(Tema::duzYazi(QStringLiteral("Hizmete abone firmalar burada açılır, yeniden adlandırılır, dondurulur ya da yeniden "
                                              "açılır. Bu ekranı yalnız sistem yöneticisi görür."),
                               Tema::MetinRolu::Ikincil, ust));
     kurulum_ = new RaporNot(QStringLiteral("Yeni firma açabilmek için sunucunun \"appsettings.json\" dosyasında \"Sistem\" altında "
@@ -240,8 +231,8 @@ YeniFirmaDialog::YeniFirmaDialog(QString alanAdi, QWidget* parent) : DuzenlemeSa
     auto* kodAlt = new QWidget(this);
     auto* kal = new QHBoxLayout(kodAlt);
     kal->setContentsMargins(4, 0, 4, 0);
-    kal->addWidget(firmaYazisi(QStringLiteral("Web adresi ve uygulama girişindeki firma kodu. Sonradan değişmez."), Tema::MetinRolu::Ikincil, kodAlt), 1);
-    kodSayaci_ = firmaYazisi(QStringLiteral("0/%1").arg(K::kodEnFazla), Tema::MetinRolu::Ikincil, kodAlt);
+    kal->addWidget(Tema::duzYazi(QStringLiteral("Web adresi ve uygulama girişindeki firma kodu. Sonradan değişmez."), Tema::MetinRolu::Ikincil, kodAlt), 1);
+    kodSayaci_ = Tema::duzYazi(QStringLiteral("0/%1").arg(K::kodEnFazla), Tema::MetinRolu::Ikincil, kodAlt);
     kodSayaci_->setObjectName(QStringLiteral("kodSayaci"));
     kodSayaci_->setWordWrap(false);
     kal->addWidget(kodSayaci_, 0, Qt::AlignRight | Qt::AlignTop);
@@ -292,16 +283,16 @@ YeniFirmaDialog::YeniFirmaDialog(QString alanAdi, QWidget* parent) : DuzenlemeSa
     cubuk->setTextVisible(false);
     cubuk->setMaximumHeight(4);
     bl->addWidget(cubuk);
-    bl->addWidget(firmaYazisi(QStringLiteral("Veritabanı oluşturuluyor ve hazırlanıyor… (birkaç saniye — 1 dakika)"), Tema::MetinRolu::Ikincil, bekleme_));
+    bl->addWidget(Tema::duzYazi(QStringLiteral("Veritabanı oluşturuluyor ve hazırlanıyor… (birkaç saniye — 1 dakika)"), Tema::MetinRolu::Ikincil, bekleme_));
     bekleme_->hide();
 
-    auto* yoneticiBasligi = firmaYazisi(QStringLiteral("İlk yönetici kullanıcı"), Tema::MetinRolu::KartBasligi, this);
+    auto* yoneticiBasligi = Tema::duzYazi(QStringLiteral("İlk yönetici kullanıcı"), Tema::MetinRolu::KartBasligi, this);
     bolumEkle({},
               {alan(QStringLiteral("firmaAdi"), ad_), alan(QStringLiteral("firmaKodu"), kod_), kodAlt,
                ikili(alan(QStringLiteral("email"), email_), alan(QStringLiteral("telefon"), telefon_), this), yoneticiBasligi,
                alan(QStringLiteral("yoneticiAdSoyad"), yonetici_),
                ikili(alan(QStringLiteral("kullaniciAdi"), kullanici_), alan(QStringLiteral("sifre"), sifre_), this), eFatura_,
-               firmaYazisi(QStringLiteral("Kapalıysa e-Fatura menüleri gizlenir; firma sonradan Ayarlar'dan açabilir."),
+               Tema::duzYazi(QStringLiteral("Kapalıysa e-Fatura menüleri gizlenir; firma sonradan Ayarlar'dan açabilir."),
                            Tema::MetinRolu::Aciklama, this),
                bekleme_});
     kaydetButonunuKur(QStringLiteral("Firmayı oluştur"), QStringLiteral("rocket_launch"), CorporateTheme::primary);
@@ -374,7 +365,7 @@ FirmaDuzenleDialog::FirmaDuzenleDialog(Firma firma, QWidget* parent) : Duzenleme
     // The company one is signed in to cannot be frozen.
     aktif_->setEnabled(!firma_.buFirma);
     connect(aktif_, &AnahtarDugmesi::toggled, this, [this] { degisti(); });
-    auto* alt = firmaYazisi(firma_.buFirma ? QStringLiteral("Şu an girdiğiniz firma dondurulamaz.")
+    auto* alt = Tema::duzYazi(firma_.buFirma ? QStringLiteral("Şu an girdiğiniz firma dondurulamaz.")
                                            : QStringLiteral("Kapatılırsa (dondurulursa) kullanıcılar giriş yapamaz; veriler korunur."),
                             Tema::MetinRolu::Aciklama, this);
     alt->setObjectName(QStringLiteral("aktifAciklama"));
@@ -421,10 +412,10 @@ FirmaSonucDialog::FirmaSonucDialog(const JsonEl& cevap, QWidget* parent) : Sayfa
     auto* ikon = new QLabel(w);
     ikon->setPixmap(Ikon::pixmap(QStringLiteral("check_circle"), Tema::Renk::koyuYesil, 56, devicePixelRatioF()));
     l->addWidget(ikon, 0, Qt::AlignHCenter);
-    auto* baslik = firmaYazisi(K::sonucBasligi(cevap), Tema::MetinRolu::DialogBasligi, w);
+    auto* baslik = Tema::duzYazi(K::sonucBasligi(cevap), Tema::MetinRolu::DialogBasligi, w);
     baslik->setAlignment(Qt::AlignHCenter);
     l->addWidget(baslik);
-    auto* metin = firmaYazisi(K::sonucMetni(cevap), Tema::MetinRolu::Govde, w);
+    auto* metin = Tema::duzYazi(K::sonucMetni(cevap), Tema::MetinRolu::Govde, w);
     metin->setObjectName(QStringLiteral("sonucMetni"));
     metin->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     l->addWidget(metin);

@@ -1,5 +1,6 @@
 #include "pages/stoklar/fiyat.listesi.detay.h"
 
+#include "library/classes/arama.katlama.h"
 #include "library/classes/islemler.h"
 #include "library/classes/showdialogs.h"
 #include "library/classes/tutar.okuma.h"
@@ -198,7 +199,7 @@ QVariant FiyatSatirModeli::data(const QModelIndex& index, int role) const
     case AltYaziRol: return fdAltYazi(s);
     case DegistiRol: return s.degisti();
     case FiyatliRol: return s.fiyat.has_value();
-    case AramaRol: return s.stokAdi.toLower() + u'\n' + s.stokKodu.toLower() + u'\n' + s.kategoriAdi.toLower();
+    case AramaRol: return aramaKatla(s.stokAdi) + u'\n' + aramaKatla(s.stokKodu) + u'\n' + aramaKatla(s.kategoriAdi);
     case KimlikRol: return s.stokId;
     default: return {};
     }
@@ -232,8 +233,8 @@ void FiyatSuzgeci::setFiltre(int filtre)
 
 void FiyatSuzgeci::setArama(const QString& arama)
 {
-    // Plain lower-casing, as the rows are lower-cased.
-    arama_ = arama.trimmed().toLower();
+    // Folded as the rows are, so Turkish capitals find their small letters.
+    arama_ = aramaKatla(arama);
     invalidateFilter();
 }
 

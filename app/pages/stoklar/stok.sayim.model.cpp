@@ -1,5 +1,6 @@
 #include "pages/stoklar/stok.sayim.model.h"
 
+#include "library/classes/arama.katlama.h"
 #include "library/classes/tutar.okuma.h"
 #include "library/rapor/rapor.bicim.h"
 #include "library/theme/corporate.theme.h"
@@ -40,9 +41,8 @@ void StokSayimModeli::verileriKoy(QList<EntStok> stoklar, SayiHaritasi bakiyeler
     aramaMetinleri_.reserve(stoklar.size());
     for (const auto& [ad, i] : anahtarlar) {
         EntStok& s = stoklar[i];
-        aramaMetinleri_.append((sayimMetni(s.stokAdi) + u' ' + sayimMetni(s.stokKodu) + u' ' + sayimMetni(s.kategoriAdi) + u' ' +
-                                sayimMetni(s.stokMarka))
-                                   .toLower());
+        aramaMetinleri_.append(aramaKatla(sayimMetni(s.stokAdi) + u' ' + sayimMetni(s.stokKodu) + u' ' + sayimMetni(s.kategoriAdi) +
+                                          u' ' + sayimMetni(s.stokMarka)));
         stoklar_.append(std::move(s));
     }
     bakiyeler_ = std::move(bakiyeler);
@@ -54,7 +54,7 @@ void StokSayimModeli::verileriKoy(QList<EntStok> stoklar, SayiHaritasi bakiyeler
 
 void StokSayimModeli::setArama(const QString& arama)
 {
-    const QString q = arama.trimmed().toLower();
+    const QString q = aramaKatla(arama);
     if (q == arama_) return;
     beginResetModel();
     arama_ = q;
