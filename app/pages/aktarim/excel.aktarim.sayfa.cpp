@@ -206,7 +206,7 @@ QWidget* ExcelAktarim::_adim(int no, const QString& baslik, QLabel*& metin, QPus
 {
     auto* satir = new QWidget;
     auto* l = new QHBoxLayout(satir);
-    l->setContentsMargins(0, 0, 0, 0);
+    l->setContentsMargins(2, 0, 2, 0);  // 16 at the sides and 14 above and below, with the card's own 14
     l->setSpacing(14);
     l->addWidget(new AdimNumarasi(no, satir), 0, Qt::AlignTop);
     auto* o = new QVBoxLayout;
@@ -221,7 +221,7 @@ QWidget* ExcelAktarim::_adim(int no, const QString& baslik, QLabel*& metin, QPus
         l->addWidget(sagButon, 0, Qt::AlignVCenter);
     }
     if (orta) *orta = o;
-    return new FormBolum({.icBosluk = 16, .altBosluk = 0}, {satir}, this);
+    return new FormBolum({.icBosluk = 14, .altBosluk = 0}, {satir}, this);
 }
 
 QWidget* ExcelAktarim::_ozet()
