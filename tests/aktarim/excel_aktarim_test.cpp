@@ -4,6 +4,7 @@
 
 #include "library/belgeler/excel.islemleri.h"
 #include "library/classes/sayfa.kayitlari.h"
+#include "library/theme/corporate.theme.h"
 #include "pages/aktarim/excel.aktarim.sayfa.h"
 
 #include <QCalendarWidget>
@@ -110,6 +111,18 @@ protected:
     }
     bool bitmesiniBekle() { return bekle([&] { return sayfa->bitenAktarim() > bitenOnce; }, &gozcu, 20000); }
     QString ozet(const char* kutu) const { return w(kutu)->findChild<QLabel*>(k("sayi"))->text(); }
+    // Pictures of the screen at 1280 and 700 wide, for looking at them (VELOR_EKRAN_DIR).
+    void resimKaydet(const QString& ad)
+    {
+        const QString dizin = qEnvironmentVariable("VELOR_EKRAN_DIR");
+        if (dizin.isEmpty()) return;
+        CorporateTheme::apply(*qApp);
+        for (const int genislik : {1280, 700}) {
+            nav->resize(genislik, 800);
+            QTest::qWait(50);
+            nav->grab().save(dizin + QStringLiteral("/%1_%2.png").arg(ad).arg(genislik));
+        }
+    }
     std::vector<QJsonArray> gonderilenler(const std::string& yol = kStok) const
     {
         std::vector<QJsonArray> l;
@@ -141,6 +154,7 @@ TEST_F(ExcelAktarimTest, IkiYuzElliSatirUcPartideGider)
     EXPECT_EQ(w<QLabel>("baslik")->text(), k("Excel'den Stok Aktar"));
     EXPECT_EQ(dosyaMetni(), k("Excel (.xlsx) dosyası"));
     EXPECT_FALSE(w("adim3")->isVisibleTo(sayfa));
+    resimKaydet(k("aktarim_bos"));
 
     // 252 rows, two without a name: 250 to send.
     dosyaSec(stokKitabi(252, 126), k("urunler.xlsx"));
@@ -190,6 +204,7 @@ TEST_F(ExcelAktarimTest, IkiYuzElliSatirUcPartideGider)
     EXPECT_EQ(ozet("ozetEklendi"), k("250"));
     EXPECT_EQ(ozet("ozetHatali"), k("2"));
     EXPECT_EQ(ozet("ozetAtlandi"), k("0"));
+    resimKaydet(k("aktarim_ozet"));
     // A code the server gave is shown in green.
     for (int i = 0; i < model()->rowCount(); ++i) {
         const AktarimSatiri* s = satir(i);
@@ -290,14 +305,7 @@ TEST_F(ExcelAktarimTest, BitenAktarimTekrarGitmezOnizlemeTumSutunlar)
     QApplication::sendEvent(baslik->viewport(), &baslikIpucu);
     ASSERT_TRUE(bekle([&] { return QToolTip::isVisible() && QToolTip::text() == k("Açılış Bakiyesi"); }, &gozcu, 5000));
     QToolTip::hideText();
-    if (qEnvironmentVariableIsSet("VELOR_EKRAN_DIR")) {
-        nav->resize(1280, 800);
-        QTest::qWait(50);
-        nav->grab().save(qEnvironmentVariable("VELOR_EKRAN_DIR") + QStringLiteral("/aktarim_onizleme_1280.png"));
-        nav->resize(700, 800);
-        QTest::qWait(50);
-        nav->grab().save(qEnvironmentVariable("VELOR_EKRAN_DIR") + QStringLiteral("/aktarim_onizleme_700.png"));
-    }
+    resimKaydet(k("aktarim_onizleme"));
 
     aktar();
     ASSERT_TRUE(bitmesiniBekle());
@@ -374,6 +382,7 @@ TEST_F(ExcelAktarimTest, SecilenTarihYeniDosyadaKalirVeGonderilir)
     EXPECT_EQ(icerik(nav->top())->findChild<QLabel*>(k("yardim"))->text(), k("Devir bakiyesi tarihi"));
     EXPECT_EQ(takvim()->minimumDate(), QDate(2000, 1, 1));
     EXPECT_EQ(takvim()->maximumDate(), QDate::currentDate().addDays(365));
+    resimKaydet(k("aktarim_tarih"));
     takvim()->setSelectedDate(QDate(2023, 5, 5));
     tikla(icerik(nav->top())->findChild<QPushButton*>(k("iptal")));  // cancelling keeps the date
     ASSERT_TRUE(bekle([&] { return !takvim(); }, &gozcu, 5000));

@@ -7,6 +7,7 @@
 #include "library/classes/showdialogs.h"
 #include "library/classes/snackbar.h"
 #include "library/belgeler/yazdirma.islemleri.h"
+#include "library/theme/corporate.theme.h"
 #include "pages/pdf/belge.onizleme.h"
 #include "velor/engine_core.h"
 #include "velor/messenger.h"
@@ -83,6 +84,18 @@ protected:
             if (u.baslik == baslik && u.mesaj == mesaj) return true;
         return false;
     }
+    // Pictures of the preview at 1280 and 700 wide, for looking at them (VELOR_EKRAN_DIR).
+    void resimKaydet(const QString& ad)
+    {
+        const QString dizin = qEnvironmentVariable("VELOR_EKRAN_DIR");
+        if (dizin.isEmpty()) return;
+        CorporateTheme::apply(*qApp);
+        for (const int genislik : {1280, 700}) {
+            nav->resize(genislik, 800);
+            QTest::qWait(50);
+            nav->grab().save(dizin + QStringLiteral("/%1_%2.png").arg(ad).arg(genislik));
+        }
+    }
     void kapat()
     {
         tikla(onizleme()->findChild<QToolButton*>(m("geri")));
@@ -114,8 +127,10 @@ TEST_F(Onizleme, KayitliTasarimAcilirGecisBirKezDonusturupSecimiSaklar)
     ASSERT_TRUE(bekle([&] { return gorunum->document()->status() == QPdfDocument::Status::Ready; }, &gozcu, 5000));
     EXPECT_EQ(gorunum->document()->pageCount(), 1);
     EXPECT_EQ(kayitli("faturaTasarim"), m("-"));
+    resimKaydet(m("onizleme"));
 
     tikla(cip(2));
+    if (onizleme()->hazirlaniyor()) resimKaydet(m("onizleme_hazirlaniyor"));
     ASSERT_TRUE(hazir());
     EXPECT_EQ(onizleme()->secili(), 2);
     EXPECT_TRUE(cip(2)->isChecked());

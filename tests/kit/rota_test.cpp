@@ -2,8 +2,10 @@
 // one confirmation dialog.
 #include "kit_ortam.h"
 
+#include <QHelpEvent>
 #include <QPushButton>
 #include <QToolButton>
+#include <QToolTip>
 
 using namespace kitortam;
 
@@ -135,3 +137,44 @@ TEST_F(RotaTest, OnayDialoguVazgecVeOnayDugmesi)
 }
 
 }  // namespace
+
+// A page as big as a screen shown as a dialog with the app bar: the back arrow and the page's
+// actions in the bar, the title on one line, cut when long and whole under the pointer.
+TEST_F(RotaTest, AppBarliDialogSayfasi)
+{
+    const QString uzun = k("Fatura — ") + QString(150, u'A') + k(" Ticaret ve Sanayi Anonim Şirketi");
+    auto* sayfa = new SayfaTabani(uzun);
+    QToolButton* yazdir = sayfa->eylemEkle(k("print"), k("Yazdır"), k("yazdir"));
+    auto sonuc = std::make_shared<std::optional<std::optional<Secim>>>();
+    bekleyerekAc(Kit::dialogAc<Secim>(sayfa, {.height = 16, .width = 6, .appBar = true}), sonuc);
+    ASSERT_EQ(icerik(nav->top()), sayfa);
+    auto* bar = sayfa->findChild<QWidget*>(k("appBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(sayfa->findChild<QWidget*>(k("dialogBasligi")), nullptr);
+    EXPECT_TRUE(bar->isAncestorOf(yazdir));
+    nav->resize(1280, 800);
+    donder();
+    EXPECT_TRUE(yazdir->isVisible());
+    EXPECT_LE(sayfa->width(), nav->width() * 2 / 3 + 1) << "the dialog's margins stay";
+
+    auto* baslik = bar->findChild<QLabel*>(k("appBarBaslik"));
+    ASSERT_NE(baslik, nullptr);
+    EXPECT_EQ(baslik->text(), uzun);
+    EXPECT_LT(baslik->width(), baslik->fontMetrics().horizontalAdvance(uzun)) << "cut, not widening the dialog";
+    EXPECT_GE(yazdir->mapTo(bar, QPoint(0, 0)).x() + yazdir->width(), bar->width() - 16) << "the action stays at the right";
+    QHelpEvent ipucu(QEvent::ToolTip, baslik->rect().center(), baslik->mapToGlobal(baslik->rect().center()));
+    QApplication::sendEvent(baslik, &ipucu);
+    ASSERT_TRUE(bekleyin([&] { return QToolTip::isVisible(); }));
+    EXPECT_EQ(QToolTip::text(), uzun);
+    QToolTip::hideText();
+    ASSERT_TRUE(bekleyin([] { return !QToolTip::isVisible(); }));
+    sayfa->setBaslik(k("Kısa"));
+    QHelpEvent kisaIpucu(QEvent::ToolTip, baslik->rect().center(), baslik->mapToGlobal(baslik->rect().center()));
+    QApplication::sendEvent(baslik, &kisaIpucu);
+    donder();
+    EXPECT_FALSE(QToolTip::isVisible()) << "a title that fits needs no tip";
+
+    tikla(sayfa->findChild<QToolButton*>(k("geri")));
+    ASSERT_TRUE(bekleyin([&] { return sonuc->has_value(); }));
+    EXPECT_EQ(**sonuc, std::nullopt);
+}

@@ -164,4 +164,26 @@ TEST(Odak, HerDugmeRoluOdaginiGosterir)
     }
 }
 
+// A chip that cannot be pressed for now (while its choice is being made) looks off, chosen or not.
+TEST(Cip, KapaliCipSolukGorunur)
+{
+    temaKur();
+    for (const bool secili : {false, true}) {
+        SCOPED_TRACE(secili);
+        QWidget w;
+        auto* l = new QVBoxLayout(&w);
+        auto* c = new QPushButton(QStringLiteral("Modern"), &w);
+        c->setCheckable(true);
+        c->setChecked(secili);
+        c->setProperty("rol", QStringLiteral("cip"));
+        l->addWidget(c);
+        w.show();
+        QCoreApplication::processEvents();
+        const QImage acik = c->grab().toImage();
+        c->setEnabled(false);
+        QCoreApplication::processEvents();
+        EXPECT_NE(c->grab().toImage(), acik);
+    }
+}
+
 }  // namespace

@@ -513,7 +513,8 @@ QCoro::Task<QVariant> Kit::dialogAcDegeri(SayfaTabani* sayfa, DialogBoyutu boyut
     // On the dialog's white surface.
     sayfa->setAutoFillBackground(false);
     sayfa->dialogIcinHazirla();
-    if (!sayfa->baslik().isEmpty()) sayfa->dialogBasligiKur();
+    if (boyut.appBar) sayfa->appBarKur();
+    else if (!sayfa->baslik().isEmpty()) sayfa->dialogBasligiKur();
     if (boyut.genislik > 0) {
         auto* nav = Navigator::current();
         if (!nav) {

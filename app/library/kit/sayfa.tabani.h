@@ -30,7 +30,8 @@ class QVBoxLayout;
 //     kit's title row (govdeBasligiKur: icon tile, title, subtitle, the actions);
 //   - pushed with the shared app bar: Kit::sayfaAc<T>(page), or ustuneAc from another page;
 //   - dialog page: Kit::dialogAc<T>(page, size), or dialogdaAc from another page; snack bars the
-//     page raises show on the dialog.
+//     page raises show on the dialog. With {.appBar = true} it carries the app bar instead of
+//     the dialog header.
 // The page gives what a host draws (setBaslik, setIkon, setAltBaslik, eylemEkle); appBarKur,
 // dialogBasligiKur and govdeBasligiKur are the hosts' calls, not the page's.
 //
@@ -54,6 +55,9 @@ struct DialogBoyutu {
     double height = 6.0;
     double width = 3.0;
     int genislik = 0;  // above 0: a centred dialog of this width at its content's height instead
+    // The shared app bar (back arrow, title, the page's actions) instead of the dialog header:
+    // a page as big as a screen shown over the one that opened it (a document preview).
+    bool appBar = false;
 };
 }  // namespace Kit
 

@@ -101,9 +101,11 @@ QPushButton[rol="segment"][konum="ilk"] { border-top-left-radius: 16px; border-b
 QPushButton[rol="segment"][konum="son"] { border-top-right-radius: 16px; border-bottom-right-radius: 16px; }
 QPushButton[rol="segment"][konum="tek"] { border-radius: 16px; }
 QPushButton[rol="cip"] { background: white; color: %4; border: 1px solid %16; border-radius: 8px; padding: 6px 12px; font-weight: 400; }
-QPushButton[rol="cip"]:checked { background: %14; color: %1; border-color: %14; font-weight: 600; }
+QPushButton[rol="cip"]:checked { background: %14; color: %1; border-color: %14; }
 QPushButton[rol="cip"]:hover { background: %5; }
 QPushButton[rol="cip"]:focus { border: 2px solid %1; padding: 5px 11px; }
+QPushButton[rol="cip"]:disabled { color: %8; border-color: %2; }
+QPushButton[rol="cip"]:checked:disabled { background: %2; color: %3; }
 QPushButton[rol="secici"] { background: white; color: %4; border: 1px solid %2; border-radius: 4px; padding: 13px 15px;
   text-align: left; font-weight: 400; }
 QPushButton[rol="secici"][bos="true"] { color: %3; }

@@ -4,8 +4,54 @@
 #include "library/theme/ikon.h"
 
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
 #include <QToolButton>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace {
+
+// The title on one line: a long one is cut with an ellipsis, so it never pushes the actions out
+// of a narrow bar, and shows whole under the pointer. text() stays the whole title.
+class AppBarBasligi : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    [[nodiscard]] QSize minimumSizeHint() const override
+    {
+        QSize s = QLabel::minimumSizeHint();
+        s.setWidth(std::min(s.width(), fontMetrics().horizontalAdvance(QStringLiteral("M…"))));
+        return s;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRect r = contentsRect();
+        const QString gorunen = fontMetrics().elidedText(text(), Qt::ElideRight, r.width());
+        style()->drawItemText(&p, r, int(QStyle::visualAlignment(layoutDirection(), alignment())), palette(), isEnabled(),
+                              gorunen, foregroundRole());
+    }
+
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+            if (fontMetrics().horizontalAdvance(text()) > contentsRect().width())
+                QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), text(), this);
+            else
+                QToolTip::hideText();
+            return true;
+        }
+        return QLabel::event(e);
+    }
+};
+
+}  // namespace
 
 SayfaAppBar sayfaAppBar(const QString& baslik, QWidget* sayfa)
 {
@@ -33,7 +79,7 @@ SayfaAppBar sayfaAppBar(const QString& baslik, QWidget* sayfa)
     });
     s.duzen->addWidget(geri);
 
-    s.baslik = new QLabel(baslik, s.bar);
+    s.baslik = new AppBarBasligi(baslik, s.bar);
     s.baslik->setObjectName(QStringLiteral("appBarBaslik"));
     s.baslik->setProperty("rol", QStringLiteral("appBarBaslik"));
     s.baslik->setTextFormat(Qt::PlainText);

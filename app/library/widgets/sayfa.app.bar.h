@@ -7,7 +7,8 @@ class QLabel;
 class QWidget;
 
 // The app bar of a page pushed over another: a back arrow that closes the page's route and the
-// title as plain text. Actions go to the right through `duzen`.
+// title as plain text on one line (a long one cut with an ellipsis, whole under the pointer).
+// Actions go to the right through `duzen`.
 struct SayfaAppBar {
     QWidget* bar = nullptr;
     QLabel* baslik = nullptr;

@@ -2,6 +2,7 @@
 
 #include "library/belgeler/excel.aktarim.h"
 #include "library/kit/kayit.modeli.h"
+#include "library/theme/tema.renk.h"
 
 #include <QColor>
 #include <QList>
@@ -25,10 +26,11 @@ public:
 [[nodiscard]] QString durumMetni(const AktarimSatiri& s);
 [[nodiscard]] QColor durumRengi(const AktarimSatiri& s);
 
+// The outcomes' colours: the palette's, and the skipped rows' orange, a shade it lacks.
 namespace AktarimRenk {
-inline const QColor yesil{0x2E, 0x7D, 0x32};
-inline const QColor mavi{0x02, 0x77, 0xBD};
+inline const QColor yesil = Tema::Palet::basari;
+inline const QColor mavi = Tema::Palet::bilgi;
 inline const QColor turuncu{0xF5, 0x7C, 0x00};
-inline const QColor kirmizi{0xC6, 0x28, 0x28};
-inline const QColor gri{0x9E, 0x9E, 0x9E};
+inline const QColor kirmizi = Tema::Palet::tehlike;
+inline const QColor gri = Tema::Palet::soluk;
 }  // namespace AktarimRenk

@@ -5,14 +5,17 @@
 #include "library/belgeler/dosya.diyalogu.h"
 #include "library/belgeler/excel.islemleri.h"
 #include "library/classes/httpislemler.h"
-#include "library/classes/navigator.h"
 #include "library/classes/showdialogs.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
+#include "library/theme/tema.cizim.h"
+#include "library/theme/tema.metin.h"
+#include "library/theme/tema.renk.h"
+#include "library/widgets/form.bolum.h"
 #include "library/widgets/table.widget.h"
+#include "library/widgets/tarih.secici.h"
 #include "pages/aktarim/aktarim.onizleme.h"
 
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
@@ -20,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -69,13 +73,64 @@ QLabel* etiket(const QString& metin, const QString& ad, QWidget* parent, int pik
     l->setObjectName(ad);
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
-    if (piksel || kalin) {
-        QFont f = l->font();
-        if (piksel) f.setPixelSize(piksel);
-        f.setBold(kalin);
-        l->setFont(f);
-    }
+    QFont f = piksel ? Tema::yazi(l->font(), piksel) : l->font();
+    f.setBold(kalin);
+    if (piksel || kalin) l->setFont(f);
     return l;
+}
+
+// The step's number in a dark blue circle.
+class AdimNumarasi : public QWidget {
+public:
+    AdimNumarasi(int no, QWidget* parent) : QWidget(parent), no_(no)
+    {
+        setObjectName(QStringLiteral("adimNo"));
+        setFixedSize(32, 32);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Tema::Palet::birincil);
+        p.drawEllipse(rect());
+        QFont f = font();
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(rect(), Qt::AlignCenter, QString::number(no_));
+    }
+
+private:
+    int no_;
+};
+
+// A summary figure's box, tinted in its meaning's colour.
+class OzetKutusu : public QWidget {
+public:
+    OzetKutusu(const QColor& renk, QWidget* parent) : QWidget(parent), renk_(renk) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Tema::alfa(renk_, 0.10));
+        p.drawRoundedRect(QRectF(rect()), 10, 10);
+    }
+
+private:
+    QColor renk_;
+};
+
+void renkVer(QLabel* l, const QColor& renk)
+{
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, renk);
+    l->setPalette(p);
 }
 
 QPushButton* buton(const QString& metin, const QString& ad, const QString& ikon, QWidget* parent)
@@ -89,16 +144,6 @@ QPushButton* buton(const QString& metin, const QString& ad, const QString& ikon,
     }
     b->setProperty("rol", QStringLiteral("outlined"));
     return b;
-}
-
-QWidget* kart(QWidget* parent)
-{
-    auto* w = new QWidget(parent);
-    w->setProperty("rol", QStringLiteral("kart"));
-    w->setAttribute(Qt::WA_StyledBackground);
-    w->setStyleSheet(QStringLiteral("QWidget[rol=\"kart\"] { background: %1; border: 1px solid %2; border-radius: 12px; }")
-                         .arg(CorporateTheme::card.name(), CorporateTheme::border.name()));
-    return w;
 }
 
 // A row the server added or updated: sending it again would create a second record for a
@@ -157,31 +202,26 @@ QWidget* ExcelAktarim::ilkOdak() const
     return sablonButonu_;
 }
 
-QWidget* ExcelAktarim::_adim(int no, const QString& baslik, QLabel*& metin, QPushButton* sagButon)
+QWidget* ExcelAktarim::_adim(int no, const QString& baslik, QLabel*& metin, QPushButton* sagButon, QVBoxLayout** orta)
 {
-    QWidget* k = kart(this);
-    auto* l = new QHBoxLayout(k);
-    l->setContentsMargins(16, 14, 16, 14);
+    auto* satir = new QWidget;
+    auto* l = new QHBoxLayout(satir);
+    l->setContentsMargins(2, 0, 2, 0);  // 16 at the sides and 14 above and below, with the card's own 14
     l->setSpacing(14);
-    auto* daire = new QLabel(QString::number(no), k);
-    daire->setObjectName(QStringLiteral("adimNo"));
-    daire->setAlignment(Qt::AlignCenter);
-    daire->setFixedSize(32, 32);
-    daire->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; border-radius: 16px; font-weight: bold; border: none; }")
-                             .arg(CorporateTheme::primary.name()));
-    l->addWidget(daire, 0, Qt::AlignTop);
-    auto* orta = new QVBoxLayout;
-    orta->setSpacing(4);
-    orta->addWidget(etiket(baslik, QStringLiteral("adimBasligi"), k, 0, true));
-    metin = etiket(QString(), QStringLiteral("adimMetni"), k);
-    metin->setStyleSheet(QStringLiteral("QLabel { color: %1; border: none; }").arg(CorporateTheme::label.name()));
-    orta->addWidget(metin);
-    l->addLayout(orta, 1);
+    l->addWidget(new AdimNumarasi(no, satir), 0, Qt::AlignTop);
+    auto* o = new QVBoxLayout;
+    o->setSpacing(4);
+    o->addWidget(etiket(baslik, QStringLiteral("adimBasligi"), satir, 0, true));
+    metin = etiket(QString(), QStringLiteral("adimMetni"), satir);
+    Tema::rolVer(metin, QStringLiteral("etiket"));
+    o->addWidget(metin);
+    l->addLayout(o, 1);
     if (sagButon) {
-        sagButon->setParent(k);
+        sagButon->setParent(satir);
         l->addWidget(sagButon, 0, Qt::AlignVCenter);
     }
-    return k;
+    if (orta) *orta = o;
+    return new FormBolum({.icBosluk = 14, .altBosluk = 0}, {satir}, this);
 }
 
 QWidget* ExcelAktarim::_ozet()
@@ -200,22 +240,16 @@ QWidget* ExcelAktarim::_ozet()
                    {"ozetAtlandi", "atlandı", AktarimRenk::turuncu},
                    {"ozetHatali", "hatalı", AktarimRenk::kirmizi}};
     for (int i = 0; i < 4; ++i) {
-        auto* kutu = new QWidget(w);
-        kutu->setAttribute(Qt::WA_StyledBackground);
+        auto* kutu = new OzetKutusu(kutular[i].renk, w);
         kutu->setObjectName(QString::fromLatin1(kutular[i].ad));
-        const QColor& r = kutular[i].renk;
-        kutu->setStyleSheet(QStringLiteral("#%1 { background: rgba(%2,%3,%4,0.10); border-radius: 10px; } QLabel { color: %5; }")
-                                .arg(kutu->objectName())
-                                .arg(r.red())
-                                .arg(r.green())
-                                .arg(r.blue())
-                                .arg(r.name()));
         auto* kl = new QVBoxLayout(kutu);
         kl->setContentsMargins(12, 10, 12, 10);
         ozetSayilari_[i] = etiket(QStringLiteral("0"), QStringLiteral("sayi"), kutu, 26, true);
         ozetSayilari_[i]->setAlignment(Qt::AlignCenter);
+        renkVer(ozetSayilari_[i], kutular[i].renk);
         auto* e = etiket(QString::fromUtf8(kutular[i].etiket), QStringLiteral("etiket"), kutu);
         e->setAlignment(Qt::AlignCenter);
+        renkVer(e, kutular[i].renk);
         kl->addWidget(ozetSayilari_[i]);
         kl->addWidget(e);
         l->addWidget(kutu, 1);
@@ -263,7 +297,8 @@ void ExcelAktarim::ekraniKur()
 
     // Step 3: options and the transfer.
     QLabel* adim3Metni = nullptr;
-    adim3_ = _adim(3, QStringLiteral("Seçenekler ve aktarım"), adim3Metni, nullptr);
+    QVBoxLayout* adim3Ortasi = nullptr;
+    adim3_ = _adim(3, QStringLiteral("Seçenekler ve aktarım"), adim3Metni, nullptr, &adim3Ortasi);
     adim3_->setObjectName(QStringLiteral("adim3"));
     adim3Metni->hide();
     auto* secenekler = new QVBoxLayout;
@@ -274,7 +309,7 @@ void ExcelAktarim::ekraniKur()
     connect(guncelleKutusu_, &QCheckBox::toggled, this, [this](bool acik) { guncelle_ = acik; });
     secenekler->addWidget(guncelleKutusu_);
     auto* altMetin = etiket(QStringLiteral("Kapalıysa sistemde zaten olan kodlar atlanır."), QStringLiteral("guncelleAciklama"), adim3_);
-    altMetin->setStyleSheet(QStringLiteral("QLabel { color: %1; border: none; }").arg(CorporateTheme::label.name()));
+    Tema::rolVer(altMetin, QStringLiteral("etiket"));
     secenekler->addWidget(altMetin);
     auto* butonlar = new QHBoxLayout;
     butonlar->setSpacing(10);
@@ -297,7 +332,7 @@ void ExcelAktarim::ekraniKur()
     ilerleme_->setTextVisible(false);
     ilerleme_->setFixedHeight(6);
     secenekler->addWidget(ilerleme_);
-    static_cast<QBoxLayout*>(adim3Metni->parentWidget()->layout()->itemAt(1)->layout())->addLayout(secenekler);
+    adim3Ortasi->addLayout(secenekler);
     l->addWidget(adim3_);
 
     ozet_ = _ozet();
@@ -451,51 +486,15 @@ Kit::Gorev ExcelAktarim::_oku(QString ad, QByteArray icerik)
 
 Kit::Gorev ExcelAktarim::_tarihSec()
 {
-    auto* nav = Navigator::current();
-    if (!nav || aktariliyor_) co_return;
-    auto* k = new QWidget;
-    k->setObjectName(QStringLiteral("tarihSecici"));
-    auto* l = new QVBoxLayout(k);
-    l->setContentsMargins(20, 20, 20, 16);
-    l->setSpacing(12);
-    l->addWidget(etiket(stokMu_ ? QStringLiteral("Açılış stoğu tarihi") : QStringLiteral("Devir bakiyesi tarihi"),
-                        QStringLiteral("yardim"), k, 0, true));
-    auto* takvim = new QCalendarWidget(k);
-    takvim->setObjectName(QStringLiteral("takvim"));
-    takvim->setMinimumDate(QDate(2000, 1, 1));
-    takvim->setMaximumDate(QDate::currentDate().addDays(365));
-    takvim->setSelectedDate(tarih_);
-    takvim->setGridVisible(false);
-    l->addWidget(takvim);
-    auto* bl = new QHBoxLayout;
-    bl->addStretch(1);
-    auto* iptal = new QPushButton(QStringLiteral("İptal"), k);
-    iptal->setObjectName(QStringLiteral("iptal"));
-    iptal->setProperty("rol", QStringLiteral("text"));
-    auto* sec = new QPushButton(QStringLiteral("Seç"), k);
-    sec->setObjectName(QStringLiteral("sec"));
-    sec->setDefault(true);
-    bl->addWidget(iptal);
-    bl->addWidget(sec);
-    l->addLayout(bl);
-
-    Navigator::DialogOptions opts;
-    opts.minWidth = 360;
-    QWidget* route = nav->pushDialogRoute(k, opts);
-    QPointer<Navigator> navp(nav);
-    connect(iptal, &QPushButton::clicked, k, [navp, k] {
-        if (navp) navp->closeRoute(k);
-    });
-    connect(sec, &QPushButton::clicked, k, [navp, k, takvim] {
-        if (navp) navp->closeRoute(k, takvim->selectedDate());
-    });
-    connect(takvim, &QCalendarWidget::activated, k, [navp, k](QDate d) {
-        if (navp) navp->closeRoute(k, d);
-    });
-    takvim->setFocus();
-    const QVariant v = co_await nav->result(route);
-    if (v.typeId() == QMetaType::QDate && v.toDate().isValid()) {
-        tarih_ = v.toDate();
+    if (aktariliyor_) co_return;
+    TarihSeciciAyarlari a;
+    a.baslangic = tarih_;
+    a.ilk = QDate(2000, 1, 1);
+    a.son = QDate::currentDate().addDays(365);
+    a.yardim = stokMu_ ? QStringLiteral("Açılış stoğu tarihi") : QStringLiteral("Devir bakiyesi tarihi");
+    const std::optional<QDate> d = co_await tarihSec(a);
+    if (d && d->isValid()) {
+        tarih_ = *d;
         yenile();
     }
 }

@@ -20,6 +20,7 @@ class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QVBoxLayout;
 class DaireselGosterge;
 class TableWidget;
 
@@ -69,7 +70,9 @@ protected:
 
 private:
     void ekraniKur();
-    QWidget* _adim(int no, const QString& baslik, QLabel*& metin, QPushButton* buton);
+    // A step card: its number, title, text (into `metin`) and button; `orta` gets the column of
+    // the title and the text, for more rows under them.
+    QWidget* _adim(int no, const QString& baslik, QLabel*& metin, QPushButton* buton, QVBoxLayout** orta = nullptr);
     QWidget* _ozet();
     void yenile();
     void kolonlariSigdir();

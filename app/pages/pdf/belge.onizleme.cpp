@@ -5,6 +5,8 @@
 #include "library/belgeler/yazdirma.islemleri.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
+#include "library/theme/tema.cizim.h"
+#include "library/theme/tema.renk.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -18,17 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString cipStili()
-{
-    const QString p = CorporateTheme::primary.name();
-    return QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 16px; padding: 4px 14px; background: %2; color: %3; }"
-                          "QPushButton:checked { background: %3; color: %2; }"
-                          "QPushButton:disabled { border-color: %4; color: %4; }"
-                          "QPushButton:checked:disabled { background: %4; color: %2; }"
-                          "QPushButton:focus { border-width: 2px; }")
-        .arg(CorporateTheme::border.name(), CorporateTheme::card.name(), p, CorporateTheme::grey.name());
-}
 
 // A builder that ends in an error instead of nothing counts as a failed build: the design shown
 // stays and the chips come back.
@@ -71,15 +62,17 @@ BelgeOnizleme::BelgeOnizleme(const QString& baslik, QString dosyaAdi, BelgeTasar
         YazdirmaIslemleri::pdfPaylas(onbellek_.value(secili_), dosyaAdi_);
     });
 
+    // The white strip of the design chips, a line under it.
     auto* serit = new QWidget(govde);
     serit->setObjectName(QStringLiteral("tasarimSeridi"));
     serit->setFixedHeight(52);
-    serit->setAttribute(Qt::WA_StyledBackground);
-    serit->setStyleSheet(QStringLiteral("#tasarimSeridi { background: %1; border-bottom: 1px solid %2; }")
-                             .arg(CorporateTheme::card.name(), CorporateTheme::border.name()));
+    serit->setAutoFillBackground(true);
+    QPalette beyaz = serit->palette();
+    beyaz.setColor(QPalette::Window, Tema::Palet::kart);
+    serit->setPalette(beyaz);
     auto* sd = new QHBoxLayout(serit);
-    sd->setContentsMargins(16, 0, 16, 0);
-    sd->setSpacing(8);
+    sd->setContentsMargins(Tema::Aralik::l, 0, Tema::Aralik::l, 0);
+    sd->setSpacing(Tema::Aralik::s);
     auto* palet = new QLabel(serit);
     palet->setPixmap(Ikon::pixmap(QStringLiteral("palette"), CorporateTheme::primary, 22, devicePixelRatioF()));
     sd->addWidget(palet);
@@ -94,18 +87,19 @@ BelgeOnizleme::BelgeOnizleme(const QString& baslik, QString dosyaAdi, BelgeTasar
     kaydirma->setWidgetResizable(true);
     kaydirma->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    kaydirma->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    // On the strip's white: neither the scroll area nor its row paints a background.
+    kaydirma->viewport()->setAutoFillBackground(false);
     auto* satir = new QWidget(kaydirma);
     auto* cd = new QHBoxLayout(satir);
     cd->setContentsMargins(0, 0, 0, 0);
-    cd->setSpacing(8);
-    const QString stil = cipStili();
+    cd->setSpacing(Tema::Aralik::s);
     for (const auto& [no, ad] : tasarimlar_) {
         auto* cip = new QPushButton(ad, satir);
         cip->setObjectName(QStringLiteral("tasarim%1").arg(no));
         cip->setCheckable(true);
+        cip->setAutoDefault(false);
         cip->setCursor(Qt::PointingHandCursor);
-        cip->setStyleSheet(stil);
+        Tema::rolVer(cip, QStringLiteral("cip"));
         const int n = no;
         // A click never unticks the chip itself: the selection follows secili_ only.
         connect(cip, &QPushButton::clicked, this, [this, n] {
@@ -121,8 +115,12 @@ BelgeOnizleme::BelgeOnizleme(const QString& baslik, QString dosyaAdi, BelgeTasar
     cd->addWidget(gosterge_);
     cd->addStretch(1);
     kaydirma->setWidget(satir);
+    satir->setAutoFillBackground(false);  // setWidget turned it on
     sd->addWidget(kaydirma, 1);
     kok->addWidget(serit);
+    auto* cizgi = new QFrame(govde);
+    Tema::rolVer(cizgi, QStringLiteral("ayirici"));
+    kok->addWidget(cizgi);
 
     belge_ = new QPdfDocument(this);
     tampon_ = new QBuffer(this);
@@ -202,15 +200,8 @@ QCoro::Task<void> BelgeOnizleme::ac(QString anahtar, QString baslik, QString dos
     if (!pdf) co_return;
     auto* sayfa = new BelgeOnizleme(baslik, std::move(dosyaAdi), std::move(tasarimlar), std::move(anahtar), std::move(olustur),
                                     tasarim, std::move(*pdf));
-    // The app bar with its back arrow and the title on one line; the actions go into it.
-    sayfa->appBarKur();
-    if (auto* b = sayfa->findChild<QLabel*>(QStringLiteral("appBarBaslik"))) {
-        b->setMinimumWidth(40);
-        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        b->setToolTip(baslik);
-    }
-    Kit::DialogBoyutu boyut;
-    boyut.height = 16;
-    boyut.width = 6;
+    // A sixteenth of the height above and below, a sixth of the width at each side; the app bar
+    // with its back arrow, the title on one line and the actions.
+    const Kit::DialogBoyutu boyut{.height = 16, .width = 6, .appBar = true};
     co_await Kit::dialogAcDegeri(sayfa, boyut);
 }
