@@ -54,6 +54,9 @@ struct DialogBoyutu {
     double height = 6.0;
     double width = 3.0;
     int genislik = 0;  // above 0: a centred dialog of this width at its content's height instead
+    // The shared app bar with its back arrow instead of the dialog header, on the page's own
+    // background: a dialog page that may fill a narrow window leaves no outside to tap.
+    bool appBar = false;
 };
 }  // namespace Kit
 
@@ -292,6 +295,10 @@ QCoro::Task<std::optional<T>> dialogAc(SayfaTabani* sayfa, DialogBoyutu boyut = 
     const QVariant v = co_await dialogAcDegeri(sayfa, boyut);
     co_return sonucu<T>(v);
 }
+
+// Makes `sayfa` the only route: every route of the navigator gives way to it (signed in, the
+// shell; signed out, a fresh login), so nothing of before stays below it.
+void tekBasinaAc(QWidget* sayfa);
 
 }  // namespace Kit
 
