@@ -1,6 +1,6 @@
-// Route pieces of the kit: the dialog opener with a size and a reload choice, the body host's
-// title row, the empty state's action, the bottom slot, and the page descriptors every menu
-// reads.
+// Route pieces of the kit: the dialog opener with a size and a reload choice, a dialog page
+// with the app bar, the opener that leaves one route, the body host's title row, the empty
+// state's action, the bottom slot, and the page descriptors every menu reads.
 #include "kit_ortam.h"
 
 #include "library/classes/sayfa.kayitlari.h"
@@ -61,6 +61,64 @@ TEST_F(RotaParcalariTest, DialogAcicisiBoyutVeYenileme)
         ana->kapat();
         donder();
     }
+}
+
+// A dialog page may wear the app bar instead of the dialog header: its back arrow closes it
+// with nothing, and it keeps the background a pushed page has.
+TEST_F(RotaParcalariTest, DialogSayfasiAppBarIleGeriOkuylaKapanir)
+{
+    auto* alttaki = new SayfaTabani(k("Alttaki"));
+    nav->pushRoute(alttaki);
+    auto ac = [](SayfaTabani* s, bool appBar, std::shared_ptr<std::optional<QVariant>> sonuc) -> QCoro::Task<void> {
+        Kit::DialogBoyutu boyut;
+        boyut.appBar = appBar;
+        *sonuc = co_await Kit::dialogAcDegeri(s, boyut);
+    };
+    for (const bool appBar : {false, true}) {
+        SCOPED_TRACE(appBar ? "app bar" : "dialog header");
+        auto* s = new SayfaTabani(k("Ayarlar"));
+        auto sonuc = std::make_shared<std::optional<QVariant>>();
+        ac(s, appBar, sonuc);
+        ASSERT_EQ(icerik(nav->top()), s);
+        EXPECT_TRUE(Navigator::isDialogRoute(nav->top()));
+        EXPECT_EQ(s->findChild<QWidget*>(k("appBar")) != nullptr, appBar);
+        EXPECT_EQ(s->findChild<QWidget*>(k("dialogBasligi")) != nullptr, !appBar);
+        EXPECT_EQ(s->autoFillBackground(), appBar) << "the page's background, else the dialog's surface";
+        if (appBar) tikla(s->findChild<QToolButton*>(k("geri")));
+        else s->kapat();
+        ASSERT_TRUE(bekleyin([&] { return sonuc->has_value(); }));
+        EXPECT_FALSE(sonuc->value().isValid());
+        EXPECT_EQ(icerik(nav->top()), alttaki);
+    }
+}
+
+// Signing in or out leaves one route: the new page; the pages and dialogs of before go, and
+// whoever waited for one of them gets nothing.
+TEST_F(RotaParcalariTest, TekBasinaAcOncekiRotalariKaldirir)
+{
+    const int once = nav->depth();
+    QPointer<SayfaTabani> bir = new SayfaTabani(k("Bir"));
+    nav->pushRoute(bir);
+    QPointer<SayfaTabani> iki = new SayfaTabani(k("İki"));
+    nav->pushRoute(iki);
+    QPointer<SayfaTabani> dialog = new SayfaTabani(k("Dialog"));
+    auto sonuc = std::make_shared<std::optional<QVariant>>();
+    auto ac = [](SayfaTabani* s, std::shared_ptr<std::optional<QVariant>> out) -> QCoro::Task<void> {
+        const Kit::DialogBoyutu boyut;
+        *out = co_await Kit::dialogAcDegeri(s, boyut);
+    };
+    ac(dialog, sonuc);
+    ASSERT_EQ(nav->depth(), once + 3);
+
+    auto* yeni = new SayfaTabani(k("Yeni"));
+    Kit::tekBasinaAc(yeni);
+    EXPECT_EQ(nav->depth(), 1);
+    EXPECT_EQ(icerik(nav->top()), yeni);
+    ASSERT_TRUE(bekleyin([&] { return sonuc->has_value(); }));
+    EXPECT_FALSE(sonuc->value().isValid());
+    donder();  // the routes go with deleteLater
+    EXPECT_TRUE(!bir && !iki && !dialog) << "nothing of before stays";
+    ASSERT_TRUE(bekleyin([&] { return yeni->isVisible(); }));
 }
 
 // The body host draws the page's title row: icon, title, subtitle and the page's actions; a new

@@ -1,5 +1,6 @@
 // The login screen used as a user uses it: company codes, remember-me and the automatic sign-in
-// across a restart, refused credentials, Enter while a sign-in runs, the layout by width.
+// across a restart, refused credentials, Enter while a sign-in runs, an answer after the screen
+// went away, the layout by width.
 #include "giris_ortam.h"
 
 #include "library/classes/localstorage.h"
@@ -186,6 +187,29 @@ TEST_F(GirisTest, CalisanGiristeEnterVeTiklamaIkinciIstekBaslatmaz)
     }
     ASSERT_TRUE(bekleyin([&] { return anasayfadaMi(); }));
     EXPECT_EQ(server.count(kGiris), 1);
+}
+
+// An answer that comes after the login screen went away (the session's end put another route in
+// its place) opens nothing and touches nothing of the old screen.
+TEST_F(GirisTest, GidenEkranaGelenGirisCevabiBirSeyAcmaz)
+{
+    auto yavas = FakeApiServer::ok(girisCevabi("ERISIM-1", "YENILEME-1"));
+    yavas.delayMs = 300;
+    server.setReply(kGiris, yavas);
+    girisAc();
+    yaz("kullaniciAdi", QStringLiteral("depo"));
+    yaz("kullaniciSifre", QStringLiteral("depo123"));
+    tikla(bul("girisYap"));
+    ASSERT_TRUE(giris()->yukleniyor());
+    QPointer<GirisSayfasi> eski = giris();
+    auto* yerine = new QWidget;
+    nav->pushAndRemoveAll(yerine);
+    QTest::qWait(20);
+    ASSERT_FALSE(eski);
+    ASSERT_TRUE(bekleyin([&] { return Oturum::token().has_value(); })) << "the sign-in itself goes through";
+    QTest::qWait(200);
+    EXPECT_EQ(nav->depth(), 1);
+    EXPECT_EQ(icerik(nav->top()), yerine);
 }
 
 TEST_F(GirisTest, TabSirasiVeGenisligeGoreBilgiPaneli)

@@ -510,8 +510,8 @@ QCoro::Task<QVariant> Kit::sayfaAcDegeri(SayfaTabani* sayfa)
 
 QCoro::Task<QVariant> Kit::dialogAcDegeri(SayfaTabani* sayfa, DialogBoyutu boyut)
 {
-    // On the dialog's white surface.
-    sayfa->setAutoFillBackground(false);
+    // On the dialog's white surface, unless the page wears the app bar as a page does.
+    if (!boyut.appBar) sayfa->setAutoFillBackground(false);
     sayfa->dialogIcinHazirla();
     if (boyut.appBar) sayfa->appBarKur();
     else if (!sayfa->baslik().isEmpty()) sayfa->dialogBasligiKur();
@@ -530,4 +530,14 @@ QCoro::Task<QVariant> Kit::dialogAcDegeri(SayfaTabani* sayfa, DialogBoyutu boyut
         co_return co_await nav->result(route);
     }
     co_return co_await ShowDialogs::instance().showDialogPage(sayfa, boyut.full, boyut.height, boyut.width);
+}
+
+void Kit::tekBasinaAc(QWidget* sayfa)
+{
+    auto* nav = Navigator::current();
+    if (!nav) {
+        delete sayfa;
+        return;
+    }
+    nav->pushAndRemoveAll(sayfa);
 }

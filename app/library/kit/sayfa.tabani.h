@@ -55,8 +55,9 @@ struct DialogBoyutu {
     double height = 6.0;
     double width = 3.0;
     int genislik = 0;  // above 0: a centred dialog of this width at its content's height instead
-    // The shared app bar (back arrow, title, the page's actions) instead of the dialog header:
-    // a page as big as a screen shown over the one that opened it (a document preview).
+    // The shared app bar (back arrow, title, the page's actions) instead of the dialog header, on
+    // the page's own background: a page as big as a screen shown over the one that opened it (a
+    // document preview, the server settings over the login).
     bool appBar = false;
 };
 }  // namespace Kit
@@ -296,6 +297,10 @@ QCoro::Task<std::optional<T>> dialogAc(SayfaTabani* sayfa, DialogBoyutu boyut = 
     const QVariant v = co_await dialogAcDegeri(sayfa, boyut);
     co_return sonucu<T>(v);
 }
+
+// Makes `sayfa` the only route: every route of the navigator gives way to it (signed in, the
+// shell; signed out, a fresh login), so nothing of before stays below it.
+void tekBasinaAc(QWidget* sayfa);
 
 }  // namespace Kit
 

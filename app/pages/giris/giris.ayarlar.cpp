@@ -1,7 +1,6 @@
 #include "pages/giris/giris.ayarlar.h"
 
 #include "library/classes/localstorage.h"
-#include "library/classes/navigator.h"
 #include "library/classes/showdialogs.h"
 #include "library/classes/snackbar.h"
 #include "library/theme/corporate.theme.h"
@@ -91,10 +90,6 @@ QFrame* ayirici(QWidget* parent)
 GirisAyarlar::GirisAyarlar(QWidget* parent) : SayfaTabani(QStringLiteral("Ayarlar"), parent)
 {
     setObjectName(QStringLiteral("girisAyarlar"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, CorporateTheme::background);
-    setPalette(pal);
 
     // The page works on what it decoded from the stored text; nothing is written before a save.
     ayarlar_ = LocalStorage::instance().getMap(QString::fromLatin1(Anahtar::ayarlar)).value_or(JsonNesne());
@@ -109,7 +104,7 @@ GirisAyarlar::GirisAyarlar(QWidget* parent) : SayfaTabani(QStringLiteral("Ayarla
     alan_->setObjectName(QStringLiteral("adresAlani"));
     alan_->setAutoFillBackground(true);
     QPalette beyaz = alan_->palette();
-    beyaz.setColor(QPalette::Window, Qt::white);
+    beyaz.setColor(QPalette::Window, Tema::Palet::kart);
     alan_->setPalette(beyaz);
     auto* al = new QVBoxLayout(alan_);
     al->setContentsMargins(0, 0, 0, 0);
@@ -238,11 +233,11 @@ void GirisAyarlar::menuAc(const QPoint& pos)
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("adresMenusu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QPointer<GirisAyarlar> self(this);
+    // The page is the actions' context: an action of a menu outliving it calls nothing.
     menu->addAction(Ikon::icon(QStringLiteral("check_circle"), Tema::Renk::basari, 18), QStringLiteral("Etkin yap"), this,
-                    [self, row] { if (self) self->etkinYap(row); });
+                    [this, row] { etkinYap(row); });
     menu->addAction(Ikon::icon(QStringLiteral("delete_outline"), Tema::Renk::silme, 18), QStringLiteral("Sil"), this,
-                    [self, row] { if (self) self->sil(row); });
+                    [this, row] { sil(row); });
     menu->popup(liste_v_->viewport()->mapToGlobal(pos));
 }
 
@@ -272,10 +267,6 @@ void GirisAyarlar::resizeEvent(QResizeEvent* event)
 ServisAdresiEklePage::ServisAdresiEklePage(QWidget* parent) : SayfaTabani(QString(), parent)
 {
     setObjectName(QStringLiteral("servisAdresiEklePage"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, CorporateTheme::background);
-    setPalette(pal);
     giris_ = {{QString::fromLatin1(kAd), QString()},
               {QString::fromLatin1(kAdres), QStringLiteral("http://")},
               {QString::fromLatin1(kAktif), false}};

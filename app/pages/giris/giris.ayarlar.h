@@ -4,7 +4,6 @@
 #include "library/kit/gorev.h"
 #include "library/kit/sayfa.tabani.h"
 
-#include <QPointer>
 #include <QWidget>
 #include <QCoro/QCoroTask>
 

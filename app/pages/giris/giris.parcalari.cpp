@@ -4,6 +4,7 @@
 
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
+#include "library/theme/tema.metin.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,9 +70,7 @@ void GirisButonu::paintEvent(QPaintEvent*)
         p.drawArc(r.adjusted(1.5, 1.5, -1.5, -1.5), int(-faz_ * 360 * 16), 270 * 16);
         return;
     }
-    QFont f = font();
-    f.setPixelSize(15);
-    f.setWeight(QFont::DemiBold);
+    QFont f = Tema::yazi(font(), 15, QFont::DemiBold);
     f.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
     p.setFont(f);
     const QFontMetrics fm(f);
@@ -116,26 +115,18 @@ QPixmap uygulamaIkonu(int cap, qreal dpr)
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawEllipse(QRectF(0, 0, cap, cap));
-    QFont f;
-    f.setPixelSize(int(cap * 0.42));
-    f.setWeight(QFont::Bold);
-    p.setFont(f);
+    p.setFont(Tema::yazi(QFont(), int(cap * 0.42), QFont::Bold));
     p.setPen(Qt::white);
     p.drawText(QRectF(0, 0, cap, cap), Qt::AlignCenter, QStringLiteral("VD"));
     return pm;
 }
 
-namespace {
-
-QLabel* etiket(const QString& metin, int px, int agirlik, const QColor& renk, QWidget* parent)
+QLabel* girisEtiketi(const QString& metin, int piksel, int agirlik, const QColor& renk, QWidget* parent)
 {
     auto* l = new SabitEtiket(metin, parent);
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
-    QFont f = l->font();
-    f.setPixelSize(px);
-    f.setWeight(QFont::Weight(agirlik));
-    l->setFont(f);
+    l->setFont(Tema::yazi(l->font(), piksel, agirlik));
     // The text colour through the palette: a style sheet of its own would give every label its
     // own parsed sheet and rule matching at start-up, for the same pixels.
     QPalette renkler = l->palette();
@@ -143,6 +134,8 @@ QLabel* etiket(const QString& metin, int px, int agirlik, const QColor& renk, QW
     l->setPalette(renkler);
     return l;
 }
+
+namespace {
 
 // A rounded translucent tile holding one icon.
 class IkonKutusu : public QWidget {
@@ -211,14 +204,14 @@ GirisBilgiPaneli::GirisBilgiPaneli(QWidget* parent) : QWidget(parent)
     ikon->setPixmap(uygulamaIkonu(36, devicePixelRatioF()));
     ikon->setFixedSize(36, 36);
     ml->addWidget(ikon);
-    ml->addWidget(etiket(QStringLiteral("Velor Dervo"), 18, 700, CorporateTheme::primary, markaIc));
+    ml->addWidget(girisEtiketi(QStringLiteral("Velor Dervo"), 18, 700, CorporateTheme::primary, markaIc));
     auto* marka = new Rozet(markaIc, Qt::white, Qt::transparent, this);
     marka->setObjectName(QStringLiteral("marka"));
     l->addWidget(marka, 0, Qt::AlignLeft);
     l->addSpacing(28);
 
     // 2. The tag.
-    auto* etiketMetni = etiket(QStringLiteral("DERVO ERP · TEKLİF"), 12, 600, Qt::white, this);
+    auto* etiketMetni = girisEtiketi(QStringLiteral("DERVO ERP · TEKLİF"), 12, 600, Qt::white, this);
     etiketMetni->setWordWrap(false);
     QFont ef = etiketMetni->font();
     ef.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
@@ -229,13 +222,13 @@ GirisBilgiPaneli::GirisBilgiPaneli(QWidget* parent) : QWidget(parent)
     l->addSpacing(20);
 
     // 3. The headline and 4. the description.
-    auto* baslik = etiket(QStringLiteral("İşletmenizin tamamı\ntek platformda"), 40, 800, Qt::white, this);
+    auto* baslik = girisEtiketi(QStringLiteral("İşletmenizin tamamı\ntek platformda"), 40, 800, Qt::white, this);
     baslik->setObjectName(QStringLiteral("manset"));
     l->addWidget(baslik);
     l->addSpacing(16);
-    auto* aciklama = etiket(QStringLiteral("Tekliften faturaya, cariden kasa ve stoğa kadar tüm süreçleriniz çevrim içi ve "
-                                           "birbirine bağlı; TL ve Dolar ile çalışın."),
-                            16, 400, Tema::Kabuk::koyuUstuMetin, this);
+    auto* aciklama = girisEtiketi(QStringLiteral("Tekliften faturaya, cariden kasa ve stoğa kadar tüm süreçleriniz çevrim içi ve "
+                                                 "birbirine bağlı; TL ve Dolar ile çalışın."),
+                                  16, 400, Tema::Kabuk::koyuUstuMetin, this);
     aciklama->setMaximumWidth(560);
     l->addWidget(aciklama);
     l->addSpacing(32);
@@ -261,8 +254,8 @@ GirisBilgiPaneli::GirisBilgiPaneli(QWidget* parent) : QWidget(parent)
         sl->addWidget(new IkonKutusu(QString::fromLatin1(o.ikon), satir), 0, Qt::AlignTop);
         auto* metinler = new QVBoxLayout;
         metinler->setSpacing(2);
-        metinler->addWidget(etiket(QString::fromUtf8(o.baslik), 16, 700, Qt::white, satir));
-        metinler->addWidget(etiket(QString::fromUtf8(o.aciklama), 14, 400, Tema::Kabuk::koyuUstuAciklama, satir));
+        metinler->addWidget(girisEtiketi(QString::fromUtf8(o.baslik), 16, 700, Qt::white, satir));
+        metinler->addWidget(girisEtiketi(QString::fromUtf8(o.aciklama), 14, 400, Tema::Kabuk::koyuUstuAciklama, satir));
         sl->addLayout(metinler, 1);
         l->addWidget(satir);
         l->addSpacing(18);

@@ -43,6 +43,10 @@ private:
     mutable QHash<int, int> yukseklik_;
 };
 
+// A wrapped plain-text SabitEtiket in the login's own type scale (the start-up measures each
+// size and weight it loads), coloured through the palette.
+QLabel* girisEtiketi(const QString& metin, int piksel, int agirlik, const QColor& renk, QWidget* parent);
+
 // The information panel beside the login card on wide windows. Shows, reacts to nothing.
 class GirisBilgiPaneli : public QWidget {
     Q_OBJECT

@@ -5,13 +5,14 @@
 #include "library/classes/const.h"
 #include "library/classes/httpislemler.h"
 #include "library/classes/localstorage.h"
-#include "library/classes/navigator.h"
 #include "library/classes/oturum.h"
 #include "library/classes/showdialogs.h"
 #include "library/classes/sunucu.adresi.h"
+#include "library/kit/sayfa.tabani.h"
 #include "library/servisler/noauth/servis.noauth.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
+#include "library/theme/tema.metin.h"
 #include "library/widgets/textbox.widget.h"
 #include "pages/giris/giris.ayarlar.h"
 #include "pages/giris/giris.parcalari.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -33,26 +33,9 @@ namespace {
 
 QString k(const char* anahtar) { return QString::fromLatin1(anahtar); }
 
-QLabel* metin(const QString& s, int px, int agirlik, const QColor& renk, QWidget* parent)
-{
-    auto* l = new SabitEtiket(s, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    QFont f = l->font();
-    f.setPixelSize(px);
-    f.setWeight(QFont::Weight(agirlik));
-    l->setFont(f);
-    // The text colour through the palette: a style sheet of its own would give every label its
-    // own parsed sheet and rule matching at start-up, for the same pixels.
-    QPalette renkler = l->palette();
-    renkler.setColor(QPalette::WindowText, renk);
-    l->setPalette(renkler);
-    return l;
-}
-
 QLabel* baslikEtiketi(const QString& s, QWidget* parent)
 {
-    auto* l = metin(s, 12, 600, CorporateTheme::label, parent);
+    auto* l = girisEtiketi(s, 12, 600, CorporateTheme::label, parent);
     QFont f = l->font();
     f.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
     l->setFont(f);
@@ -82,6 +65,22 @@ protected:
     }
 };
 
+// The grey note at the card's foot, painted as the card is.
+class GirisNotu : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Tema::Palet::zemin);
+        p.drawRoundedRect(QRectF(rect()), 8, 8);
+    }
+};
+
 // The scrolled content: the dark-blue diagonal gradient behind everything.
 class GirisZemini : public QWidget {
 public:
@@ -98,6 +97,19 @@ protected:
         p.fillRect(rect(), g);
     }
 };
+
+// The sign-in request; what it tells of the credential store is said even when the page has
+// gone meanwhile.
+QCoro::Task<bool> oturumAc(NoAuthServis::GirisFormu form)
+{
+    NoAuthServis servis;
+    const bool ok = co_await servis.girisYap(form);
+    if (ok && Oturum::hatirlanamadiIlkKez())
+        ShowDialogs::instance().showSnackBar(ShowDialogs::turuncu,
+                                             QStringLiteral("Bu bilgisayarda parola deposu kullanılamadı; \"Beni Hatırla\" "
+                                                            "saklanamadı. Bir sonraki açılışta yeniden giriş yapmanız gerekecek."));
+    co_return ok;
+}
 
 }  // namespace
 
@@ -124,7 +136,6 @@ GirisSayfasi::GirisSayfasi(QWidget* parent) : QWidget(parent)
     kaydirma_->setObjectName(QStringLiteral("girisKaydirma"));
     kaydirma_->setFrameShape(QFrame::NoFrame);
     kaydirma_->setWidgetResizable(true);
-    kaydirma_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     kaydirma_->viewport()->setAutoFillBackground(false);
     l->addWidget(kaydirma_);
 
@@ -156,11 +167,11 @@ GirisSayfasi::GirisSayfasi(QWidget* parent) : QWidget(parent)
     kl->setContentsMargins(6 + 32, 4 + 32, 6 + 32, 8 + 28);
     kl->setSpacing(0);
 
-    auto* baslik = metin(QStringLiteral("Giriş Yap"), 28, 700, CorporateTheme::tableText, kart_);
+    auto* baslik = girisEtiketi(QStringLiteral("Giriş Yap"), 28, 700, CorporateTheme::tableText, kart_);
     baslik->setObjectName(QStringLiteral("girisBaslik"));
     kl->addWidget(baslik);
     kl->addSpacing(4);
-    kl->addWidget(metin(QStringLiteral("Hesabınıza giriş yapın"), 15, 400, CorporateTheme::label, kart_));
+    kl->addWidget(girisEtiketi(QStringLiteral("Hesabınıza giriş yapın"), 15, 400, CorporateTheme::label, kart_));
     kl->addSpacing(28);
 
     const QColor ikonRenk = CorporateTheme::label;
@@ -182,8 +193,8 @@ GirisSayfasi::GirisSayfasi(QWidget* parent) : QWidget(parent)
     kl->addWidget(firmaKutusu_);
     kl->addSpacing(6);
     const QString ornek = QStringLiteral("abcltd.") + SunucuAyarlari::alanAdi();
-    auto* ipucu = metin(QStringLiteral("Giriş adresinizin ilk kısmı: ") + ornek + QStringLiteral("  ·  Deneme için: demo"), 12, 400,
-                        CorporateTheme::grey, kart_);
+    auto* ipucu = girisEtiketi(QStringLiteral("Giriş adresinizin ilk kısmı: ") + ornek + QStringLiteral("  ·  Deneme için: demo"), 12,
+                               400, CorporateTheme::grey, kart_);
     ipucu->setObjectName(QStringLiteral("firmaKoduIpucu"));
     kl->addWidget(ipucu);
     kl->addSpacing(18);
@@ -216,9 +227,7 @@ GirisSayfasi::GirisSayfasi(QWidget* parent) : QWidget(parent)
     hatirla_->setObjectName(QStringLiteral("beniHatirla"));
     hatirla_->setChecked(formVerisi_.beniHatirla);
     hatirla_->setCursor(Qt::PointingHandCursor);
-    QFont hf = hatirla_->font();
-    hf.setPixelSize(14);
-    hatirla_->setFont(hf);
+    hatirla_->setFont(Tema::font(Tema::MetinRolu::Govde, hatirla_->font()));
     connect(hatirla_, &QCheckBox::toggled, this, [this](bool v) { formVerisi_.beniHatirla = v; });
     kl->addWidget(hatirla_, 0, Qt::AlignLeft);
     kl->addSpacing(20);
@@ -235,28 +244,23 @@ GirisSayfasi::GirisSayfasi(QWidget* parent) : QWidget(parent)
     ayarlarButonu_->setProperty("rol", QStringLiteral("text"));
     ayarlarButonu_->setCursor(Qt::PointingHandCursor);
     ayarlarButonu_->setIconSize(QSize(20, 20));
-    QFont af = ayarlarButonu_->font();
-    af.setPixelSize(14);
-    af.setWeight(QFont::Medium);
-    ayarlarButonu_->setFont(af);
+    ayarlarButonu_->setFont(Tema::yazi(ayarlarButonu_->font(), 14, QFont::Medium));
     connect(ayarlarButonu_, &QPushButton::clicked, this, &GirisSayfasi::ayarlar);
     kl->addWidget(ayarlarButonu_, 0, Qt::AlignHCenter);
     kl->addSpacing(14);
 
-    auto* not_ = new QWidget(kart_);
+    auto* not_ = new GirisNotu(kart_);
     auto* nl = new QHBoxLayout(not_);
     nl->setContentsMargins(12, 10, 12, 10);
     nl->setSpacing(10);
     not_->setObjectName(QStringLiteral("girisNotu"));
-    not_->setAttribute(Qt::WA_StyledBackground);
-    not_->setStyleSheet(QStringLiteral("#girisNotu { background: %1; border-radius: 8px; }").arg(Tema::Palet::zemin.name()));
     auto* bilgi = new QLabel(not_);
     bilgi->setPixmap(Ikon::pixmap(QStringLiteral("info_outline"), CorporateTheme::label, 18, devicePixelRatioF()));
     bilgi->setFixedSize(18, 18);
     nl->addWidget(bilgi, 0, Qt::AlignTop);
-    nl->addWidget(metin(QStringLiteral("Giriş bilgilerinizi firma yöneticiniz verir. Sorun yaşarsanız ") + SunucuAyarlari::alanAdi()
-                            + QStringLiteral(" üzerinden bize ulaşın."),
-                        12, 400, CorporateTheme::label, not_),
+    nl->addWidget(girisEtiketi(QStringLiteral("Giriş bilgilerinizi firma yöneticiniz verir. Sorun yaşarsanız ") + SunucuAyarlari::alanAdi()
+                                   + QStringLiteral(" üzerinden bize ulaşın."),
+                               12, 400, CorporateTheme::label, not_),
                   1);
     kl->addWidget(not_);
 
@@ -317,11 +321,10 @@ void GirisSayfasi::setYukleniyor(bool v)
     girisButonu_->setMesgul(v);
 }
 
-QCoro::Task<void> GirisSayfasi::girisYap()
+Kit::Gorev GirisSayfasi::girisYap()
 {
     // Enter in a field must not start a second sign-in beside a running one.
     if (yukleniyor_) co_return;
-    QPointer<GirisSayfasi> self(this);
     const QString kod = formVerisi_.firmaKodu.trimmed().toLower();
     if (!kod.isEmpty()) {
         if (!firmaKoduGecerli(kod)) {
@@ -341,40 +344,29 @@ QCoro::Task<void> GirisSayfasi::girisYap()
     form.kullaniciSifre = formVerisi_.kullaniciSifre;
     form.beniHatirla = formVerisi_.beniHatirla;
     form.firmaKodu = formVerisi_.firmaKodu;
-    NoAuthServis servis;
-    const bool ok = co_await servis.girisYap(form);
-    if (ok && Oturum::hatirlanamadiIlkKez())
-        ShowDialogs::instance().showSnackBar(ShowDialogs::turuncu,
-                                             QStringLiteral("Bu bilgisayarda parola deposu kullanılamadı; \"Beni Hatırla\" "
-                                                            "saklanamadı. Bir sonraki açılışta yeniden giriş yapmanız gerekecek."));
-    if (!self) co_return;
-    if (ok) self->_anasayfayaGec();
-    else self->setYukleniyor(false);
+    if (co_await oturumAc(form)) _anasayfayaGec();
+    else setYukleniyor(false);
 }
 
-QCoro::Task<void> GirisSayfasi::_otomatikGiris()
+Kit::Gorev GirisSayfasi::_otomatikGiris()
 {
-    QPointer<GirisSayfasi> self(this);
     NoAuthServis servis;
-    const bool ok = co_await servis.otomatikGiris();
-
-    if (!self) co_return;
-    if (ok) self->_anasayfayaGec();
-    else self->setYukleniyor(false);
+    if (co_await servis.otomatikGiris()) _anasayfayaGec();
+    else setYukleniyor(false);
 }
 
 void GirisSayfasi::_anasayfayaGec()
 {
-    if (Navigator* nav = Navigator::current()) nav->pushAndRemoveAll(anasayfaOlustur());
+    Kit::tekBasinaAc(anasayfaOlustur());
 }
 
 void GirisSayfasi::ayarlar()
 {
     // A dialog page with the shared app bar: a window too narrow for margins leaves no outside
-    // to tap, so the back arrow is the way out.
-    auto* sayfa = new GirisAyarlar;
-    sayfa->appBarKur();
-    ShowDialogs::instance().showDialogPage(sayfa);
+    // to tap, so the back arrow is the way out. Nothing here waits for it.
+    Kit::DialogBoyutu boyut;
+    boyut.appBar = true;
+    Kit::dialogAcDegeri(new GirisAyarlar, boyut);
 }
 
 QWidget* girisSayfasiOlustur() { return new GirisSayfasi; }

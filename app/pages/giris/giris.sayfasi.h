@@ -1,8 +1,9 @@
 #pragma once
 
+#include "library/kit/gorev.h"
+
 #include <QString>
 #include <QWidget>
-#include <QCoro/QCoroTask>
 
 class QBoxLayout;
 class QCheckBox;
@@ -29,7 +30,7 @@ public:
     explicit GirisSayfasi(QWidget* parent = nullptr);
 
     // The manual sign-in (the button, or Enter in a field). Does nothing while one is running.
-    QCoro::Task<void> girisYap();
+    Kit::Gorev girisYap();
     // Opens the server-address settings as a dialog page, without waiting for it.
     void ayarlar();
 
@@ -43,7 +44,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QCoro::Task<void> _otomatikGiris();
+    Kit::Gorev _otomatikGiris();
     void ilkKareBitti();
     void _anasayfayaGec();
     void setYukleniyor(bool v);
