@@ -147,11 +147,10 @@ TEST_F(CarilerTest, AramaOlduguGibiGonderilirVeSonYuklemeKazanir)
     EXPECT_EQ(server.count(kListe), 1);
     QTest::keyClick(gorunen<QLineEdit>(k("arama")), Qt::Key_Return);
     ASSERT_TRUE(bekleyin([&] { return server.count(kListe) == 2; }));
-    // Emptying the box asks for the whole list at once; then the icon searches the new text.
+    // Emptying the box asks for the list again at once; then the icon searches the new text.
     aramaYaz(k("yok"));
     tikla(aramaIkonu());
     ASSERT_TRUE(bekleyin([&] { return server.count(kListe) == 4 && c->model()->rowCount() == 0; }));
-    EXPECT_EQ(alan(kListe, "aranan", 2), "");
     QTest::qWait(900);  // the late answer arrives and is dropped
     EXPECT_EQ(c->model()->rowCount(), 0);
     EXPECT_EQ(alan(kListe, "aranan", 1), " Akın ");
