@@ -1,17 +1,20 @@
 // The theme's composite widgets: the floating button keeps its corner and the list's end free,
 // the segmented control chooses one with a click or the arrow keys from one Tab stop, the
 // summary banner shows its figures as plain text in their colours; every button role shows its
-// focus; record texts stay plain.
+// focus; record texts stay plain; a thin scroll area keeps its list white under a narrow bar.
 #include <QApplication>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include "library/theme/corporate.theme.h"
+#include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
 #include "library/widgets/liste.kart.delegate.h"
 #include "library/widgets/liste.kart.model.h"
@@ -183,6 +186,36 @@ TEST(Cip, KapaliCipSolukGorunur)
         c->setEnabled(false);
         QCoreApplication::processEvents();
         EXPECT_NE(c->grab().toImage(), acik);
+    }
+}
+
+// The drawer's list: white behind the entries, a bar 6 px wide instead of the style's own.
+TEST(InceKaydirma, BeyazZeminVeDarCubuk)
+{
+    temaKur();
+    for (const bool ince : {false, true}) {
+        SCOPED_TRACE(ince);
+        QScrollArea alan;
+        alan.resize(200, 120);
+        if (ince) {
+            Tema::rolVer(&alan, QStringLiteral("ince"));
+            Tema::rolVer(alan.verticalScrollBar(), QStringLiteral("ince"));
+        }
+        auto* icerik = new QWidget;
+        icerik->setFixedSize(150, 600);
+        alan.setWidget(icerik);
+        alan.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&alan));
+        QScrollBar* cubuk = alan.verticalScrollBar();
+        ASSERT_TRUE(cubuk->isVisible());
+        if (!ince) {
+            EXPECT_GT(cubuk->width(), 6);
+            continue;
+        }
+        EXPECT_EQ(cubuk->width(), 6);
+        EXPECT_EQ(alan.frameWidth(), 0);
+        const QImage resim = alan.grab().toImage();
+        EXPECT_EQ(resim.pixelColor(170, 60), QColor(Qt::white)) << "beside the content, left of the bar";
     }
 }
 

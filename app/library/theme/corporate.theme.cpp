@@ -55,6 +55,12 @@ QWidget[rol="appBar"] QLabel { color: white; background: transparent; }
 QLabel[rol="appBarBaslik"] { color: white; font-size: 18px; font-weight: 600; letter-spacing: 0.5px; }
 QFrame[rol="kart"] { background: white; border: 1px solid %2; border-radius: 4px; margin: 0px; }
 QFrame[rol="ayirici"] { background: %2; border: none; min-height: 1px; max-height: 1px; }
+QScrollArea[rol="ince"] { background: white; border: none; }
+QScrollBar[rol="ince"]:vertical { background: transparent; width: 6px; margin: 2px 0px; }
+QScrollBar[rol="ince"]::handle:vertical { background: %18; border-radius: 3px; min-height: 32px; }
+QScrollBar[rol="ince"]::handle:vertical:hover { background: %19; }
+QScrollBar[rol="ince"]::add-line:vertical, QScrollBar[rol="ince"]::sub-line:vertical { height: 0px; }
+QScrollBar[rol="ince"]::add-page:vertical, QScrollBar[rol="ince"]::sub-page:vertical { background: transparent; }
 QLineEdit, QPlainTextEdit, QTextEdit, QAbstractSpinBox, QComboBox, QDateEdit {
   background: white; border: 1px solid %2; border-radius: 4px; padding: 13px 15px; color: %4;
   selection-background-color: %1; selection-color: white; }
@@ -125,7 +131,8 @@ QToolTip { color: white; background: %17; border: none; padding: 4px 8px; }
                             rgba(P::birincil, 0.12), rgba(P::birincil, 0.05), hex(P::soluk), hex(P::tehlike))
                        .arg(hex(P::birincilAcik), hex(P::birincilKoyu), rgba(P::tehlike, 0.08),
                             hex(QColor(P::tehlike).darker(115)), hex(P::secim), hex(P::secimKoyu), hex(P::dugmeKenar),
-                            hex(P::koyuGri));
+                            hex(P::koyuGri))
+                       .arg(QStringLiteral("rgba(0, 0, 0, 60)"), QStringLiteral("rgba(0, 0, 0, 100)"));
     return t;
 }
 

@@ -7,6 +7,7 @@
 #include "library/classes/static.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
+#include "library/theme/tema.metin.h"
 #include "pages/anasayfa/anasayfa.ortak.h"
 #include "pages/anasayfa/cekmece.katmani.h"
 #include "pages/anasayfa/drawer.menu.h"
@@ -98,9 +99,7 @@ Anasayfa::Anasayfa(QWidget* parent) : QWidget(parent)
     baslik_->setObjectName(QStringLiteral("appBarBaslik"));
     baslik_->setProperty("rol", QStringLiteral("appBarBaslik"));
     baslik_->setTextFormat(Qt::PlainText);
-    QFont bf = baslik_->font();
-    bf.setPixelSize(18);
-    bf.setWeight(QFont::DemiBold);
+    QFont bf = Tema::yazi(baslik_->font(), 18, QFont::DemiBold);
     bf.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
     baslik_->setFont(bf);
     QPalette bp = baslik_->palette();
@@ -150,11 +149,10 @@ QWidget* Anasayfa::_kullaniciMenu()
     return kullaniciButonu_;
 }
 
-QCoro::Task<void> Anasayfa::_kullaniciMenuAc()
+Kit::Gorev Anasayfa::_kullaniciMenuAc()
 {
     Navigator* nav = AnasayfaOrtak::navigatorOf(this);
     if (!nav || menuAcik_) co_return;
-    QPointer<Anasayfa> self(this);
     QPointer<QWidget> buton(kullaniciButonu_);
     auto* menu = new KullaniciMenu(_basHarfler(), _kullaniciAdi());
     QPointer<QWidget> menuP(menu);
@@ -185,7 +183,6 @@ QCoro::Task<void> Anasayfa::_kullaniciMenuAc()
         kart->setGraphicsEffect(golge);
     }
     const QVariant secim = co_await nav->result(route);
-    if (!self) co_return;
     menuAcik_ = false;
     switch (secim.toInt()) {
     case KullaniciMenu::sifre:

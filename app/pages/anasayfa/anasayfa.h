@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/kit/gorev.h"
 #include "library/models/ent.sayfa.h"
 #include "pages/anasayfa/dashboard.h"
 
@@ -58,7 +59,7 @@ private:
     void basligiYaz();
     void govdeyiKur();
     QWidget* _kullaniciMenu();
-    QCoro::Task<void> _kullaniciMenuAc();
+    Kit::Gorev _kullaniciMenuAc();
 
     std::optional<EntSayfa> seciliSayfa_;
     DashboardDurumu dashboardDurumu_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/theme/tema.renk.h"
+
 #include <QColor>
 #include <QCoro/QCoroTask>
 #include <QPointer>
@@ -10,8 +12,8 @@ class QWidget;
 
 namespace AnasayfaOrtak {
 
-inline const QColor yikiciKirmizi{0xC6, 0x28, 0x28};  // sign-out, destructive entries
-inline const QColor koyuMetin{0x21, 0x21, 0x21};
+inline constexpr const QColor& yikiciKirmizi = Tema::Palet::tehlike;  // sign-out, destructive entries
+inline constexpr const QColor& koyuMetin = Tema::Palet::metin;
 
 // The navigator the widget is shown in, else the root one.
 Navigator* navigatorOf(const QWidget* w);

@@ -8,6 +8,7 @@
 #include "library/servisler/ayar/servis.ayar.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
+#include "library/theme/tema.metin.h"
 #include "pages/anasayfa/anasayfa.h"
 #include "pages/anasayfa/anasayfa.ortak.h"
 
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVariantAnimation>
 #include <QVBoxLayout>
 
@@ -34,9 +36,7 @@ public:
     SigdirilanEtiket(const QString& metin, QWidget* parent) : QWidget(parent), metin_(metin)
     {
         setObjectName(QStringLiteral("urunEtiketi"));
-        QFont f = font();
-        f.setPixelSize(11);
-        f.setWeight(QFont::Medium);
+        QFont f = Tema::yazi(font(), 11, QFont::Medium);
         f.setLetterSpacing(QFont::AbsoluteSpacing, 0.3);
         setFont(f);
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -102,9 +102,7 @@ protected:
         }
         const QColor ikonRengi = Tema::alfa(CorporateTheme::primary, 0.8);
         p.drawPixmap(QPointF(kutu.left() + 12, kutu.center().y() - 11), Ikon::pixmap(ikon_, ikonRengi, 22, devicePixelRatioF()));
-        QFont f = font();
-        f.setPixelSize(14);
-        f.setWeight(acik_ ? QFont::DemiBold : QFont::Medium);
+        const QFont f = Tema::yazi(font(), 14, acik_ ? QFont::DemiBold : QFont::Medium);
         p.setFont(f);
         p.setPen(AnasayfaOrtak::koyuMetin);
         const QRectF metin = kutu.adjusted(12 + 22 + 16, 0, -40, 0);
@@ -118,6 +116,47 @@ private:
     QString ikon_;
     bool acik_ = false;
 };
+
+// The drawer's header: the brand colours running into each other from the top left corner.
+class DrawerBasligi : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QLinearGradient g(0, 0, 1, 1);
+        g.setCoordinateMode(QGradient::ObjectBoundingMode);
+        g.setColorAt(0, Tema::Palet::birincil);
+        g.setColorAt(1, Tema::Palet::civit);
+        p.fillRect(rect(), g);
+    }
+};
+
+// The white card the company logo sits on.
+class LogoRozeti : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Tema::Palet::kart);
+        p.drawRoundedRect(QRectF(rect()), 8, 8);
+    }
+};
+
+void etiketYazisi(QLabel* etiket, const QFont& font, const QColor& renk)
+{
+    etiket->setFont(font);
+    QPalette p = etiket->palette();
+    p.setColor(QPalette::WindowText, renk);
+    etiket->setPalette(p);
+}
 
 }  // namespace
 
@@ -193,9 +232,7 @@ void DrawerMenuItem::paintEvent(QPaintEvent*)
     const int ikonBoyu = 20;
     p.drawPixmap(QPointF(kutu.left() + 12, kutu.center().y() - ikonBoyu / 2.0),
                  Ikon::pixmap(ikon, ikonRengi, ikonBoyu, devicePixelRatioF()));
-    QFont f = font();
-    f.setPixelSize(14);
-    f.setWeight(dolu ? QFont::DemiBold : QFont::Medium);
+    const QFont f = Tema::yazi(font(), 14, dolu ? QFont::DemiBold : QFont::Medium);
     p.setFont(f);
     // The sign-out entry keeps its own colour on the text too.
     const bool kendiRengi = renk_ != CorporateTheme::primary;
@@ -259,18 +296,13 @@ DrawerMenu::DrawerMenu(QWidget* parent) : QWidget(parent)
     kaydirma_->setFrameShape(QFrame::NoFrame);
     kaydirma_->setWidgetResizable(true);
     kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    kaydirma_->setStyleSheet(QStringLiteral(
-        "QScrollArea { background: white; border: none; }"
-        "QScrollBar:vertical { background: transparent; width: 6px; margin: 2px 0px; }"
-        "QScrollBar::handle:vertical { background: rgba(0, 0, 0, 60); border-radius: 3px; min-height: 32px; }"
-        "QScrollBar::handle:vertical:hover { background: rgba(0, 0, 0, 100); }"
-        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"));
+    Tema::rolVer(kaydirma_, QStringLiteral("ince"));
+    Tema::rolVer(kaydirma_->verticalScrollBar(), QStringLiteral("ince"));
     l->addWidget(kaydirma_, 1);
 
     auto* ayirici = new QFrame(this);
     ayirici->setFixedHeight(1);
-    ayirici->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(CorporateTheme::border.name()));
+    Tema::rolVer(ayirici, QStringLiteral("ayirici"));
     l->addWidget(ayirici);
 
     auto* surum = new QWidget(this);
@@ -283,7 +315,7 @@ DrawerMenu::DrawerMenu(QWidget* parent) : QWidget(parent)
     sl->addWidget(bilgi);
     auto* surumMetni = new QLabel(QStringLiteral("Sürüm v2.0.0"), surum);
     surumMetni->setObjectName(QStringLiteral("surumMetni"));
-    surumMetni->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(CorporateTheme::grey.name()));
+    etiketYazisi(surumMetni, Tema::yazi(surumMetni->font(), 12), CorporateTheme::grey);
     sl->addWidget(surumMetni);
     sl->addStretch(1);
     l->addWidget(surum);
@@ -313,20 +345,14 @@ void DrawerMenu::paintEvent(QPaintEvent*)
 
 QWidget* DrawerMenu::_baslik()
 {
-    auto* baslik = new QWidget(this);
+    auto* baslik = new DrawerBasligi(this);
     baslik->setObjectName(QStringLiteral("drawerBaslik"));
-    baslik->setAttribute(Qt::WA_StyledBackground);
-    baslik->setStyleSheet(
-        QStringLiteral("QWidget#drawerBaslik { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 %1, stop:1 %2); }")
-            .arg(Tema::Palet::birincil.name(), Tema::Palet::civit.name()));
     auto* l = new QHBoxLayout(baslik);
     l->setContentsMargins(16, 24, 16, 20);
     l->setSpacing(12);
 
-    rozet_ = new QWidget(baslik);
+    rozet_ = new LogoRozeti(baslik);
     rozet_->setObjectName(QStringLiteral("logoRozet"));
-    rozet_->setAttribute(Qt::WA_StyledBackground);
-    rozet_->setStyleSheet(QStringLiteral("QWidget#logoRozet { background: white; border-radius: 8px; }"));
     rozet_->setFixedSize(58, 48);
     auto* rl = new QHBoxLayout(rozet_);
     rl->setContentsMargins(6, 4, 6, 4);
@@ -339,7 +365,9 @@ QWidget* DrawerMenu::_baslik()
     yazilar->setSpacing(4);
     auto* urun = new QLabel(QStringLiteral("Velor Dervo"), baslik);
     urun->setObjectName(QStringLiteral("urunBaslik"));
-    urun->setStyleSheet(QStringLiteral("color: white; font-size: 17px; font-weight: 700; letter-spacing: 0.3px;"));
+    QFont uf = Tema::yazi(urun->font(), 17, QFont::Bold);
+    uf.setLetterSpacing(QFont::AbsoluteSpacing, 0.3);
+    etiketYazisi(urun, uf, Qt::white);
     yazilar->addWidget(urun);
     auto* etiket = new SigdirilanEtiket(QStringLiteral("Dervo ERP · Teklif"), baslik);
     yazilar->addWidget(etiket, 0, Qt::AlignLeft);
@@ -381,8 +409,9 @@ QLabel* DrawerMenu::_menuBaslik(QWidget* parent)
     auto* l = new QLabel(QStringLiteral("MENÜ"), parent);
     l->setObjectName(QStringLiteral("menuBaslik"));
     l->setContentsMargins(20, 16, 16, 6);
-    l->setStyleSheet(QStringLiteral("color: %1; font-size: 11px; font-weight: 600; letter-spacing: 1.2px;")
-                         .arg(CorporateTheme::label.name()));
+    QFont f = Tema::yazi(l->font(), 11, QFont::DemiBold);
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
+    etiketYazisi(l, f, CorporateTheme::label);
     return l;
 }
 
@@ -475,9 +504,10 @@ void DrawerMenu::yenile()
 
 void DrawerMenu::_sayfaSec(const std::optional<EntSayfa>& sayfa)
 {
-    QPointer<DrawerMenu> self(this);
+    // Choosing a page may rebuild the shell's layout and this drawer with it.
+    const QPointer<DrawerMenu> kaldi(this);
     if (Anasayfa* ana = anasayfaKey().currentState()) ana->sayfaSec(sayfa);
-    if (!self) return;
+    if (!kaldi) return;
     yenile();
     if (!platformDesktop(this)) Q_EMIT kapatIstendi();
 }

@@ -5,6 +5,8 @@
 #include "library/classes/navigator.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
+#include "library/theme/tema.cizim.h"
+#include "library/theme/tema.metin.h"
 #include "pages/anasayfa/anasayfa.ortak.h"
 
 #include <QHBoxLayout>
@@ -21,10 +23,7 @@ void daireCiz(QPainter& p, const QRectF& r, const QColor& zemin, const QColor& y
     p.setPen(Qt::NoPen);
     p.setBrush(zemin);
     p.drawEllipse(r);
-    QFont f = p.font();
-    f.setPixelSize(harfler.size() > 1 ? 13 : 14);
-    f.setWeight(QFont::Bold);
-    p.setFont(f);
+    p.setFont(Tema::yazi(p.font(), harfler.size() > 1 ? 13 : 14, QFont::Bold));
     p.setPen(yazi);
     p.drawText(r, Qt::AlignCenter, harfler);
 }
@@ -61,9 +60,7 @@ public:
     }
     QSize sizeHint() const override
     {
-        QFont f = font();
-        f.setPixelSize(14);
-        return {16 + 20 + 12 + QFontMetrics(f).horizontalAdvance(text()) + 24, 48};
+        return {16 + 20 + 12 + QFontMetrics(Tema::yazi(font(), 14)).horizontalAdvance(text()) + 24, 48};
     }
 
 protected:
@@ -73,9 +70,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         if (underMouse() || hasFocus()) p.fillRect(rect(), Tema::Kabuk::satirUzerinde);
         p.drawPixmap(QPointF(16, (height() - 20) / 2.0), Ikon::pixmap(ikon_, renk_, 20, devicePixelRatioF()));
-        QFont f = font();
-        f.setPixelSize(14);
-        p.setFont(f);
+        p.setFont(Tema::yazi(font(), 14));
         p.setPen(renk_);
         p.drawText(QRectF(16 + 20 + 12, 0, width() - 48, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
     }
@@ -107,9 +102,7 @@ void KullaniciMenuButonu::ayarla(const QString& basHarfler, const QString& adSoy
 QSize KullaniciMenuButonu::sizeHint() const
 {
     if (!genis_) return {kDaire + 16, 48};
-    QFont f = font();
-    f.setPixelSize(14);
-    f.setWeight(QFont::Medium);
+    const QFont f = Tema::yazi(font(), 14, QFont::Medium);
     const int ad = std::min(220, QFontMetrics(f).horizontalAdvance(adSoyadi_));
     // A few pixels of slack so rounding never elides a name that fits.
     return {8 + kDaire + (ad > 0 ? 10 + ad + 4 : 0) + 4 + 20 + 6, 48};
@@ -128,9 +121,7 @@ void KullaniciMenuButonu::paintEvent(QPaintEvent*)
     const qreal x0 = genis_ ? 8 : (width() - kDaire) / 2.0;
     daireCiz(p, QRectF(x0, (height() - kDaire) / 2.0, kDaire, kDaire), Qt::white, CorporateTheme::primary, basHarfler_);
     if (!genis_) return;
-    QFont f = font();
-    f.setPixelSize(14);
-    f.setWeight(QFont::Medium);
+    const QFont f = Tema::yazi(font(), 14, QFont::Medium);
     p.setFont(f);
     p.setPen(Qt::white);
     qreal x = x0 + kDaire;
@@ -161,14 +152,17 @@ KullaniciMenu::KullaniciMenu(const QString& basHarfler, const QString& adSoyadi,
     auto* ad = new QLabel(adSoyadi, baslik);
     ad->setObjectName(QStringLiteral("menuAdSoyadi"));
     ad->setTextFormat(Qt::PlainText);
+    ad->setFont(Tema::yazi(ad->font(), 14, QFont::Bold));
     // Disabled on purpose (the header is not an entry) but drawn in full colour.
-    ad->setStyleSheet(QStringLiteral("QLabel, QLabel:disabled { color: %1; font-size: 14px; font-weight: 700; }").arg(Tema::Palet::metin.name()));
+    QPalette adRengi = ad->palette();
+    adRengi.setColor(QPalette::All, QPalette::WindowText, Tema::Palet::metin);
+    ad->setPalette(adRengi);
     bl->addWidget(ad, 1);
     l->addWidget(baslik);
 
     auto* ayirici = new QFrame(this);
     ayirici->setFixedHeight(1);
-    ayirici->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(CorporateTheme::border.name()));
+    Tema::rolVer(ayirici, QStringLiteral("ayirici"));
     l->addWidget(ayirici);
     l->addSpacing(4);
 
