@@ -32,7 +32,7 @@ QString fiyatEki(const EntStokEkstreSatir& s)
     return {};
 }
 
-// The on-hand card: a diagonal brand gradient, painted as the other cards are.
+// The on-hand card: a brand gradient from corner to corner, painted as the other cards are.
 class EldekiKarti : public QWidget {
 public:
     using QWidget::QWidget;
@@ -42,7 +42,9 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient g(rect().topLeft(), rect().bottomRight());
+        // Corner to corner of the card whatever its shape, as a style-sheet gradient runs.
+        QLinearGradient g(0, 0, 1, 1);
+        g.setCoordinateMode(QGradient::ObjectMode);
         g.setColorAt(0, Tema::Palet::birincil);
         g.setColorAt(1, Tema::Palet::ikinci);
         p.setPen(Qt::NoPen);
