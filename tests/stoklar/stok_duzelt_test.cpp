@@ -183,7 +183,7 @@ TEST_F(StokDuzeltTest, GoodsInWithCostAndAChosenDate)
 {
     auto sonuc = duzeltAc(-2, 1);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_NE(bul("kayittaki")->styleSheet().indexOf(CorporateTheme::tehlike.name()), -1);  // negative on record: dark red
+    EXPECT_EQ(bul("kayittaki")->palette().color(QPalette::WindowText), CorporateTheme::tehlike);  // negative on record: dark red
     yaz(bul("miktar"), k("4"));
     yaz(bul("maliyet"), k("1.250,75"));
 

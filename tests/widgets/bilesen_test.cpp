@@ -1,15 +1,19 @@
 // The theme's composite widgets: the floating button keeps its corner and the list's end free,
 // the segmented control chooses one with a click or the arrow keys from one Tab stop, the
 // summary banner shows its figures as plain text in their colours; every button role shows its
-// focus; record texts stay plain; a thin scroll area keeps its list white under a narrow bar.
+// focus; record texts stay plain; a thin scroll area keeps its list white under a narrow bar;
+// a colour given through the palette and the transparent role hold under the app style sheet.
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -165,6 +169,102 @@ TEST(Odak, HerDugmeRoluOdaginiGosterir)
         EXPECT_NE(odaksiz, odakli);
         EXPECT_EQ(b->size(), boyut) << "the focus ring does not move the layout";
     }
+}
+
+bool renkVar(const QImage& resim, const QColor& renk)
+{
+    for (int y = 0; y < resim.height(); ++y)
+        for (int x = 0; x < resim.width(); ++x)
+            if (resim.pixelColor(x, y).rgb() == renk.rgb()) return true;
+    return false;
+}
+
+// A label's own colour reaches its pixels under the app style sheet, and a later role keeps it.
+TEST(TemaYazisi, RenkVerPaletleBoyar)
+{
+    temaKur();
+    QWidget w;
+    auto* l = new QVBoxLayout(&w);
+    auto* e = new QLabel(QStringLiteral("MMM"), &w);
+    e->setFont(Tema::yazi(e->font(), 40, QFont::Black));
+    Tema::renkVer(e, Tema::Palet::uyari);
+    l->addWidget(e);
+    w.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(renkVar(e->grab().toImage(), Tema::Palet::uyari));
+    EXPECT_FALSE(renkVar(e->grab().toImage(), Tema::Palet::metin));
+}
+
+// The "saydam" role lets a list show the page behind its painted rows; without it the view
+// paints the theme's white.
+TEST(TemaRolu, SaydamZeminArkasiniGosterir)
+{
+    temaKur();
+    struct Boyali : QWidget {
+        void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Tema::Palet::secim); }
+    };
+    for (const bool saydam : {false, true}) {
+        for (const bool agac : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "saydam " << saydam << " agac " << agac);
+            Boyali w;
+            auto* l = new QVBoxLayout(&w);
+            QAbstractItemView* liste = agac ? static_cast<QAbstractItemView*>(new QTreeView(&w)) : new QListView(&w);
+            liste->setFrameShape(QFrame::NoFrame);
+            liste->viewport()->setAutoFillBackground(false);
+            if (saydam) Tema::rolVer(liste, QStringLiteral("saydam"));
+            l->addWidget(liste);
+            w.resize(200, 200);
+            w.show();
+            QCoreApplication::processEvents();
+            const QRgb orta = w.grab().toImage().pixelColor(liste->geometry().center()).rgb();
+            if (saydam) EXPECT_EQ(orta, Tema::Palet::secim.rgb());
+            else EXPECT_EQ(orta, QColor(Qt::white).rgb());
+        }
+    }
+}
+
+// A line under the app bar's title: smaller and dimmer than the title, on the bar's colour.
+TEST(TemaRolu, AppBarAltBasligiSolukVeKucuk)
+{
+    temaKur();
+    QWidget bar;
+    bar.setProperty("rol", QStringLiteral("appBar"));
+    auto* l = new QVBoxLayout(&bar);
+    auto* baslik = new QLabel(QStringLiteral("Toptan"), &bar);
+    baslik->setProperty("rol", QStringLiteral("appBarBaslik"));
+    auto* alt = new QLabel(QStringLiteral("Satış • TL"), &bar);
+    alt->setProperty("rol", QStringLiteral("appBarAltBaslik"));
+    l->addWidget(baslik);
+    l->addWidget(alt);
+    bar.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(alt->font().pixelSize(), 12);
+    EXPECT_LT(alt->font().pixelSize(), baslik->font().pixelSize());
+    const QColor renk = alt->palette().color(QPalette::WindowText);
+    EXPECT_EQ(renk.rgb(), QColor(Qt::white).rgb());
+    EXPECT_NEAR(renk.alphaF(), 0.8, 0.01);
+}
+
+// A compact input (a row's count, a note in a toolbar) is lower than a form's field and keeps
+// its size when it takes the keyboard.
+TEST(TemaRolu, KompaktGirdiAlcakVeOdakBoyutuDegistirmez)
+{
+    temaKur();
+    QWidget w;
+    auto* l = new QVBoxLayout(&w);
+    auto* alan = new QLineEdit(&w);
+    auto* kompakt = new QLineEdit(&w);
+    kompakt->setProperty("rol", QStringLiteral("kompakt"));
+    l->addWidget(alan);
+    l->addWidget(kompakt);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_LT(kompakt->sizeHint().height(), alan->sizeHint().height());
+    const QSize once = kompakt->sizeHint();
+    kompakt->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kompakt->sizeHint(), once);
 }
 
 // A chip that cannot be pressed for now (while its choice is being made) looks off, chosen or not.

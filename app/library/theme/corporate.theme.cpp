@@ -53,6 +53,7 @@ CorporateTheme::Tema CorporateTheme::lightTheme()
 QWidget[rol="appBar"] { background: %1; color: white; }
 QWidget[rol="appBar"] QLabel { color: white; background: transparent; }
 QLabel[rol="appBarBaslik"] { color: white; font-size: 18px; font-weight: 600; letter-spacing: 0.5px; }
+QWidget[rol="appBar"] QLabel[rol="appBarAltBaslik"] { color: rgba(255, 255, 255, 0.8); font-size: 12px; }
 QFrame[rol="kart"] { background: white; border: 1px solid %2; border-radius: 4px; margin: 0px; }
 QFrame[rol="ayirici"] { background: %2; border: none; min-height: 1px; max-height: 1px; }
 QScrollArea[rol="ince"] { background: white; border: none; }
@@ -67,6 +68,8 @@ QLineEdit, QPlainTextEdit, QTextEdit, QAbstractSpinBox, QComboBox, QDateEdit {
 QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QAbstractSpinBox:focus, QComboBox:focus {
   border: 2px solid %1; padding: 12px 14px; }
 QLineEdit:disabled, QComboBox:disabled { color: %8; }
+QLineEdit[rol="kompakt"] { padding: 4px 8px; border-radius: 6px; }
+QLineEdit[rol="kompakt"]:focus { padding: 3px 7px; }
 QLineEdit[hatali="true"] { border: 1px solid %9; }
 QLineEdit[hatali="true"]:focus { border: 2px solid %9; }
 QLabel[rol="etiket"] { color: %3; }
@@ -124,6 +127,7 @@ QTableView, QTableWidget { background: white; color: %4; font-size: 13px; gridli
 QHeaderView::section { background: %7; color: %4; font-size: 13px; font-weight: 600; border: none;
   border-bottom: 1px solid %2; padding: 8px 12px; }
 QListView, QTreeView { background: white; color: %4; border: none; }
+QAbstractScrollArea[rol="saydam"] { background: transparent; }
 QListView::item { padding: 4px 16px; }
 QToolTip { color: white; background: %17; border: none; padding: 4px 8px; }
 )")

@@ -41,7 +41,8 @@ void ikonCiz(QPainter& p, const QRectF& r, const QString& ikon, const QColor& re
 class QWidget;
 namespace Tema {
 // Gives `w` a control role of the app style sheet ("segment", "cip", "tonal", "fab", "yikici",
-// "hata", ...) or another styled property, and applies it at once, also on a shown widget.
+// "hata", "saydam" for a list or scroll area over the page's own background, ...) or another
+// styled property, and applies it at once, also on a shown widget.
 void rolVer(QWidget* w, const char* ozellik, const QVariant& deger);
 inline void rolVer(QWidget* w, const QString& rol) { rolVer(w, "rol", rol); }
 }  // namespace Tema

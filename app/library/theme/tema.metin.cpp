@@ -74,9 +74,14 @@ QFont yazi(const QFont& taban, qreal piksel, int agirlik)
 void uygula(QLabel* etiket, MetinRolu rol)
 {
     etiket->setFont(font(rol, etiket->font()));
-    QPalette p = etiket->palette();
-    p.setColor(QPalette::WindowText, renk(rol));
-    etiket->setPalette(p);
+    renkVer(etiket, renk(rol));
+}
+
+void renkVer(QWidget* w, const QColor& renk)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, renk);
+    w->setPalette(p);
 }
 
 QLabel* duzYazi(const QString& metin, MetinRolu rol, QWidget* parent)

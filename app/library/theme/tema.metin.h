@@ -60,6 +60,9 @@ inline constexpr const QColor& koyuKehribar = Palet::degistiKoyu;
 [[nodiscard]] QFont yazi(const QFont& taban, qreal piksel, int agirlik = QFont::Normal);
 // Font and colour of the role on a label.
 void uygula(QLabel* etiket, MetinRolu rol);
+// A text colour of its own (a warning, an amount below zero) through the palette, which the app
+// style sheet leaves to the widget; no style sheet of its own for one colour.
+void renkVer(QWidget* w, const QColor& renk);
 // A wrapping label of the role whose text is shown as it is (never read as markup), for texts
 // from records and the server.
 [[nodiscard]] QLabel* duzYazi(const QString& metin, MetinRolu rol, QWidget* parent = nullptr);

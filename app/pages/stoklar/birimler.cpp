@@ -44,7 +44,7 @@ public:
         if (birim_ && birim_->stokSayisi > 0) {
             auto* not_ = new QLabel(QStringLiteral("Ad değişirse ") + QString::number(birim_->stokSayisi) + QStringLiteral(" stok kartı da güncellenir."), w);
             not_->setObjectName(QStringLiteral("birimNotu"));
-            not_->setStyleSheet(QStringLiteral("color: #F57C00;"));
+            Tema::renkVer(not_, Tema::Palet::uyari);
             l->addWidget(not_);
         }
         kodu_ = satir(w, l, QStringLiteral("birimKodu"), QStringLiteral("Kısa Kod"), QStringLiteral("AD, KG, MT..."),

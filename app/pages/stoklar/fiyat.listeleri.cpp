@@ -109,8 +109,13 @@ public:
         p->setRenderHint(QPainter::Antialiasing);
         const bool odak = o.state & QStyle::State_HasFocus;
         p->setPen(QPen(odak ? CorporateTheme::primary : Tema::Renk::kartCizgi, odak ? 2 : 1));
-        p->setBrush(o.state & QStyle::State_MouseOver ? QColor(0xFA, 0xFB, 0xFD) : QColor(Qt::white));
+        p->setBrush(Tema::Palet::kart);
         p->drawRoundedRect(QRectF(y.kart).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+        if (o.state & QStyle::State_MouseOver) {
+            // A faint brand tint under the pointer.
+            p->setBrush(Tema::alfa(Tema::Palet::birincil, 0.02));
+            p->drawRoundedRect(QRectF(y.kart).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+        }
         p->setPen(Qt::NoPen);
         p->setBrush(Tema::alfa(renk, 0.12));
         p->drawEllipse(y.avatar);
@@ -178,7 +183,7 @@ public:
         setFrameShape(QFrame::NoFrame);
         setMouseTracking(true);
         setSelectionMode(QAbstractItemView::NoSelection);
-        setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+        setProperty("rol", QStringLiteral("saydam"));
         viewport()->setAutoFillBackground(false);
         setViewportMargins(0, 0, 0, 80);  // clear of the floating button
     }
@@ -251,9 +256,7 @@ QPushButton* flSegment(const QString& metin, const QString& ikon, const QString&
     b->setCheckable(true);
     b->setAutoDefault(false);
     b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %2; padding: 8px 12px; }"
-                                    "QPushButton:checked { background: %3; }")
-                         .arg(CorporateTheme::primary.name(), Tema::Renk::dugmeKenar.name(), Tema::Renk::secimZemin.name()));
+    b->setProperty("rol", QStringLiteral("segment"));
     return b;
 }
 
@@ -268,6 +271,8 @@ QWidget* flIkiSegment(QWidget* parent, const QString& ad, QPushButton* a, int aD
     l->setSpacing(0);
     auto* g = new QButtonGroup(w);
     g->setExclusive(true);
+    a->setProperty("konum", QStringLiteral("ilk"));
+    b->setProperty("konum", QStringLiteral("son"));
     for (auto [btn, v] : {std::pair{a, aDeger}, std::pair{b, bDeger}}) {
         btn->setParent(w);
         btn->setChecked(v == deger);
@@ -369,7 +374,7 @@ FiyatListeleri::FiyatListeleri(QWidget* parent) : SayfaTabani(QStringLiteral("Fi
         yeni_->setProperty("rol", QStringLiteral("fab"));
         yeni_->setIconSize(QSize(20, 20));
         yeni_->setCursor(Qt::PointingHandCursor);
-        yeni_->setStyleSheet(QStringLiteral("QPushButton { border-radius: 16px; padding: 14px 20px; font-size: 14px; }"));
+        yeni_->setFont(Tema::font(Tema::MetinRolu::Govde, yeni_->font()));
         Kit::sagAltta(yeni_, this);
         connect(yeni_, &QPushButton::clicked, this, [this] { _duzenle(std::nullopt); });
     }

@@ -116,11 +116,7 @@ QPushButton* fdChip(const QString& metin, const QString& ad, QWidget* parent)
     b->setCheckable(true);
     b->setAutoDefault(false);
     b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2; border-radius: 8px; padding: 6px 14px; }"
-                                    "QPushButton:checked { background: %3; border-color: %3; }"
-                                    "QPushButton:focus { border: 2px solid %4; }")
-                         .arg(Tema::Renk::metin.name(), Tema::Renk::dugmeKenar.name(), Tema::Renk::secimZemin.name(),
-                              CorporateTheme::primary.name()));
+    b->setProperty("rol", QStringLiteral("cip"));
     return b;
 }
 
@@ -278,7 +274,7 @@ FiyatListesiDetay::FiyatListesiDetay(EntFiyatListesi liste, QWidget* parent)
         altBaslik_ = new QLabel(kutu);
         altBaslik_->setObjectName(QStringLiteral("appBarAltBaslik"));
         altBaslik_->setTextFormat(Qt::PlainText);
-        altBaslik_->setStyleSheet(QStringLiteral("color: rgba(255,255,255,0.8); font-size: 12px;"));
+        altBaslik_->setProperty("rol", QStringLiteral("appBarAltBaslik"));
         kl->addWidget(altBaslik_);
     }
     if (yazar_) {
@@ -345,13 +341,13 @@ FiyatListesiDetay::FiyatListesiDetay(EntFiyatListesi liste, QWidget* parent)
     gorunum_->setSelectionMode(QAbstractItemView::NoSelection);
     gorunum_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
     gorunum_->setFrameShape(QFrame::NoFrame);
-    gorunum_->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    gorunum_->setProperty("rol", QStringLiteral("saydam"));
     gorunum_->viewport()->setAutoFillBackground(false);
     l->addWidget(gorunum_, 1);
     bulunamadi_ = new QLabel(QStringLiteral("Stok bulunamadı."), w);
     bulunamadi_->setObjectName(QStringLiteral("stokBulunamadi"));
     bulunamadi_->setAlignment(Qt::AlignCenter);
-    bulunamadi_->setStyleSheet(Tema::stil(Tema::MetinRolu::Bos));
+    Tema::uygula(bulunamadi_, Tema::MetinRolu::Bos);
     l->addWidget(bulunamadi_, 1);
     setIcerik(w);
 
@@ -361,7 +357,7 @@ FiyatListesiDetay::FiyatListesiDetay(EntFiyatListesi liste, QWidget* parent)
         kaydet_->setProperty("rol", QStringLiteral("fab"));
         kaydet_->setIconSize(QSize(20, 20));
         kaydet_->setCursor(Qt::PointingHandCursor);
-        kaydet_->setStyleSheet(QStringLiteral("QPushButton { border-radius: 16px; padding: 14px 20px; font-size: 14px; }"));
+        kaydet_->setFont(Tema::font(Tema::MetinRolu::Govde, kaydet_->font()));
         kaydet_->hide();
         Kit::sagAltta(kaydet_, this);
         connect(kaydet_, &QPushButton::clicked, this, [this] { _kaydet(); });
@@ -553,7 +549,7 @@ Kit::Gorev FiyatListesiDetay::_kaydet()
     co_await kaydetIs();
 }
 
-QCoro::Task<bool> FiyatListesiDetay::cikisOnay()
+Kit::Is<bool> FiyatListesiDetay::cikisOnay()
 {
     const qsizetype n = model_->degisenler().size();
     if (n == 0) co_return true;
@@ -561,16 +557,13 @@ QCoro::Task<bool> FiyatListesiDetay::cikisOnay()
     butonlar.append({QStringLiteral("Vazgeç"), QStringLiteral("vazgec"), SecimButonu::Tur::Metin});
     butonlar.append({QStringLiteral("Kaydetmeden Çık"), QStringLiteral("kaydetmedenCik"), SecimButonu::Tur::Yikici});
     butonlar.append({QStringLiteral("Kaydet ve Çık"), QStringLiteral("kaydetVeCik"), SecimButonu::Tur::Dolu});
-    const std::optional<std::optional<int>> cevap = co_await Kit::sahipli(
-        this, ShowDialogs::instance().showSecim(QStringLiteral("Kaydedilmemiş değişiklik"),
-                                                QString::number(n) + QStringLiteral(" fiyat değişikliği kaydedilmedi."), butonlar));
-    if (!cevap) co_return false;
-    if (*cevap == 1) co_return true;
-    if (*cevap != 2) co_return false;
-    QPointer<FiyatListesiDetay> self(this);
+    const std::optional<int> cevap = co_await ShowDialogs::instance().showSecim(
+        QStringLiteral("Kaydedilmemiş değişiklik"), QString::number(n) + QStringLiteral(" fiyat değişikliği kaydedilmedi."), butonlar);
+    if (cevap == 1) co_return true;
+    if (cevap != 2) co_return false;
     co_await kaydetIs();
     // A failed save keeps the user here.
-    co_return self && self->model_->degisenler().isEmpty();
+    co_return model_->degisenler().isEmpty();
 }
 
 Kit::Gorev FiyatListesiDetay::ayril()

@@ -102,7 +102,7 @@ private:
     QCoro::Task<void> kaydetIs();
     QCoro::Task<bool> kurHazirla(QList<int> satirlar);
     QCoro::Task<std::optional<double>> yuzdeSor(bool tanimli);
-    QCoro::Task<bool> cikisOnay();
+    Kit::Is<bool> cikisOnay();
     Kit::Gorev ayril();
     void topluMenuAc();
     void guncelle();

@@ -6,6 +6,7 @@
 #include "library/servisler/stok/servis.stok.hareket.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
+#include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
 #include "library/widgets/tarih.secici.h"
 
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
@@ -23,9 +25,24 @@
 
 namespace {
 
-const QColor kYesil{0x2E, 0x7D, 0x32};
+// The preview: its text colour (gain or loss) shows faintly behind it too.
+class OnizlemeKutusu : public QLabel {
+public:
+    OnizlemeKutusu() { setContentsMargins(Tema::Aralik::s, Tema::Aralik::s, Tema::Aralik::s, Tema::Aralik::s); }
 
-QString renkli(const QColor& c) { return QStringLiteral("color: %1;").arg(c.name()); }
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        {
+            QPainter p(this);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Tema::alfa(palette().color(QPalette::WindowText), 20 / 255.0));
+            p.drawRoundedRect(QRectF(rect()), Tema::Aralik::s, Tema::Aralik::s);
+        }
+        QLabel::paintEvent(e);
+    }
+};
 
 QString stokBasligi(const EntStok& s)
 {
@@ -51,7 +68,7 @@ QWidget* etiketli(const QString& etiket, QWidget* alan, const QString& sonEk, QL
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(4);
     auto* l = new QLabel(etiket);
-    l->setStyleSheet(Tema::stil(Tema::MetinRolu::Ikincil));
+    Tema::uygula(l, Tema::MetinRolu::Ikincil);
     d->addWidget(l);
     auto* satir = new QHBoxLayout;
     satir->addWidget(alan, 1);
@@ -116,7 +133,7 @@ StokDuzeltDialog::StokDuzeltDialog(EntStok stok, double miktar, int mod, QWidget
     auto* kaydirma = new UzayanKaydirma;
     kaydirma->setWidgetResizable(true);
     kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    kaydirma->setProperty("rol", QStringLiteral("saydam"));
     kaydirma->viewport()->setAutoFillBackground(false);
     auto* govde = new QWidget;
     auto* d = new QVBoxLayout(govde);
@@ -126,16 +143,12 @@ StokDuzeltDialog::StokDuzeltDialog(EntStok stok, double miktar, int mod, QWidget
     auto* kayittaki = new QLabel(QStringLiteral("Kayıttaki miktar: ") + miktarFormat(miktar_) + u' ' + birim);
     kayittaki->setObjectName(QStringLiteral("kayittaki"));
     kayittaki->setTextFormat(Qt::PlainText);
-    kayittaki->setStyleSheet(renkli(miktar_ < 0 ? CorporateTheme::tehlike : Tema::Renk::ikincil));
+    Tema::renkVer(kayittaki, miktar_ < 0 ? Tema::Palet::tehlike : Tema::Palet::ikincil);
     d->addWidget(kayittaki);
 
     auto* segmentSatiri = new QHBoxLayout;
     segmentSatiri->setSpacing(0);
     // The chosen mode must show: the tonal fill of a chosen segment, no check mark.
-    const QString segmentStili = QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2; padding: 8px 12px; }"
-                                                "QPushButton:checked { background: %3; }"
-                                                "QPushButton:focus { border: 2px solid %1; }")
-                                     .arg(CorporateTheme::primary.name(), Tema::Renk::dugmeKenar.name(), Tema::Renk::secimZemin.name());
     auto* grup = new QButtonGroup(this);
     grup->setExclusive(true);
     const struct {
@@ -150,7 +163,8 @@ StokDuzeltDialog::StokDuzeltDialog(EntStok stok, double miktar, int mod, QWidget
         b->setObjectName(QString::fromLatin1(segmentler[i].ad));
         b->setCheckable(true);
         b->setAutoDefault(false);
-        b->setStyleSheet(segmentStili);
+        b->setProperty("rol", QStringLiteral("segment"));
+        b->setProperty("konum", i == 0 ? QStringLiteral("ilk") : (i == 2 ? QStringLiteral("son") : QStringLiteral("orta")));
         grup->addButton(b, i);
         segmentSatiri->addWidget(b, 1);
         segmentler_[i] = b;
@@ -161,7 +175,7 @@ StokDuzeltDialog::StokDuzeltDialog(EntStok stok, double miktar, int mod, QWidget
     yardim_ = new QLabel;
     yardim_->setObjectName(QStringLiteral("yardim"));
     yardim_->setWordWrap(true);
-    yardim_->setStyleSheet(Tema::stil(Tema::MetinRolu::Ikincil));
+    Tema::uygula(yardim_, Tema::MetinRolu::Ikincil);
     d->addWidget(yardim_);
 
     miktarKutusu_ = sayiKutusu(QStringLiteral("miktar"), govde);
@@ -174,7 +188,7 @@ StokDuzeltDialog::StokDuzeltDialog(EntStok stok, double miktar, int mod, QWidget
     maliyetAlani_ = etiketli(QStringLiteral("Birim maliyet (isteğe bağlı)"), maliyetKutusu_, QStringLiteral("₺"));
     auto* maliyetNotu = new QLabel(QStringLiteral("Yazarsanız ortalama maliyete katılır; boşsa mevcut ortalama kullanılır."));
     maliyetNotu->setWordWrap(true);
-    maliyetNotu->setStyleSheet(Tema::stil(Tema::MetinRolu::Ikincil));
+    Tema::uygula(maliyetNotu, Tema::MetinRolu::Ikincil);
     maliyetAlani_->layout()->addWidget(maliyetNotu);
     d->addWidget(maliyetAlani_);
 
@@ -195,7 +209,7 @@ StokDuzeltDialog::StokDuzeltDialog(EntStok stok, double miktar, int mod, QWidget
     notSatiri->addWidget(tarihButonu_, 0, Qt::AlignBottom);
     d->addLayout(notSatiri);
 
-    onizleme_ = new QLabel;
+    onizleme_ = new OnizlemeKutusu;
     onizleme_->setObjectName(QStringLiteral("onizleme"));
     onizleme_->setTextFormat(Qt::PlainText);
     onizleme_->setWordWrap(true);
@@ -205,7 +219,7 @@ StokDuzeltDialog::StokDuzeltDialog(EntStok stok, double miktar, int mod, QWidget
     hata_->setObjectName(QStringLiteral("duzeltHata"));
     hata_->setTextFormat(Qt::PlainText);
     hata_->setWordWrap(true);
-    hata_->setStyleSheet(renkli(CorporateTheme::tehlike));
+    Tema::renkVer(hata_, Tema::Palet::tehlike);
     hata_->hide();
     d->addWidget(hata_);
 
@@ -303,13 +317,8 @@ void StokDuzeltDialog::guncelle()
                 (fark >= 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) + miktarFormat(std::abs(fark)) + u')';
     if (*yeni < 0) t += QStringLiteral("\nDikkat: stok eksiye düşecek.");
     onizleme_->setText(t);
-    const QColor c = fark >= 0 ? kYesil : CorporateTheme::tehlike;
     onizleme_->setProperty("artis", fark >= 0);
-    onizleme_->setStyleSheet(QStringLiteral("color: %1; background: rgba(%2, %3, %4, 20); border-radius: 8px; padding: 8px;")
-                                 .arg(c.name())
-                                 .arg(c.red())
-                                 .arg(c.green())
-                                 .arg(c.blue()));
+    Tema::renkVer(onizleme_, fark >= 0 ? Tema::Palet::basari : Tema::Palet::tehlike);
 }
 
 void StokDuzeltDialog::kilitle(bool kilit)

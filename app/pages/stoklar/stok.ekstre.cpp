@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QToolButton>
 
 namespace {
@@ -30,6 +31,27 @@ QString fiyatEki(const EntStokEkstreSatir& s)
     if (s.birimFiyat.value_or(0) > 0) return QStringLiteral(" • ") + Islemler::fiyatFormat(*s.birimFiyat) + QStringLiteral(" ₺");
     return {};
 }
+
+// The on-hand card: a brand gradient from corner to corner, painted as the other cards are.
+class EldekiKarti : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        // Corner to corner of the card whatever its shape, as a style-sheet gradient runs.
+        QLinearGradient g(0, 0, 1, 1);
+        g.setCoordinateMode(QGradient::ObjectMode);
+        g.setColorAt(0, Tema::Palet::birincil);
+        g.setColorAt(1, Tema::Palet::ikinci);
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawRoundedRect(QRectF(rect()), Tema::Yaricap::kart, Tema::Yaricap::kart);
+    }
+};
 
 }  // namespace
 
@@ -81,18 +103,17 @@ StokEkstreSayfasi::StokEkstreSayfasi(EntStok stok, QWidget* parent)
     aramaKutusu()->hide();
 
     // The on-hand figure as the server computed it; the list below shows how it came about.
-    auto* kart = new QWidget(this);
+    auto* kart = new EldekiKarti(this);
     kart->setObjectName(QStringLiteral("eldekiKart"));
-    kart->setStyleSheet(QStringLiteral("#eldekiKart { border-radius: 12px; background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 %1, stop:1 %2); }")
-                            .arg(CorporateTheme::primary.name(), CorporateTheme::secondary.name()));
     auto* kl = new QHBoxLayout(kart);
     kl->setContentsMargins(16, 14, 16, 14);
     auto* etiket = new QLabel(QStringLiteral("Eldeki Miktar"), kart);
-    etiket->setStyleSheet(QStringLiteral("color: white;"));
+    Tema::renkVer(etiket, Qt::white);
     eldeki_ = new QLabel(kart);
     eldeki_->setObjectName(QStringLiteral("eldekiMiktar"));
     eldeki_->setTextFormat(Qt::PlainText);
-    eldeki_->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 22px;"));
+    eldeki_->setFont(Tema::yazi(eldeki_->font(), 22, QFont::Bold));
+    Tema::renkVer(eldeki_, Qt::white);
     kl->addWidget(etiket);
     kl->addStretch(1);
     kl->addWidget(eldeki_);

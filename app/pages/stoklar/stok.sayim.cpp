@@ -1,7 +1,6 @@
 #include "pages/stoklar/stok.sayim.h"
 
 #include "library/classes/dairesel.gosterge.h"
-#include "library/classes/navigator.h"
 #include "library/classes/showdialogs.h"
 #include "library/rapor/rapor.bicim.h"
 #include "library/rapor/rapor.kit.h"
@@ -18,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -40,6 +40,20 @@ QCoro::Task<SayimVerisi> sayimVerisiGetir()
     v.bakiyeler = co_await StokHareketServis().bakiyeler();
     co_return v;
 }
+
+// The bar under the rows: white, a hairline above it.
+class SayimCubugu : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Tema::Palet::kart);
+        p.fillRect(QRect(0, 0, width(), 1), Tema::Palet::kenar);
+    }
+};
 
 }  // namespace
 
@@ -65,10 +79,6 @@ StokSayim::StokSayim(QWidget* parent) : SayfaTabani(QStringLiteral("Stok Sayım�
     gecmisButonu_ = new QPushButton(Ikon::icon(QStringLiteral("history"), CorporateTheme::primary, 18), QStringLiteral("Geçmiş"));
     gecmisButonu_->setObjectName(QStringLiteral("gecmis"));
     gecmisButonu_->setProperty("rol", QStringLiteral("outlined"));
-    gecmisButonu_->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %2;"
-                                                " padding: 8px 16px; border-radius: 18px; }"
-                                                "QPushButton:hover { background: %3; }")
-                                     .arg(CorporateTheme::primary.name(), Tema::Renk::dugmeKenar.name(), Tema::Renk::secimZemin.name()));
     gecmisButonu_->setAutoDefault(false);
     gecmisButonu_->setCursor(Qt::PointingHandCursor);
     connect(gecmisButonu_, &QPushButton::clicked, this, [this] { _gecmis(); });
@@ -100,10 +110,7 @@ StokSayim::StokSayim(QWidget* parent) : SayfaTabani(QStringLiteral("Stok Sayım�
     yalniz_->setCheckable(true);
     yalniz_->setAutoDefault(false);
     yalniz_->setCursor(Qt::PointingHandCursor);
-    yalniz_->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2; border-radius: 8px;"
-                                          " padding: 6px 12px; font-weight: 400; }"
-                                          "QPushButton:checked { background: %3; border-color: %3; }")
-                               .arg(Tema::Renk::metin.name(), Tema::Renk::dugmeKenar.name(), Tema::Renk::secimZemin.name()));
+    yalniz_->setProperty("rol", QStringLiteral("cip"));
     connect(yalniz_, &QPushButton::toggled, this, [this](bool on) {
         model_->setYalnizSayilanlar(on);
         guncelle();
@@ -136,12 +143,8 @@ StokSayim::StokSayim(QWidget* parent) : SayfaTabani(QStringLiteral("Stok Sayım�
     liste_->verticalScrollBar()->setSingleStep(24);
     liste_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     liste_->setFocusPolicy(Qt::NoFocus);  // the inputs take the keyboard, not the rows
-    liste_->setStyleSheet(QStringLiteral("QTreeView { background: %1; border: none; }"
-                                         "QTreeView::item, QTreeView::item:hover { padding: 0; background: transparent; border: none; }"
-                                         "QTreeView QLineEdit { background: white; border: 1px solid %2; padding: 4px 8px;"
-                                         " border-radius: 6px; }"
-                                         "QTreeView QLineEdit:focus { border: 2px solid %3; padding: 3px 7px; }")
-                              .arg(CorporateTheme::background.name(), CorporateTheme::border.name(), CorporateTheme::primary.name()));
+    // The rows paint their own cards on the page's background.
+    liste_->setProperty("rol", QStringLiteral("saydam"));
     liste_->viewport()->installEventFilter(this);
     govde_->addWidget(liste_);
     bos_ = new QLabel(QStringLiteral("Ürün yok"));
@@ -160,9 +163,8 @@ StokSayim::StokSayim(QWidget* parent) : SayfaTabani(QStringLiteral("Stok Sayım�
     d->addWidget(govde_, 1);
 
     // The bar below the rows: counters, date, note and the save button.
-    auto* bar = new QFrame;
+    auto* bar = new SayimCubugu;
     bar->setObjectName(QStringLiteral("sayimCubugu"));
-    bar->setStyleSheet(QStringLiteral("#sayimCubugu { background: white; border-top: 1px solid %1; }").arg(CorporateTheme::border.name()));
     auto* bl = new QHBoxLayout(bar);
     bl->setContentsMargins(16, 8, 16, 8);
     bl->setSpacing(10);
@@ -179,10 +181,6 @@ StokSayim::StokSayim(QWidget* parent) : SayfaTabani(QStringLiteral("Stok Sayım�
     tarihButonu_->setProperty("rol", QStringLiteral("outlined"));
     tarihButonu_->setAutoDefault(false);
     tarihButonu_->setToolTip(QStringLiteral("Sayım tarihi"));
-    tarihButonu_->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2; padding: 8px 12px;"
-                                               " border-radius: 8px; }"
-                                               "QPushButton:hover { background: %3; }")
-                                    .arg(CorporateTheme::primary.name(), CorporateTheme::border.name(), Tema::Renk::secimZemin.name()));
     connect(tarihButonu_, &QPushButton::clicked, this, [this] { tarihSecimi(); });
     bl->addWidget(tarihButonu_);
     aciklama_ = new QLineEdit;
@@ -190,17 +188,12 @@ StokSayim::StokSayim(QWidget* parent) : SayfaTabani(QStringLiteral("Stok Sayım�
     aciklama_->setPlaceholderText(QStringLiteral("Açıklama (ör. Yıl sonu sayımı)"));
     aciklama_->setMinimumWidth(120);
     aciklama_->setMaximumWidth(220);
-    aciklama_->setStyleSheet(QStringLiteral("QLineEdit { padding: 7px 10px; } QLineEdit:focus { padding: 6px 9px; }"));
+    aciklama_->setProperty("rol", QStringLiteral("kompakt"));
     bl->addWidget(aciklama_, 1);
     kaydet_ = new QPushButton(Ikon::icon(QStringLiteral("save"), Qt::white, 18), QStringLiteral("Sayımı kaydet"));
     kaydet_->setObjectName(QStringLiteral("sayimKaydet"));
     kaydet_->setAutoDefault(false);
     kaydet_->setCursor(Qt::PointingHandCursor);
-    kaydet_->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; padding: 9px 18px; border-radius: 18px; }"
-                                          "QPushButton:hover { background: %2; }"
-                                          "QPushButton:disabled { background: %3; color: %4; }")
-                               .arg(CorporateTheme::primary.name(), CorporateTheme::secondary.name(), CorporateTheme::border.name(),
-                                    CorporateTheme::grey.name()));
     connect(kaydet_, &QPushButton::clicked, this, [this] { _kaydet(); });
     bl->addWidget(kaydet_);
     d->addWidget(bar);
@@ -397,21 +390,10 @@ Kit::Gorev StokSayim::_gecmis()
     QList<JsonNesne> sayimlar = co_await StokHareketServis().sayimListesi();
     gecmisAciliyor_ = false;
     guncelle();
-    auto* nav = Navigator::current();
-    if (!nav) co_return;
     auto* g = new SayimGecmisi(std::move(sayimlar));
     gecmis_ = g;
     connect(g, &SayimGecmisi::geriAlIstendi, this, [this](qint64 no) { geriAl(no); });
-    QPointer<Navigator> navp(nav);
-    connect(g, &SayimGecmisi::kapatIstendi, g, [navp, g] {
-        if (navp) navp->closeRoute(g);
-    });
-    Navigator::DialogOptions opts;
-    opts.barrierDismissible = true;
-    opts.minWidth = 460;
-    opts.maxWidth = 460;
-    nav->pushDialogRoute(g, opts);
-    g->odakla();
+    co_await dialogdaAc<bool>(g, Yenileme::Yok, {.genislik = 460});
 }
 
 Kit::Gorev StokSayim::geriAl(qint64 sayimNo)

@@ -33,10 +33,7 @@ QIcon numaraIkonu(qint64 no)
     QPainter p(&pm);
     p.setRenderHint(QPainter::TextAntialiasing);
     const QString t = QString::number(no);
-    QFont f = p.font();
-    f.setBold(true);
-    f.setPixelSize(t.size() <= 2 ? 30 : (t.size() == 3 ? 24 : 18));
-    p.setFont(f);
+    p.setFont(Tema::yazi(p.font(), t.size() <= 2 ? 30 : (t.size() == 3 ? 24 : 18), QFont::Bold));
     p.setPen(Qt::black);
     p.drawText(pm.rect(), Qt::AlignCenter, t);
     p.end();
@@ -67,11 +64,13 @@ QString SayimGecmisi::altYazi(const JsonNesne& s)
            QStringLiteral(" / \u2212") + paraTL(s.value("cikisDegeri").toDouble());
 }
 
-SayimGecmisi::SayimGecmisi(QList<JsonNesne> sayimlar, QWidget* parent) : QWidget(parent), sayimlar_(std::move(sayimlar))
+SayimGecmisi::SayimGecmisi(QList<JsonNesne> sayimlar, QWidget* parent)
+    : SayfaTabani(QString(), parent), sayimlar_(std::move(sayimlar))
 {
     setObjectName(QStringLiteral("sayimGecmisi"));
     setFixedWidth(460);
-    auto* d = new QVBoxLayout(this);
+    auto* icerik = new QWidget(this);
+    auto* d = new QVBoxLayout(icerik);
     d->setContentsMargins(20, 20, 20, 12);
     d->setSpacing(12);
 
@@ -112,10 +111,19 @@ SayimGecmisi::SayimGecmisi(QList<JsonNesne> sayimlar, QWidget* parent) : QWidget
     kapat_->setObjectName(QStringLiteral("kapat"));
     kapat_->setProperty("rol", QStringLiteral("text"));
     kapat_->setDefault(true);
-    connect(kapat_, &QPushButton::clicked, this, [this] { Q_EMIT kapatIstendi(); });
+    connect(kapat_, &QPushButton::clicked, this, [this] { kapat(); });
     butonlar->addWidget(kapat_);
     d->addLayout(butonlar);
+    setIcerik(icerik);
+    durumGoster(Durum::Icerik);
     kur();
+}
+
+QWidget* SayimGecmisi::ilkOdak() const
+{
+    if (sayimlar_.isEmpty()) return kapat_;
+    if (!liste_->currentIndex().isValid()) liste_->setCurrentIndex(liste_->model()->index(0, 0));
+    return liste_;
 }
 
 void SayimGecmisi::kur()
@@ -156,7 +164,7 @@ bool SayimGecmisi::eventFilter(QObject* nesne, QEvent* olay)
         if (i.isValid() && !mesgul(no)) Q_EMIT geriAlIstendi(no);
         return true;
     }
-    return QWidget::eventFilter(nesne, olay);
+    return SayfaTabani::eventFilter(nesne, olay);
 }
 
 void SayimGecmisi::kaldir(qint64 sayimNo)

@@ -1,18 +1,19 @@
 #pragma once
 
 #include "library/classes/json.h"
+#include "library/kit/sayfa.tabani.h"
 
 #include <QSet>
-#include <QWidget>
 
 class ListeKartListesi;
 class QLabel;
 class QPushButton;
 
 // The past counts in the server's order, each with its "Geri al" button; the content of the
-// history dialog. The page does the undo and removes the entry once the server confirmed it.
+// history dialog. The page does the undo and removes the entry once the server confirmed it;
+// "Kapat" closes the dialog.
 // Objects: "sayimGecmisi", "gecmisListesi", "gecmisBos", "kapat".
-class SayimGecmisi : public QWidget {
+class SayimGecmisi : public SayfaTabani {
     Q_OBJECT
 public:
     explicit SayimGecmisi(QList<JsonNesne> sayimlar, QWidget* parent = nullptr);
@@ -36,10 +37,10 @@ public:
 
 Q_SIGNALS:
     void geriAlIstendi(qint64 sayimNo);
-    void kapatIstendi();
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
+    QWidget* ilkOdak() const override;
 
 private:
     void kur();

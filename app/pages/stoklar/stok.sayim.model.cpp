@@ -321,6 +321,7 @@ QWidget* StokSayimDelegate::createEditor(QWidget* parent, const QStyleOptionView
     model_->girdiAc(id);
     auto* e = new QLineEdit(parent);
     e->setObjectName(QStringLiteral("sayilan_%1").arg(id));
+    e->setProperty("rol", QStringLiteral("kompakt"));
     e->setPlaceholderText(QStringLiteral("Sayılan"));
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Digits, "." and "," only: no sign.

@@ -38,10 +38,12 @@ QIcon dovizIkonu(std::optional<qint64> dovizId)
     return Ikon::icon(dovizId == 2 ? QStringLiteral("attach_money") : QStringLiteral("currency_lira"), CorporateTheme::label, 22);
 }
 
-QPushButton* segment(const QString& metin, const QString& ikon, const QString& ad, QWidget* parent)
+QPushButton* segment(const QString& metin, const QString& ikon, const QString& ad, const QString& konum, QWidget* parent)
 {
     auto* b = new QPushButton(Ikon::icon(ikon, CorporateTheme::primary, 18), metin, parent);
     b->setObjectName(ad);
+    b->setProperty("rol", QStringLiteral("segment"));
+    b->setProperty("konum", konum);
     b->setCheckable(true);
     b->setCursor(Qt::PointingHandCursor);
     return b;
@@ -119,14 +121,8 @@ StokYonetim::StokYonetim(std::optional<EntStok> stok, QWidget* parent)
     dl->setContentsMargins(0, 0, 0, 0);
     auto* satir = new QHBoxLayout;
     satir->setSpacing(0);
-    tl_ = segment(QStringLiteral("TL"), QStringLiteral("currency_lira"), QStringLiteral("dovizTL"), doviz);
-    dolar_ = segment(QStringLiteral("Dolar"), QStringLiteral("attach_money"), QStringLiteral("dovizDolar"), doviz);
-    doviz->setStyleSheet(QStringLiteral(
-        "QPushButton { background: white; color: %1; border: 1px solid %2; padding: 8px 18px; }"
-        "QPushButton:checked { background: %3; }"
-        "QPushButton#dovizTL { border-top-left-radius: 16px; border-bottom-left-radius: 16px; border-right: none; }"
-        "QPushButton#dovizDolar { border-top-right-radius: 16px; border-bottom-right-radius: 16px; }")
-                             .arg(CorporateTheme::primary.name(), Tema::Renk::dugmeKenar.name(), Tema::Renk::secimZemin.name()));
+    tl_ = segment(QStringLiteral("TL"), QStringLiteral("currency_lira"), QStringLiteral("dovizTL"), QStringLiteral("ilk"), doviz);
+    dolar_ = segment(QStringLiteral("Dolar"), QStringLiteral("attach_money"), QStringLiteral("dovizDolar"), QStringLiteral("son"), doviz);
     satir->addWidget(tl_);
     satir->addWidget(dolar_);
     satir->addStretch(1);

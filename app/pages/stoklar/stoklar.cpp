@@ -23,13 +23,14 @@
 
 namespace {
 
-const QColor kEksi{0xC6, 0x28, 0x28};
-const QColor kSifir{0x9E, 0x9E, 0x9E};
-const QColor kArti{0x21, 0x21, 0x21};
-const QColor kTik{0x2E, 0x7D, 0x32};
-const QColor kStokKartTeal{0x00, 0x96, 0x88};
-const QColor kStokKartKirmizi{0xFF, 0x52, 0x52};
-const QColor kStokKartTuruncu{0xEF, 0x6C, 0x00};
+namespace P = Tema::Palet;
+constexpr const QColor& kEksi = P::tehlike;
+constexpr const QColor& kSifir = P::soluk;
+constexpr const QColor& kArti = P::metin;
+constexpr const QColor& kTik = P::basari;
+constexpr const QColor& kStokKartTeal = P::tahsilat;
+constexpr const QColor& kStokKartKirmizi = P::tehlikeVurgu;
+constexpr const QColor& kStokKartTuruncu = P::alis;
 
 const QString kTumu = QStringLiteral("Tümü");
 
@@ -47,7 +48,7 @@ Stoklar::Stoklar(const QString& aranan, int mod, QWidget* parent)
     cipler_->setSecenekler({kTumu});
     ustDuzen()->addWidget(cipler_);
     connect(cipler_, &CipSatiri::secildi, this, [this](const QString& ad) { kategoriSec(ad); });
-    const QIcon ikon = Ikon::icon(QStringLiteral("inventory_2"), QColor(0x1A, 0x23, 0x7E), 24);
+    const QIcon ikon = Ikon::icon(QStringLiteral("inventory_2"), Tema::Palet::birincil, 24);
     kartlar([this, ikon, b = bakiyeler_](const EntStok& s) {
         KartGorunumu g{.ikon = ikon, .baslik = s.stokAdi.value_or(QString()), .altYazi = altYazi(s), .sagOgeler = {}};
         if (yonetim()) {
