@@ -17,7 +17,8 @@
 #include "library/widgets/textbox.widget.h"
 #include "pages/cariler/cari.ortak.h"
 
-#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,13 +31,38 @@
 
 namespace {
 
-// An outlined field that opens something on a tap, painted as the theme's text fields are
-// (no push-button look, so its labels keep their own colours).
-class DokunmaAlani : public QAbstractButton {
+// An outlined field that opens something on a tap or Space, painted as the theme's text
+// fields are. Not a button: labels inside a button take the button's text colour.
+class DokunmaAlani : public QWidget {
 public:
-    explicit DokunmaAlani(QWidget* parent) : QAbstractButton(parent) { setAttribute(Qt::WA_Hover); }
+    explicit DokunmaAlani(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_Hover);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+    std::function<void()> basildi;
 
 protected:
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && basildi) basildi();
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Space && !e->isAutoRepeat() && basildi) basildi();
+        else QWidget::keyPressEvent(e);
+    }
+    void focusInEvent(QFocusEvent* e) override
+    {
+        update();
+        QWidget::focusInEvent(e);
+    }
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        update();
+        QWidget::focusOutEvent(e);
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
@@ -47,8 +73,8 @@ protected:
 };
 
 // Icon, a small label above the value, and an optional trailing icon.
-QAbstractButton* mahsupDokunmaAlani(const QString& ad, const QString& etiket, const QString& ikon, const QString& sonIkon,
-                                    QLabel** deger, QWidget* parent)
+DokunmaAlani* mahsupDokunmaAlani(const QString& ad, const QString& etiket, const QString& ikon, const QString& sonIkon,
+                                 QLabel** deger, QWidget* parent)
 {
     auto* b = new DokunmaAlani(parent);
     b->setObjectName(ad);
@@ -140,7 +166,7 @@ void CariMahsup::ekraniKur()
 {
     cariAlani_ = mahsupDokunmaAlani(QStringLiteral("cariAlani"), QStringLiteral("Cari"), QStringLiteral("person"),
                                     QStringLiteral("search"), &cariMetni_, this);
-    connect(cariAlani_, &QAbstractButton::clicked, this, [this] { _cariSec(); });
+    static_cast<DokunmaAlani*>(cariAlani_)->basildi = [this] { _cariSec(); };
 
     auto* segmentler = new QWidget(this);
     auto* sl = new QHBoxLayout(segmentler);
@@ -214,7 +240,7 @@ void CariMahsup::ekraniKur()
 
     auto* tarihAlani = mahsupDokunmaAlani(QStringLiteral("tarihAlani"), QStringLiteral("Tarih"), QStringLiteral("calendar_today"),
                                           QString(), &tarihMetni_, this);
-    connect(tarihAlani, &QAbstractButton::clicked, this, [this] { _tarihSec(); });
+    tarihAlani->basildi = [this] { _tarihSec(); };
     tarihMetni_->setText(Islemler::tarihFormat(tarih_));
 
     auto* not_ = CariOrtak::etiket(QStringLiteral("Kasayı etkilemez. Para kasaya girdi/çıktıysa Tahsilat veya Ödeme kullanın."), 11.5,

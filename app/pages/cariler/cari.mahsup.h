@@ -8,7 +8,6 @@
 
 #include <optional>
 
-class QAbstractButton;
 class QLabel;
 class QPushButton;
 class TextBoxWidget;
@@ -58,7 +57,7 @@ private:
     TextController aciklama_;
     TextController kur_;
 
-    QAbstractButton* cariAlani_ = nullptr;
+    QWidget* cariAlani_ = nullptr;
     QLabel* cariMetni_ = nullptr;
     QPushButton* borc_ = nullptr;
     QPushButton* alacak_ = nullptr;
