@@ -51,12 +51,13 @@ protected:
         c.id = 3;
         c.unvan = k("ABC / Ltd: Şti");
         auto* e = new CariEkstre(c);
-        nav->pushRoute(e);
+        acik = baslat(Kit::sayfaAcDegeri(e));
         EXPECT_TRUE(bekleyin([&] { return server.count(kEkstre) == 1 && !e->yukleniyor() && nav->depth() == 2; }));
         return e;
     }
     EkstreModel* model(CariEkstre* e) { return static_cast<EkstreModel*>(e->liste()->model()); }
 
+    Sonuc<QVariant> acik;
     QDate bugun, ayBasi;
     FakeApiServer::Cevap iyiYanit;
 };

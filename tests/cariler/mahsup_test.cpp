@@ -32,7 +32,7 @@ protected:
     }
     Sonuc<QVariant> dialog(const EntCari& c)
     {
-        return baslat(ShowDialogs::instance().showDialogPage(new CariMahsup(c, true)));
+        return baslat(Kit::dialogAcDegeri(new CariMahsup(c, true), {.tamForm = true}));
     }
 };
 

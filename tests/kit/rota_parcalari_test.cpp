@@ -172,6 +172,7 @@ TEST_F(RotaParcalariTest, BosDurumEylemiVeAltAlan)
     EXPECT_NE(gorunen<QLabel>("sayac"), nullptr);
     auto* eylem = gorunen<QPushButton>("bosEylemi");
     ASSERT_NE(eylem, nullptr);
+    EXPECT_EQ(s->bosEylemiButonu(), eylem);
     EXPECT_EQ(eylem->text(), k("Yeni Kasa"));
     tikla(eylem);
     ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));

@@ -3,6 +3,7 @@
 #include "kit_ortam.h"
 
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QToolTip>
@@ -177,4 +178,35 @@ TEST_F(RotaTest, AppBarliDialogSayfasi)
     tikla(sayfa->findChild<QToolButton*>(k("geri")));
     ASSERT_TRUE(bekleyin([&] { return sonuc->has_value(); }));
     EXPECT_EQ(**sonuc, std::nullopt);
+}
+
+// An editor shown as a dialog: compact by default (İptal beside the save button, on the dialog's
+// surface); with tamForm it keeps its section card, its own save button right after the fields
+// in the Tab order, and its page background.
+TEST_F(RotaTest, DuzenlemeDialoguKompaktVeTamForm)
+{
+    for (const bool tam : {false, true}) {
+        SCOPED_TRACE(tam ? "tamForm" : "kompakt");
+        auto* s = new DuzenlemeSayfasi(k("Kasa"));
+        s->setAutoFillBackground(true);
+        auto ad = std::make_shared<QString>();
+        s->bolumEkle({.baslik = k("Kimlik")}, {s->metinAlani(k("ad"), k("Ad"), Kit::Bag<QString>{[] { return QString(); },
+                                                                                             [ad](const QString& v) { *ad = v; }})});
+        auto sonuc = std::make_shared<std::optional<std::optional<bool>>>();
+        bekleyerekAc(Kit::dialogAc<bool>(s, {.tamForm = tam}), sonuc);
+        ASSERT_EQ(icerik(nav->top()), s);
+        EXPECT_NE(s->findChild<QWidget*>(k("dialogBasligi")), nullptr);
+        EXPECT_EQ(s->findChild<QWidget*>(k("kompaktForm")) != nullptr, !tam);
+        EXPECT_EQ(s->iptalButonu() && s->iptalButonu()->isVisible(), !tam);
+        EXPECT_EQ(s->autoFillBackground(), tam) << "a full form keeps the page's background";
+        auto* kutu = bul<QLineEdit>("ad");
+        ASSERT_TRUE(bekleyin([&] { return QApplication::focusWidget() == kutu; }));
+        QTest::keyClick(kutu, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), tam ? static_cast<QWidget*>(s->kaydetButonu()) : s->iptalButonu());
+        yaz(kutu, k("Merkez"));
+        tikla(s->kaydetButonu());
+        ASSERT_TRUE(bekleyin([&] { return sonuc->has_value(); }));
+        EXPECT_EQ(sonuc->value(), true);
+        EXPECT_EQ(*ad, "Merkez");
+    }
 }

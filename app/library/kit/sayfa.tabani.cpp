@@ -511,8 +511,8 @@ QCoro::Task<QVariant> Kit::sayfaAcDegeri(SayfaTabani* sayfa)
 QCoro::Task<QVariant> Kit::dialogAcDegeri(SayfaTabani* sayfa, DialogBoyutu boyut)
 {
     // On the dialog's white surface, unless the page wears the app bar as a page does.
-    if (!boyut.appBar) sayfa->setAutoFillBackground(false);
-    sayfa->dialogIcinHazirla();
+    if (!boyut.appBar && !boyut.tamForm) sayfa->setAutoFillBackground(false);
+    if (!boyut.tamForm) sayfa->dialogIcinHazirla();
     if (boyut.appBar) sayfa->appBarKur();
     else if (!sayfa->baslik().isEmpty()) sayfa->dialogBasligiKur();
     if (boyut.genislik > 0) {

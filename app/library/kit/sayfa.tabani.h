@@ -59,6 +59,9 @@ struct DialogBoyutu {
     // the page's own background: a page as big as a screen shown over the one that opened it (a
     // document preview, the server settings over the login).
     bool appBar = false;
+    // An editor keeps its full form (section cards, its own save button, no "İptal") on the
+    // page's background: a long form shown as a big dialog rather than a compact one.
+    bool tamForm = false;
 };
 }  // namespace Kit
 
@@ -119,6 +122,8 @@ public:
     // A button under the empty state's text ("bosEylemi": "Yeni Kasa" on an empty list); an
     // empty text takes it away.
     void setBosEylemi(const QString& metin, std::function<void()> eylem);
+    // That button, for a page that names or dresses it (its own object name, an icon).
+    [[nodiscard]] QPushButton* bosEylemiButonu() const { return bosEylemi_; }
     // A row under the states, shown in every state (a counter and its save button); the page
     // owns its content. Replaces an earlier one.
     void setAltAlan(QWidget* alan);

@@ -11,6 +11,8 @@
 #include "library/servisler/kasa/servis.kasa.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
+#include "library/theme/tema.cizim.h"
+#include "library/theme/tema.renk.h"
 #include "library/widgets/tarih.secici.h"
 #include "pages/cariler/cari.ekstre.hesap.h"
 #include "pages/cariler/cari.ekstre.model.h"
@@ -51,13 +53,24 @@ protected:
     }
 };
 
-QString ekstreCipStili(bool secili)
-{
-    return secili ? QStringLiteral("QPushButton { background: #C5CAE9; color: #1A237E; border: 1px solid #C5CAE9; border-radius: 8px;"
-                                   " padding: 6px 12px; }")
-                  : QStringLiteral("QPushButton { background: white; color: #424242; border: 1px solid #BDBDBD; border-radius: 8px;"
-                                   " padding: 6px 12px; } QPushButton:focus, QPushButton:hover { border-color: #1A237E; }");
-}
+// The movements on a white card with rounded corners; the rows paint themselves.
+class EkstreListesi : public QListView {
+public:
+    explicit EkstreListesi(QWidget* parent) : QListView(parent) { viewport()->setAutoFillBackground(false); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        {
+            QPainter p(viewport());
+            p.setRenderHint(QPainter::Antialiasing);
+            QPainterPath yol;
+            yol.addRoundedRect(QRectF(viewport()->rect()), 10, 10);
+            p.fillPath(yol, Tema::Palet::kart);
+        }
+        QListView::paintEvent(e);
+    }
+};
 
 QWidget* ekstreOzeti(const QString& baslik, const QColor& renk, QLabel** deger, const QString& ad, QWidget* parent)
 {
@@ -120,11 +133,8 @@ void CariEkstre::ekraniKur()
     QToolButton* sec = eylemEkle(QStringLiteral("search"), QStringLiteral("Cari Seç"), QStringLiteral("cariSecEylem"));
     connect(sec, &QToolButton::clicked, this, [this] { _cariSec(); });
 
-    if (ayriSayfa_) {
-        // Pushed as a QWidget by other areas: the page brings its app bar itself.
-        appBarKur();
-        baslik_ = findChild<QLabel*>(QStringLiteral("appBarBaslik"));
-    } else {
+    // Pushed over another page its opener gives it the shared app bar, which shows the title.
+    if (!ayriSayfa_) {
         // Inside the home shell: the shell names the page; the account and the actions stand here.
         auto* bar = new QWidget(this);
         auto* bl = new QHBoxLayout(bar);
@@ -143,16 +153,11 @@ void CariEkstre::ekraniKur()
 void CariEkstre::bosDurumuKur()
 {
     setBosGorunum(QStringLiteral("Ekstre için cari seçin."), QStringLiteral("receipt_long"));
-    auto* bos = findChild<QWidget*>(QStringLiteral("bos"));
-    auto* l = bos ? qobject_cast<QVBoxLayout*>(bos->layout()) : nullptr;
-    if (!l) return;
-    cariSecButonu_ = new QPushButton(Ikon::icon(QStringLiteral("search"), Qt::white, 18), QStringLiteral("Cari Seç"), bos);
+    setBosEylemi(QStringLiteral("Cari Seç"), [this] { _cariSec(); });
+    cariSecButonu_ = bosEylemiButonu();
     cariSecButonu_->setObjectName(QStringLiteral("cariSec"));
-    cariSecButonu_->setCursor(Qt::PointingHandCursor);
+    cariSecButonu_->setIcon(Ikon::icon(QStringLiteral("search"), Tema::Palet::kart, 18));
     cariSecButonu_->setDefault(true);
-    connect(cariSecButonu_, &QPushButton::clicked, this, [this] { _cariSec(); });
-    l->insertSpacing(l->count() - 1, 12);
-    l->insertWidget(l->count() - 1, cariSecButonu_, 0, Qt::AlignHCenter);
 }
 
 QWidget* CariEkstre::icerikGovde()
@@ -216,7 +221,7 @@ QWidget* CariEkstre::icerikGovde()
     aralikCipi_ = new QPushButton(Ikon::icon(QStringLiteral("date_range"), CorporateTheme::primary, 18), QString(), donem);
     aralikCipi_->setObjectName(QStringLiteral("aralik"));
     aralikCipi_->setCursor(Qt::PointingHandCursor);
-    aralikCipi_->setStyleSheet(ekstreCipStili(false));
+    Tema::rolVer(aralikCipi_, QStringLiteral("cip"));
     connect(aralikCipi_, &QPushButton::clicked, this, [this] { _aralikSec(); });
     dl->addWidget(aralikCipi_);
     for (const HizliAralik::Secenek& s : HizliAralik::secenekler()) {
@@ -225,6 +230,7 @@ QWidget* CariEkstre::icerikGovde()
         c->setProperty("kod", s.kod);
         c->setCheckable(true);
         c->setCursor(Qt::PointingHandCursor);
+        Tema::rolVer(c, QStringLiteral("cip"));
         connect(c, &QPushButton::clicked, this, [this, kod = s.kod] { _hizliAralik(kod); });
         hizliCipler_.push_back(c);
         dl->addWidget(c);
@@ -237,7 +243,9 @@ QWidget* CariEkstre::icerikGovde()
     kaydirma->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     kaydirma->setFixedHeight(donem->sizeHint().height() + 14);
-    kaydirma->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    // The chips sit on the page's background.
+    kaydirma->viewport()->setAutoFillBackground(false);
+    donem->setAutoFillBackground(false);
     l->addWidget(kaydirma);
 
     auto* ozetler = new QHBoxLayout;
@@ -250,8 +258,8 @@ QWidget* CariEkstre::icerikGovde()
     l->addLayout(ozetler);
 
     auto* cizgi = new QFrame(w);
-    cizgi->setFrameShape(QFrame::HLine);
-    cizgi->setStyleSheet(QStringLiteral("color: #E0E0E0;"));
+    cizgi->setFrameShape(QFrame::NoFrame);
+    Tema::rolVer(cizgi, QStringLiteral("ayirici"));
     l->addWidget(cizgi);
 
     listeYeri_ = new QStackedWidget(w);
@@ -259,7 +267,7 @@ QWidget* CariEkstre::icerikGovde()
                                          QStringLiteral("hareketYok"));
     hareketYok->setAlignment(Qt::AlignCenter);
     listeYeri_->addWidget(hareketYok);
-    liste_ = new QListView(listeYeri_);
+    liste_ = new EkstreListesi(listeYeri_);
     liste_->setObjectName(QStringLiteral("hareketler"));
     model_ = new EkstreModel(this);
     liste_->setModel(model_);
@@ -270,8 +278,6 @@ QWidget* CariEkstre::icerikGovde()
     liste_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     liste_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     liste_->setSelectionMode(QAbstractItemView::SingleSelection);
-    liste_->setStyleSheet(QStringLiteral("QListView { background: white; border-radius: 10px; }"
-                                         "QListView::item:selected { background: transparent; }"));
     auto tikla = [this](const QModelIndex& i) {
         if (const EntCariHareket* h = model_->hareket(i.row())) _hareketDetay(*h);
     };
@@ -288,6 +294,7 @@ QWidget* CariEkstre::icerikGovde()
 void CariEkstre::yansit()
 {
     if (baslik_) baslik_->setText(baslikMetni());
+    else setBaslik(baslikMetni());
     excelButonu_->setVisible(cari_.has_value());
     pdfButonu_->setVisible(cari_.has_value());
     if (!cari_) return;
@@ -304,7 +311,6 @@ void CariEkstre::yansit()
     for (QPushButton* c : std::as_const(hizliCipler_)) {
         const bool secili = _hizliSecili(c->property("kod").toString());
         c->setChecked(secili);
-        c->setStyleSheet(ekstreCipStili(secili));
     }
     devirOzet_->setVisible(aralik_.baslangic.has_value());
     devirMetni_->setText(BakiyeGosterimi::isaretli(d.devir, s));
@@ -431,9 +437,9 @@ Kit::Gorev CariEkstre::_mahsupSilSor(EntCariHareket h)
     yeniden();
 }
 
-Kit::Gorev CariEkstre::_popup(QWidget* sayfa)
+Kit::Gorev CariEkstre::_popup(SayfaTabani* sayfa)
 {
-    co_await ShowDialogs::instance().showDialogPage(sayfa);
+    co_await Kit::dialogAc<bool>(sayfa, {.tamForm = true});
     yeniden();  // saved or not
 }
 

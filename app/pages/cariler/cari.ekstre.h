@@ -25,8 +25,8 @@ class QToolButton;
 class CariEkstre : public SayfaTabani {
     Q_OBJECT
 public:
-    // ayriSayfa: pushed over another page, with the shared app bar and its back arrow; false:
-    // the menu page in the shell, with a title row of its own.
+    // ayriSayfa: pushed over another page (Kit::sayfaAc), the shared app bar showing the account;
+    // false: the menu page in the shell, with a title row of its own.
     explicit CariEkstre(std::optional<EntCari> cari = std::nullopt, bool ayriSayfa = true, QWidget* parent = nullptr);
     ~CariEkstre() override;
 
@@ -66,7 +66,7 @@ private:
     Kit::Gorev _hareketDetay(EntCariHareket h);
     Kit::Gorev _faturaAc(EntCariHareket h);
     Kit::Gorev _mahsupSilSor(EntCariHareket h);
-    Kit::Gorev _popup(QWidget* sayfa);
+    Kit::Gorev _popup(SayfaTabani* sayfa);
     Kit::Gorev tahsilatOdeme(bool tahsilat);
 
     std::optional<EntCari> cari_;
@@ -76,7 +76,7 @@ private:
     QList<EntCariHareket> tumHareketler_;
     TarihAraligi aralik_;
 
-    QLabel* baslik_ = nullptr;
+    QLabel* baslik_ = nullptr;  // the menu page's own title row
     QToolButton* excelButonu_ = nullptr;
     QToolButton* pdfButonu_ = nullptr;
     QPushButton* cariSecButonu_ = nullptr;

@@ -4,6 +4,8 @@
 #include "library/classes/islemler.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
+#include "library/theme/tema.cizim.h"
+#include "library/theme/tema.metin.h"
 #include "pages/cariler/cari.ekstre.hesap.h"
 #include "pages/cariler/cari.ortak.h"
 
@@ -55,21 +57,17 @@ void EkstreDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, cons
     const QRect r = option.rect;
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
-    if (option.state & (QStyle::State_MouseOver | QStyle::State_HasFocus)) p->fillRect(r, QColor(0, 0, 0, 10));
+    if (option.state & (QStyle::State_MouseOver | QStyle::State_HasFocus)) p->fillRect(r, Tema::alfa(Qt::black, 10 / 255.0));
     // Thin divider under each row.
-    p->setPen(QColor(0xEE, 0xEE, 0xEE));
+    p->setPen(Tema::Palet::kartCizgi);
     p->drawLine(r.left() + 16, r.bottom(), r.right() - 16, r.bottom());
 
     const QString sembol = BakiyeGosterimi::sembol(m->doviz());
-    QFont baslikF = QApplication::font();
-    baslikF.setPixelSize(14);
-    QFont altF = QApplication::font();
-    altF.setPixelSize(12);
-    QFont kalinF = QApplication::font();
-    kalinF.setPixelSize(14);
-    kalinF.setWeight(QFont::Bold);
-    QFont kucukF = QApplication::font();
-    kucukF.setPixelSize(11);
+    const QFont taban = QApplication::font();
+    QFont baslikF = Tema::yazi(taban, 14, taban.weight());
+    const QFont altF = Tema::yazi(taban, 12, taban.weight());
+    const QFont kalinF = Tema::yazi(taban, 14, QFont::Bold);
+    const QFont kucukF = Tema::yazi(taban, 11, taban.weight());
 
     QString baslik, alt, sag1, sag2;
     QColor sagRenk;

@@ -3,7 +3,6 @@
 #include "library/classes/bakiye.gosterimi.h"
 #include "library/classes/islemler.h"
 #include "library/classes/json.h"
-#include "library/classes/navigator.h"
 #include "library/classes/sayfa.baglantilari.h"
 #include "library/classes/showdialogs.h"
 #include "library/classes/tutar.okuma.h"
@@ -13,35 +12,74 @@
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
+#include "library/widgets/alan.cercevesi.h"
 #include "library/widgets/tarih.secici.h"
 #include "library/widgets/textbox.widget.h"
 #include "pages/cariler/cari.ortak.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-const QColor kMahsupKoyuYesil{0x1B, 0x5E, 0x20};
+// An outlined field that opens something on a tap or Space, painted as the theme's text
+// fields are. Not a button: labels inside a button take the button's text colour.
+class DokunmaAlani : public QWidget {
+public:
+    explicit DokunmaAlani(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_Hover);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+    std::function<void()> basildi;
 
-// An outlined field that opens something on a tap: icon, a small label above the value, and
-// an optional trailing icon.
-QPushButton* mahsupDokunmaAlani(const QString& ad, const QString& etiket, const QString& ikon, const QString& sonIkon,
-                                QLabel** deger, QWidget* parent)
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && basildi) basildi();
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Space && !e->isAutoRepeat() && basildi) basildi();
+        else QWidget::keyPressEvent(e);
+    }
+    void focusInEvent(QFocusEvent* e) override
+    {
+        update();
+        QWidget::focusInEvent(e);
+    }
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        update();
+        QWidget::focusOutEvent(e);
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const AlanKenari kenar{.radius = 8, .renk = CorporateTheme::grey};
+        alanCercevesiCiz(p, QRectF(rect()).adjusted(1, 1, -1, -1), kenar, hasFocus() || underMouse(), isEnabled());
+    }
+};
+
+// Icon, a small label above the value, and an optional trailing icon.
+DokunmaAlani* mahsupDokunmaAlani(const QString& ad, const QString& etiket, const QString& ikon, const QString& sonIkon,
+                                 QLabel** deger, QWidget* parent)
 {
-    auto* b = new QPushButton(parent);
+    auto* b = new DokunmaAlani(parent);
     b->setObjectName(ad);
     b->setCursor(Qt::PointingHandCursor);
     b->setMinimumHeight(56);
-    b->setStyleSheet(QStringLiteral("QPushButton#%1 { background: white; border: 1px solid %2; border-radius: 8px; text-align: left; outline: none; }"
-                                    "QPushButton#%1:focus, QPushButton#%1:hover { border: 2px solid %3; }")
-                         .arg(ad, CorporateTheme::grey.name(), CorporateTheme::primary.name()));
     auto* l = new QHBoxLayout(b);
     l->setContentsMargins(12, 6, 12, 6);
     l->setSpacing(12);
@@ -50,11 +88,8 @@ QPushButton* mahsupDokunmaAlani(const QString& ad, const QString& etiket, const 
     l->addWidget(on);
     auto* sutun = new QVBoxLayout;
     sutun->setSpacing(0);
-    auto* ust = CariOrtak::etiket(etiket, 12, CorporateTheme::label, b);
-    ust->setStyleSheet(QStringLiteral("color: %1;").arg(CorporateTheme::label.name()));
-    sutun->addWidget(ust);
+    sutun->addWidget(CariOrtak::etiket(etiket, 12, CorporateTheme::label, b));
     *deger = CariOrtak::etiket(QString(), 15, Tema::Renk::metin, b, ad + QStringLiteral("Metni"));
-    (*deger)->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::Renk::metin.name()));
     sutun->addWidget(*deger);
     l->addLayout(sutun, 1);
     if (!sonIkon.isEmpty()) {
@@ -68,6 +103,34 @@ QPushButton* mahsupDokunmaAlani(const QString& ad, const QString& etiket, const 
 
 }  // namespace
 
+// The type's explanation on a light wash of its colour.
+class MahsupAciklamaKutusu : public QLabel {
+public:
+    using QLabel::QLabel;
+    void setRenk(const QColor& renk)
+    {
+        CariOrtak::renkVer(this, renk);
+        zemin_ = Tema::alfa(renk, 0.07);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        {
+            QPainter p(this);
+            p.setRenderHint(QPainter::Antialiasing);
+            QPainterPath yol;
+            yol.addRoundedRect(QRectF(rect()), 8, 8);
+            p.fillPath(yol, zemin_);
+        }
+        QLabel::paintEvent(e);
+    }
+
+private:
+    QColor zemin_;
+};
+
 CariMahsup::CariMahsup(std::optional<EntCari> cari, bool popup, QWidget* parent)
     : DuzenlemeSayfasi(QStringLiteral("Cari Mahsup"), parent), cari_(cari.value_or(EntCari{})), popup_(popup)
 {
@@ -76,8 +139,6 @@ CariMahsup::CariMahsup(std::optional<EntCari> cari, bool popup, QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, CorporateTheme::background);
     setPalette(pal);
-    // Inside the home shell the shell shows the title; as a dialog page it has its own header.
-    if (popup_) dialogBasligiKur();
     ekraniKur();
     connect(&tutar_, &TextController::textChanged, this, [this] { yansit(); });
     connect(&kur_, &TextController::textChanged, this, [this] { yansit(); });
@@ -105,7 +166,7 @@ void CariMahsup::ekraniKur()
 {
     cariAlani_ = mahsupDokunmaAlani(QStringLiteral("cariAlani"), QStringLiteral("Cari"), QStringLiteral("person"),
                                     QStringLiteral("search"), &cariMetni_, this);
-    connect(cariAlani_, &QPushButton::clicked, this, [this] { _cariSec(); });
+    static_cast<DokunmaAlani*>(cariAlani_)->basildi = [this] { _cariSec(); };
 
     auto* segmentler = new QWidget(this);
     auto* sl = new QHBoxLayout(segmentler);
@@ -122,19 +183,19 @@ void CariMahsup::ekraniKur()
         grup->addButton(b, id);
         sl->addWidget(b, 1);
     }
-    segmentler->setStyleSheet(QStringLiteral(
-        "QPushButton { background: white; color: %1; border: 1px solid %2; padding: 9px 14px; }"
-        "QPushButton:checked { background: %3; }"
-        "QPushButton:focus { border: 2px solid %1; }"
-        "QPushButton#borcKaydi { border-top-left-radius: 18px; border-bottom-left-radius: 18px; border-right: none; }"
-        "QPushButton#alacakKaydi { border-top-right-radius: 18px; border-bottom-right-radius: 18px; }")
-                                  .arg(CorporateTheme::primary.name(), Tema::Renk::dugmeKenar.name(), Tema::Renk::secimZemin.name()));
+    Tema::rolVer(borc_, QStringLiteral("segment"));
+    Tema::rolVer(borc_, "konum", QStringLiteral("ilk"));
+    Tema::rolVer(alacak_, QStringLiteral("segment"));
+    Tema::rolVer(alacak_, "konum", QStringLiteral("son"));
     connect(grup, &QButtonGroup::idClicked, this, [this](int id) {
         tur_ = id;
         turGoster();
     });
 
-    aciklamaKutusu_ = CariOrtak::etiket(QString(), 12.5, renk(), this, QStringLiteral("turAciklamasi"));
+    aciklamaKutusu_ = new MahsupAciklamaKutusu(this);
+    aciklamaKutusu_->setObjectName(QStringLiteral("turAciklamasi"));
+    aciklamaKutusu_->setTextFormat(Qt::PlainText);
+    aciklamaKutusu_->setFont(Tema::yazi(aciklamaKutusu_->font(), 12.5, aciklamaKutusu_->font().weight()));
     aciklamaKutusu_->setWordWrap(true);
     aciklamaKutusu_->setMargin(10);
 
@@ -164,7 +225,7 @@ void CariMahsup::ekraniKur()
     kurKutusu->setObjectName(QStringLiteral("kur"));
     connect(kurKutusu->lineEdit(), &QLineEdit::returnPressed, this, [this] { kaydet(); });
     dl->addWidget(kurKutusu);
-    dolarSatiri_ = CariOrtak::etiket(QString(), 12.5, kMahsupKoyuYesil, dolarAlani_, QStringLiteral("dolarSatiri"));
+    dolarSatiri_ = CariOrtak::etiket(QString(), 12.5, Tema::Palet::basariKoyu, dolarAlani_, QStringLiteral("dolarSatiri"));
     dolarSatiri_->setWordWrap(true);
     dl->addWidget(dolarSatiri_);
 
@@ -179,7 +240,7 @@ void CariMahsup::ekraniKur()
 
     auto* tarihAlani = mahsupDokunmaAlani(QStringLiteral("tarihAlani"), QStringLiteral("Tarih"), QStringLiteral("calendar_today"),
                                           QString(), &tarihMetni_, this);
-    connect(tarihAlani, &QPushButton::clicked, this, [this] { _tarihSec(); });
+    tarihAlani->basildi = [this] { _tarihSec(); };
     tarihMetni_->setText(Islemler::tarihFormat(tarih_));
 
     auto* not_ = CariOrtak::etiket(QStringLiteral("Kasayı etkilemez. Para kasaya girdi/çıktıysa Tahsilat veya Ödeme kullanın."), 11.5,
@@ -203,8 +264,7 @@ void CariMahsup::cariYansit()
 {
     const QString unvan = cari_.unvan.value_or(QString());
     cariMetni_->setText(unvan.isEmpty() ? QStringLiteral("Cari seçmek için dokunun") : unvan);
-    // A style sheet, not the palette: the theme's button sheet overrides a palette colour.
-    cariMetni_->setStyleSheet(QStringLiteral("color: %1;").arg((unvan.isEmpty() ? CorporateTheme::grey : Tema::Renk::metin).name()));
+    CariOrtak::renkVer(cariMetni_, unvan.isEmpty() ? CorporateTheme::grey : Tema::Renk::metin);
     tutarKutusunuKur();
     dolarAlani_->setVisible(dolar());
     yansit();
@@ -254,8 +314,7 @@ void CariMahsup::turGoster()
                                                         "Örn: hizmet bedeli, kur farkı, açılış borcu.")
                                        : QStringLiteral("Cari ALACAKLANDIRILIR → bakiyesi azalır.\n"
                                                         "Örn: indirim / iskonto, iade, açılış alacağı, borç mahsubu."));
-    aciklamaKutusu_->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 8px; }")
-                                       .arg(r.name(), Tema::rgba(r, 0.07)));
+    aciklamaKutusu_->setRenk(r);
     kaydetButonunuKur(QStringLiteral("Mahsup Kaydet"), QStringLiteral("save"), r);
 }
 
@@ -320,20 +379,21 @@ QCoro::Task<KayitSonucu> CariMahsup::kaydetIstegi()
     if (aciklama.isEmpty()) aciklama = tur_ == 1 ? QStringLiteral("Cari mahsup (borç)") : QStringLiteral("Cari mahsup (alacak)");
     // A rate only for a dollar account, and only a readable one; one still loading is waited
     // for (the server refuses a dollar entry without it).
-    QPointer<CariMahsup> self(this);
     std::optional<double> kur;
     if (dolar()) {
         const double k = Tutar::okuSifir(kur_.text());
-        kur = co_await KurServis::kayitKuru(k > 0 ? std::optional<double>(k) : std::nullopt);
-        if (!self) co_return KayitSonucu::basarisiz({});
+        const auto okunan = co_await Kit::sahipli(this, KurServis::kayitKuru(k > 0 ? std::optional<double>(k) : std::nullopt));
+        if (!okunan) co_return KayitSonucu::basarisiz({});
+        kur = *okunan;
         if (kur && !(k > 0)) kur_.setText(kurMetni(*kur));
     }
     const bool dolarMi = dolar();
     const int tur = tur_;
     KasaServis servis;
     auto istek = servis.manuelHareket(*cari_.id, tur, tutar, aciklama, tarih_, kur);
-    const auto [tamam, mesaj] = co_await std::move(istek);
-    if (!self) co_return KayitSonucu::basarisiz({});
+    const auto cevap = co_await Kit::sahipli(this, std::move(istek));
+    if (!cevap) co_return KayitSonucu::basarisiz({});
+    const auto& [tamam, mesaj] = *cevap;
     if (!tamam) {
         bildir(ShowDialogs::kirmizi, mesaj.isEmpty() ? QStringLiteral("Kaydedilemedi.") : mesaj);
         co_return KayitSonucu::basarisiz({});
@@ -341,11 +401,9 @@ QCoro::Task<KayitSonucu> CariMahsup::kaydetIstegi()
     const QString metin = QStringLiteral("Mahsup kaydedildi: ") + (tur == 1 ? QStringLiteral("Borç") : QStringLiteral("Alacak")) +
                           QLatin1Char(' ') + Islemler::fiyatFormat(tutar) + QLatin1Char(' ') +
                           (dolarMi ? QStringLiteral("$") : QStringLiteral("₺"));
-    Navigator* nav = Navigator::current();
-    QWidget* route = nav ? nav->routeOf(this) : nullptr;
     // A dialog page or a pushed page closes (its opener reloads); the menu page inside the home
     // shell stays for the next entry.
-    if (nav && route && (popup_ || barVar() || (Navigator::contentOf(route) == this && nav->canPop()))) {
+    if (kendiRotasi()) {
         ShowDialogs::instance().showSnackBar(ShowDialogs::yesil, metin);
         co_return KayitSonucu::basarili(true);
     }

@@ -11,6 +11,7 @@
 class QLabel;
 class QPushButton;
 class TextBoxWidget;
+class MahsupAciklamaKutusu;
 
 // A manual debit or credit on one account, without any cash movement. As a menu page it stays
 // after a save and empties its amount and description; as a dialog page (popup) it closes with
@@ -56,11 +57,11 @@ private:
     TextController aciklama_;
     TextController kur_;
 
-    QPushButton* cariAlani_ = nullptr;
+    QWidget* cariAlani_ = nullptr;
     QLabel* cariMetni_ = nullptr;
     QPushButton* borc_ = nullptr;
     QPushButton* alacak_ = nullptr;
-    QLabel* aciklamaKutusu_ = nullptr;
+    MahsupAciklamaKutusu* aciklamaKutusu_ = nullptr;
     QWidget* tutarYeri_ = nullptr;
     TextBoxWidget* liraKutusu_ = nullptr;   // the amount of a lira account
     TextBoxWidget* dolarKutusu_ = nullptr;  // the amount of a dollar account

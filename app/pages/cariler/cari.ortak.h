@@ -20,9 +20,8 @@ inline const QColor maviGri{0x60, 0x7D, 0x8B};
 // A compact outlined button with an icon, in `renk`, its border at 45 % (Kit::cizgiliButon).
 QPushButton* cizgiliButon(const QString& ikon, const QString& metin, const QColor& renk, const QString& ad,
                           QWidget* parent);
-// The extended floating button at the bottom right of `sayfa`; it follows the page's size.
-QPushButton* fab(const QString& ikon, const QString& metin, const QColor& renk, const QString& ad, QWidget* sayfa);
-void fabRengi(QPushButton* fab, const QColor& renk);
+// The label's text colour, through its palette.
+void renkVer(QLabel* etiket, const QColor& renk);
 // A plain-text label of a pixel size and colour.
 QLabel* etiket(const QString& metin, qreal px, const QColor& renk, QWidget* parent, const QString& ad = {},
                bool kalin = false);

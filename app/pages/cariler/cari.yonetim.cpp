@@ -6,6 +6,7 @@
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/widgets/new.dropdown.widget.h"
+#include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
 #include "library/widgets/textbox.widget.h"
 
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -40,8 +40,6 @@ CariYonetim::CariYonetim(std::optional<EntCari> cari, QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, CorporateTheme::background);
     setPalette(pal);
-    // Only ever a dialog page: its header is its own, whoever opens it.
-    dialogBasligiKur();
     const bool yeni = !cari.has_value();
     // The list reloads when this form closes, so the form keeps its own copy of the record.
     if (cari) cari_ = *cari;
@@ -123,13 +121,10 @@ QWidget* CariYonetim::dovizSecimi()
     satir->setSpacing(0);
     tl_ = cariYonetimSegmenti(QStringLiteral("TL"), QStringLiteral("currency_lira"), QStringLiteral("dovizTL"), w);
     dolar_ = cariYonetimSegmenti(QStringLiteral("Dolar"), QStringLiteral("attach_money"), QStringLiteral("dovizDolar"), w);
-    w->setStyleSheet(QStringLiteral(
-        "QPushButton { background: white; color: %1; border: 1px solid %2; padding: 8px 18px; }"
-        "QPushButton:checked { background: %3; }"
-        "QPushButton:focus { border: 2px solid %1; }"
-        "QPushButton#dovizTL { border-top-left-radius: 16px; border-bottom-left-radius: 16px; border-right: none; }"
-        "QPushButton#dovizDolar { border-top-right-radius: 16px; border-bottom-right-radius: 16px; }")
-                         .arg(CorporateTheme::primary.name(), Tema::Renk::dugmeKenar.name(), Tema::Renk::secimZemin.name()));
+    Tema::rolVer(tl_, QStringLiteral("segment"));
+    Tema::rolVer(tl_, "konum", QStringLiteral("ilk"));
+    Tema::rolVer(dolar_, QStringLiteral("segment"));
+    Tema::rolVer(dolar_, "konum", QStringLiteral("son"));
     auto* grup = new QButtonGroup(w);
     grup->setExclusive(true);
     grup->addButton(tl_, 1);
@@ -225,14 +220,13 @@ QCoro::Task<KayitSonucu> CariYonetim::kaydetIstegi()
         co_return KayitSonucu::basarisiz({}, alanlar);
     }
     if (cari_.id.value_or(0) > 0 && ilkDoviz_ != 2 && cari_.dovizTuru == 2) {
-        QPointer<CariYonetim> self(this);
         auto soru = ShowDialogs::instance().showAlert(
             QStringLiteral("Bu carinin geçmiş hareketleri BUGÜNKÜ TCMB kuruyla Dolar'a çevrilecek ve hesap bundan sonra "
                            "Dolar tutulacak (ör. 5.000 TL borç → 5.000 ÷ kur $).\n\nOnaylıyor musunuz?"),
             QStringLiteral("Cari Dolar'a çevrilecek"), true);
-        const std::optional<bool> evet = co_await std::move(soru);
+        const std::optional<std::optional<bool>> evet = co_await Kit::sahipli(this, std::move(soru));
         // Any answer but "Evet" (a tap outside, the form closed meanwhile) saves nothing.
-        if (!self || evet != true) co_return KayitSonucu::basarisiz({});
+        if (!evet || *evet != true) co_return KayitSonucu::basarisiz({});
     }
     const EntCari gonder = cari_;
     const std::optional<EntCari> kayitli = co_await CariServis().kaydet(gonder);

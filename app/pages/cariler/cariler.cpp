@@ -1,9 +1,7 @@
 #include "pages/cariler/cariler.h"
 
 #include "library/classes/bakiye.gosterimi.h"
-#include "library/classes/navigator.h"
 #include "library/classes/sayfa.baglantilari.h"
-#include "library/classes/showdialogs.h"
 #include "library/classes/yetkiler.h"
 #include "library/servisler/cari/servis.cari.h"
 #include "library/servisler/kasa/servis.kasa.h"
@@ -11,6 +9,7 @@
 #include "library/theme/ikon.h"
 #include "library/widgets/liste.kart.delegate.h"
 #include "library/widgets/liste.kart.model.h"
+#include "library/widgets/yuzen.dugme.h"
 #include "pages/cariler/cari.ekstre.h"
 #include "pages/cariler/cari.mahsup.h"
 #include "pages/cariler/cari.ortak.h"
@@ -47,7 +46,8 @@ Cariler::Cariler(int mod, QWidget* parent)
     else secici();
 
     if (Yetkiler::yazar(u"cari")) {
-        yeni_ = CariOrtak::fab(QStringLiteral("add"), QString(), CorporateTheme::primary, QStringLiteral("yeniCari"), this);
+        yeni_ = new YuzenDugme(QString(), QStringLiteral("add"), this);
+        yeni_->setObjectName(QStringLiteral("yeniCari"));
         yeni_->setToolTip(QStringLiteral("Yeni Cari"));
         connect(yeni_, &QPushButton::clicked, this, [this] { _yeniCari(); });
     }
@@ -150,8 +150,7 @@ Kit::Gorev Cariler::yonetimDialog(std::optional<EntCari> cari)
         if (cari) kapat(*cari);
         co_return;
     }
-    co_await ShowDialogs::instance().showDialogPage(new CariYonetim(std::move(cari)), false, 6, 3);
-    co_await yukle();
+    co_await dialogdaAc<EntCari>(new CariYonetim(std::move(cari)), Yenileme::Kapaninca, {.tamForm = true});
 }
 
 Kit::Gorev Cariler::_yeniCari()
@@ -160,9 +159,9 @@ Kit::Gorev Cariler::_yeniCari()
         yonetimDialog(std::nullopt);
         co_return;
     }
-    const QVariant v = co_await ShowDialogs::instance().showDialogPage(new CariYonetim(std::nullopt), false, 6, 3);
     // The new account is the choice; the picker closes without reloading.
-    if (const std::optional<EntCari> yeni = Kit::sonucu<EntCari>(v)) kapat(*yeni);
+    const std::optional<EntCari> yeni = co_await Kit::dialogAc<EntCari>(new CariYonetim(std::nullopt), {.tamForm = true});
+    if (yeni) kapat(*yeni);
 }
 
 Kit::Gorev Cariler::_git(SayfaTabani* sayfa)
@@ -172,10 +171,9 @@ Kit::Gorev Cariler::_git(SayfaTabani* sayfa)
     co_await yukle();
 }
 
-Kit::Gorev Cariler::_popup(QWidget* sayfa)
+Kit::Gorev Cariler::_popup(SayfaTabani* sayfa)
 {
-    co_await ShowDialogs::instance().showDialogPage(sayfa);
-    co_await yukle();
+    co_await dialogdaAc<bool>(sayfa, Yenileme::Kapaninca, {.tamForm = true});
 }
 
 Kit::Gorev Cariler::tahsilatOdeme(bool tahsilat, EntCari cari)

@@ -46,7 +46,7 @@ private:
     Kit::Gorev bakiyeleriGetir(int nesil);
     Kit::Gorev _yeniCari();
     Kit::Gorev _git(SayfaTabani* sayfa);
-    Kit::Gorev _popup(QWidget* sayfa);
+    Kit::Gorev _popup(SayfaTabani* sayfa);
     Kit::Gorev tahsilatOdeme(bool tahsilat, EntCari cari);
 
     int mod_;
