@@ -20,6 +20,7 @@
 #include "library/theme/corporate.theme.h"
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
+#include "library/widgets/dolu.kutu.h"
 #include "library/widgets/liste.kart.delegate.h"
 #include "library/widgets/liste.kart.model.h"
 #include "library/widgets/ozet.seridi.h"
@@ -141,6 +142,27 @@ TEST(TemaYazisi, KayitMetniIsaretlemeSayilmaz)
     EXPECT_EQ(l->textFormat(), Qt::PlainText);
     EXPECT_TRUE(l->wordWrap());
     EXPECT_EQ(l->palette().color(QPalette::WindowText), Tema::renk(Tema::MetinRolu::Aciklama));
+}
+
+TEST(DoluKutu, RenkVeKosedenKoseyeGecis)
+{
+    QWidget kap;
+    kap.resize(200, 80);
+    kap.setAutoFillBackground(true);
+    QPalette pal = kap.palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    kap.setPalette(pal);
+    auto* kutu = new DoluKutu(QColor(200, 0, 0), 12, &kap);
+    kutu->setGeometry(0, 0, 200, 80);
+    QImage r = kap.grab().toImage();
+    EXPECT_EQ(r.pixelColor(100, 40), QColor(200, 0, 0));
+    EXPECT_EQ(r.pixelColor(0, 0), QColor(Qt::white)) << "rounded corners leave the parent's surface";
+
+    kutu->setGecis(QColor(0, 0, 255), QColor(0, 255, 0));
+    r = kap.grab().toImage();
+    const QColor basta = r.pixelColor(14, 14), sonda = r.pixelColor(185, 65);
+    EXPECT_GT(basta.blue(), basta.green());
+    EXPECT_GT(sonda.green(), sonda.blue());
 }
 
 TEST(Odak, HerDugmeRoluOdaginiGosterir)

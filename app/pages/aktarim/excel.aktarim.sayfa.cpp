@@ -14,6 +14,7 @@
 #include "library/widgets/form.bolum.h"
 #include "library/widgets/table.widget.h"
 #include "library/widgets/tarih.secici.h"
+#include "library/widgets/dolu.kutu.h"
 #include "pages/aktarim/aktarim.onizleme.h"
 
 #include <QCheckBox>
@@ -106,32 +107,6 @@ protected:
 private:
     int no_;
 };
-
-// A summary figure's box, tinted in its meaning's colour.
-class OzetKutusu : public QWidget {
-public:
-    OzetKutusu(const QColor& renk, QWidget* parent) : QWidget(parent), renk_(renk) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Tema::alfa(renk_, 0.10));
-        p.drawRoundedRect(QRectF(rect()), 10, 10);
-    }
-
-private:
-    QColor renk_;
-};
-
-void renkVer(QLabel* l, const QColor& renk)
-{
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, renk);
-    l->setPalette(p);
-}
 
 QPushButton* buton(const QString& metin, const QString& ad, const QString& ikon, QWidget* parent)
 {
@@ -240,16 +215,16 @@ QWidget* ExcelAktarim::_ozet()
                    {"ozetAtlandi", "atlandı", AktarimRenk::turuncu},
                    {"ozetHatali", "hatalı", AktarimRenk::kirmizi}};
     for (int i = 0; i < 4; ++i) {
-        auto* kutu = new OzetKutusu(kutular[i].renk, w);
+        auto* kutu = new DoluKutu(Tema::alfa(kutular[i].renk, 0.10), 10, w);  // tinted in its meaning's colour
         kutu->setObjectName(QString::fromLatin1(kutular[i].ad));
         auto* kl = new QVBoxLayout(kutu);
         kl->setContentsMargins(12, 10, 12, 10);
         ozetSayilari_[i] = etiket(QStringLiteral("0"), QStringLiteral("sayi"), kutu, 26, true);
         ozetSayilari_[i]->setAlignment(Qt::AlignCenter);
-        renkVer(ozetSayilari_[i], kutular[i].renk);
+        Tema::renkVer(ozetSayilari_[i], kutular[i].renk);
         auto* e = etiket(QString::fromUtf8(kutular[i].etiket), QStringLiteral("etiket"), kutu);
         e->setAlignment(Qt::AlignCenter);
-        renkVer(e, kutular[i].renk);
+        Tema::renkVer(e, kutular[i].renk);
         kl->addWidget(ozetSayilari_[i]);
         kl->addWidget(e);
         l->addWidget(kutu, 1);

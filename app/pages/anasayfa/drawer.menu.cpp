@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include "library/theme/tema.cizim.h"
+#include "library/widgets/dolu.kutu.h"
 
 
 namespace {
@@ -115,39 +116,6 @@ protected:
 private:
     QString ikon_;
     bool acik_ = false;
-};
-
-// The drawer's header: the brand colours running into each other from the top left corner.
-class DrawerBasligi : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        QLinearGradient g(0, 0, 1, 1);
-        g.setCoordinateMode(QGradient::ObjectBoundingMode);
-        g.setColorAt(0, Tema::Palet::birincil);
-        g.setColorAt(1, Tema::Palet::civit);
-        p.fillRect(rect(), g);
-    }
-};
-
-// The white card the company logo sits on.
-class LogoRozeti : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Tema::Palet::kart);
-        p.drawRoundedRect(QRectF(rect()), 8, 8);
-    }
 };
 
 void etiketYazisi(QLabel* etiket, const QFont& font, const QColor& renk)
@@ -345,13 +313,15 @@ void DrawerMenu::paintEvent(QPaintEvent*)
 
 QWidget* DrawerMenu::_baslik()
 {
-    auto* baslik = new DrawerBasligi(this);
+    // The brand colours running into each other from the top left corner.
+    auto* baslik = new DoluKutu(Tema::Palet::birincil, 0, this);
+    baslik->setGecis(Tema::Palet::birincil, Tema::Palet::civit);
     baslik->setObjectName(QStringLiteral("drawerBaslik"));
     auto* l = new QHBoxLayout(baslik);
     l->setContentsMargins(16, 24, 16, 20);
     l->setSpacing(12);
 
-    rozet_ = new LogoRozeti(baslik);
+    rozet_ = new DoluKutu(Tema::Palet::kart, 8, baslik);  // the white card the logo sits on
     rozet_->setObjectName(QStringLiteral("logoRozet"));
     rozet_->setFixedSize(58, 48);
     auto* rl = new QHBoxLayout(rozet_);

@@ -14,6 +14,7 @@
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.renk.h"
 #include "library/widgets/tarih.secici.h"
+#include "library/widgets/dolu.kutu.h"
 #include "pages/cariler/cari.ekstre.hesap.h"
 #include "pages/cariler/cari.ekstre.model.h"
 #include "pages/cariler/cari.mahsup.h"
@@ -33,25 +34,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The balance banner: a diagonal gradient of the theme's two blues.
-class EkstreBakiyeBandi : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient g(rect().topLeft(), rect().bottomRight());
-        g.setColorAt(0, CorporateTheme::primary);
-        g.setColorAt(1, CorporateTheme::secondary);
-        QPainterPath yol;
-        yol.addRoundedRect(QRectF(rect()), 14, 14);
-        p.fillPath(yol, g);
-    }
-};
 
 // The movements on a white card with rounded corners; the rows paint themselves.
 class EkstreListesi : public QListView {
@@ -168,7 +150,9 @@ QWidget* CariEkstre::icerikGovde()
     l->setContentsMargins(12, 12, 12, 0);
     l->setSpacing(10);
 
-    auto* bant = new EkstreBakiyeBandi(w);
+    // The balance banner: a diagonal gradient of the theme's two blues.
+    auto* bant = new DoluKutu(CorporateTheme::primary, 14, w);
+    bant->setGecis(CorporateTheme::primary, CorporateTheme::secondary);
     bant->setObjectName(QStringLiteral("bakiyeBandi"));
     auto* bl = new QHBoxLayout(bant);
     bl->setContentsMargins(18, 14, 18, 14);

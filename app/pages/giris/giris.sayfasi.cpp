@@ -14,6 +14,7 @@
 #include "library/theme/ikon.h"
 #include "library/theme/tema.metin.h"
 #include "library/widgets/textbox.widget.h"
+#include "library/widgets/dolu.kutu.h"
 #include "pages/giris/giris.ayarlar.h"
 #include "pages/giris/giris.parcalari.h"
 #include "pages/sayfa.kayitlari.h"
@@ -62,22 +63,6 @@ protected:
         }
         p.setBrush(Qt::white);
         p.drawRoundedRect(QRectF(rect()).adjusted(6, 4, -6, -8), 16, 16);
-    }
-};
-
-// The grey note at the card's foot, painted as the card is.
-class GirisNotu : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Tema::Palet::zemin);
-        p.drawRoundedRect(QRectF(rect()), 8, 8);
     }
 };
 
@@ -249,7 +234,7 @@ GirisSayfasi::GirisSayfasi(QWidget* parent) : QWidget(parent)
     kl->addWidget(ayarlarButonu_, 0, Qt::AlignHCenter);
     kl->addSpacing(14);
 
-    auto* not_ = new GirisNotu(kart_);
+    auto* not_ = new DoluKutu(Tema::Palet::zemin, 8, kart_);  // the grey note at the card's foot
     auto* nl = new QHBoxLayout(not_);
     nl->setContentsMargins(12, 10, 12, 10);
     nl->setSpacing(10);

@@ -9,6 +9,7 @@
 #include "library/theme/ikon.h"
 #include "library/theme/tema.metin.h"
 #include "library/widgets/liste.kart.h"
+#include "library/widgets/dolu.kutu.h"
 #include "pages/stoklar/stok.duzelt.h"
 
 #include <QAbstractItemView>
@@ -31,27 +32,6 @@ QString fiyatEki(const EntStokEkstreSatir& s)
     if (s.birimFiyat.value_or(0) > 0) return QStringLiteral(" • ") + Islemler::fiyatFormat(*s.birimFiyat) + QStringLiteral(" ₺");
     return {};
 }
-
-// The on-hand card: a brand gradient from corner to corner, painted as the other cards are.
-class EldekiKarti : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        // Corner to corner of the card whatever its shape, as a style-sheet gradient runs.
-        QLinearGradient g(0, 0, 1, 1);
-        g.setCoordinateMode(QGradient::ObjectMode);
-        g.setColorAt(0, Tema::Palet::birincil);
-        g.setColorAt(1, Tema::Palet::ikinci);
-        p.setPen(Qt::NoPen);
-        p.setBrush(g);
-        p.drawRoundedRect(QRectF(rect()), Tema::Yaricap::kart, Tema::Yaricap::kart);
-    }
-};
 
 }  // namespace
 
@@ -103,7 +83,9 @@ StokEkstreSayfasi::StokEkstreSayfasi(EntStok stok, QWidget* parent)
     aramaKutusu()->hide();
 
     // The on-hand figure as the server computed it; the list below shows how it came about.
-    auto* kart = new EldekiKarti(this);
+    // The on-hand card: a brand gradient from corner to corner.
+    auto* kart = new DoluKutu(Tema::Palet::birincil, Tema::Yaricap::kart, this);
+    kart->setGecis(Tema::Palet::birincil, Tema::Palet::ikinci);
     kart->setObjectName(QStringLiteral("eldekiKart"));
     auto* kl = new QHBoxLayout(kart);
     kl->setContentsMargins(16, 14, 16, 14);
