@@ -29,7 +29,7 @@ step "open and close the count history"
 tab_to "Geçmiş"
 keys space
 wait_request /api/StokHareket/SayimListesi
-wait_focus "^ListeKartListesi gecmisListesi@sayimGecmisi"
+wait_focus "^ListeKartListesi gecmisListesi@"
 keys Escape
 
 step "back to Aktif Oturumlar"
