@@ -61,8 +61,9 @@ protected:
     // Pushes the page as the user menu does (ayriSayfa) or as the shell's body shows it.
     AktifOturumlar* ac(bool ayriSayfa = false)
     {
-        sayfa = static_cast<AktifOturumlar*>(aktifOturumlarOlustur(ayriSayfa));
-        nav->pushRoute(sayfa);
+        sayfa = static_cast<AktifOturumlar*>(aktifOturumlarOlustur());
+        if (ayriSayfa) baslat(Kit::sayfaAc<bool>(sayfa));
+        else nav->pushRoute(sayfa);
         EXPECT_TRUE(bekleyin([&] { return !sayfa->yukleniyor(); }));
         return sayfa;
     }

@@ -32,8 +32,9 @@ TEST_F(AyarlarEkran, EkranGoruntuleri)
     for (const QSize boyut : {QSize(1280, 720), QSize(700, 720)}) {
         nav->resize(boyut);
         for (const bool ayri : {true, false}) {
-            auto* sayfa = static_cast<AktifOturumlar*>(aktifOturumlarOlustur(ayri));
-            nav->pushRoute(sayfa);
+            auto* sayfa = static_cast<AktifOturumlar*>(aktifOturumlarOlustur());
+            if (ayri) baslat(Kit::sayfaAc<bool>(sayfa));
+            else nav->pushRoute(sayfa);
             ASSERT_TRUE(bekleyin([&] { return !sayfa->yukleniyor(); }));
             QTest::qWait(50);
             nav->grab().save(QStringLiteral("%1/oturumlar-%2-%3.png").arg(klasor).arg(ayri ? "ayri" : "menu").arg(boyut.width()));

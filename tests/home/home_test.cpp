@@ -5,7 +5,7 @@
 
 #include "library/classes/const.h"
 #include "pages/anasayfa/anasayfa.h"
-#include "pages/anasayfa/anasayfa.ortak.h"
+#include "pages/anasayfa/kabuk.h"
 #include "pages/anasayfa/drawer.menu.h"
 #include "pages/anasayfa/kullanici.menu.h"
 #include "pages/sayfa.kayitlari.h"
@@ -256,7 +256,7 @@ TEST_F(HomeTest, InitialsOfTheStoredUser)
         {"  çağrı   öz ", "ÇÖ"}, {"Şule", "Ş"},
     };
     for (const auto& t : tablo) {
-        EXPECT_EQ(AnasayfaOrtak::basHarfler(QString::fromUtf8(t.ad)), QString::fromUtf8(t.harfler)) << t.ad;
+        EXPECT_EQ(Kabuk::basHarfler(QString::fromUtf8(t.ad)), QString::fromUtf8(t.harfler)) << t.ad;
     }
 
     // What the user menu shows, wide and narrow, and with no user stored.

@@ -144,7 +144,7 @@ TEST_F(SayfaTabaniTest, F5YalnizcaKlavyeninOlduguSayfayiYeniler)
     EXPECT_EQ(ic->cevaplar.size(), 2u);
 }
 
-TEST_F(SayfaTabaniTest, KendiRotasiYalnizcaKendiRotasiOlanSayfadaDogru)
+TEST_F(SayfaTabaniTest, KendiRotasiVeUstteOlmasi)
 {
     auto* tek = new ElleSayfa;
     nav->pushRoute(tek);
@@ -157,6 +157,13 @@ TEST_F(SayfaTabaniTest, KendiRotasiYalnizcaKendiRotasiOlanSayfadaDogru)
     EXPECT_FALSE(ic->kendiRotasi());
     ElleSayfa yalniz;
     EXPECT_FALSE(yalniz.kendiRotasi()) << "not shown anywhere";
+
+    // Whose route is on top: the inner page's (its holder's), not the one it covered.
+    EXPECT_TRUE(ic->rotasiUstte());
+    EXPECT_FALSE(tek->rotasiUstte()) << "a route came over it";
+    EXPECT_FALSE(yalniz.rotasiUstte());
+    nav->pop();
+    EXPECT_TRUE(tek->rotasiUstte());
 }
 
 // Counts what runs before and after an await in a page coroutine.

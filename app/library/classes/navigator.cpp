@@ -297,6 +297,14 @@ Navigator* Navigator::current()
     return navigatorKey().currentState();
 }
 
+Navigator* Navigator::of(const QWidget* w)
+{
+    for (const QWidget* p = w; p; p = p->parentWidget()) {
+        if (auto* nav = qobject_cast<Navigator*>(const_cast<QWidget*>(p))) return nav;
+    }
+    return current();
+}
+
 NavigatorRoute* Navigator::adopt(NavigatorRoute* route)
 {
     routes_.append(route);

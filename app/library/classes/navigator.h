@@ -57,6 +57,8 @@ public:
 
     // The navigator attached to navigatorKey(); a newly created one attaches itself.
     static Navigator* current();
+    // The navigator `w` is shown in, else current(): a part of the shell finds the one it lives in.
+    static Navigator* of(const QWidget* w);
 
     // Page route filling the navigator. The result is the value it was closed with, or a null
     // QVariant when it was removed otherwise.

@@ -367,6 +367,7 @@ void SayfaTabani::appBarKur()
     if (barli_) return;
     const SayfaAppBar ab = sayfaAppBar(baslik_, this);
     barBaslik_ = ab.baslik;
+    barAltBaslik_ = ab.altBaslik;
     if (auto* geri = ab.bar->findChild<QToolButton*>(QStringLiteral("geri"))) {
         geri->disconnect(this);
         connect(geri, &QToolButton::clicked, this, [this] { geriIstendi(); });
@@ -376,6 +377,7 @@ void SayfaTabani::appBarKur()
     barli_ = true;
     eylemYerlesti_ = true;
     eylemler_->show();
+    setAltBaslik(altBaslik_);
     barRenginiKur(Qt::white);
 }
 
@@ -432,6 +434,13 @@ bool SayfaTabani::kendiRotasi() const
 {
     Navigator* nav = Navigator::current();
     return nav && Navigator::contentOf(nav->routeOf(this)) == this;
+}
+
+bool SayfaTabani::rotasiUstte() const
+{
+    Navigator* nav = Navigator::current();
+    QWidget* rota = nav ? nav->routeOf(this) : nullptr;
+    return rota && nav->top() == rota;
 }
 
 void SayfaTabani::rotayiKapat(const QVariant& v)

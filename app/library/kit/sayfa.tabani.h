@@ -166,6 +166,9 @@ public:
     // Whether the page is a route of its own (pushed or a dialog), which kapat() closes; false
     // while it stands in the shell's body, where there is nothing to close.
     [[nodiscard]] bool kendiRotasi() const;
+    // Whether the route the page stands in (its own, or the shell's) is the top one: no dialog or
+    // page came over it, so moving the keyboard into the page does not reach under another.
+    [[nodiscard]] bool rotasiUstte() const;
 
     // When a page this one opened closes: load again never, always, or only when it closed
     // with a value (a save).

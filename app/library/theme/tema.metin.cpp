@@ -84,6 +84,16 @@ void renkVer(QWidget* w, const QColor& renk)
     w->setPalette(p);
 }
 
+QLabel* etiket(const QString& metin, qreal piksel, const QColor& renk, QWidget* parent, const QString& ad, bool kalin)
+{
+    auto* l = new QLabel(metin, parent);
+    l->setTextFormat(Qt::PlainText);
+    if (!ad.isEmpty()) l->setObjectName(ad);
+    l->setFont(yazi(l->font(), piksel, kalin ? QFont::Bold : l->font().weight()));
+    renkVer(l, renk);
+    return l;
+}
+
 QLabel* duzYazi(const QString& metin, MetinRolu rol, QWidget* parent)
 {
     auto* l = new QLabel(metin, parent);

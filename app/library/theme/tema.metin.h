@@ -66,5 +66,9 @@ void renkVer(QWidget* w, const QColor& renk);
 // A wrapping label of the role whose text is shown as it is (never read as markup), for texts
 // from records and the server.
 [[nodiscard]] QLabel* duzYazi(const QString& metin, MetinRolu rol, QWidget* parent = nullptr);
+// A one-line plain-text label of its own pixel size, colour and weight, for the bands and summary
+// figures of a screen whose sizes no role gives (a statement's balance band, say).
+[[nodiscard]] QLabel* etiket(const QString& metin, qreal piksel, const QColor& renk, QWidget* parent,
+                             const QString& ad = {}, bool kalin = false);
 
 }  // namespace Tema

@@ -4,6 +4,7 @@
 #include "library/theme/ikon.h"
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
@@ -79,10 +80,21 @@ SayfaAppBar sayfaAppBar(const QString& baslik, QWidget* sayfa)
     });
     s.duzen->addWidget(geri);
 
-    s.baslik = new AppBarBasligi(baslik, s.bar);
+    auto* metinler = new QWidget(s.bar);
+    auto* ml = new QVBoxLayout(metinler);
+    ml->setContentsMargins(0, 0, 0, 0);
+    ml->setSpacing(0);
+    s.baslik = new AppBarBasligi(baslik, metinler);
     s.baslik->setObjectName(QStringLiteral("appBarBaslik"));
     s.baslik->setProperty("rol", QStringLiteral("appBarBaslik"));
     s.baslik->setTextFormat(Qt::PlainText);
-    s.duzen->addWidget(s.baslik, 1);
+    ml->addWidget(s.baslik);
+    s.altBaslik = new QLabel(metinler);
+    s.altBaslik->setObjectName(QStringLiteral("appBarAltBaslik"));
+    s.altBaslik->setProperty("rol", QStringLiteral("appBarAltBaslik"));
+    s.altBaslik->setTextFormat(Qt::PlainText);  // may carry a record's name
+    s.altBaslik->hide();
+    ml->addWidget(s.altBaslik);
+    s.duzen->addWidget(metinler, 1);
     return s;
 }

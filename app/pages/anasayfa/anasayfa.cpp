@@ -8,7 +8,7 @@
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.metin.h"
-#include "pages/anasayfa/anasayfa.ortak.h"
+#include "pages/anasayfa/kabuk.h"
 #include "pages/anasayfa/cekmece.katmani.h"
 #include "pages/anasayfa/drawer.menu.h"
 #include "pages/anasayfa/kullanici.menu.h"
@@ -139,7 +139,7 @@ QString Anasayfa::_kullaniciAdi() const
 
 QString Anasayfa::_basHarfler() const
 {
-    return AnasayfaOrtak::basHarfler(_kullaniciAdi());
+    return Kabuk::basHarfler(_kullaniciAdi());
 }
 
 QWidget* Anasayfa::_kullaniciMenu()
@@ -151,7 +151,7 @@ QWidget* Anasayfa::_kullaniciMenu()
 
 Kit::Gorev Anasayfa::_kullaniciMenuAc()
 {
-    Navigator* nav = AnasayfaOrtak::navigatorOf(this);
+    Navigator* nav = Navigator::of(this);
     if (!nav || menuAcik_) co_return;
     QPointer<QWidget> buton(kullaniciButonu_);
     auto* menu = new KullaniciMenu(_basHarfler(), _kullaniciAdi());
@@ -186,13 +186,13 @@ Kit::Gorev Anasayfa::_kullaniciMenuAc()
     menuAcik_ = false;
     switch (secim.toInt()) {
     case KullaniciMenu::sifre:
-        AnasayfaOrtak::sifreDegistirAc(this);
+        Kabuk::sifreDegistirAc(this);
         break;
     case KullaniciMenu::oturumlar:
-        if (Navigator* n = AnasayfaOrtak::navigatorOf(this)) n->pushRoute(AnasayfaOrtak::aktifOturumlarSayfasi());
+        Kabuk::aktifOturumlariAc();
         break;
     case KullaniciMenu::cikis:
-        co_await AnasayfaOrtak::cikisYap(QPointer<QWidget>(this));
+        co_await Kabuk::cikisYap(QPointer<QWidget>(this));
         break;
     default:
         break;

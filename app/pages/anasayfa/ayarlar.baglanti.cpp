@@ -1,11 +1,12 @@
 // What the shell opens of the settings area: the own-password dialog and the active-sessions
 // screen as a page of its own.
-#include "pages/anasayfa/anasayfa.ortak.h"
+#include "pages/anasayfa/kabuk.h"
 
+#include "library/kit/sayfa.tabani.h"
 #include "pages/ayarlar/aktif.oturumlar.h"
 #include "pages/ayarlar/sifre.degistir.dialog.h"
 
-namespace AnasayfaOrtak {
+namespace Kabuk {
 
 void sifreDegistirAc(QWidget* baglam)
 {
@@ -13,9 +14,10 @@ void sifreDegistirAc(QWidget* baglam)
     SifreDegistirDialog::ac(baglam);
 }
 
-QWidget* aktifOturumlarSayfasi()
+void aktifOturumlariAc()
 {
-    return aktifOturumlarOlustur(true);
+    // Not awaited: the page closes by its own back arrow.
+    Kit::sayfaAc<bool>(aktifOturumlarOlustur());
 }
 
-}  // namespace AnasayfaOrtak
+}  // namespace Kabuk

@@ -10,7 +10,7 @@
 #include "library/theme/ikon.h"
 #include "library/theme/tema.metin.h"
 #include "pages/anasayfa/anasayfa.h"
-#include "pages/anasayfa/anasayfa.ortak.h"
+#include "pages/anasayfa/kabuk.h"
 
 #include <QEnterEvent>
 #include <QHBoxLayout>
@@ -105,7 +105,7 @@ protected:
         p.drawPixmap(QPointF(kutu.left() + 12, kutu.center().y() - 11), Ikon::pixmap(ikon_, ikonRengi, 22, devicePixelRatioF()));
         const QFont f = Tema::yazi(font(), 14, acik_ ? QFont::DemiBold : QFont::Medium);
         p.setFont(f);
-        p.setPen(AnasayfaOrtak::koyuMetin);
+        p.setPen(Tema::Palet::metin);
         const QRectF metin = kutu.adjusted(12 + 22 + 16, 0, -40, 0);
         p.drawText(metin, Qt::AlignVCenter | Qt::AlignLeft, QFontMetrics(f).elidedText(text(), Qt::ElideRight, int(metin.width())));
         p.drawPixmap(QPointF(kutu.right() - 32, kutu.center().y() - 10),
@@ -204,7 +204,7 @@ void DrawerMenuItem::paintEvent(QPaintEvent*)
     p.setFont(f);
     // The sign-out entry keeps its own colour on the text too.
     const bool kendiRengi = renk_ != CorporateTheme::primary;
-    p.setPen(dolu ? QColor(Qt::white) : (kendiRengi ? renk_ : AnasayfaOrtak::koyuMetin));
+    p.setPen(dolu ? QColor(Qt::white) : (kendiRengi ? renk_ : Tema::Palet::metin));
     const QRectF metin = kutu.adjusted(12 + ikonBoyu + 16, 0, -12, 0);
     p.drawText(metin, Qt::AlignVCenter | Qt::AlignLeft, QFontMetrics(f).elidedText(text(), Qt::ElideRight, int(metin.width())));
 }
@@ -289,7 +289,7 @@ DrawerMenu::DrawerMenu(QWidget* parent) : QWidget(parent)
     l->addWidget(surum);
 
     auto* cikis = new DrawerMenuItem(QStringLiteral("Çıkış Yap"), QStringLiteral("logout"), {},
-                                     AnasayfaOrtak::yikiciKirmizi, 0, this);
+                                     Tema::Palet::tehlike, 0, this);
     cikis->setObjectName(QStringLiteral("cikisYap"));
     connect(cikis, &QAbstractButton::clicked, this, [this] { _cikisYap(); });
     l->addWidget(cikis);
@@ -484,5 +484,5 @@ void DrawerMenu::_sayfaSec(const std::optional<EntSayfa>& sayfa)
 
 QCoro::Task<void> DrawerMenu::_cikisYap()
 {
-    co_await AnasayfaOrtak::cikisYap(QPointer<QWidget>(this));
+    co_await Kabuk::cikisYap(QPointer<QWidget>(this));
 }

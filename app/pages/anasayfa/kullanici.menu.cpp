@@ -7,7 +7,7 @@
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
-#include "pages/anasayfa/anasayfa.ortak.h"
+#include "pages/anasayfa/kabuk.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -166,7 +166,7 @@ KullaniciMenu::KullaniciMenu(const QString& basHarfler, const QString& adSoyadi,
     l->addWidget(ayirici);
     l->addSpacing(4);
 
-    const QColor metin = AnasayfaOrtak::koyuMetin;
+    const QColor metin = Tema::Palet::metin;
     const struct {
         const char* ad;
         const char* ikon;
@@ -176,14 +176,14 @@ KullaniciMenu::KullaniciMenu(const QString& basHarfler, const QString& adSoyadi,
     } ogeler[] = {
         {"menuSifre", "key", QStringLiteral("Şifremi Değiştir"), metin, sifre},
         {"menuOturumlar", "devices", QStringLiteral("Oturumlarım"), metin, oturumlar},
-        {"menuCikis", "logout", QStringLiteral("Çıkış Yap"), AnasayfaOrtak::yikiciKirmizi, cikis},
+        {"menuCikis", "logout", QStringLiteral("Çıkış Yap"), Tema::Palet::tehlike, cikis},
     };
     for (const auto& o : ogeler) {
         auto* b = new MenuOgesi(QString::fromLatin1(o.ikon), o.metin, o.renk, this);
         b->setObjectName(QString::fromLatin1(o.ad));
         const int deger = o.deger;
         connect(b, &QAbstractButton::clicked, this, [this, deger] {
-            if (Navigator* nav = AnasayfaOrtak::navigatorOf(this)) nav->closeRoute(this, deger);
+            if (Navigator* nav = Navigator::of(this)) nav->closeRoute(this, deger);
         });
         l->addWidget(b);
     }

@@ -56,11 +56,9 @@ protected:
 
 }  // namespace
 
-QWidget* aktifOturumlarOlustur(bool ayriSayfa)
+SayfaTabani* aktifOturumlarOlustur()
 {
-    auto* s = new AktifOturumlar;
-    if (ayriSayfa) s->appBarKur();
-    return s;
+    return new AktifOturumlar;
 }
 
 AktifOturumlar::AktifOturumlar(QWidget* parent) : SayfaTabani(QStringLiteral("Aktif Oturumlar"), parent)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QWidget>
+#include "library/kit/sayfa.tabani.h"
 
-// The active-sessions page. ayriSayfa true: the user menu's host, pushed with the shared app
-// bar; false: the bare page the home shell shows in its body.
-QWidget* aktifOturumlarOlustur(bool ayriSayfa);
+// The active-sessions page: the home shell shows it in its body, the user menu opens it over the
+// shell with Kit::sayfaAc, which puts on the shared app bar.
+SayfaTabani* aktifOturumlarOlustur();

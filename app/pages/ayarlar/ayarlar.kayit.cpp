@@ -6,6 +6,6 @@
 void ayarlarSayfalariniKaydet()
 {
     SayfaKayitlari::kaydet(SayfaId::GenelFirma, [] { return new Ayarlar; });
-    SayfaKayitlari::kaydet(SayfaId::AktifOturumlar, [] { return aktifOturumlarOlustur(false); });
+    SayfaKayitlari::kaydet(SayfaId::AktifOturumlar, [] { return aktifOturumlarOlustur(); });
     SayfaKayitlari::kaydet(SayfaId::HataKayitlari, [] { return new HataKayitlari; });
 }

@@ -1,24 +1,25 @@
 #include "pages/cariler/cari.ekstre.h"
 
-#include "library/classes/bakiye.gosterimi.h"
 #include "library/belgeler/belge.pdf.h"
-#include "library/classes/arka.plan.h"
 #include "library/belgeler/excel.islemleri.h"
+#include "library/classes/arka.plan.h"
+#include "library/classes/bakiye.gosterimi.h"
 #include "library/classes/navigator.h"
 #include "library/classes/sayfa.baglantilari.h"
 #include "library/classes/showdialogs.h"
 #include "library/classes/yetkiler.h"
+#include "library/kit/buton.grubu.h"
 #include "library/servisler/kasa/servis.kasa.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
+#include "library/theme/tema.metin.h"
 #include "library/theme/tema.renk.h"
-#include "library/widgets/tarih.secici.h"
 #include "library/widgets/dolu.kutu.h"
+#include "library/widgets/tarih.secici.h"
 #include "pages/cariler/cari.ekstre.hesap.h"
 #include "pages/cariler/cari.ekstre.model.h"
 #include "pages/cariler/cari.mahsup.h"
-#include "pages/cariler/cari.ortak.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -60,8 +61,8 @@ QWidget* ekstreOzeti(const QString& baslik, const QColor& renk, QLabel** deger, 
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(2);
-    l->addWidget(CariOrtak::etiket(baslik, 12, CorporateTheme::label, w));
-    *deger = CariOrtak::etiket(QString(), 15, renk, w, ad, true);
+    l->addWidget(Tema::etiket(baslik, 12, CorporateTheme::label, w));
+    *deger = Tema::etiket(QString(), 15, renk, w, ad, true);
     l->addWidget(*deger);
     return w;
 }
@@ -82,10 +83,8 @@ CariEkstre::CariEkstre(std::optional<EntCari> cari, bool ayriSayfa, QWidget* par
         if (d == Durum::Yukleniyor) return;
         QWidget* o = std::exchange(odak_, nullptr);
         if (d != Durum::Icerik || !o || !o->isVisible() || !o->isEnabled()) return;
-        Navigator* nav = Navigator::current();
-        QWidget* rota = nav ? nav->routeOf(this) : nullptr;
         // Not when something else came on top meanwhile.
-        if (rota && nav->top() == rota) o->setFocus(Qt::OtherFocusReason);
+        if (rotasiUstte()) o->setFocus(Qt::OtherFocusReason);
     });
     // With an account the first load runs once the page is on screen; without one the page
     // waits for a pick.
@@ -121,7 +120,7 @@ void CariEkstre::ekraniKur()
         auto* bar = new QWidget(this);
         auto* bl = new QHBoxLayout(bar);
         bl->setContentsMargins(16, 8, 8, 0);
-        baslik_ = CariOrtak::etiket(QStringLiteral("Cari Ekstre"), 18, CorporateTheme::primary, bar, QStringLiteral("ekstreBaslik"), true);
+        baslik_ = Tema::etiket(QStringLiteral("Cari Ekstre"), 18, CorporateTheme::primary, bar, QStringLiteral("ekstreBaslik"), true);
         bl->addWidget(baslik_, 1);
         bl->addWidget(eylemSatiri());
         eylemSatiri()->show();
@@ -158,16 +157,16 @@ QWidget* CariEkstre::icerikGovde()
     bl->setContentsMargins(18, 14, 18, 14);
     auto* sol = new QVBoxLayout;
     sol->setSpacing(4);
-    sol->addWidget(CariOrtak::etiket(QStringLiteral("Güncel Bakiye"), 13, Qt::white, bant));
-    donemSonu_ = CariOrtak::etiket(QString(), 13, Qt::white, bant, QStringLiteral("donemSonu"));
+    sol->addWidget(Tema::etiket(QStringLiteral("Güncel Bakiye"), 13, Qt::white, bant));
+    donemSonu_ = Tema::etiket(QString(), 13, Qt::white, bant, QStringLiteral("donemSonu"));
     sol->addWidget(donemSonu_);
     sol->addStretch(1);
     bl->addLayout(sol, 1);
     auto* sag = new QVBoxLayout;
     sag->setSpacing(2);
-    bakiyeMetni_ = CariOrtak::etiket(QString(), 24, Qt::white, bant, QStringLiteral("bakiye"), true);
+    bakiyeMetni_ = Tema::etiket(QString(), 24, Qt::white, bant, QStringLiteral("bakiye"), true);
     bakiyeMetni_->setAlignment(Qt::AlignRight);
-    bakiyeDurumu_ = CariOrtak::etiket(QString(), 13, Qt::white, bant, QStringLiteral("bakiyeDurumu"));
+    bakiyeDurumu_ = Tema::etiket(QString(), 13, Qt::white, bant, QStringLiteral("bakiyeDurumu"));
     bakiyeDurumu_->setAlignment(Qt::AlignRight);
     sag->addWidget(bakiyeMetni_);
     sag->addWidget(bakiyeDurumu_);
@@ -177,9 +176,9 @@ QWidget* CariEkstre::icerikGovde()
     auto* butonlar = new QHBoxLayout;
     butonlar->setSpacing(8);
     if (Yetkiler::yazar(u"kasa") && SayfaBaglantilari::tahsilatOdeme) {
-        auto* t = CariOrtak::cizgiliButon(QStringLiteral("call_received"), QStringLiteral("Tahsilat"), CariOrtak::camgobegi,
+        auto* t = Kit::cizgiliButon(QStringLiteral("call_received"), QStringLiteral("Tahsilat"), Tema::Palet::tahsilat,
                                           QStringLiteral("tahsilat"), w);
-        auto* o = CariOrtak::cizgiliButon(QStringLiteral("call_made"), QStringLiteral("Ödeme"), CariOrtak::kirmiziAccent,
+        auto* o = Kit::cizgiliButon(QStringLiteral("call_made"), QStringLiteral("Ödeme"), Tema::Palet::tehlikeVurgu,
                                           QStringLiteral("odeme"), w);
         connect(t, &QPushButton::clicked, this, [this] { tahsilatOdeme(true); });
         connect(o, &QPushButton::clicked, this, [this] { tahsilatOdeme(false); });
@@ -187,7 +186,7 @@ QWidget* CariEkstre::icerikGovde()
         butonlar->addWidget(o);
     }
     if (Yetkiler::yazar(u"cari")) {
-        auto* m = CariOrtak::cizgiliButon(QStringLiteral("compare_arrows"), QStringLiteral("Cari Mahsup"), CariOrtak::morKoyu,
+        auto* m = Kit::cizgiliButon(QStringLiteral("compare_arrows"), QStringLiteral("Cari Mahsup"), Tema::Palet::mahsup,
                                           QStringLiteral("cariMahsup"), w);
         connect(m, &QPushButton::clicked, this, [this] {
             if (cari_) _popup(new CariMahsup(*cari_, true));
@@ -234,7 +233,7 @@ QWidget* CariEkstre::icerikGovde()
 
     auto* ozetler = new QHBoxLayout;
     ozetler->setSpacing(24);
-    devirOzet_ = ekstreOzeti(QStringLiteral("Devir"), CariOrtak::maviGri, &devirMetni_, QStringLiteral("devir"), w);
+    devirOzet_ = ekstreOzeti(QStringLiteral("Devir"), Tema::Palet::notr, &devirMetni_, QStringLiteral("devir"), w);
     ozetler->addWidget(devirOzet_);
     ozetler->addWidget(ekstreOzeti(QStringLiteral("Borç"), BakiyeGosterimi::kirmizi, &borcMetni_, QStringLiteral("borc"), w));
     ozetler->addWidget(ekstreOzeti(QStringLiteral("Alacak"), BakiyeGosterimi::yesil, &alacakMetni_, QStringLiteral("alacak"), w));
@@ -247,7 +246,7 @@ QWidget* CariEkstre::icerikGovde()
     l->addWidget(cizgi);
 
     listeYeri_ = new QStackedWidget(w);
-    auto* hareketYok = CariOrtak::etiket(QStringLiteral("Hareket yok."), 14, CorporateTheme::label, listeYeri_,
+    auto* hareketYok = Tema::etiket(QStringLiteral("Hareket yok."), 14, CorporateTheme::label, listeYeri_,
                                          QStringLiteral("hareketYok"));
     hareketYok->setAlignment(Qt::AlignCenter);
     listeYeri_->addWidget(hareketYok);

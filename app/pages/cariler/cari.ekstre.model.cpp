@@ -6,8 +6,8 @@
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
+#include "library/theme/tema.renk.h"
 #include "pages/cariler/cari.ekstre.hesap.h"
-#include "pages/cariler/cari.ortak.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -76,16 +76,16 @@ void EkstreDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, cons
     bool italik = false;
     if (m->devirSatiri(index.row())) {
         ikon = QStringLiteral("history");
-        ikonRenk = CariOrtak::maviGri;
+        ikonRenk = Tema::Palet::notr;
         baslik = QStringLiteral("Devir (önceki bakiye)");
         italik = true;
         alt = Islemler::tarihFormat(*m->devirGunu());
         sag1 = BakiyeGosterimi::isaretli(m->devir(), sembol);
-        sagRenk = CariOrtak::maviGri;
+        sagRenk = Tema::Palet::notr;
     } else if (const EntCariHareket* h = m->hareket(index.row())) {
         if (h->belgeTur == 5) {
             ikon = QStringLiteral("compare_arrows");
-            ikonRenk = CariOrtak::morKoyu;
+            ikonRenk = Tema::Palet::mahsup;
         }
         baslik = EkstreHesap::baslik(*h);
         alt = EkstreHesap::altYazi(*h, m->doviz());

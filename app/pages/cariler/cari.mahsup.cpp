@@ -12,10 +12,10 @@
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
+#include "library/theme/tema.renk.h"
 #include "library/widgets/alan.cercevesi.h"
 #include "library/widgets/tarih.secici.h"
 #include "library/widgets/textbox.widget.h"
-#include "pages/cariler/cari.ortak.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -88,8 +88,8 @@ DokunmaAlani* mahsupDokunmaAlani(const QString& ad, const QString& etiket, const
     l->addWidget(on);
     auto* sutun = new QVBoxLayout;
     sutun->setSpacing(0);
-    sutun->addWidget(CariOrtak::etiket(etiket, 12, CorporateTheme::label, b));
-    *deger = CariOrtak::etiket(QString(), 15, Tema::Renk::metin, b, ad + QStringLiteral("Metni"));
+    sutun->addWidget(Tema::etiket(etiket, 12, CorporateTheme::label, b));
+    *deger = Tema::etiket(QString(), 15, Tema::Renk::metin, b, ad + QStringLiteral("Metni"));
     sutun->addWidget(*deger);
     l->addLayout(sutun, 1);
     if (!sonIkon.isEmpty()) {
@@ -109,7 +109,7 @@ public:
     using QLabel::QLabel;
     void setRenk(const QColor& renk)
     {
-        CariOrtak::renkVer(this, renk);
+        Tema::renkVer(this, renk);
         zemin_ = Tema::alfa(renk, 0.07);
         update();
     }
@@ -225,7 +225,7 @@ void CariMahsup::ekraniKur()
     kurKutusu->setObjectName(QStringLiteral("kur"));
     connect(kurKutusu->lineEdit(), &QLineEdit::returnPressed, this, [this] { kaydet(); });
     dl->addWidget(kurKutusu);
-    dolarSatiri_ = CariOrtak::etiket(QString(), 12.5, Tema::Palet::basariKoyu, dolarAlani_, QStringLiteral("dolarSatiri"));
+    dolarSatiri_ = Tema::etiket(QString(), 12.5, Tema::Palet::basariKoyu, dolarAlani_, QStringLiteral("dolarSatiri"));
     dolarSatiri_->setWordWrap(true);
     dl->addWidget(dolarSatiri_);
 
@@ -243,7 +243,7 @@ void CariMahsup::ekraniKur()
     tarihAlani->basildi = [this] { _tarihSec(); };
     tarihMetni_->setText(Islemler::tarihFormat(tarih_));
 
-    auto* not_ = CariOrtak::etiket(QStringLiteral("Kasayı etkilemez. Para kasaya girdi/çıktıysa Tahsilat veya Ödeme kullanın."), 11.5,
+    auto* not_ = Tema::etiket(QStringLiteral("Kasayı etkilemez. Para kasaya girdi/çıktıysa Tahsilat veya Ödeme kullanın."), 11.5,
                                    CorporateTheme::label, this, QStringLiteral("not"));
     not_->setWordWrap(true);
 
@@ -264,7 +264,7 @@ void CariMahsup::cariYansit()
 {
     const QString unvan = cari_.unvan.value_or(QString());
     cariMetni_->setText(unvan.isEmpty() ? QStringLiteral("Cari seçmek için dokunun") : unvan);
-    CariOrtak::renkVer(cariMetni_, unvan.isEmpty() ? CorporateTheme::grey : Tema::Renk::metin);
+    Tema::renkVer(cariMetni_, unvan.isEmpty() ? CorporateTheme::grey : Tema::Renk::metin);
     tutarKutusunuKur();
     dolarAlani_->setVisible(dolar());
     yansit();

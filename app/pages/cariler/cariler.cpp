@@ -7,12 +7,13 @@
 #include "library/servisler/kasa/servis.kasa.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
+#include "library/theme/tema.metin.h"
+#include "library/theme/tema.renk.h"
 #include "library/widgets/liste.kart.delegate.h"
 #include "library/widgets/liste.kart.model.h"
 #include "library/widgets/yuzen.dugme.h"
 #include "pages/cariler/cari.ekstre.h"
 #include "pages/cariler/cari.mahsup.h"
-#include "pages/cariler/cari.ortak.h"
 #include "pages/cariler/cari.yonetim.h"
 
 #include <QLineEdit>
@@ -112,15 +113,15 @@ QWidget* Cariler::panel(const EntCari& cari, QWidget* ust)
     connect(hesap->ekle(QStringLiteral("receipt_long"), QStringLiteral("Ekstre"), QStringLiteral("ekstre")), &QPushButton::clicked,
             this, [this, cari] { _git(new CariEkstre(cari)); });
     if (cariYazar)
-        connect(hesap->ekle(QStringLiteral("compare_arrows"), QStringLiteral("Cari Mahsup"), QStringLiteral("cariMahsup"), CariOrtak::morKoyu),
+        connect(hesap->ekle(QStringLiteral("compare_arrows"), QStringLiteral("Cari Mahsup"), QStringLiteral("cariMahsup"), Tema::Palet::mahsup),
                 &QPushButton::clicked, this, [this, cari] { _popup(new CariMahsup(cari, true)); });
 
     // Collections and payments belong to the cash pages, reached through their entry point.
     if (Yetkiler::yazar(u"kasa") && SayfaBaglantilari::tahsilatOdeme) {
         ButonGrubu* kasa = p->grup(QStringLiteral("Kasa"));
-        connect(kasa->ekle(QStringLiteral("call_received"), QStringLiteral("Tahsilat"), QStringLiteral("tahsilat"), CariOrtak::camgobegi),
+        connect(kasa->ekle(QStringLiteral("call_received"), QStringLiteral("Tahsilat"), QStringLiteral("tahsilat"), Tema::Palet::tahsilat),
                 &QPushButton::clicked, this, [this, cari] { tahsilatOdeme(true, cari); });
-        connect(kasa->ekle(QStringLiteral("call_made"), QStringLiteral("Ödeme"), QStringLiteral("odeme"), CariOrtak::kirmiziAccent),
+        connect(kasa->ekle(QStringLiteral("call_made"), QStringLiteral("Ödeme"), QStringLiteral("odeme"), Tema::Palet::tehlikeVurgu),
                 &QPushButton::clicked, this, [this, cari] { tahsilatOdeme(false, cari); });
     }
     // The invoice editor, once its area registered it.
@@ -135,11 +136,11 @@ QWidget* Cariler::panel(const EntCari& cari, QWidget* ust)
         connect(fatura->ekle(QStringLiteral("receipt"), QStringLiteral("Satış Faturası"), QStringLiteral("satisFaturasi")),
                 &QPushButton::clicked, this, [ac] { ac(false); });
         connect(fatura->ekle(QStringLiteral("shopping_cart"), QStringLiteral("Alış Faturası"), QStringLiteral("alisFaturasi"),
-                             CariOrtak::turuncu800),
+                             Tema::Palet::uyari),
                 &QPushButton::clicked, this, [ac] { ac(true); });
     }
     if (cariYazar)
-        connect(p->metinButonu(QStringLiteral("edit"), QStringLiteral("Cari Bilgilerini Düzenle"), QStringLiteral("duzenle"), CariOrtak::gri700),
+        connect(p->metinButonu(QStringLiteral("edit"), QStringLiteral("Cari Bilgilerini Düzenle"), QStringLiteral("duzenle"), Tema::Palet::koyuGri),
                 &QPushButton::clicked, this, [this, cari] { yonetimDialog(cari); });
     return p;
 }

@@ -257,26 +257,6 @@ FiyatListesiDetay::FiyatListesiDetay(EntFiyatListesi liste, QWidget* parent)
     suzgec_->setSourceModel(model_);
     suzgec_->setDynamicSortFilter(true);
 
-    appBarKur();
-    if (auto* baslik = findChild<QLabel*>(QStringLiteral("appBarBaslik"))) {
-        auto* bar = baslik->parentWidget();
-        auto* kutu = new QWidget(bar);
-        auto* kl = new QVBoxLayout(kutu);
-        kl->setContentsMargins(0, 0, 0, 0);
-        kl->setSpacing(0);
-        if (auto* hl = qobject_cast<QHBoxLayout*>(bar->layout())) {
-            const int yer = hl->indexOf(baslik);
-            hl->removeWidget(baslik);
-            hl->insertWidget(yer, kutu, 1);
-        }
-        baslik->setParent(kutu);
-        kl->addWidget(baslik);
-        altBaslik_ = new QLabel(kutu);
-        altBaslik_->setObjectName(QStringLiteral("appBarAltBaslik"));
-        altBaslik_->setTextFormat(Qt::PlainText);
-        altBaslik_->setProperty("rol", QStringLiteral("appBarAltBaslik"));
-        kl->addWidget(altBaslik_);
-    }
     if (yazar_) {
         toplu_ = eylemEkle(QStringLiteral("tune"), QStringLiteral("Toplu İşlem"), QStringLiteral("topluIslem"));
         connect(toplu_, &QToolButton::clicked, this, [this] { topluMenuAc(); });
@@ -383,12 +363,10 @@ QWidget* FiyatListesiDetay::ilkOdak() const { return arama_; }
 
 void FiyatListesiDetay::guncelle()
 {
-    if (altBaslik_) {
-        altBaslik_->setText((liste_.tur == 1 ? QStringLiteral("Alış") : QStringLiteral("Satış")) + QStringLiteral(" • ") +
-                            (liste_.dovizTuru == 2 ? QStringLiteral("Dolar") : QStringLiteral("TL")) + QStringLiteral(" • ") +
-                            (liste_.kdvDahil ? QStringLiteral("KDV dahil") : QStringLiteral("KDV hariç")) + QStringLiteral(" • ") +
-                            QString::number(model_->fiyatliSayisi()) + u'/' + QString::number(model_->rowCount()) + QStringLiteral(" stok"));
-    }
+    setAltBaslik((liste_.tur == 1 ? QStringLiteral("Alış") : QStringLiteral("Satış")) + QStringLiteral(" • ") +
+                 (liste_.dovizTuru == 2 ? QStringLiteral("Dolar") : QStringLiteral("TL")) + QStringLiteral(" • ") +
+                 (liste_.kdvDahil ? QStringLiteral("KDV dahil") : QStringLiteral("KDV hariç")) + QStringLiteral(" • ") +
+                 QString::number(model_->fiyatliSayisi()) + u'/' + QString::number(model_->rowCount()) + QStringLiteral(" stok"));
     const int gorunen = suzgec_->rowCount();
     sayi_->setText(QString::number(gorunen) + QStringLiteral(" stok"));
     gorunum_->setVisible(gorunen > 0);

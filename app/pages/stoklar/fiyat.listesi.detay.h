@@ -115,7 +115,6 @@ private:
     FiyatSuzgeci* suzgec_ = nullptr;
     QListView* gorunum_ = nullptr;
     QLineEdit* arama_ = nullptr;
-    QLabel* altBaslik_ = nullptr;
     QLabel* sayi_ = nullptr;
     QLabel* bulunamadi_ = nullptr;
     QPushButton* kaydet_ = nullptr;

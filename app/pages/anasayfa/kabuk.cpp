@@ -1,4 +1,4 @@
-#include "pages/anasayfa/anasayfa.ortak.h"
+#include "pages/anasayfa/kabuk.h"
 
 #include "library/classes/const.h"
 #include "library/classes/navigator.h"
@@ -8,22 +8,14 @@
 #include <QRegularExpression>
 #include <QWidget>
 
-namespace AnasayfaOrtak {
-
-Navigator* navigatorOf(const QWidget* w)
-{
-    for (const QWidget* p = w; p; p = p->parentWidget()) {
-        if (auto* nav = qobject_cast<Navigator*>(const_cast<QWidget*>(p))) return nav;
-    }
-    return Navigator::current();
-}
+namespace Kabuk {
 
 QCoro::Task<void> cikisYap(QPointer<QWidget> baglam)
 {
     co_await Oturum::cikis();
     if (!baglam) co_return;
     // Nothing of the signed-in session may stay below the login screen.
-    if (Navigator* nav = navigatorOf(baglam)) nav->pushAndRemoveAll(girisSayfasiOlustur());
+    if (Navigator* nav = Navigator::of(baglam)) nav->pushAndRemoveAll(girisSayfasiOlustur());
 }
 
 namespace {
@@ -48,4 +40,4 @@ QString basHarfler(const QString& adSoyadi)
     return harfler.toUpper();
 }
 
-}  // namespace AnasayfaOrtak
+}  // namespace Kabuk
