@@ -65,7 +65,7 @@ QList<EntStok> stoklar(const QByteArray& b)
 Stoklar* sayfa()
 {
     static Stoklar* s = [] {
-        auto* yeni = new Stoklar(QString(), 1);
+        auto* yeni = new Stoklar(QString(), Stoklar::Mod::Yonetim);
         pencere->pushRoute(yeni);
         QCoro::waitFor(yeni->yukle());
         return yeni;

@@ -43,7 +43,7 @@ protected:
     decltype(SayfaBaglantilari::faturaOlustur) faturaGirisi_;
     Cariler* yonetimAc()
     {
-        auto* c = new Cariler(1);
+        auto* c = new Cariler(Cariler::Mod::Yonetim);
         nav->pushRoute(c);
         // At least: a reload the previous page started may still reach the server after it closed.
         EXPECT_TRUE(bekleyin([&] { return server.count(kBakiyeler) >= 1; }));
@@ -116,7 +116,7 @@ TEST_F(CarilerTest, BakiyelerListedenSonraGelirSonYuklemeninkiKalir)
         if (bakiyeIstegi == 1) r.delayMs = 700;
         return r;
     });
-    auto* c = new Cariler(1);
+    auto* c = new Cariler(Cariler::Mod::Yonetim);
     nav->pushRoute(c);
     ASSERT_TRUE(bekleyin([&] { return c->model()->rowCount() == 3 && server.count(kBakiyeler) == 1; }));
     EXPECT_EQ(c->bakiyeYuklemesi(), 0);

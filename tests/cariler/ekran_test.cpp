@@ -37,7 +37,7 @@ TEST_F(CariEkran, EkranGoruntuleri)
     SayfaBaglantilari::faturaOlustur = [](SayfaBaglantilari::FaturaAcilisi) -> SayfaTabani* { return new SayfaTabani(QString()); };
     for (const int w : {1280, 1000, 700}) {
         nav->resize(w, 760);
-        auto* liste = new Cariler(1);
+        auto* liste = new Cariler(Cariler::Mod::Yonetim);
         nav->pushRoute(liste);
         ASSERT_TRUE(bekleyin([&] { return server.count("/api/CariHareket/Bakiyeler") >= 1 && liste->model()->rowCount() > 5; }));
         testortam::dolas(100);

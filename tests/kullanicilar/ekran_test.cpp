@@ -28,7 +28,7 @@ TEST_F(KullanicilarEkran, EkranGoruntuleri)
 
     for (const QSize boyut : {QSize(1280, 800), QSize(700, 800)}) {
         nav->resize(boyut);
-        auto* liste = new Kullanicilar(1);
+        auto* liste = new Kullanicilar(Kullanicilar::Mod::Menu);
         nav->pushRoute(liste);
         ASSERT_TRUE(bekleyin([&] { return liste->tamamlananYukleme() > 0; }));
         QTest::qWait(50);

@@ -48,7 +48,7 @@ protected:
         LocalStorage::instance().setString(QString::fromLatin1(Anahtar::kullaniciAdi), QString::fromLatin1(ad));
     }
 
-    Kullanicilar* ac(int mod = 1)
+    Kullanicilar* ac(Kullanicilar::Mod mod = Kullanicilar::Mod::Menu)
     {
         liste = new Kullanicilar(mod);
         nav->pushRoute(liste);

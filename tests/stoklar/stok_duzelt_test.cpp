@@ -20,6 +20,7 @@
 namespace {
 
 using namespace testortam;
+using I = StokDuzeltDialog::Islem;
 
 class StokDuzeltTest : public Ortam {
 protected:
@@ -29,7 +30,7 @@ protected:
         veri("/StokHareket/SayimKaydet", R"({"sayimNo":9,"artan":1,"azalan":0,"ayni":0})");
         veri("/StokHareket/ElleHareketEkle", R"({"miktar":12})");
     }
-    Sonuc<bool> duzeltAc(double miktar, int mod = 0)
+    Sonuc<bool> duzeltAc(double miktar, I mod = I::Sayim)
     {
         EntStok s;
         s.id = 7;
@@ -97,19 +98,19 @@ TEST_F(StokDuzeltTest, PreviewsAndInputErrors)
 {
     struct Satir {
         double kayitli;
-        int mod;
+        I mod;
         const char* yazilan;
         const char* onizleme;  // "" when no preview is shown
         bool artis;
     };
     const Satir satirlar[] = {
-        {10, 0, "0", "10 → 0 Adet   (−10)", false},
-        {3, 2, "5", "3 → -2 Adet   (−5)\nDikkat: stok eksiye düşecek.", false},
-        {2, 1, "1.234,5", "2 → 1.236,5 Adet   (+1.234,5)", true},
-        {2, 1, "1.5", "2 → 3,5 Adet   (+1,5)", true},
-        {2, 0, "2", "2 → 2 Adet   (+0)", true},
-        {2, 1, "", "", true},
-        {2, 1, ",.,", "", true},
+        {10, I::Sayim, "0", "10 → 0 Adet   (−10)", false},
+        {3, I::Cikis, "5", "3 → -2 Adet   (−5)\nDikkat: stok eksiye düşecek.", false},
+        {2, I::Giris, "1.234,5", "2 → 1.236,5 Adet   (+1.234,5)", true},
+        {2, I::Giris, "1.5", "2 → 3,5 Adet   (+1,5)", true},
+        {2, I::Sayim, "2", "2 → 2 Adet   (+0)", true},
+        {2, I::Giris, "", "", true},
+        {2, I::Giris, ",.,", "", true},
     };
     for (const Satir& s : satirlar) {
         SCOPED_TRACE(s.yazilan);
@@ -128,12 +129,12 @@ TEST_F(StokDuzeltTest, PreviewsAndInputErrors)
 
     // Signs and letters cannot be typed; empty or zero input is refused with the mode's text.
     struct Hata {
-        int mod;
+        I mod;
         const char* yazilan;
         const char* mesaj;
     };
-    for (const Hata h : {Hata{0, "", "Sayılan miktarı yazın (0 olabilir)."}, Hata{1, "0", "Miktar sıfırdan büyük olmalı."},
-                         Hata{2, "-", "Miktar sıfırdan büyük olmalı."}, Hata{2, "0,0", "Miktar sıfırdan büyük olmalı."}}) {
+    for (const Hata h : {Hata{I::Sayim, "", "Sayılan miktarı yazın (0 olabilir)."}, Hata{I::Giris, "0", "Miktar sıfırdan büyük olmalı."},
+                         Hata{I::Cikis, "-", "Miktar sıfırdan büyük olmalı."}, Hata{I::Cikis, "0,0", "Miktar sıfırdan büyük olmalı."}}) {
         SCOPED_TRACE(h.yazilan);
         auto sonuc = duzeltAc(4, h.mod);
         yaz(bul("miktar"), k(h.yazilan));
@@ -150,7 +151,7 @@ TEST_F(StokDuzeltTest, PreviewsAndInputErrors)
 
 TEST_F(StokDuzeltTest, GoodsOutAfterGoodsInSendsNoCostAndTheDefaultReason)
 {
-    auto sonuc = duzeltAc(3, 1);
+    auto sonuc = duzeltAc(3, I::Giris);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(bul<QComboBox>("neden")->currentText(), k("Açılış stoku"));
     EXPECT_TRUE(duzeltGorunur("maliyet"));
@@ -181,7 +182,7 @@ TEST_F(StokDuzeltTest, GoodsOutAfterGoodsInSendsNoCostAndTheDefaultReason)
 
 TEST_F(StokDuzeltTest, GoodsInWithCostAndAChosenDate)
 {
-    auto sonuc = duzeltAc(-2, 1);
+    auto sonuc = duzeltAc(-2, I::Giris);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(bul("kayittaki")->palette().color(QPalette::WindowText), CorporateTheme::tehlike);  // negative on record: dark red
     yaz(bul("miktar"), k("4"));
@@ -208,7 +209,7 @@ TEST_F(StokDuzeltTest, GoodsInWithCostAndAChosenDate)
 TEST_F(StokDuzeltTest, AFailedSaveKeepsTheDialogOpenAndUnlocked)
 {
     ret("/StokHareket/ElleHareketEkle");
-    auto sonuc = duzeltAc(3, 2);
+    auto sonuc = duzeltAc(3, I::Cikis);
     ASSERT_NE(dialog, nullptr);
     yaz(bul("miktar"), k("1"));
     tikla(bul<QPushButton>("kaydet"));
@@ -224,7 +225,7 @@ TEST_F(StokDuzeltTest, TheStockListOpensItWithTheCardsBalanceAndReloadsOnlyAfter
 {
     veri("/Stok/StokListesi", R"([{"id":7,"stokKodu":"V-1","stokAdi":"Vida","birimAdi":"Adet"}])");
     veri("/StokHareket/Bakiyeler", R"([{"stokId":7,"miktar":2.5}])");
-    auto* liste = new Stoklar(QString(), 1);
+    auto* liste = new Stoklar(QString(), Stoklar::Mod::Yonetim);
     nav->pushRoute(liste);
     ASSERT_TRUE(bekleyin([&] { return liste->durum() == SayfaTabani::Durum::Icerik && liste->bakiye(7) == 2.5; }));
     EntStok vida;
@@ -233,12 +234,12 @@ TEST_F(StokDuzeltTest, TheStockListOpensItWithTheCardsBalanceAndReloadsOnlyAfter
     vida.birimAdi = k("Adet");
 
     struct Adim {
-        int mod;
+        I mod;
         const char* dugme;  // "vazgec" or "kaydet"
         const char* etiket;
         bool yeniden;
     };
-    for (const Adim a : {Adim{2, "vazgec", "Miktar", false}, Adim{0, "kaydet", "Sayılan miktar", true}}) {
+    for (const Adim a : {Adim{I::Cikis, "vazgec", "Miktar", false}, Adim{I::Sayim, "kaydet", "Sayılan miktar", true}}) {
         SCOPED_TRACE(a.dugme);
         const size_t once = server.requests("/api/StokHareket/Bakiyeler").size();
         liste->_duzelt(vida, a.mod);

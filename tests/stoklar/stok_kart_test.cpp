@@ -49,7 +49,7 @@ protected:
     }
     Stoklar* listeAc()
     {
-        auto* s = new Stoklar(QString(), 1);
+        auto* s = new Stoklar(QString(), Stoklar::Mod::Yonetim);
         nav->pushRoute(s);
         EXPECT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 1 && s->bakiye(2) == 2.5; }));
         return s;

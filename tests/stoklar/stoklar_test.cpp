@@ -50,7 +50,7 @@ protected:
 
 TEST_F(StoklarTest, BalancesAndPricesOnTheCards)
 {
-    auto* s = new Stoklar(QString(), 1);
+    auto* s = new Stoklar(QString(), Stoklar::Mod::Yonetim);
     nav->pushRoute(s);
     ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik && s->bakiye(2) == 2.5; }));
     struct Satir {
@@ -88,7 +88,7 @@ TEST_F(StoklarTest, CardOpensTheEditorAndTheListReloadsWhenItCloses)
 {
     LocalStorage::instance().setString(Anahtar::yetkiJson, QStringLiteral(R"({"rol":"x","moduller":{"stok":2},"sayfalar":[]})"));
     veri("/Stok/SiradakiKod", R"("STK-0004")");
-    auto* s = new Stoklar(QString(), 1);
+    auto* s = new Stoklar(QString(), Stoklar::Mod::Yonetim);
     nav->pushRoute(s);
     ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));
     const auto ilk = server.count("/api/Stok/StokListesi");
@@ -109,7 +109,7 @@ TEST_F(StoklarTest, CardOpensTheEditorAndTheListReloadsWhenItCloses)
 TEST_F(StoklarTest, ReadOnlyUserGetsNoEditorAndNoAddButton)
 {
     LocalStorage::instance().setString(Anahtar::yetkiJson, QStringLiteral(R"({"rol":"x","moduller":{"stok":1},"sayfalar":[]})"));
-    auto* s = new Stoklar(QString(), 1);
+    auto* s = new Stoklar(QString(), Stoklar::Mod::Yonetim);
     nav->pushRoute(s);
     ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));
     EXPECT_EQ(s->findChild<QToolButton*>("yeniStok"), nullptr);
@@ -179,7 +179,7 @@ TEST_F(StoklarTest, BulkCurrencyCountsEveryCardOfTheCompany)
     });
     veri("/Stok/StokDovizToplu", R"({"ok":true,"adet":2})");
     gozcu.bas = false;
-    auto* s = new Stoklar(k("kab"), 1);
+    auto* s = new Stoklar(k("kab"), Stoklar::Mod::Yonetim);
     nav->pushRoute(s);
     ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));
     ASSERT_NE(s->findChild<QToolButton*>("topluIslemler"), nullptr);
@@ -263,8 +263,8 @@ protected:
 
 TEST_F(StokKategoriCipleri, ChipsFilterTheLoadedListByTheExactNameWithoutARequest)
 {
-    for (const int mod : {1, 2}) {
-        SCOPED_TRACE(mod);
+    for (const Stoklar::Mod mod : {Stoklar::Mod::Yonetim, Stoklar::Mod::Secici}) {
+        SCOPED_TRACE(static_cast<int>(mod));
         auto* s = new Stoklar(QString(), mod);
         nav->pushRoute(s);
         ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 1; }));
@@ -310,7 +310,7 @@ TEST_F(StokKategoriCipleri, ChipsFilterTheLoadedListByTheExactNameWithoutAReques
 
 TEST_F(StokKategoriCipleri, AfterAReloadTheChosenChipAndTheShownStocksAgree)
 {
-    auto* s = new Stoklar(QString(), 2);
+    auto* s = new Stoklar(QString(), Stoklar::Mod::Secici);
     nav->pushRoute(s);
     ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 1; }));
     kartaBas(s, 0);  // a tick goes by id: it survives the chips and the reloads

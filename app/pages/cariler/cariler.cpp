@@ -19,8 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-Cariler::Cariler(int mod, QWidget* parent)
-    : ListeSayfasi<EntCari>(mod == 1 ? QStringLiteral("Cari Listesi") : QStringLiteral("Cari Seç"),
+Cariler::Cariler(Mod mod, QWidget* parent)
+    : ListeSayfasi<EntCari>(mod == Mod::Yonetim ? QStringLiteral("Cari Listesi") : QStringLiteral("Cari Seç"),
                             [](const EntCari& c) { return c.id.value_or(0); }, parent),
       mod_(mod)
 {
@@ -61,7 +61,7 @@ QListView* Cariler::liste() const
 
 QCoro::Task<std::optional<EntCari>> Cariler::sec()
 {
-    co_return co_await Kit::dialogAc<EntCari>(new Cariler(2));
+    co_return co_await Kit::dialogAc<EntCari>(new Cariler(Mod::Secici));
 }
 
 KartGorunumu Cariler::kart(const EntCari& c, double bakiye, bool yonetim)

@@ -9,16 +9,15 @@
 class QListView;
 class QPushButton;
 
-// The accounts found by a search text. mod 1: the management list with balances and expandable
-// cards; any other value: the picker, which closes its dialog with the tapped or newly created
-// account.
+// The accounts found by a search text: the management list with balances and expandable cards,
+// or the picker, which closes its dialog with the tapped or newly created account.
 class Cariler : public ListeSayfasi<EntCari> {
     Q_OBJECT
 public:
-    explicit Cariler(int mod, QWidget* parent = nullptr);
+    enum class Mod { Yonetim, Secici };
+    explicit Cariler(Mod mod, QWidget* parent = nullptr);
 
-    [[nodiscard]] int mod() const { return mod_; }
-    [[nodiscard]] bool yonetim() const { return mod_ == 1; }
+    [[nodiscard]] bool yonetim() const { return mod_ == Mod::Yonetim; }
     // The card list ("cariListesi").
     [[nodiscard]] QListView* liste() const;
     // The balance map's entry for the account, 0 when absent.
@@ -49,7 +48,7 @@ private:
     Kit::Gorev _popup(SayfaTabani* sayfa);
     Kit::Gorev tahsilatOdeme(bool tahsilat, EntCari cari);
 
-    int mod_;
+    Mod mod_;
     int bakiyeNesli_ = 0;
     int bakiyeYuklemesi_ = 0;
     std::shared_ptr<SayiHaritasi> bakiyeler_ = std::make_shared<SayiHaritasi>();

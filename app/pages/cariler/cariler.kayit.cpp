@@ -7,7 +7,7 @@
 // The pages of this area by menu page id; ids without a page here show their title only.
 void carilerSayfalariniKaydet()
 {
-    SayfaKayitlari::kaydet(SayfaId::CariListesi, [] { return new Cariler(1); });
+    SayfaKayitlari::kaydet(SayfaId::CariListesi, [] { return new Cariler(Cariler::Mod::Yonetim); });
     SayfaKayitlari::kaydet(SayfaId::CariEkstre, [] { return new CariEkstre(std::nullopt, false); });
     SayfaKayitlari::kaydet(SayfaId::CariMahsup, [] { return new CariMahsup(std::nullopt, false); });
     SayfaBaglantilari::cariSec = [] { return Cariler::sec(); };

@@ -9,7 +9,7 @@
 
 #include <QPushButton>
 
-Kullanicilar::Kullanicilar(int mod, QWidget* parent)
+Kullanicilar::Kullanicilar(Mod mod, QWidget* parent)
     : ListeSayfasi<EntKullanici>(QStringLiteral("Kullanıcılar"), [](const EntKullanici& k) { return k.id.value_or(0); }, parent),
       mod_(mod)
 {
@@ -22,7 +22,7 @@ Kullanicilar::Kullanicilar(int mod, QWidget* parent)
     setAramaBosMetni(QStringLiteral("Aramaya uyan kullanıcı yok"));
     setBosGorunum(QStringLiteral("Kullanıcı yok"), QStringLiteral("person_outline"));
     yukleyici([] { return KullaniciServis().kullaniciListesi(); });
-    if (mod_ == 2) secici();
+    if (mod_ == Mod::Secici) secici();
     else acildi = [this](const EntKullanici& k) { kullaniciYonetim(k); };
 
     if (KullaniciKurallari::ekleyebilir()) {
@@ -40,7 +40,7 @@ Kullanicilar::Kullanicilar(int mod, QWidget* parent)
 
 Kit::Gorev Kullanicilar::kullaniciYonetim(std::optional<EntKullanici> kullanici)
 {
-    if (mod_ == 2) {
+    if (mod_ == Mod::Secici) {
         if (kullanici) kapat(*kullanici);
         else kapat();
         co_return;
@@ -51,10 +51,10 @@ Kit::Gorev Kullanicilar::kullaniciYonetim(std::optional<EntKullanici> kullanici)
 
 QCoro::Task<std::optional<EntKullanici>> Kullanicilar::sec()
 {
-    co_return co_await Kit::dialogAc<EntKullanici>(new Kullanicilar(2));
+    co_return co_await Kit::dialogAc<EntKullanici>(new Kullanicilar(Mod::Secici));
 }
 
-QWidget* kullanicilarOlustur(int mod)
+QWidget* kullanicilarOlustur(Kullanicilar::Mod mod)
 {
     return new Kullanicilar(mod);
 }

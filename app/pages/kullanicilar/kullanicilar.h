@@ -10,15 +10,14 @@
 
 class QPushButton;
 
-// The company's users. mod 1: the menu page in the shell's body; 2: the user picker (a tap closes
-// it with the user as listed); any other: a page of its own, which its caller pushes with the app
-// bar (Kit::sayfaAc).
+// The company's users: the menu page in the shell's body, the user picker (a tap closes it with the
+// user as listed), or a page of its own, which its caller pushes with the app bar (Kit::sayfaAc).
 class Kullanicilar : public ListeSayfasi<EntKullanici> {
     Q_OBJECT
 public:
-    explicit Kullanicilar(int mod, QWidget* parent = nullptr);
+    enum class Mod { Menu, Secici, AyriSayfa };
+    explicit Kullanicilar(Mod mod, QWidget* parent = nullptr);
 
-    [[nodiscard]] int mod() const { return mod_; }
     [[nodiscard]] QPushButton* ekleButonu() const { return ekle_; }
 
     // The picker as a dialog page: the tapped user, nothing when it closed without one.
@@ -30,9 +29,9 @@ public:
     void verileriGetir() { yukle(); }
 
 private:
-    int mod_;
+    Mod mod_;
     QPushButton* ekle_ = nullptr;
 };
 
 // The page for a menu entry or another host, by mode.
-QWidget* kullanicilarOlustur(int mod);
+QWidget* kullanicilarOlustur(Kullanicilar::Mod mod);

@@ -4,6 +4,6 @@
 
 void kullanicilarSayfalariniKaydet()
 {
-    SayfaKayitlari::kaydet(SayfaId::Kullanicilar, [] { return kullanicilarOlustur(1); });
+    SayfaKayitlari::kaydet(SayfaId::Kullanicilar, [] { return kullanicilarOlustur(Kullanicilar::Mod::Menu); });
     SayfaBaglantilari::kullaniciSec = [] { return Kullanicilar::sec(); };
 }

@@ -120,11 +120,11 @@ QString StokDuzeltDialog::varsayilanNeden(Islem islem)
     return l.isEmpty() ? QString() : l.first();
 }
 
-StokDuzeltDialog::StokDuzeltDialog(EntStok stok, double miktar, int mod, QWidget* parent)
+StokDuzeltDialog::StokDuzeltDialog(EntStok stok, double miktar, Islem islem, QWidget* parent)
     : SayfaTabani(stokBasligi(stok), parent),
       stok_(std::move(stok)),
       miktar_(miktar),
-      islem_(mod == 1 ? Islem::Giris : (mod == 2 ? Islem::Cikis : Islem::Sayim)),
+      islem_(islem),
       neden_(varsayilanNeden(islem_))
 {
     setObjectName(QStringLiteral("stokDuzelt"));
@@ -244,9 +244,9 @@ StokDuzeltDialog::StokDuzeltDialog(EntStok stok, double miktar, int mod, QWidget
     islemSec(islem_);
 }
 
-QCoro::Task<bool> StokDuzeltDialog::ac(EntStok stok, double miktar, int mod)
+QCoro::Task<bool> StokDuzeltDialog::ac(EntStok stok, double miktar, Islem islem)
 {
-    auto* d = new StokDuzeltDialog(std::move(stok), miktar, mod);
+    auto* d = new StokDuzeltDialog(std::move(stok), miktar, islem);
     const Kit::DialogBoyutu boyut{.genislik = 440};
     const std::optional<bool> sonuc = co_await Kit::dialogAc<bool>(d, boyut);
     co_return sonuc.value_or(false);

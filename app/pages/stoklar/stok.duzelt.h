@@ -26,11 +26,10 @@ class StokDuzeltDialog : public SayfaTabani {
 public:
     enum class Islem { Sayim = 0, Giris = 1, Cikis = 2 };
 
-    // mod 1 opens in goods in, 2 in goods out, anything else in count.
-    StokDuzeltDialog(EntStok stok, double miktar, int mod = 0, QWidget* parent = nullptr);
+    StokDuzeltDialog(EntStok stok, double miktar, Islem islem = Islem::Sayim, QWidget* parent = nullptr);
 
     // Shows the dialog; true only when it saved.
-    static QCoro::Task<bool> ac(EntStok stok, double miktar, int mod = 0);
+    static QCoro::Task<bool> ac(EntStok stok, double miktar, Islem islem = Islem::Sayim);
 
     [[nodiscard]] Islem islem() const { return islem_; }
     [[nodiscard]] QString neden() const { return neden_; }

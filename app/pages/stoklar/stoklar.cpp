@@ -38,7 +38,7 @@ bool dolu(const std::optional<QString>& s) { return s && !s->trimmed().isEmpty()
 
 }  // namespace
 
-Stoklar::Stoklar(const QString& aranan, int mod, QWidget* parent)
+Stoklar::Stoklar(const QString& aranan, Mod mod, QWidget* parent)
     : ListeSayfasi<EntStok>(QStringLiteral("Stok Listesi"), [](const EntStok& s) { return s.id.value_or(0); }, parent),
       mod_(mod), seciliKategori_(kTumu)
 {
@@ -112,12 +112,12 @@ QWidget* Stoklar::kartEylemleri(const EntStok& stok, QWidget* ust)
     ButonGrubu* g = p->grup(QStringLiteral("Stok"));
     g->setObjectName(QStringLiteral("stokGrubu"));
     if (stokYazar) {
-        const auto duzelt = [this, g, stok](const QString& ikon, const QString& metin, const QString& ad, const QColor& renk, int mod) {
-            connect(g->ekle(ikon, metin, ad, renk), &QPushButton::clicked, this, [this, stok, mod] { _duzelt(stok, mod); });
+        const auto duzelt = [this, g, stok](const QString& ikon, const QString& metin, const QString& ad, const QColor& renk, StokDuzeltDialog::Islem islem) {
+            connect(g->ekle(ikon, metin, ad, renk), &QPushButton::clicked, this, [this, stok, islem] { _duzelt(stok, islem); });
         };
-        duzelt(QStringLiteral("fact_check"), QStringLiteral("Sayım"), QStringLiteral("sayim"), kStokKartTeal, 0);
-        duzelt(QStringLiteral("add_circle_outline"), QStringLiteral("Giriş"), QStringLiteral("giris"), kStokKartTeal, 1);
-        duzelt(QStringLiteral("remove_circle_outline"), QStringLiteral("Çıkış"), QStringLiteral("cikis"), kStokKartKirmizi, 2);
+        duzelt(QStringLiteral("fact_check"), QStringLiteral("Sayım"), QStringLiteral("sayim"), kStokKartTeal, StokDuzeltDialog::Islem::Sayim);
+        duzelt(QStringLiteral("add_circle_outline"), QStringLiteral("Giriş"), QStringLiteral("giris"), kStokKartTeal, StokDuzeltDialog::Islem::Giris);
+        duzelt(QStringLiteral("remove_circle_outline"), QStringLiteral("Çıkış"), QStringLiteral("cikis"), kStokKartKirmizi, StokDuzeltDialog::Islem::Cikis);
     }
     connect(g->ekle(QStringLiteral("receipt_long"), QStringLiteral("Ekstre"), QStringLiteral("ekstre")), &QPushButton::clicked, this,
             [this, stok] { ekstre(stok); });
@@ -172,10 +172,10 @@ Kit::Gorev Stoklar::yonetimDialog(std::optional<EntStok> stok)
     co_await yukle();
 }
 
-Kit::Gorev Stoklar::_duzelt(EntStok stok, int mod)
+Kit::Gorev Stoklar::_duzelt(EntStok stok, StokDuzeltDialog::Islem islem)
 {
     const double miktar = bakiye(stok.id.value_or(0));
-    const bool kaydedildi = co_await StokDuzeltDialog::ac(std::move(stok), miktar, mod);
+    const bool kaydedildi = co_await StokDuzeltDialog::ac(std::move(stok), miktar, islem);
     if (!kaydedildi) co_return;
     _bakiyeTazele();
 }
@@ -263,7 +263,7 @@ Kit::Gorev Stoklar::_bakiyeTazele()
 
 QCoro::Task<std::optional<QList<EntStok>>> Stoklar::sec(QString aranan)
 {
-    auto* s = new Stoklar(aranan, 2);
+    auto* s = new Stoklar(aranan, Mod::Secici);
     co_return co_await Kit::dialogAc<QList<EntStok>>(s);
 }
 

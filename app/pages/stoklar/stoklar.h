@@ -3,14 +3,14 @@
 #include "library/classes/json.h"
 #include "library/kit/kit.h"
 #include "library/models/ent.stok.h"
+#include "pages/stoklar/stok.duzelt.h"
 
 #include <memory>
 
 class CipSatiri;
 
-// The company's stock cards, filtered by the category chips above them. mod 1: the management
-// list with the quantity on hand of each card, a tap opening the card into its shortcuts; any
-// other value: the picker, which closes with the ticked cards in the order they were ticked (an
+// The company's stock cards, filtered by the category chips above them: the management list with
+// the quantity on hand of each card, a tap opening the card into its shortcuts; or the picker, which closes with the ticked cards in the order they were ticked (an
 // empty list when confirmed without ticks) and with nothing when closed any other way.
 //
 // Objects: "kategoriCipleri" (chips "cip"); an open card's panel "stokKart_<id>" with "sayim",
@@ -18,9 +18,10 @@ class CipSatiri;
 class Stoklar : public ListeSayfasi<EntStok> {
     Q_OBJECT
 public:
-    Stoklar(const QString& aranan, int mod, QWidget* parent = nullptr);
+    enum class Mod { Yonetim, Secici };
+    Stoklar(const QString& aranan, Mod mod, QWidget* parent = nullptr);
 
-    [[nodiscard]] bool yonetim() const { return mod_ == 1; }
+    [[nodiscard]] bool yonetim() const { return mod_ == Mod::Yonetim; }
     // The quantity on hand by card id, 0 for a card without movements.
     [[nodiscard]] double bakiye(qint64 stokId) const { return bakiyeler_->value(stokId); }
 
@@ -46,9 +47,9 @@ public:
     // when it closes, saved or not.
     Kit::Gorev yonetimDialog(std::optional<EntStok> stok);
 
-    // The adjustment dialog for the card with its balance: mode 0 count, 1 goods in, 2 goods out;
+    // The adjustment dialog for the card with its balance, opened on a count, goods in or out;
     // after a save the balances are fetched again.
-    Kit::Gorev _duzelt(EntStok stok, int mod);
+    Kit::Gorev _duzelt(EntStok stok, StokDuzeltDialog::Islem islem);
 
     // The bulk currency change: "bos1", "bos2" (only cards without a currency) or "tum1", "tum2".
     Kit::Gorev _topluDoviz(QString secim);
@@ -75,7 +76,7 @@ private:
     Kit::Gorev _git(SayfaTabani* sayfa);
     Durum goster();
 
-    int mod_;
+    Mod mod_;
     std::shared_ptr<SayiHaritasi> bakiyeler_ = std::make_shared<SayiHaritasi>();
     QList<EntStok> tumStoklar_;
     QString seciliKategori_;

@@ -10,7 +10,7 @@
 // The pages of this area by menu page id; ids without a page here show their title only.
 void stoklarSayfalariniKaydet()
 {
-    SayfaKayitlari::kaydet(SayfaId::StokListesi, [] { return new Stoklar(QString(), 1); });
+    SayfaKayitlari::kaydet(SayfaId::StokListesi, [] { return new Stoklar(QString(), Stoklar::Mod::Yonetim); });
     SayfaKayitlari::kaydet(SayfaId::Birimler, [] { return new Birimler(false); });
     SayfaKayitlari::kaydet(SayfaId::FiyatListeleri, [] { return new FiyatListeleri; });
     SayfaKayitlari::kaydet(SayfaId::StokHareketleri, [] { return new StokHareketleri; });
