@@ -1,13 +1,14 @@
 #include "pages/ayarlar/ayarlar.h"
 
 #include "library/belgeler/belge.pdf.h"
-#include "library/classes/const.h"
 #include "library/belgeler/dosya.acma.h"
+#include "library/classes/const.h"
 #include "library/classes/showdialogs.h"
 #include "library/servisler/efatura/servis.efatura.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.metin.h"
+#include "library/widgets/alan.cifti.h"
 #include "library/widgets/textbox.widget.h"
 #include "pages/anasayfa/anasayfa.h"
 #include "pages/anasayfa/drawer.menu.h"
@@ -142,10 +143,10 @@ Ayarlar::Ayarlar(QWidget* parent) : DuzenlemeSayfasi(QStringLiteral("Genel / Fir
     connect(doldur_, &QPushButton::clicked, this, [this] { _eFaturadanDoldur(); });
     bolumEkle({.baslik = QStringLiteral("Firma Bilgileri (teklif / fatura / ekstre baskısı)"), .ikon = ikonu(QStringLiteral("business"))},
               {alan(QStringLiteral("firmaUnvan"), kutu(QStringLiteral("firmaUnvan"), QStringLiteral("Firma Ünvanı"))),
-               yanYana(alan(QStringLiteral("firmaVergiDairesi"), kutu(QStringLiteral("firmaVergiDairesi"), QStringLiteral("Vergi Dairesi"))),
-                       alan(QStringLiteral("firmaVkn"), kutu(QStringLiteral("firmaVkn"), QStringLiteral("VKN / TCKN")))),
-               yanYana(alan(QStringLiteral("firmaIlce"), kutu(QStringLiteral("firmaIlce"), QStringLiteral("İlçe"))),
-                       alan(QStringLiteral("firmaIl"), kutu(QStringLiteral("firmaIl"), QStringLiteral("İl")))),
+               new AlanCifti(alan(QStringLiteral("firmaVergiDairesi"), kutu(QStringLiteral("firmaVergiDairesi"), QStringLiteral("Vergi Dairesi"))),
+                             alan(QStringLiteral("firmaVkn"), kutu(QStringLiteral("firmaVkn"), QStringLiteral("VKN / TCKN"))), {}, this),
+               new AlanCifti(alan(QStringLiteral("firmaIlce"), kutu(QStringLiteral("firmaIlce"), QStringLiteral("İlçe"))),
+                             alan(QStringLiteral("firmaIl"), kutu(QStringLiteral("firmaIl"), QStringLiteral("İl"))), {}, this),
                doldur_,
                alan(QStringLiteral("firmaWeb"), kutu(QStringLiteral("firmaWeb"), QStringLiteral("Web Adresi"))),
                alan(QStringLiteral("firmaEmail"), kutu(QStringLiteral("firmaEmail"), QStringLiteral("E-Posta"))),
@@ -191,17 +192,6 @@ TextBoxWidget* Ayarlar::kutu(const QString& anahtar, const QString& etiket, int 
     k->setObjectName(anahtar);
     kutular_.insert(anahtar, k);
     return k;
-}
-
-QWidget* Ayarlar::yanYana(QWidget* sol, QWidget* sag)
-{
-    auto* w = new QWidget(this);
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(12);
-    l->addWidget(sol, 1);
-    l->addWidget(sag, 1);
-    return w;
 }
 
 QWidget* Ayarlar::vurguSecici()

@@ -63,7 +63,6 @@ private:
     Durum uygula(std::optional<AyarServis::Ayarlar> sunucu);
     QCoro::Task<KayitSonucu> kaydetIstegi();
     TextBoxWidget* kutu(const QString& anahtar, const QString& etiket, int enAz = 1, int enCok = 1);
-    QWidget* yanYana(QWidget* sol, QWidget* sag);
     QWidget* vurguSecici();
     void vurgulariCiz();
     void eFaturaYansit();

@@ -7,6 +7,7 @@
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.metin.h"
+#include "library/widgets/alan.cifti.h"
 #include "library/widgets/textbox.widget.h"
 #include "pages/efatura/efatura.ayar.kaydi.h"
 
@@ -41,17 +42,6 @@ const Alan kSeri = {"seriOnEk", "e-Fatura Seri Ön Ek", &EntEFaturaAyar::seriOnE
 const Alan kSeriArsiv = {"seriOnEkEArsiv", "e-Arşiv Seri Ön Ek", &EntEFaturaAyar::seriOnEkEArsiv};
 const Alan kIban = {"iban", "IBAN (opsiyonel)", &EntEFaturaAyar::iban};
 const Alan kAdres = {"adres", "Adres", &EntEFaturaAyar::adres};
-
-QWidget* yanYana(QWidget* sol, QWidget* sag, QWidget* ust)
-{
-    auto* w = new QWidget(ust);
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(12);
-    l->addWidget(sol, 1);
-    l->addWidget(sag, 1);
-    return w;
-}
 
 }  // namespace
 
@@ -142,13 +132,13 @@ void EFaturaAyarlar::formuKur()
 
     QList<QWidget*> gonderen;
     for (const Alan& a : kGonderen) gonderen << kutu(a);
-    gonderen << kutu(kAdres, 2) << yanYana(kutu(kIlce), kutu(kIl), this);
+    gonderen << kutu(kAdres, 2) << new AlanCifti(kutu(kIlce), kutu(kIl), {}, this);
     for (const Alan& a : kIletisim) gonderen << kutu(a);
     bolumEkle({.baslik = QStringLiteral("Gönderen Bilgileri"), .ikon = Ikon::icon(QStringLiteral("business"), CorporateTheme::primary, 18)},
               gonderen);
 
     bolumEkle({.baslik = QStringLiteral("Belge / Ödeme"), .ikon = Ikon::icon(QStringLiteral("receipt_long"), CorporateTheme::primary, 18)},
-              {yanYana(kutu(kSeri), kutu(kSeriArsiv), this), kutu(kIban)});
+              {new AlanCifti(kutu(kSeri), kutu(kSeriArsiv), {}, this), kutu(kIban)});
 
     // Only those who may change invoicing save these settings; the others see them.
     if (!Yetkiler::yazar(u"fatura")) {

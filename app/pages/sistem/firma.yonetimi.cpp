@@ -10,6 +10,7 @@
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.metin.h"
+#include "library/widgets/alan.cifti.h"
 #include "library/widgets/textbox.widget.h"
 
 #include <QApplication>
@@ -38,17 +39,6 @@ TextBoxWidget* firmaKutusu(const QString& ad, const QString& etiket, QWidget* pa
     auto* k = new TextBoxWidget(std::move(a), parent);
     k->setObjectName(ad);
     return k;
-}
-
-QWidget* ikili(QWidget* sol, QWidget* sag, QWidget* parent)
-{
-    auto* w = new QWidget(parent);
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(12);
-    l->addWidget(sol, 1);
-    l->addWidget(sag, 1);
-    return w;
 }
 
 // Typing admits a–z, A–Z, 0–9 and "-" only and turns the text to lower case, at most 30.
@@ -289,9 +279,9 @@ YeniFirmaDialog::YeniFirmaDialog(QString alanAdi, QWidget* parent) : DuzenlemeSa
     auto* yoneticiBasligi = Tema::duzYazi(QStringLiteral("İlk yönetici kullanıcı"), Tema::MetinRolu::KartBasligi, this);
     bolumEkle({},
               {alan(QStringLiteral("firmaAdi"), ad_), alan(QStringLiteral("firmaKodu"), kod_), kodAlt,
-               ikili(alan(QStringLiteral("email"), email_), alan(QStringLiteral("telefon"), telefon_), this), yoneticiBasligi,
+               new AlanCifti(alan(QStringLiteral("email"), email_), alan(QStringLiteral("telefon"), telefon_), {}, this), yoneticiBasligi,
                alan(QStringLiteral("yoneticiAdSoyad"), yonetici_),
-               ikili(alan(QStringLiteral("kullaniciAdi"), kullanici_), alan(QStringLiteral("sifre"), sifre_), this), eFatura_,
+               new AlanCifti(alan(QStringLiteral("kullaniciAdi"), kullanici_), alan(QStringLiteral("sifre"), sifre_), {}, this), eFatura_,
                Tema::duzYazi(QStringLiteral("Kapalıysa e-Fatura menüleri gizlenir; firma sonradan Ayarlar'dan açabilir."),
                            Tema::MetinRolu::Aciklama, this),
                bekleme_});
