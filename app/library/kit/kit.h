@@ -34,7 +34,9 @@
 // the page is gone (gorev.h). Confirmations: ShowDialogs::showOnay. Snack bars of a page:
 // SayfaTabani::bildir (on the dialog when the page is a dialog page).
 
-#include "library/kit/buton.grubu.h"
+#include "library/kit/dialog.dugmeleri.h"
+#include "library/kit/kart.paneli.h"
+#include "library/kit/sag.alt.h"
 #include "library/kit/duzenleme.sayfasi.h"
 #include "library/kit/gorev.h"
 #include "library/kit/hucre.duzenleyici.h"

@@ -8,7 +8,7 @@
 #include "library/classes/sayfa.baglantilari.h"
 #include "library/classes/showdialogs.h"
 #include "library/classes/yetkiler.h"
-#include "library/kit/buton.grubu.h"
+#include "library/kit/kart.paneli.h"
 #include "library/servisler/kasa/servis.kasa.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"

@@ -1,11 +1,12 @@
 #include "pages/fatura/fatura.listesi.h"
 
 #include "library/belgeler/belge.pdf.h"
+#include "library/belgeler/yazdirma.islemleri.h"
+#include "library/classes/islemler.h"
 #include "library/classes/sayfa.baglantilari.h"
 #include "library/classes/showdialogs.h"
-#include "library/belgeler/yazdirma.islemleri.h"
 #include "library/classes/yetkiler.h"
-#include "library/kit/buton.grubu.h"
+#include "library/kit/sag.alt.h"
 #include "library/servisler/ayar/servis.ayar.h"
 #include "library/servisler/cari/servis.cari.h"
 #include "library/servisler/fatura/servis.fatura.h"
@@ -13,7 +14,6 @@
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
-#include "library/classes/islemler.h"
 #include "pages/fatura/fatura.liste.metin.h"
 #include "pages/fatura/fatura.olustur.h"
 

@@ -1,10 +1,10 @@
 #include "pages/fatura/gelen.fatura.listesi.h"
 
+#include "library/belgeler/yazdirma.islemleri.h"
 #include "library/classes/sayfa.baglantilari.h"
 #include "library/classes/showdialogs.h"
-#include "library/belgeler/yazdirma.islemleri.h"
 #include "library/classes/yetkiler.h"
-#include "library/kit/buton.grubu.h"
+#include "library/kit/dialog.dugmeleri.h"
 #include "library/servisler/fatura/servis.fatura.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"

@@ -1,7 +1,7 @@
 #include "pages/fatura/kalem.dialog.h"
 
 #include "library/classes/showdialogs.h"
-#include "library/kit/buton.grubu.h"
+#include "library/kit/dialog.dugmeleri.h"
 #include "library/theme/tema.metin.h"
 #include "library/widgets/textbox.widget.h"
 #include "pages/fatura/fatura.olustur.durum.h"

@@ -1,7 +1,7 @@
 #include "pages/kullanicilar/kullanici.yetki.widget.h"
 
 #include "library/classes/static.h"
-#include "library/kit/buton.grubu.h"
+#include "library/kit/sag.alt.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"

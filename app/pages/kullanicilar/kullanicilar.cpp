@@ -1,6 +1,6 @@
 #include "pages/kullanicilar/kullanicilar.h"
 
-#include "library/kit/buton.grubu.h"
+#include "library/kit/sag.alt.h"
 #include "library/servisler/kullanici/servis.kullanici.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"

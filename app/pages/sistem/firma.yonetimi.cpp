@@ -3,7 +3,7 @@
 #include "library/classes/httpislemler.h"
 #include "library/classes/showdialogs.h"
 #include "library/classes/sunucu.adresi.h"
-#include "library/kit/buton.grubu.h"
+#include "library/kit/sag.alt.h"
 #include "library/rapor/rapor.kit.h"
 #include "library/rapor/rapor.ozet.h"
 #include "library/rapor/rapor.renk.h"

@@ -2,7 +2,7 @@
 
 #include "library/classes/showdialogs.h"
 #include "library/classes/yetkiler.h"
-#include "library/kit/buton.grubu.h"
+#include "library/kit/dialog.dugmeleri.h"
 #include "library/servisler/birim/servis.birim.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"

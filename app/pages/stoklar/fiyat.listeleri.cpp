@@ -1,8 +1,9 @@
 #include "pages/stoklar/fiyat.listeleri.h"
 
 #include "library/classes/showdialogs.h"
-#include "library/kit/buton.grubu.h"
 #include "library/classes/yetkiler.h"
+#include "library/kit/dialog.dugmeleri.h"
+#include "library/kit/sag.alt.h"
 #include "library/servisler/fiyat.listesi/servis.fiyat.listesi.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"

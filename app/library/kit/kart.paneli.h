@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-class QBoxLayout;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -22,19 +21,6 @@ namespace Kit {
 // A compact outlined button with an icon, in `renk`, its border at 45 %.
 QPushButton* cizgiliButon(const QString& ikon, const QString& metin, const QColor& renk, const QString& ad,
                           QWidget* parent);
-
-// Keeps a floating button (a child of `sayfa`) at the page's bottom right, 16 px in, as the page
-// resizes and the button's text changes.
-void sagAltta(QWidget* dugme, QWidget* sayfa);
-
-// A dialog's closing row added to `l`: "İptal" as a text button (named "iptal") and the default
-// confirming button at the right, with a white `ikon` when one is given.
-struct DialogDugmeleri {
-    QPushButton* iptal;
-    QPushButton* onay;
-};
-DialogDugmeleri dialogDugmeleri(QWidget* parent, QBoxLayout* l, const QString& onayMetni, const QString& onayAdi,
-                                const QString& ikon = {});
 
 }  // namespace Kit
 

@@ -1,10 +1,9 @@
-#include "library/kit/buton.grubu.h"
+#include "library/kit/kart.paneli.h"
 
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
@@ -12,33 +11,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-class SagAltYeri : public QObject {
-public:
-    SagAltYeri(QWidget* dugme, QWidget* sayfa) : QObject(dugme), dugme_(dugme), sayfa_(sayfa)
-    {
-        sayfa->installEventFilter(this);
-        dugme->installEventFilter(this);
-    }
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        const QEvent::Type t = e->type();
-        if ((o == sayfa_ && (t == QEvent::Resize || t == QEvent::Show)) || t == QEvent::LayoutRequest ||
-            (o == dugme_ && t == QEvent::Show))
-            yerlestir();
-        return false;
-    }
-
-private:
-    void yerlestir()
-    {
-        dugme_->adjustSize();
-        dugme_->move(sayfa_->width() - dugme_->width() - 16, sayfa_->height() - dugme_->height() - 16);
-        dugme_->raise();
-    }
-    QWidget* dugme_;
-    QWidget* sayfa_;
-};
 
 // Lays its items out left to right and starts a new line when the next one does not fit; its
 // height follows the width.
@@ -98,29 +70,6 @@ private:
 }  // namespace
 
 namespace Kit {
-
-void sagAltta(QWidget* dugme, QWidget* sayfa)
-{
-    new SagAltYeri(dugme, sayfa);
-}
-
-DialogDugmeleri dialogDugmeleri(QWidget* parent, QBoxLayout* l, const QString& onayMetni, const QString& onayAdi,
-                                const QString& ikon)
-{
-    auto* satir = new QHBoxLayout;
-    satir->addStretch(1);
-    auto* iptal = new QPushButton(QStringLiteral("İptal"), parent);
-    iptal->setObjectName(QStringLiteral("iptal"));
-    iptal->setProperty("rol", QStringLiteral("text"));
-    auto* onay = ikon.isEmpty() ? new QPushButton(onayMetni, parent)
-                                : new QPushButton(Ikon::icon(ikon, Qt::white, 18), onayMetni, parent);
-    onay->setObjectName(onayAdi);
-    onay->setDefault(true);
-    satir->addWidget(iptal);
-    satir->addWidget(onay);
-    l->addLayout(satir);
-    return {iptal, onay};
-}
 
 QPushButton* cizgiliButon(const QString& ikon, const QString& metin, const QColor& renk, const QString& ad, QWidget* parent)
 {
