@@ -298,6 +298,7 @@ TEST_F(HomeTest, UserMenuOpensBelowTheButtonWithItsEntries)
     tikla(bul(menu, QStringLiteral("menuOturumlar")));
     ASSERT_TRUE(bekle([&] { return nav->depth() == 2 && !Navigator::isDialogRoute(nav->top()); }, &gozcu, 5000));
     EXPECT_EQ(Navigator::contentOf(nav->routes().first()), a);
+    EXPECT_NE(icerik(nav->top())->findChild<QWidget*>(QStringLiteral("appBar")), nullptr) << "a page of its own wears the app bar";
     nav->pop();
     ASSERT_TRUE(bekle([&] { return nav->depth() == 1; }, &gozcu, 5000));
 
