@@ -180,6 +180,32 @@ TEST_F(AktifOturumlarTest, TekOturumKapatmaOnaylaIstekGonderirYeniden)
     EXPECT_EQ(satirSayisi(), 3);
 }
 
+TEST_F(AktifOturumlarTest, KlavyeIleSatirinKapatmaDugmesineBasilir)
+{
+    ac();
+    QListView* l = sayfa->liste();
+    l->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(bekleyin([&] { return l->hasFocus(); }));
+    // This device's own row has no close button: Enter does nothing there.
+    l->setCurrentIndex(sayfa->model()->index(0, 0));
+    tusaBas(l, Qt::Key_Return);
+    QTest::qWait(50);
+    EXPECT_EQ(onay(), nullptr);
+    for (const Qt::Key tus : {Qt::Key_Delete, Qt::Key_Return}) {
+        SCOPED_TRACE(tus);
+        l->setCurrentIndex(sayfa->model()->index(0, 0));
+        tusaBas(l, Qt::Key_Down);
+        tusaBas(l, Qt::Key_Down);
+        tusaBas(l, tus);
+        ASSERT_TRUE(bekleyin([&] { return onay() != nullptr; }));
+        EXPECT_EQ(onayMetni("mesaj"), QStringLiteral("'Android telefon' cihazındaki oturum kapatılsın mı?\n\n"
+                                                     "O cihaz en geç 1 dakika içinde giriş ekranına döner."));
+        onayla("vazgec");
+        ASSERT_TRUE(bekleyin([&] { return onay() == nullptr; }));
+    }
+    EXPECT_EQ(server.count(kKapat), 0);
+}
+
 TEST_F(AktifOturumlarTest, DigerCihazlardanCikisSayiyaGoreBildirir)
 {
     struct Durum {

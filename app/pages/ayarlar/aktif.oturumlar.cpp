@@ -12,6 +12,7 @@
 #include <QButtonGroup>
 #include <QHash>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QLocale>
@@ -84,6 +85,8 @@ AktifOturumlar::AktifOturumlar(QWidget* parent) : SayfaTabani(QStringLiteral("Ak
     liste_->setItemDelegate(delegate_);
     liste_->viewport()->installEventFilter(delegate_);
     connect(delegate_, &OturumSatirDelegate::kapatTiklandi, this, &AktifOturumlar::satirTiklandi);
+    // From the keyboard: Enter or Delete presses the current row's close button.
+    liste_->installEventFilter(this);
     setIcerik(liste_);
     setBosGorunum(QStringLiteral("Açık oturum yok"), QStringLiteral("devices"));
 
@@ -192,6 +195,19 @@ void AktifOturumlar::gorunumSec(bool herkes)
     herkes_ = herkes;
     satirlariKur();
     yukle();
+}
+
+bool AktifOturumlar::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == liste_ && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const bool bas = k->modifiers() == Qt::NoModifier || k->modifiers() == Qt::KeypadModifier;
+        if (bas && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Delete)) {
+            if (const QModelIndex i = liste_->currentIndex(); i.isValid()) satirTiklandi(i.row());
+            return true;
+        }
+    }
+    return SayfaTabani::eventFilter(o, e);
 }
 
 void AktifOturumlar::satirTiklandi(int row)

@@ -44,6 +44,9 @@ public:
     [[nodiscard]] static QList<OturumSatiri> _kullaniciGruplari(const QList<EntOturum>& oturumlar, const QDateTime& simdi);
     [[nodiscard]] static QString altYazi(const EntOturum& o, const QDateTime& simdi);
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     QWidget* _ustBilgi();
     Durum _uygula(OturumListesi l);

@@ -160,6 +160,8 @@ void OturumSatirDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     const QWidget* w = option.widget;
     const qreal dpr = w ? w->devicePixelRatioF() : 1.0;
     const bool fareUstunde = option.state & QStyle::State_MouseOver;
+    // The current row of the focused list: its close button is what Enter or Delete presses.
+    const bool odakta = (option.state & QStyle::State_HasFocus) && w && w->hasFocus();
     const auto* gorunum = qobject_cast<const QAbstractItemView*>(w);
     const QPoint fare = gorunum ? gorunum->viewport()->mapFromGlobal(QCursor::pos()) : QPoint(-1, -1);
     p->save();
@@ -185,7 +187,7 @@ void OturumSatirDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
         p->drawText(metin, Qt::AlignVCenter | Qt::AlignLeft,
                     QFontMetricsF(kalin).elidedText(yazi, Qt::ElideRight, std::max<qreal>(0, metin.width())));
         if (s->kapatilabilir) {
-            if (fareUstunde && buton.contains(fare)) {
+            if ((fareUstunde && buton.contains(fare)) || odakta) {
                 QColor arka = kKirmizi;
                 arka.setAlphaF(0.08);
                 p->setPen(Qt::NoPen);
@@ -246,7 +248,7 @@ void OturumSatirDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     p->drawText(y.altYazi, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, s->altYazi);
 
     if (!y.buton.isEmpty()) {
-        if (fareUstunde && y.buton.contains(fare)) {
+        if ((fareUstunde && y.buton.contains(fare)) || odakta) {
             QColor arka = kKirmizi;
             arka.setAlphaF(0.08);
             p->setPen(Qt::NoPen);
