@@ -289,25 +289,32 @@ TEST(TemaRolu, KompaktGirdiAlcakVeOdakBoyutuDegistirmez)
     EXPECT_EQ(kompakt->sizeHint(), once);
 }
 
-// A chip that cannot be pressed for now (while its choice is being made) looks off, chosen or not.
+// A chip or button that cannot be pressed for now (while its choice is being made, while a save
+// runs) looks off, chosen or not, whatever its role.
 TEST(Cip, KapaliCipSolukGorunur)
 {
     temaKur();
-    for (const bool secili : {false, true}) {
-        SCOPED_TRACE(secili);
+    struct Durum {
+        const char* rol;
+        bool secili;
+    };
+    for (const Durum d : {Durum{"cip", false}, Durum{"cip", true}, Durum{"outlined", false}, Durum{"tonal", false},
+                          Durum{"fab", false}, Durum{"yikici", false}}) {
+        SCOPED_TRACE(std::string(d.rol) + (d.secili ? " chosen" : ""));
         QWidget w;
         auto* l = new QVBoxLayout(&w);
         auto* c = new QPushButton(QStringLiteral("Modern"), &w);
-        c->setCheckable(true);
-        c->setChecked(secili);
-        c->setProperty("rol", QStringLiteral("cip"));
+        c->setCheckable(d.secili);
+        c->setChecked(d.secili);
+        c->setProperty("rol", QString::fromLatin1(d.rol));
         l->addWidget(c);
         w.show();
         QCoreApplication::processEvents();
         const QImage acik = c->grab().toImage();
         c->setEnabled(false);
         QCoreApplication::processEvents();
-        EXPECT_NE(c->grab().toImage(), acik);
+        const QImage kapali = c->grab().toImage();
+        EXPECT_NE(kapali, acik);
     }
 }
 

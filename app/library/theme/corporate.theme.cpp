@@ -100,6 +100,8 @@ QPushButton[rol="tonal"]:focus { border: 2px solid %1; padding: 8px 18px; }
 QPushButton[rol="fab"] { background: %1; color: white; border-radius: 16px; padding: 16px 20px; font-weight: 600; }
 QPushButton[rol="fab"]:hover { background: %10; }
 QPushButton[rol="fab"]:focus { border: 2px solid %14; padding: 14px 18px; }
+QPushButton[rol="outlined"]:disabled { background: transparent; color: %8; border-color: %2; }
+QPushButton[rol="yikici"]:disabled, QPushButton[rol="tonal"]:disabled, QPushButton[rol="fab"]:disabled { background: %2; color: %8; }
 QPushButton[rol="segment"] { background: white; color: %1; border: 1px solid %16; border-radius: 0; padding: 8px 10px; }
 QPushButton[rol="segment"]:checked { background: %14; }
 QPushButton[rol="segment"]:hover { background: %5; }
