@@ -202,6 +202,7 @@ TEST_F(KayitFormuTest, AyarFormuAnahtarlaraYazar)
     EXPECT_EQ(kutu("firma")->text(), "Eski");
     EXPECT_TRUE(bul<AnahtarDugmesi>("ses")->isChecked()) << "the default of a key never written";
     EXPECT_EQ(kutu("oran")->text(), "18,00");
+    EXPECT_EQ(s->girdi(QStringLiteral("oran")), kutu("oran")) << "an amount's input is its line edit, not the box with its unit";
     yaz(kutu("firma"), QStringLiteral("Yeni"));
     tikla(bul<AnahtarDugmesi>("ses"));
     yaz(kutu("oran"), QStringLiteral("20"));

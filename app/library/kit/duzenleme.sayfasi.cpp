@@ -343,7 +343,8 @@ void DuzenlemeSayfasi::baglantiEkle(Baglanti b)
 
 QWidget* DuzenlemeSayfasi::etiketli(const QString& ad, const QString& etiket, QWidget* girdi, const QString& yardim)
 {
-    girdiler_.insert(ad, girdi);
+    // A maker that registered the field's own input (an amount's line edit, not its box) keeps it.
+    if (!girdiler_.contains(ad)) girdiler_.insert(ad, girdi);
     auto* w = new QWidget(this);
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
