@@ -7,6 +7,7 @@
 #include "pages/kasa/kasa.ortak.h"
 #include "library/kit/sayfa.tabani.h"
 #include "pages/kasa/kasa.sayfalar.h"
+#include "pages/kasa/tahsilat.odeme.h"
 #include "sampledata.h"
 
 #include <QComboBox>

@@ -9,7 +9,10 @@
 #include "library/widgets/text.controller.h"
 #include "library/widgets/textbox.widget.h"
 #include "pages/kasa/kasa.ortak.h"
+#include "pages/kasa/kasa.dialog.h"
 #include "pages/kasa/kasa.sayfalar.h"
+#include "pages/kasa/kasa.virman.dialog.h"
+#include "pages/kasa/tahsilat.odeme.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,7 @@
 #include "library/classes/sayfa.baglantilari.h"
 #include "library/classes/sayfa.kayitlari.h"
 #include "pages/kasa/kasa.sayfalar.h"
+#include "pages/kasa/tahsilat.odeme.h"
 
 namespace {
 

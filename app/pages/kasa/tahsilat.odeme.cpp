@@ -1,3 +1,5 @@
+#include "pages/kasa/tahsilat.odeme.h"
+
 #include "library/classes/dairesel.gosterge.h"
 #include "library/classes/islemler.h"
 #include "library/classes/navigator.h"
@@ -14,7 +16,6 @@
 #include "library/widgets/textbox.widget.h"
 #include "pages/kasa/kasa.liste.h"
 #include "pages/kasa/kasa.ortak.h"
-#include "pages/kasa/kasa.sayfalar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
