@@ -83,23 +83,25 @@ TEST_F(KasaKayitTest, YeniKasaAcilisBakiyesiTablosu)
         const char* ad;
         const char* acilis;
         const char* gonderilen;  // acilisBakiye sent; nullptr: nothing is sent
-        const char* hata;
+        const char* adHatasi;    // the errors under the two fields
+        const char* acilisHatasi;
     };
     const Durum durumlar[] = {
-        {"Merkez", "1.234,56", "1234.56", ""},
-        {"Merkez", "1.5", "1.5", ""},
-        {"Merkez", "-1.500,00", "-1500.0", ""},
-        {"Merkez", "", "0.0", ""},
-        {"Merkez", "1.234.567", nullptr, "Açılış bakiyesi geçersiz."},
-        {"Merkez", "1,2,3", nullptr, "Açılış bakiyesi geçersiz."},
-        {"   ", "1,2,3", nullptr, "Kasa adını yazın."},
+        {"Merkez", "1.234,56", "1234.56", "", ""},
+        {"Merkez", "1.5", "1.5", "", ""},
+        {"Merkez", "-1.500,00", "-1500.0", "", ""},
+        {"Merkez", "", "0.0", "", ""},
+        {"Merkez", "1.234.567", nullptr, "", "Açılış bakiyesi geçersiz."},
+        {"Merkez", "1,2,3", nullptr, "", "Açılış bakiyesi geçersiz."},
+        {"   ", "1,2,3", nullptr, "Kasa adını yazın.", "Açılış bakiyesi geçersiz."},
+        {"   ", "5", nullptr, "Kasa adını yazın.", ""},
     };
     for (const Durum& c : durumlar) {
         SCOPED_TRACE(c.acilis);
         QWidget* d = yeniKasaDialogu(s);
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->findChild<QLabel*>(k("baslik"))->text(), "Yeni Kasa");
-        EXPECT_EQ(d->findChild<QCheckBox*>(k("aktif")), nullptr) << "a new register is always active";
+        EXPECT_EQ(static_cast<KasaDialog*>(d)->baslik(), "Yeni Kasa");
+        EXPECT_EQ(d->findChild<QWidget*>(k("aktif")), nullptr) << "a new register is always active";
         EXPECT_EQ(QApplication::focusWidget(), d->findChild<QLineEdit*>(k("ad")));
         const int once = server.count(kKaydet);
         QTest::keyClicks(QApplication::focusWidget(), k(c.ad));
@@ -108,8 +110,12 @@ TEST_F(KasaKayitTest, YeniKasaAcilisBakiyesiTablosu)
         if (!c.gonderilen) {
             dur();
             EXPECT_EQ(server.count(kKaydet), once);
-            EXPECT_EQ(d->findChild<QLabel*>(k("hata"))->text(), k(c.hata));
-            tikla(d->findChild<QPushButton*>(k("vazgec")));
+            auto* kd = static_cast<KasaDialog*>(d);
+            EXPECT_EQ(kd->alanHatasi(QStringLiteral("ad")), k(c.adHatasi));
+            EXPECT_EQ(kd->alanHatasi(QStringLiteral("acilis")), k(c.acilisHatasi));
+            // What was typed is not dropped without a question.
+            tikla(d->findChild<QPushButton*>(k("iptal")));
+            basDialogda(k("secim"), k("cik"));
             ASSERT_TRUE(bekleyin([&] { return acikIcerik("kasaDialog") == nullptr; }));
             continue;
         }
@@ -149,16 +155,20 @@ TEST_F(KasaKayitTest, KasaDuzenleTurEtiketiVeSil)
     satiraTikla(l, 1);
     ASSERT_TRUE(bekleyin([&] { return acikIcerik("kasaDialog") != nullptr; }));
     QWidget* d = acikIcerik("kasaDialog");
-    EXPECT_EQ(d->findChild<QLabel*>(k("baslik"))->text(), "Kasayı Düzenle");
+    EXPECT_EQ(static_cast<KasaDialog*>(d)->baslik(), "Kasayı Düzenle");
+    EXPECT_EQ(QApplication::focusWidget(), d->findChild<QLineEdit*>(k("ad")));
     EXPECT_EQ(d->findChild<QLineEdit*>(k("acilis"))->text(), "1.250,50");
     EXPECT_EQ(d->findChild<QLabel*>(k("aciklamaEtiketi"))->text(), "IBAN / açıklama (isteğe bağlı)");
     EXPECT_EQ(d->findChild<QLineEdit*>(k("ad"))->placeholderText(), "ör. Ziraat Bankası TL");
-    tikla(d->findChild<QPushButton*>(k("tur1")));
+    resim(nav.get(), "kasa_dialog");
+    EXPECT_TRUE(d->findChild<QPushButton*>(k("tur1"))->isChecked());
+    tikla(d->findChild<QPushButton*>(k("tur0")));
     EXPECT_EQ(d->findChild<QLabel*>(k("aciklamaEtiketi"))->text(), "Açıklama (isteğe bağlı)");
+    EXPECT_EQ(d->findChild<QLineEdit*>(k("ad"))->placeholderText(), "ör. Merkez Kasa");
     EXPECT_EQ(d->findChild<QLineEdit*>(k("aciklama"))->text(), "TR12") << "what was typed stays";
-    tikla(d->findChild<QPushButton*>(k("tur2")));
-    d->findChild<QCheckBox*>(k("aktif"))->setFocus();
-    QTest::keyClick(d->findChild<QCheckBox*>(k("aktif")), Qt::Key_Space);
+    tikla(d->findChild<QPushButton*>(k("tur1")));
+    d->findChild<QWidget*>(k("aktif"))->setFocus();
+    QTest::keyClick(d->findChild<QWidget*>(k("aktif")), Qt::Key_Space);
     const int yukleme = s->tamamlananYukleme();
     tikla(d->findChild<QPushButton*>(k("kaydet")));
     ASSERT_TRUE(bekleyin([&] { return acikIcerik("kasaDialog") == nullptr && s->tamamlananYukleme() > yukleme; }));
@@ -533,12 +543,15 @@ TEST_F(KasaKayitTest, ArizalardaFormKalirIkiKezGonderilmez)
         yaz(kd->findChild<QLineEdit*>(k("acilis")), "5");
         QTest::mouseDClick(kd->findChild<QPushButton*>(k("kaydet")), Qt::LeftButton);
         QTest::keyClick(kd->findChild<QLineEdit*>(k("acilis")), Qt::Key_Return);
-        ASSERT_TRUE(bekleyin([&] { return !static_cast<KasaDialog*>(kd)->mesgul() && !gozcu.uyarilar.empty(); }));
+        ASSERT_TRUE(bekleyin([&] { return !static_cast<KasaDialog*>(kd)->kaydediyor() && !gozcu.uyarilar.empty(); }));
         dur();
         ASSERT_EQ(acikIcerik("kasaDialog"), kd);
         EXPECT_EQ(server.count(kKaydet), 1);
         EXPECT_EQ(kd->findChild<QLineEdit*>(k("ad"))->text(), "Yeni");
-        tikla(kd->findChild<QPushButton*>(k("vazgec")));
+        EXPECT_EQ(kd->findChild<QLabel*>(k("formHatasi"))->text(), "Kaydedilemedi.");
+        tikla(kd->findChild<QPushButton*>(k("iptal")));
+        basDialogda(k("secim"), k("cik"));
+        ASSERT_TRUE(bekleyin([&] { return acikIcerik("kasaDialog") == nullptr; }));
         nav->closeRoute(s);
         server.clearRequests();
     }

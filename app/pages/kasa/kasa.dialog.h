@@ -1,44 +1,30 @@
 #pragma once
 
+#include "library/kit/kayit.formu.h"
 #include "library/models/ent.kasa.h"
 
 #include <QCoro/QCoroTask>
-#include <QWidget>
 
 #include <optional>
 
-class QButtonGroup;
-class QCheckBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 
 // Adds (no register, or one without id) or edits a register; closes with true after a save.
-class KasaDialog : public QWidget {
-    Q_OBJECT
+// Objects: "tur0".."tur2" (Nakit, Banka, Kart / POS), "ad", "aciklamaEtiketi", "aciklama",
+// "acilis", "aktif" (an existing register only).
+class KasaDialog : public KayitFormu<EntKasa> {
 public:
     explicit KasaDialog(std::optional<EntKasa> kasa, QWidget* parent = nullptr);
-    [[nodiscard]] bool _yeni() const;
-    [[nodiscard]] bool mesgul() const { return mesgul_; }
-    QCoro::Task<void> _kaydet();
+    // Shows the dialog; true only when it saved.
+    static QCoro::Task<bool> ac(std::optional<EntKasa> kasa);
+    [[nodiscard]] bool _yeni() const { return yeni_; }
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    QWidget* ilkOdak() const override;
 
 private:
     void turSec(std::optional<qint64> tur);
-    void durumuYaz();
 
-    std::optional<EntKasa> kasa_;
-    std::optional<qint64> tur_;
-    bool mesgul_ = false;
-    QButtonGroup* turlar_ = nullptr;
-    QLineEdit* ad_ = nullptr;
+    bool yeni_;
     QLabel* aciklamaEtiketi_ = nullptr;
-    QLineEdit* aciklama_ = nullptr;
-    QLineEdit* acilis_ = nullptr;
-    QCheckBox* aktif_ = nullptr;
-    QLabel* hata_ = nullptr;
-    QPushButton* vazgec_ = nullptr;
-    QPushButton* kaydet_ = nullptr;
 };

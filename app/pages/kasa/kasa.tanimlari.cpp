@@ -150,16 +150,8 @@ void KasaTanimlari::menu(int row, const QPoint& global)
 
 Kit::Gorev KasaTanimlari::_duzenle(std::optional<EntKasa> kasa)
 {
-    auto* nav = Navigator::current();
-    if (!nav) co_return;
-    Navigator::DialogOptions o;
-    o.minWidth = 440;
-    o.maxWidth = 440;
-    auto* dialog = new KasaDialog(std::move(kasa));
-    QWidget* route = nav->pushDialogRoute(dialog, o);
-    KasaArac::mesgulkenKapatma(dialog, [d = QPointer<KasaDialog>(dialog)] { return d && d->mesgul(); });
-    const QVariant v = co_await nav->result(route);
-    if (v.typeId() == QMetaType::Bool && v.toBool()) yukle();
+    const bool kaydedildi = co_await KasaDialog::ac(std::move(kasa));
+    if (kaydedildi) yukle();
 }
 
 Kit::Gorev KasaTanimlari::_sil(EntKasa kasa)
