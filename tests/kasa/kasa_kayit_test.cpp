@@ -213,11 +213,15 @@ TEST_F(KasaKayitTest, VirmanVarsayilanDenetimUyariVeKayit)
 
     // Checks in their order; the filter keeps only digits, "." and ",".
     QTest::keyClick(tutar, Qt::Key_Return);
-    EXPECT_EQ(d->findChild<QLabel*>(k("hata"))->text(), "Tutarı yazın.");
+    EXPECT_EQ(dlg->alanHatasi(QStringLiteral("tutar")), "Tutarı yazın.");
     yaz(tutar, "1a,2,3");
     EXPECT_EQ(tutar->text(), "1,2,3");
-    tikla(d->findChild<QPushButton*>(k("aktar")));
-    EXPECT_EQ(d->findChild<QLabel*>(k("hata"))->text(), "Tutarı yazın.");
+    tikla(d->findChild<QPushButton*>(k("kaydet")));
+    EXPECT_EQ(dlg->alanHatasi(QStringLiteral("tutar")), "Tutarı yazın.");
+    yaz(tutar, "0");
+    QTest::keyClick(tutar, Qt::Key_Return);
+    EXPECT_EQ(dlg->alanHatasi(QStringLiteral("tutar")), "Tutarı yazın.");
+    EXPECT_EQ(server.count(kVirman), 0);
 
     yaz(tutar, "150");
     EXPECT_TRUE(d->findChild<QLabel*>(k("uyari"))->isVisible());
@@ -232,7 +236,7 @@ TEST_F(KasaKayitTest, VirmanVarsayilanDenetimUyariVeKayit)
     // Enter twice and a double click: one transfer.
     QTest::keyClick(tutar, Qt::Key_Return);
     QTest::keyClick(tutar, Qt::Key_Return);
-    QTest::mouseDClick(d->findChild<QPushButton*>(k("aktar")), Qt::LeftButton);
+    QTest::mouseDClick(d->findChild<QPushButton*>(k("kaydet")), Qt::LeftButton);
     ASSERT_TRUE(bekleyin([&] { return acikIcerik("kasaVirmanDialog") == nullptr; }));
     dur();
     ASSERT_EQ(server.count(kVirman), 1);
@@ -243,6 +247,32 @@ TEST_F(KasaKayitTest, VirmanVarsayilanDenetimUyariVeKayit)
     EXPECT_EQ(snackMetni(), "Aktarım #17: 1.234,50 ₺ Nakit → Banka");
     EXPECT_EQ(snackRengi(), ShowDialogs::yesil);
     EXPECT_EQ(server.count(kVirmanlar), 2) << "the list reloads after a saved transfer";
+}
+
+// The preview and the warning come with the amount and go with it; the rows they need are
+// held from the start, so "Aktar" stays under the pointer while the user types.
+TEST_F(KasaKayitTest, VirmanYazarkenAktarYerindeKalir)
+{
+    server.setReply(kKasalar, FakeApiServer::ok(kIkiKasa));
+    server.setReply(kVirmanlar, FakeApiServer::ok("[]"));
+    QWidget* d = virmanDialogu();
+    QLineEdit* tutar = d->findChild<QLineEdit*>(k("tutar"));
+    auto* aktar = d->findChild<QPushButton*>(k("kaydet"));
+    EXPECT_EQ(aktar->text(), "Aktar");
+    dur();
+    const QPoint yer = aktar->mapToGlobal(QPoint(0, 0));
+    EXPECT_FALSE(d->findChild<QWidget*>(k("onizleme"))->isVisible());
+    for (const char* t : {"1", "15", "150", "1.500,75", ""}) {
+        SCOPED_TRACE(t);
+        yaz(tutar, k(t));
+        dur(60);
+        EXPECT_EQ(aktar->mapToGlobal(QPoint(0, 0)), yer);
+    }
+    yaz(tutar, "150");
+    EXPECT_TRUE(d->findChild<QWidget*>(k("onizleme"))->isVisible());
+    EXPECT_TRUE(d->findChild<QLabel*>(k("uyari"))->isVisible()) << "150 is more than the source's 100";
+    yaz(tutar, "50");
+    EXPECT_FALSE(d->findChild<QLabel*>(k("uyari"))->isVisible());
 }
 
 TEST_F(KasaKayitTest, VirmanListesiGeriAlYetkiyeGore)
@@ -303,7 +333,7 @@ TEST_F(KasaKayitTest, VirmanNumarasizBasariIkinciKaydaDavetEtmez)
     server.setReply(kVirman, FakeApiServer::ok("{}"));
     QWidget* d = virmanDialogu();
     yaz(d->findChild<QLineEdit*>(k("tutar")), "10");
-    tikla(d->findChild<QPushButton*>(k("aktar")));
+    tikla(d->findChild<QPushButton*>(k("kaydet")));
     ASSERT_TRUE(bekleyin([&] { return acikIcerik("kasaVirmanDialog") == nullptr; }));
     EXPECT_EQ(server.count(kVirman), 1);
     EXPECT_EQ(snackRengi(), ShowDialogs::turuncu);
@@ -522,15 +552,16 @@ TEST_F(KasaKayitTest, ArizalardaFormKalirIkiKezGonderilmez)
         QWidget* d = virmanDialogu();
         yaz(d->findChild<QLineEdit*>(k("tutar")), "20");
         QTest::keyClick(d->findChild<QLineEdit*>(k("tutar")), Qt::Key_Return);
-        QTest::mouseDClick(d->findChild<QPushButton*>(k("aktar")), Qt::LeftButton);
+        QTest::mouseDClick(d->findChild<QPushButton*>(k("kaydet")), Qt::LeftButton);
         QTest::keyClick(d, Qt::Key_Escape);
-        ASSERT_TRUE(bekleyin([&] { return !static_cast<KasaVirmanDialog*>(d)->mesgul() && !gozcu.uyarilar.empty(); }));
+        ASSERT_TRUE(bekleyin([&] { return !static_cast<KasaVirmanDialog*>(d)->kaydediyor() && !gozcu.uyarilar.empty(); }));
         dur();
         ASSERT_EQ(acikIcerik("kasaVirmanDialog"), d) << "a failed transfer does not close as a success";
         EXPECT_EQ(server.count(kVirman), 1);
         EXPECT_EQ(d->findChild<QLineEdit*>(k("tutar"))->text(), "20");
         EXPECT_TRUE(gozcu.uyarilar.back().mesaj.contains(k(a.gorulen)));
-        tikla(d->findChild<QPushButton*>(k("vazgec")));
+        tikla(d->findChild<QPushButton*>(k("iptal")));
+        basDialogda(k("secim"), k("cik"));
         ASSERT_TRUE(bekleyin([&] { return acikIcerik("kasaVirmanDialog") == nullptr; }));
         nav->closeRoute(nav->top());
 

@@ -1,22 +1,21 @@
 #include "pages/kasa/kasa.virman.dialog.h"
 
-#include "library/classes/navigator.h"
 #include "library/classes/showdialogs.h"
 #include "library/servisler/kasa/servis.kasa.h"
-#include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
-#include "pages/kasa/kasa.liste.h"
+#include "library/theme/tema.cizim.h"
+#include "library/theme/tema.metin.h"
+#include "library/theme/tema.renk.h"
+#include "library/widgets/alan.cifti.h"
+#include "library/widgets/dolu.kutu.h"
+#include "library/widgets/tarih.secici.h"
 #include "pages/kasa/kasa.ortak.h"
 
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPointer>
-#include <QPushButton>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -24,13 +23,35 @@ using namespace KasaOrtak;
 
 namespace {
 
-using KasaArac::alanEtiketi;
+// A caption over a control that is not one of the kit's bound fields.
+QWidget* etiketAltinda(const QString& etiket, QWidget* girdi, QWidget* parent)
+{
+    auto* w = new QWidget(parent);
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(Tema::Aralik::xs);
+    auto* e = new QLabel(etiket, w);
+    e->setBuddy(girdi);
+    Tema::rolVer(e, QStringLiteral("alanEtiketi"));
+    l->addWidget(e);
+    l->addWidget(girdi);
+    return w;
+}
 
-QString virmanGunu(const QDateTime& t) { return QLocale::c().toString(t.date(), QStringLiteral("dd.MM.yyyy")); }
+// A line that keeps its height while it has no text or is hidden.
+QLabel* ayrilmisSatir(const QString& ad, QWidget* parent)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(ad);
+    l->setTextFormat(Qt::PlainText);
+    l->setMinimumHeight(l->fontMetrics().lineSpacing());
+    QSizePolicy p = l->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    l->setSizePolicy(p);
+    return l;
+}
 
 }  // namespace
-
-// --- the dialog
 
 QCoro::Task<bool> KasaVirmanDialog::ac(QWidget* cagiran)
 {
@@ -42,126 +63,103 @@ QCoro::Task<bool> KasaVirmanDialog::ac(QWidget* cagiran)
             QStringLiteral("Aktarım için en az iki kasa gerekli (ör. Nakit ve Banka). Önce kasa ekleyin."), QStringLiteral("Uyarı"));
         co_return false;
     }
-    auto* nav = Navigator::current();
-    if (!nav) co_return false;
-    Navigator::DialogOptions o;
-    o.minWidth = 460;
-    o.maxWidth = 460;
-    auto* d = new KasaVirmanDialog(kasalar);
-    QWidget* route = nav->pushDialogRoute(d, o);
-    // A save that runs is not left behind by Escape or a click outside: its answer decides.
-    KasaArac::mesgulkenKapatma(d, [p = QPointer<KasaVirmanDialog>(d)] { return p && p->mesgul(); });
-    const QVariant v = co_await nav->result(route);
-    co_return v.typeId() == QMetaType::Bool && v.toBool();
+    const std::optional<bool> sonuc = co_await Kit::dialogAc<bool>(new KasaVirmanDialog(kasalar), {.genislik = 460});
+    co_return sonuc.value_or(false);
 }
 
 KasaVirmanDialog::KasaVirmanDialog(QList<EntKasa> kasalar, QWidget* parent)
-    : QWidget(parent), kasalar_(std::move(kasalar)), tarih_(QDateTime::currentDateTime())
+    : DuzenlemeSayfasi(QStringLiteral("Kasalar Arası Aktarım"), parent),
+      kasalar_(std::move(kasalar)),
+      tarih_(QDateTime::currentDateTime())
 {
     setObjectName(QStringLiteral("kasaVirmanDialog"));
     const VirmanSecimi s = varsayilanSecim(kasalar_);
     kaynak_ = s.kaynak;
     hedef_ = s.hedef;
 
-    auto* dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
-    auto* ic = new QWidget;
-    auto* l = new QVBoxLayout(ic);
-    l->setContentsMargins(24, 22, 24, 8);
-    l->setSpacing(8);
+    auto* yardim = Tema::duzYazi(
+        QStringLiteral("Örn. bankadan nakit çekme ya da kasadaki parayı bankaya yatırma. Cari hesapları etkilemez."),
+        Tema::MetinRolu::Aciklama, this);
 
-    auto* bas = new QHBoxLayout;
-    auto* ikon = new QLabel(ic);
-    ikon->setPixmap(Ikon::pixmap(QStringLiteral("swap_horiz"), CorporateTheme::primary, 24, devicePixelRatioF()));
-    bas->addWidget(ikon);
-    auto* baslik = KasaArac::etiket(QStringLiteral("Kasalar Arası Aktarım"), ic, QStringLiteral("baslik"));
-    baslik->setStyleSheet(QStringLiteral("font-size: 20px; color: #212121;"));
-    bas->addWidget(baslik, 1);
-    l->addLayout(bas);
-    l->addWidget(KasaArac::yardim(
-        QStringLiteral("Örn. bankadan nakit çekme ya da kasadaki parayı bankaya yatırma. Cari hesapları etkilemez."), ic));
-
-    l->addWidget(alanEtiketi(QStringLiteral("Nereden (kaynak kasa)"), ic));
-    kaynakSecim_ = new QComboBox(ic);
+    kaynakSecim_ = new QComboBox(this);
     kaynakSecim_->setObjectName(QStringLiteral("kaynak"));
-    l->addWidget(kaynakSecim_);
-    yon_ = new QToolButton(ic);
+    yon_ = new QToolButton(this);
     yon_->setObjectName(QStringLiteral("yonDegistir"));
-    yon_->setIcon(Ikon::icon(QStringLiteral("swap_vert"), CorporateTheme::primary, 24));
+    yon_->setIcon(Ikon::icon(QStringLiteral("swap_vert"), Tema::Palet::birincil, 24));
     yon_->setIconSize(QSize(24, 24));
     yon_->setAutoRaise(true);
     yon_->setToolTip(QStringLiteral("Yönü değiştir"));
-    l->addWidget(yon_, 0, Qt::AlignHCenter);
-    l->addWidget(alanEtiketi(QStringLiteral("Nereye (hedef kasa)"), ic));
-    hedefSecim_ = new QComboBox(ic);
+    auto* yonSatiri = new QWidget(this);
+    auto* yl = new QHBoxLayout(yonSatiri);
+    yl->setContentsMargins(0, 0, 0, 0);
+    yl->addWidget(yon_, 0, Qt::AlignHCenter);
+    hedefSecim_ = new QComboBox(this);
     hedefSecim_->setObjectName(QStringLiteral("hedef"));
-    l->addWidget(hedefSecim_);
 
-    l->addWidget(alanEtiketi(QStringLiteral("Tutar"), ic));
-    auto* ts = new QHBoxLayout;
-    tutar_ = new QLineEdit(ic);
-    tutar_->setObjectName(QStringLiteral("tutar"));
-    tutar_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    KasaArac::suzgec(tutar_, QStringLiteral(".,"));
-    connect(tutar_, &QLineEdit::textChanged, this, [this] { ciz(); });
-    connect(tutar_, &QLineEdit::returnPressed, this, [this] { _kaydet(); });
-    ts->addWidget(tutar_, 1);
-    ts->addWidget(KasaArac::etiket(QStringLiteral("₺"), ic));
-    l->addLayout(ts);
+    TutarAyari ta;
+    ta.bos = TutarAyari::Bos::Hata;
+    ta.bosHatasi = QStringLiteral("Tutarı yazın.");
+    ta.gecersizHatasi = QStringLiteral("Tutarı yazın.");
+    QWidget* tutar = tutarAlani(QStringLiteral("tutar"), QStringLiteral("Tutar"),
+                                {[this] { return tutar_; }, [this](const std::optional<double>& v) { tutar_ = v; }}, ta);
+    QWidget* aciklama = metinAlani(QStringLiteral("aciklama"), QStringLiteral("Açıklama (isteğe bağlı)"),
+                                   {[this] { return aciklama_; }, [this](const QString& v) { aciklama_ = v; }},
+                                   {.yerTutucu = QStringLiteral("ör. ATM'den nakit çekim")});
+    // The day is picked; the time of opening stays (the server takes the day only).
+    QWidget* tarih = seciciAlani<QDate>(
+        QStringLiteral("tarih"), QStringLiteral("Tarih"),
+        {[this] { return tarih_.date(); }, [this](const QDate& d) { tarih_ = QDateTime(d, tarih_.time()); }},
+        [](const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); },
+        [](QDate d) -> QCoro::Task<std::optional<QDate>> {
+            TarihSeciciAyarlari a;
+            a.baslangic = d;
+            a.son = QDate::currentDate();
+            a.yardim = QStringLiteral("Aktarım tarihi");
+            return tarihSec(std::move(a));
+        });
 
-    l->addWidget(alanEtiketi(QStringLiteral("Açıklama (isteğe bağlı)"), ic));
-    auto* as = new QHBoxLayout;
-    aciklama_ = new QLineEdit(ic);
-    aciklama_->setObjectName(QStringLiteral("aciklama"));
-    aciklama_->setPlaceholderText(QStringLiteral("ör. ATM'den nakit çekim"));
-    connect(aciklama_, &QLineEdit::returnPressed, this, [this] { _kaydet(); });
-    as->addWidget(aciklama_, 1);
-    tarihButonu_ = new QPushButton(Ikon::icon(QStringLiteral("calendar_today"), CorporateTheme::primary, 18), virmanGunu(tarih_), ic);
-    tarihButonu_->setObjectName(QStringLiteral("tarih"));
-    tarihButonu_->setProperty("rol", QStringLiteral("outlined"));
-    connect(tarihButonu_, &QPushButton::clicked, this, [this] { _tarihSec(); });
-    as->addWidget(tarihButonu_);
-    l->addLayout(as);
-
-    onizleme_ = new QFrame(ic);
+    onizleme_ = new DoluKutu(Tema::alfa(Tema::Palet::birincil, 0.06), Tema::Aralik::s, this);
     onizleme_->setObjectName(QStringLiteral("onizleme"));
-    onizleme_->setStyleSheet(QStringLiteral("QFrame#onizleme { background: rgba(26,35,126,0.06); border-radius: 8px; }"));
+    QSizePolicy op = onizleme_->sizePolicy();
+    op.setRetainSizeWhenHidden(true);
+    onizleme_->setSizePolicy(op);
     auto* ol = new QVBoxLayout(onizleme_);
-    ol->setContentsMargins(10, 8, 10, 8);
-    onizlemeKaynak_ = KasaArac::etiket(QString(), onizleme_, QStringLiteral("onizlemeKaynak"));
-    onizlemeKaynak_->setStyleSheet(QStringLiteral("color: %1;").arg(kirmizi.name()));
-    onizlemeHedef_ = KasaArac::etiket(QString(), onizleme_, QStringLiteral("onizlemeHedef"));
-    onizlemeHedef_->setStyleSheet(QStringLiteral("color: %1;").arg(yesil.name()));
+    ol->setContentsMargins(Tema::Aralik::m, Tema::Aralik::s, Tema::Aralik::m, Tema::Aralik::s);
+    onizlemeKaynak_ = ayrilmisSatir(QStringLiteral("onizlemeKaynak"), onizleme_);
+    Tema::renkVer(onizlemeKaynak_, Tema::Palet::cikis);
+    onizlemeHedef_ = ayrilmisSatir(QStringLiteral("onizlemeHedef"), onizleme_);
+    Tema::renkVer(onizlemeHedef_, Tema::Palet::giris);
     ol->addWidget(onizlemeKaynak_);
     ol->addWidget(onizlemeHedef_);
-    l->addWidget(onizleme_);
-    uyari_ = KasaArac::etiket(QString(), ic, QStringLiteral("uyari"));
+    // The warning's text never changes: its two wrapped lines are held while it is hidden.
+    uyari_ = ayrilmisSatir(QStringLiteral("uyari"), this);
     uyari_->setWordWrap(true);
-    uyari_->setStyleSheet(QStringLiteral("color: %1;").arg(turuncu.name()));
-    l->addWidget(uyari_);
-    hataEtiketi_ = KasaArac::hataEtiketi(ic);
-    l->addWidget(hataEtiketi_);
-    l->addStretch(1);
-    dis->addWidget(KasaArac::kaydirma(ic, this), 1);
+    uyari_->setText(virmanUyariMetni);
+    Tema::renkVer(uyari_, Tema::Palet::uyari);
 
-    const auto [vazgec, aktar] = KasaArac::dialogButonlari(this, dis, QStringLiteral("Aktar"), QStringLiteral("aktar"));
-    vazgec_ = vazgec;
-    aktar_ = aktar;
-    connect(aktar_, &QPushButton::clicked, this, [this] { _kaydet(); });
+    ekle({yardim, alan(QStringLiteral("kaynak"), etiketAltinda(QStringLiteral("Nereden (kaynak kasa)"), kaynakSecim_, this)), yonSatiri,
+          alan(QStringLiteral("hedef"), etiketAltinda(QStringLiteral("Nereye (hedef kasa)"), hedefSecim_, this)), tutar,
+          new AlanCifti(aciklama, tarih, {.esik = 360, .solPay = 3, .sagPay = 2}, this), onizleme_, uyari_});
+    kaydetButonunuKur(QStringLiteral("Aktar"), QStringLiteral("check"), Tema::Palet::birincil);
+    setKaydedici([this] { return aktar(); });
 
+    connect(tutarKutusu(), &QLineEdit::textChanged, this, [this] { ciz(); });
     connect(kaynakSecim_, &QComboBox::activated, this, [this](int i) {
         const VirmanSecimi s = kaynakDegisti(kasalar_, {kaynak_, hedef_}, kaynakSecim_->itemData(i).toLongLong());
         kaynak_ = s.kaynak;
         hedef_ = s.hedef;
+        degisti();
         secimleriKur();
         ciz();
     });
     connect(hedefSecim_, &QComboBox::activated, this, [this](int i) {
         hedef_ = hedefSecim_->itemData(i).toLongLong();
+        degisti();
         ciz();
     });
     connect(yon_, &QToolButton::clicked, this, [this] {
         std::swap(kaynak_, hedef_);
+        degisti();
         secimleriKur();
         ciz();
     });
@@ -169,10 +167,14 @@ KasaVirmanDialog::KasaVirmanDialog(QList<EntKasa> kasalar, QWidget* parent)
     ciz();
 }
 
-void KasaVirmanDialog::showEvent(QShowEvent* e)
+QWidget* KasaVirmanDialog::ilkOdak() const { return tutarKutusu(); }
+
+// The amount field holds its line edit with the unit beside it: the box is its focus proxy.
+QLineEdit* KasaVirmanDialog::tutarKutusu() const
 {
-    QWidget::showEvent(e);
-    tutar_->setFocus();
+    QWidget* g = girdi(QStringLiteral("tutar"));
+    auto* e = qobject_cast<QLineEdit*>(g);
+    return e ? e : qobject_cast<QLineEdit*>(g ? g->focusProxy() : nullptr);
 }
 
 void KasaVirmanDialog::secimleriKur()
@@ -182,8 +184,8 @@ void KasaVirmanDialog::secimleriKur()
         for (const EntKasa& k : kasalar_) {
             if (haric && k.id == haric) continue;
             const QString metin = k.ad.value_or(QString()) + QStringLiteral("   ") + tl(k.bakiye);
-            c->addItem(Ikon::icon(turIkonu(k.tur), CorporateTheme::primary, 18), metin, k.id.value_or(0));
-            if (k.bakiye.value_or(0.0) < 0) c->setItemData(c->count() - 1, kirmizi, Qt::ForegroundRole);
+            c->addItem(Ikon::icon(turIkonu(k.tur), Tema::Palet::birincil, 18), metin, k.id.value_or(0));
+            if (k.bakiye.value_or(0.0) < 0) c->setItemData(c->count() - 1, Tema::Palet::tehlike, Qt::ForegroundRole);
         }
         c->setCurrentIndex(secili ? c->findData(*secili) : -1);
     };
@@ -193,7 +195,7 @@ void KasaVirmanDialog::secimleriKur()
 
 void KasaVirmanDialog::ciz()
 {
-    const std::optional<double> tutar = virmanTutariOku(tutar_->text());
+    const std::optional<double> tutar = virmanTutariOku(tutarKutusu()->text());
     const VirmanSecimi s{kaynak_, hedef_};
     const auto o = virmanOnizleme(kasalar_, s, tutar);
     onizleme_->setVisible(o.has_value());
@@ -201,92 +203,28 @@ void KasaVirmanDialog::ciz()
         onizlemeKaynak_->setText(o->first);
         onizlemeHedef_->setText(o->second);
     }
-    const QString u = virmanUyarisi(kasalar_, s, tutar);
-    uyari_->setText(u);
-    uyari_->setVisible(!u.isEmpty());
-    hataEtiketi_->setText(hata_);
-    hataEtiketi_->setVisible(!hata_.isEmpty());
-    for (QWidget* w : std::initializer_list<QWidget*>{kaynakSecim_, hedefSecim_, yon_, tutar_, aciklama_, tarihButonu_, vazgec_, aktar_})
-        w->setEnabled(!mesgul_);
-    aktar_->setIcon(mesgul_ ? Ikon::icon(QStringLiteral("hourglass_empty"), Qt::white, 18)
-                            : Ikon::icon(QStringLiteral("check"), Qt::white, 18));
-    tarihButonu_->setText(virmanGunu(tarih_));
-    // The preview and the warning come and go: the dialog takes their height.
-    if (auto* k = findChild<QScrollArea*>()) {
-        k->widget()->adjustSize();
-        k->updateGeometry();
-    }
+    uyari_->setVisible(!virmanUyarisi(kasalar_, s, tutar).isEmpty());
 }
 
-QCoro::Task<void> KasaVirmanDialog::_tarihSec()
+QCoro::Task<KayitSonucu> KasaVirmanDialog::aktar()
 {
-    auto* nav = Navigator::current();
-    if (!nav) co_return;
-    auto* kart = new QWidget;
-    kart->setObjectName(QStringLiteral("tarihSecici"));
-    auto* l = new QVBoxLayout(kart);
-    l->setContentsMargins(20, 18, 20, 14);
-    l->addWidget(alanEtiketi(QStringLiteral("Aktarım tarihi"), kart));
-    auto* takvim = new QCalendarWidget(kart);
-    takvim->setObjectName(QStringLiteral("takvim"));
-    takvim->setMinimumDate(QDate(2020, 1, 1));
-    takvim->setMaximumDate(QDate::currentDate());
-    takvim->setSelectedDate(tarih_.date());
-    takvim->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
-    l->addWidget(takvim);
-    auto* bl = new QHBoxLayout;
-    bl->addStretch(1);
-    auto* iptal = new QPushButton(QStringLiteral("İptal"), kart);
-    iptal->setObjectName(QStringLiteral("iptal"));
-    iptal->setProperty("rol", QStringLiteral("text"));
-    auto* sec = new QPushButton(QStringLiteral("Seç"), kart);
-    sec->setObjectName(QStringLiteral("sec"));
-    sec->setDefault(true);
-    bl->addWidget(iptal);
-    bl->addWidget(sec);
-    l->addLayout(bl);
-    Navigator::DialogOptions o;
-    o.minWidth = 360;
-    QWidget* route = nav->pushDialogRoute(kart, o);
-    connect(iptal, &QPushButton::clicked, kart, [kart] { KasaArac::kapat(kart, {}); });
-    connect(sec, &QPushButton::clicked, kart, [kart, takvim] { KasaArac::kapat(kart, takvim->selectedDate()); });
-    connect(takvim, &QCalendarWidget::activated, kart, [kart](QDate d) { KasaArac::kapat(kart, d); });
-    takvim->setFocus();
-    QPointer<KasaVirmanDialog> self(this);
-    const QVariant v = co_await nav->result(route);
-    if (!self || v.typeId() != QMetaType::QDate) co_return;
-    // The picked day keeps the time of opening; the server takes the day only.
-    tarih_ = QDateTime(v.toDate(), tarih_.time());
-    ciz();
-}
-
-QCoro::Task<void> KasaVirmanDialog::_kaydet()
-{
-    if (mesgul_) co_return;  // one save at a time: a second click or Enter is dropped
-    const std::optional<double> tutar = virmanTutariOku(tutar_->text());
-    hata_ = virmanHatasi({kaynak_, hedef_}, tutar);
-    if (!hata_.isEmpty()) {
-        ciz();
-        co_return;
+    const QString hata = virmanHatasi({kaynak_, hedef_}, tutar_);
+    if (!hata.isEmpty()) {
+        // A zero amount passes the box's own check: its message goes under it.
+        if (kaynak_ && hedef_ && *kaynak_ != *hedef_) co_return KayitSonucu::basarisiz({}, {{QStringLiteral("tutar"), hata}});
+        co_return KayitSonucu::basarisiz(hata);
     }
     const EntKasa* k = kasaBul(kasalar_, kaynak_);
     const EntKasa* h = kasaBul(kasalar_, hedef_);
     const QString kaynakAdi = k ? k->ad.value_or(QString()) : QString();
     const QString hedefAdi = h ? h->ad.value_or(QString()) : QString();
-    mesgul_ = true;
-    ciz();
-    QPointer<KasaVirmanDialog> self(this);
-    const VirmanKaydi sonuc = co_await KasaServis().virmanKaydi(*kaynak_, *hedef_, *tutar, aciklama_->text().trimmed(), tarih_);
-    if (!self) co_return;
-    mesgul_ = false;
-    ciz();
-    if (!sonuc.kaydedildi) co_return;  // the client has told the user why; the inputs stay for another try
-    if (sonuc.virmanNo) {
-        ShowDialogs::instance().showSnackBar(ShowDialogs::yesil, virmanKaydedildi(*sonuc.virmanNo, *tutar, kaynakAdi, hedefAdi));
-    } else {
-        // Booked, but the answer carried no number: close anyway, so the same transfer is not sent twice.
-        ShowDialogs::instance().showSnackBar(ShowDialogs::turuncu,
-                                             QStringLiteral("Aktarım kaydedildi, numarası alınamadı. Listeden kontrol edin."));
-    }
-    KasaArac::kapat(this, true);
+    const double tutar = *tutar_;
+    const VirmanKaydi sonuc = co_await KasaServis().virmanKaydi(*kaynak_, *hedef_, tutar, aciklama_, tarih_);
+    // On a failure the client has told the user why; the inputs stay for another try.
+    if (!sonuc.kaydedildi) co_return Kit::kayitSonucu(false);
+    if (sonuc.virmanNo) co_return KayitSonucu::basarili(true).bildirimle(virmanKaydedildi(*sonuc.virmanNo, tutar, kaynakAdi, hedefAdi));
+    // Booked, but the answer carried no number: close anyway, so the same transfer is not sent twice.
+    ShowDialogs::instance().showSnackBar(ShowDialogs::turuncu,
+                                         QStringLiteral("Aktarım kaydedildi, numarası alınamadı. Listeden kontrol edin."));
+    co_return KayitSonucu::basarili(true);
 }
