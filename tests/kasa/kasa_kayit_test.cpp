@@ -160,7 +160,10 @@ TEST_F(KasaKayitTest, KasaDuzenleTurEtiketiVeSil)
     EXPECT_EQ(d->findChild<QLineEdit*>(k("acilis"))->text(), "1.250,50");
     EXPECT_EQ(d->findChild<QLabel*>(k("aciklamaEtiketi"))->text(), "IBAN / açıklama (isteğe bağlı)");
     EXPECT_EQ(d->findChild<QLineEdit*>(k("ad"))->placeholderText(), "ör. Ziraat Bankası TL");
-    resim(nav.get(), "kasa_dialog");
+    if (!qEnvironmentVariable("VELOR_EKRAN_DIR").isEmpty()) {
+        dur(300);
+        resim(nav.get(), "kasa_dialog");
+    }
     EXPECT_TRUE(d->findChild<QPushButton*>(k("tur1"))->isChecked());
     tikla(d->findChild<QPushButton*>(k("tur0")));
     EXPECT_EQ(d->findChild<QLabel*>(k("aciklamaEtiketi"))->text(), "Açıklama (isteğe bağlı)");
@@ -376,12 +379,15 @@ TEST_F(KasaKayitTest, TahsilatVeOdemeLiraVeDolar)
             EXPECT_EQ(s->findChild<QLabel*>(k("dolarBilgisi"))->text(),
                       "Dolar carisi: tutar kurla Dolar'a çevrilip cariye işlenir. Kasaya TL girer.");
         } else {
-            EXPECT_EQ(s->findChild<QLabel*>(k("cariMetni"))->text(), cari ? "Kira Evi" : "Cari seçmek için dokunun");
+            EXPECT_EQ(s->findChild<QPushButton*>(k("cariAlani"))->text(), cari ? "Kira Evi" : "Cari seçmek için dokunun");
         }
         yaz(kutu(s, "tutar"), k(c.tutar));
         if (c.dolar) EXPECT_EQ(s->findChild<QLabel*>(k("dolarBilgisi"))->text(), k(c.bilgi));
         if (*c.aciklama) yaz(kutu(s, "aciklama"), k(c.aciklama));
-        if (c.dolar && c.tahsilat) resim(nav.get(), "tahsilat_dolar");
+        if (c.dolar && c.tahsilat && !qEnvironmentVariable("VELOR_EKRAN_DIR").isEmpty()) {
+            dur(300);  // the picture after the form's layout
+            resim(nav.get(), "tahsilat_dolar");
+        }
         const int once = server.count(yol);
         tikla(s->findChild<QPushButton*>(k("kaydet")));
         ASSERT_TRUE(bekleyin([&] { return server.count(yol) == once + 1 && !s->mesgul(); }));
@@ -442,7 +448,7 @@ TEST_F(KasaKayitTest, TahsilatReddiVeCariSecimi)
     server.setReply(kKur, FakeApiServer::ok(R"({"ok":true,"kur":42,"tarih":"2026-03-04"})"));
     tikla(s->findChild<QPushButton*>(k("cariAlani")));
     ASSERT_TRUE(bekleyin([&] { return s->cari().id == 7 && !s->kurAliniyor() && kutu(s, "kur")->text() == "42,00"; }));
-    EXPECT_EQ(s->findChild<QLabel*>(k("cariMetni"))->text(), "Dolar A.Ş.");
+    EXPECT_EQ(s->findChild<QPushButton*>(k("cariAlani"))->text(), "Dolar A.Ş.");
     EXPECT_TRUE(s->findChild<QWidget*>(k("dolarAlani"))->isVisible());
     SayfaBaglantilari::cariSec = eski;
 }
@@ -477,10 +483,14 @@ TEST_F(KasaKayitTest, OdemeCarisizGitmezMesajlarEksigiSoyler)
     EXPECT_EQ(snackMetni(), "Ödeme kaydedildi.");
     nav->closeRoute(s);
 
-    // No register in use: a valid amount is still refused, asking for both.
+    // No register in use: a valid amount is still refused, asking for the register alone.
     server.setReply(kKasalar, FakeApiServer::ok("[]"));
     TahsilatOdeme* t = acTahsilat(false, liraCari());
     yaz(kutu(t, "tutar"), "100");
+    tikla(t->findChild<QPushButton*>(k("kaydet")));
+    EXPECT_EQ(snackMetni(), "Kasa seçiniz.");
+    EXPECT_EQ(t->alanHatasi(QStringLiteral("kasa")), "Kasa seçiniz.");
+    yaz(kutu(t, "tutar"), "");
     tikla(t->findChild<QPushButton*>(k("kaydet")));
     EXPECT_EQ(snackMetni(), "Tutar ve kasa seçiniz.");
     EXPECT_EQ(server.count(kOdeme), 1);
@@ -505,7 +515,7 @@ TEST_F(KasaKayitTest, CariKartindanDialogOlarakAcilirVeKapanir)
     ASSERT_TRUE(bekleyin([&] { return bul<TahsilatOdeme>(k("tahsilatOdeme")) && !bul<TahsilatOdeme>(k("tahsilatOdeme"))->yukleniyor(); }));
     TahsilatOdeme* s = bul<TahsilatOdeme>(k("tahsilatOdeme"));
     EXPECT_TRUE(Navigator::isDialogRoute(nav->routeOf(s)));
-    EXPECT_EQ(s->findChild<QLabel*>(k("cariMetni"))->text(), "Acme");
+    EXPECT_EQ(s->findChild<QPushButton*>(k("cariAlani"))->text(), "Acme");
     yaz(kutu(s, "tutar"), "25");
     QTest::keyClick(kutu(s, "tutar"), Qt::Key_Return);
     ASSERT_TRUE(bekleyin([&] { return *bitti; }));
@@ -535,6 +545,8 @@ TEST_F(KasaKayitTest, ArizalardaFormKalirIkiKezGonderilmez)
         TahsilatOdeme* t = acTahsilat(true);
         yaz(kutu(t, "tutar"), "100");
         yaz(kutu(t, "aciklama"), "Peşin");
+        // A click, then a double click and Enter while the answer is on its way.
+        tikla(t->findChild<QPushButton*>(k("kaydet")));
         QTest::mouseDClick(t->findChild<QPushButton*>(k("kaydet")), Qt::LeftButton);
         QTest::keyClick(kutu(t, "tutar"), Qt::Key_Return);
         EXPECT_FALSE(t->findChild<QPushButton*>(k("kaydet"))->isEnabled()) << "disabled until the answer";

@@ -3,16 +3,6 @@
 #include "pages/kasa/kasa.sayfalar.h"
 #include "pages/kasa/tahsilat.odeme.h"
 
-namespace {
-
-// The collection or payment of an account card or statement: a dialog page that closes after a save.
-QCoro::Task<void> tahsilatOdemeDialog(bool tahsilat, EntCari cari)
-{
-    co_await Kit::dialogAcDegeri(new TahsilatOdeme(tahsilat, std::move(cari)), {});
-}
-
-}  // namespace
-
 void kasaSayfalariniKaydet()
 {
     SayfaKayitlari::kaydet(SayfaId::KasaDurumu, [] { return new KasaDurumu; });
@@ -21,5 +11,5 @@ void kasaSayfalariniKaydet()
     SayfaKayitlari::kaydet(SayfaId::Odeme, [] { return new TahsilatOdeme(false, std::nullopt); });
     SayfaKayitlari::kaydet(SayfaId::KasalarArasiAktarim, [] { return new KasaVirmanlari; });
     SayfaKayitlari::kaydet(SayfaId::KasaTanimlari, [] { return new KasaTanimlari; });
-    SayfaBaglantilari::tahsilatOdeme = tahsilatOdemeDialog;
+    SayfaBaglantilari::tahsilatOdeme = TahsilatOdeme::ac;
 }
