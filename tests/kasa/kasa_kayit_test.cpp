@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScrollArea>
 
 using namespace kasaortam;
 
@@ -406,6 +407,29 @@ TEST_F(KasaKayitTest, TahsilatVeOdemeLiraVeDolar)
     }
 }
 
+// The save button sits in its own row below the scrolling form, never over a field: the
+// dollar line stays readable in a short window too.
+TEST_F(KasaKayitTest, TahsilatKaydetButonuAlanlarinUstundeDegil)
+{
+    server.setReply(kKasalar, FakeApiServer::ok(kIkiKasa));
+    server.setReply(kKur, FakeApiServer::ok(R"({"ok":true,"kur":41.5,"tarih":"2026-03-04"})"));
+    TahsilatOdeme* s = acTahsilat(true, dolarCari());
+    auto* kaydet = s->findChild<QPushButton*>(k("kaydet"));
+    QWidget* bilgi = s->findChild<QLabel*>(k("dolarBilgisi"));
+    QScrollArea* form = nullptr;
+    for (QWidget* w = bilgi; w && !form; w = w->parentWidget()) form = qobject_cast<QScrollArea*>(w);
+    ASSERT_NE(form, nullptr);
+    for (int yukseklik : {800, 460}) {
+        SCOPED_TRACE(yukseklik);
+        nav->resize(1280, yukseklik);
+        dur();
+        const QRect dugme(kaydet->mapTo(nav.get(), QPoint()), kaydet->size());
+        const QRect alanlar(form->viewport()->mapTo(nav.get(), QPoint()), form->viewport()->size());
+        EXPECT_TRUE(kaydet->isVisible());
+        EXPECT_FALSE(dugme.intersects(alanlar)) << "the button covers the form";
+    }
+}
+
 // Enter on a dollar account's collection before the rate has come: the save waits for it.
 TEST_F(KasaKayitTest, KurYuklenirkenKayitKuruBekler)
 {
@@ -516,6 +540,11 @@ TEST_F(KasaKayitTest, CariKartindanDialogOlarakAcilirVeKapanir)
     TahsilatOdeme* s = bul<TahsilatOdeme>(k("tahsilatOdeme"));
     EXPECT_TRUE(Navigator::isDialogRoute(nav->routeOf(s)));
     EXPECT_EQ(s->findChild<QPushButton*>(k("cariAlani"))->text(), "Acme");
+    EXPECT_TRUE(s->kompakt()) << "the compact editor: İptal beside the save";
+    EXPECT_TRUE(s->findChild<QPushButton*>(k("iptal"))->isVisible());
+    dur();
+    EXPECT_GE(s->findChild<QPushButton*>(k("cariAlani"))->width(), 440) << "room for a long account name";
+    resim(nav.get(), "odeme_dialog");
     yaz(kutu(s, "tutar"), "25");
     QTest::keyClick(kutu(s, "tutar"), Qt::Key_Return);
     ASSERT_TRUE(bekleyin([&] { return *bitti; }));

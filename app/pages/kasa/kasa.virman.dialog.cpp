@@ -55,6 +55,7 @@ QLabel* ayrilmisSatir(const QString& ad, QWidget* parent)
 
 QCoro::Task<bool> KasaVirmanDialog::ac(QWidget* cagiran)
 {
+    // The page that asked may be gone by the time the registers come: then nothing opens.
     QPointer<QWidget> c(cagiran);
     const QList<EntKasa> kasalar = co_await KasaServis().kasaListesi();
     if (!c) co_return false;
@@ -141,7 +142,7 @@ KasaVirmanDialog::KasaVirmanDialog(QList<EntKasa> kasalar, QWidget* parent)
           alan(QStringLiteral("hedef"), etiketAltinda(QStringLiteral("Nereye (hedef kasa)"), hedefSecim_, this)), tutar,
           new AlanCifti(aciklama, tarih, {.esik = 360, .solPay = 3, .sagPay = 2}, this), onizleme_, uyari_});
     kaydetButonunuKur(QStringLiteral("Aktar"), QStringLiteral("check"), Tema::Palet::birincil);
-    setKaydedici([this] { return aktar(); });
+    setKaydedici([this] { return korunanKayit(aktar()); });
 
     connect(tutarKutusu(), &QLineEdit::textChanged, this, [this] { ciz(); });
     connect(kaynakSecim_, &QComboBox::activated, this, [this](int i) {
@@ -206,7 +207,7 @@ void KasaVirmanDialog::ciz()
     uyari_->setVisible(!virmanUyarisi(kasalar_, s, tutar).isEmpty());
 }
 
-QCoro::Task<KayitSonucu> KasaVirmanDialog::aktar()
+Kit::Is<KayitSonucu> KasaVirmanDialog::aktar()
 {
     const QString hata = virmanHatasi({kaynak_, hedef_}, tutar_);
     if (!hata.isEmpty()) {

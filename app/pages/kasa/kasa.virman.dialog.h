@@ -35,7 +35,7 @@ private:
     void secimleriKur();
     void ciz();
     [[nodiscard]] QLineEdit* tutarKutusu() const;
-    QCoro::Task<KayitSonucu> aktar();
+    Kit::Is<KayitSonucu> aktar();
 
     QList<EntKasa> kasalar_;
     std::optional<qint64> kaynak_;

@@ -5,7 +5,6 @@
 #include "library/classes/showdialogs.h"
 #include "library/servisler/kasa/servis.kasa.h"
 #include "library/servisler/kur/servis.kur.h"
-#include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
@@ -24,14 +23,7 @@ using namespace KasaOrtak;
 
 namespace {
 
-// The guarded saver as the form's saver: an answer after the page went away is not applied.
-QCoro::Task<KayitSonucu> korunanKayit(Kit::Is<KayitSonucu> is)
-{
-    std::optional<KayitSonucu> s = co_await Kit::bekle(std::move(is));
-    if (!s) co_return KayitSonucu::basarisiz(QString());
-    co_return std::move(*s);
-}
-
+// The guarded pick as the picker field's call: nothing when the page went away meanwhile.
 QCoro::Task<std::optional<qint64>> korunanSecim(Kit::Is<std::optional<qint64>> is)
 {
     std::optional<std::optional<qint64>> s = co_await Kit::bekle(std::move(is));
@@ -95,7 +87,7 @@ void TahsilatOdeme::formuKur()
 
     tutarKutusu_ = new TextBoxWidget({.labelText = QStringLiteral("Tutar (₺)"),
                                       .controller = &tutar_,
-                                      .prefixIcon = Ikon::icon(QStringLiteral("payments"), CorporateTheme::label, 22)},
+                                      .prefixIcon = Ikon::icon(QStringLiteral("payments"), Tema::Palet::ikincil, 22)},
                                      this);
     tutarKutusu_->setObjectName(QStringLiteral("tutar"));
 
@@ -121,7 +113,7 @@ void TahsilatOdeme::formuKur()
     sl->addWidget(kurYenile_);
     auto* kurKutusu = new TextBoxWidget({.labelText = QStringLiteral("Dolar Kuru (TL → $ çevirme)"),
                                          .controller = &kur_,
-                                         .prefixIcon = Ikon::icon(QStringLiteral("currency_exchange"), CorporateTheme::label, 22),
+                                         .prefixIcon = Ikon::icon(QStringLiteral("currency_exchange"), Tema::Palet::ikincil, 22),
                                          .suffixIcon = son},
                                         dolarAlani_);
     kurKutusu->setObjectName(QStringLiteral("kur"));
@@ -138,7 +130,7 @@ void TahsilatOdeme::formuKur()
 
     auto* aciklama = new TextBoxWidget({.labelText = QStringLiteral("Açıklama"),
                                         .controller = &aciklama_,
-                                        .prefixIcon = Ikon::icon(QStringLiteral("notes"), CorporateTheme::label, 22)},
+                                        .prefixIcon = Ikon::icon(QStringLiteral("notes"), Tema::Palet::ikincil, 22)},
                                        this);
     aciklama->setObjectName(QStringLiteral("aciklama"));
 
