@@ -201,6 +201,31 @@ TEST_F(KasaKayitTest, KasaDuzenleTurEtiketiVeSil)
     EXPECT_EQ(acikIcerik("kasaDialog"), nullptr);
 }
 
+// A register of a type this program does not know shows no segment and keeps its type, and
+// nothing is asked when the dialog is left unchanged.
+TEST_F(KasaKayitTest, BilinmeyenTurKorunur)
+{
+    server.setReply(kKasalar, FakeApiServer::ok(R"([{"id":4,"ad":"Altın","tur":7,"bakiye":0,"hareketAdet":2}])"));
+    server.setReply(kKaydet, FakeApiServer::ok("4"));
+    KasaTanimlari* s = acTanimlar();
+    satiraTikla(s->liste(), 0);
+    ASSERT_TRUE(bekleyin([&] { return acikIcerik("kasaDialog") != nullptr; }));
+    QWidget* d = acikIcerik("kasaDialog");
+    for (const char* t : {"tur0", "tur1", "tur2"}) EXPECT_FALSE(d->findChild<QPushButton*>(k(t))->isChecked()) << t;
+    tusaBas(d->findChild<QLineEdit*>(k("ad")), Qt::Key_Escape);
+    ASSERT_TRUE(bekleyin([&] { return acikIcerik("kasaDialog") == nullptr; })) << "unchanged: no question";
+    satiraTikla(s->liste(), 0);
+    ASSERT_TRUE(bekleyin([&] { return acikIcerik("kasaDialog") != nullptr; }));
+    d = acikIcerik("kasaDialog");
+    yaz(d->findChild<QLineEdit*>(k("ad")), "Altın Hesabı");
+    tusaBas(d->findChild<QLineEdit*>(k("ad")), Qt::Key_Return);
+    ASSERT_TRUE(bekleyin([&] { return acikIcerik("kasaDialog") == nullptr && server.count(kKaydet) == 1; }));
+    const std::string veri = server.requests(kKaydet).back().field("data");
+    EXPECT_NE(veri.find("\"tur\":7"), std::string::npos) << veri;
+    EXPECT_NE(veri.find("\"id\":4"), std::string::npos) << veri;
+    EXPECT_EQ(snackMetni(), "'Altın Hesabı' güncellendi.");
+}
+
 TEST_F(KasaKayitTest, VirmanVarsayilanDenetimUyariVeKayit)
 {
     server.setReply(kKasalar, FakeApiServer::ok(kIkiKasa));
@@ -277,6 +302,17 @@ TEST_F(KasaKayitTest, VirmanYazarkenAktarYerindeKalir)
     EXPECT_TRUE(d->findChild<QLabel*>(k("uyari"))->isVisible()) << "150 is more than the source's 100";
     yaz(tutar, "50");
     EXPECT_FALSE(d->findChild<QLabel*>(k("uyari"))->isVisible());
+
+    // Escape with a typed amount asks first; "Vazgeç" keeps the dialog and what was typed.
+    tusaBas(tutar, Qt::Key_Escape);
+    basDialogda(k("secim"), k("vazgec"));
+    dur();
+    ASSERT_EQ(acikIcerik("kasaVirmanDialog"), d);
+    EXPECT_EQ(tutar->text(), "50");
+    tusaBas(tutar, Qt::Key_Escape);
+    basDialogda(k("secim"), k("cik"));
+    ASSERT_TRUE(bekleyin([&] { return acikIcerik("kasaVirmanDialog") == nullptr; }));
+    EXPECT_EQ(server.count(kVirman), 0);
 }
 
 TEST_F(KasaKayitTest, VirmanListesiGeriAlYetkiyeGore)
