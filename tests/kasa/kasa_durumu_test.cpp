@@ -7,6 +7,7 @@
 #include "pages/kasa/kasa.ortak.h"
 #include "library/kit/sayfa.tabani.h"
 #include "pages/kasa/kasa.sayfalar.h"
+#include "pages/kasa/tahsilat.odeme.h"
 #include "sampledata.h"
 
 #include <QComboBox>
@@ -190,7 +191,7 @@ TEST_F(KasaDurumuTest, AktarimGeriAlinirIkiYarisiDeGider)
     QWidget* d = acikIcerik("kasaVirmanDialog");
     yaz(d->findChild<QLineEdit*>(k("tutar")), "12,34");
     yaz(d->findChild<QLineEdit*>(k("aciklama")), "Geri alınacak");
-    tikla(d->findChild<QPushButton*>(k("aktar")));
+    tikla(d->findChild<QPushButton*>(k("kaydet")));
     ASSERT_TRUE(bekleyin([&] { return acikIcerik("kasaVirmanDialog") == nullptr && server.count("/api/Kasa/VirmanKaydet") == 1; }));
     ASSERT_TRUE(snackMetni().startsWith("Aktarım #")) << snackMetni().toStdString();
     const QString no = snackMetni().mid(9, snackMetni().indexOf(':') - 9);

@@ -9,10 +9,14 @@
 #include "library/widgets/text.controller.h"
 #include "library/widgets/textbox.widget.h"
 #include "pages/kasa/kasa.ortak.h"
+#include "pages/kasa/kasa.dialog.h"
 #include "pages/kasa/kasa.sayfalar.h"
+#include "pages/kasa/kasa.virman.dialog.h"
+#include "pages/kasa/tahsilat.odeme.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScrollArea>
 
 using namespace kasaortam;
 
@@ -80,23 +84,25 @@ TEST_F(KasaKayitTest, YeniKasaAcilisBakiyesiTablosu)
         const char* ad;
         const char* acilis;
         const char* gonderilen;  // acilisBakiye sent; nullptr: nothing is sent
-        const char* hata;
+        const char* adHatasi;    // the errors under the two fields
+        const char* acilisHatasi;
     };
     const Durum durumlar[] = {
-        {"Merkez", "1.234,56", "1234.56", ""},
-        {"Merkez", "1.5", "1.5", ""},
-        {"Merkez", "-1.500,00", "-1500.0", ""},
-        {"Merkez", "", "0.0", ""},
-        {"Merkez", "1.234.567", nullptr, "Açılış bakiyesi geçersiz."},
-        {"Merkez", "1,2,3", nullptr, "Açılış bakiyesi geçersiz."},
-        {"   ", "1,2,3", nullptr, "Kasa adını yazın."},
+        {"Merkez", "1.234,56", "1234.56", "", ""},
+        {"Merkez", "1.5", "1.5", "", ""},
+        {"Merkez", "-1.500,00", "-1500.0", "", ""},
+        {"Merkez", "", "0.0", "", ""},
+        {"Merkez", "1.234.567", nullptr, "", "Açılış bakiyesi geçersiz."},
+        {"Merkez", "1,2,3", nullptr, "", "Açılış bakiyesi geçersiz."},
+        {"   ", "1,2,3", nullptr, "Kasa adını yazın.", "Açılış bakiyesi geçersiz."},
+        {"   ", "5", nullptr, "Kasa adını yazın.", ""},
     };
     for (const Durum& c : durumlar) {
         SCOPED_TRACE(c.acilis);
         QWidget* d = yeniKasaDialogu(s);
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->findChild<QLabel*>(k("baslik"))->text(), "Yeni Kasa");
-        EXPECT_EQ(d->findChild<QCheckBox*>(k("aktif")), nullptr) << "a new register is always active";
+        EXPECT_EQ(static_cast<KasaDialog*>(d)->baslik(), "Yeni Kasa");
+        EXPECT_EQ(d->findChild<QWidget*>(k("aktif")), nullptr) << "a new register is always active";
         EXPECT_EQ(QApplication::focusWidget(), d->findChild<QLineEdit*>(k("ad")));
         const int once = server.count(kKaydet);
         QTest::keyClicks(QApplication::focusWidget(), k(c.ad));
@@ -105,8 +111,12 @@ TEST_F(KasaKayitTest, YeniKasaAcilisBakiyesiTablosu)
         if (!c.gonderilen) {
             dur();
             EXPECT_EQ(server.count(kKaydet), once);
-            EXPECT_EQ(d->findChild<QLabel*>(k("hata"))->text(), k(c.hata));
-            tikla(d->findChild<QPushButton*>(k("vazgec")));
+            auto* kd = static_cast<KasaDialog*>(d);
+            EXPECT_EQ(kd->alanHatasi(QStringLiteral("ad")), k(c.adHatasi));
+            EXPECT_EQ(kd->alanHatasi(QStringLiteral("acilis")), k(c.acilisHatasi));
+            // What was typed is not dropped without a question.
+            tikla(d->findChild<QPushButton*>(k("iptal")));
+            basDialogda(k("secim"), k("cik"));
             ASSERT_TRUE(bekleyin([&] { return acikIcerik("kasaDialog") == nullptr; }));
             continue;
         }
@@ -146,16 +156,23 @@ TEST_F(KasaKayitTest, KasaDuzenleTurEtiketiVeSil)
     satiraTikla(l, 1);
     ASSERT_TRUE(bekleyin([&] { return acikIcerik("kasaDialog") != nullptr; }));
     QWidget* d = acikIcerik("kasaDialog");
-    EXPECT_EQ(d->findChild<QLabel*>(k("baslik"))->text(), "Kasayı Düzenle");
+    EXPECT_EQ(static_cast<KasaDialog*>(d)->baslik(), "Kasayı Düzenle");
+    EXPECT_EQ(QApplication::focusWidget(), d->findChild<QLineEdit*>(k("ad")));
     EXPECT_EQ(d->findChild<QLineEdit*>(k("acilis"))->text(), "1.250,50");
     EXPECT_EQ(d->findChild<QLabel*>(k("aciklamaEtiketi"))->text(), "IBAN / açıklama (isteğe bağlı)");
     EXPECT_EQ(d->findChild<QLineEdit*>(k("ad"))->placeholderText(), "ör. Ziraat Bankası TL");
-    tikla(d->findChild<QPushButton*>(k("tur1")));
+    if (!qEnvironmentVariable("VELOR_EKRAN_DIR").isEmpty()) {
+        dur(300);
+        resim(nav.get(), "kasa_dialog");
+    }
+    EXPECT_TRUE(d->findChild<QPushButton*>(k("tur1"))->isChecked());
+    tikla(d->findChild<QPushButton*>(k("tur0")));
     EXPECT_EQ(d->findChild<QLabel*>(k("aciklamaEtiketi"))->text(), "Açıklama (isteğe bağlı)");
+    EXPECT_EQ(d->findChild<QLineEdit*>(k("ad"))->placeholderText(), "ör. Merkez Kasa");
     EXPECT_EQ(d->findChild<QLineEdit*>(k("aciklama"))->text(), "TR12") << "what was typed stays";
-    tikla(d->findChild<QPushButton*>(k("tur2")));
-    d->findChild<QCheckBox*>(k("aktif"))->setFocus();
-    QTest::keyClick(d->findChild<QCheckBox*>(k("aktif")), Qt::Key_Space);
+    tikla(d->findChild<QPushButton*>(k("tur1")));
+    d->findChild<QWidget*>(k("aktif"))->setFocus();
+    QTest::keyClick(d->findChild<QWidget*>(k("aktif")), Qt::Key_Space);
     const int yukleme = s->tamamlananYukleme();
     tikla(d->findChild<QPushButton*>(k("kaydet")));
     ASSERT_TRUE(bekleyin([&] { return acikIcerik("kasaDialog") == nullptr && s->tamamlananYukleme() > yukleme; }));
@@ -184,6 +201,31 @@ TEST_F(KasaKayitTest, KasaDuzenleTurEtiketiVeSil)
     EXPECT_EQ(acikIcerik("kasaDialog"), nullptr);
 }
 
+// A register of a type this program does not know shows no segment and keeps its type, and
+// nothing is asked when the dialog is left unchanged.
+TEST_F(KasaKayitTest, BilinmeyenTurKorunur)
+{
+    server.setReply(kKasalar, FakeApiServer::ok(R"([{"id":4,"ad":"Altın","tur":7,"bakiye":0,"hareketAdet":2}])"));
+    server.setReply(kKaydet, FakeApiServer::ok("4"));
+    KasaTanimlari* s = acTanimlar();
+    satiraTikla(s->liste(), 0);
+    ASSERT_TRUE(bekleyin([&] { return acikIcerik("kasaDialog") != nullptr; }));
+    QWidget* d = acikIcerik("kasaDialog");
+    for (const char* t : {"tur0", "tur1", "tur2"}) EXPECT_FALSE(d->findChild<QPushButton*>(k(t))->isChecked()) << t;
+    tusaBas(d->findChild<QLineEdit*>(k("ad")), Qt::Key_Escape);
+    ASSERT_TRUE(bekleyin([&] { return acikIcerik("kasaDialog") == nullptr; })) << "unchanged: no question";
+    satiraTikla(s->liste(), 0);
+    ASSERT_TRUE(bekleyin([&] { return acikIcerik("kasaDialog") != nullptr; }));
+    d = acikIcerik("kasaDialog");
+    yaz(d->findChild<QLineEdit*>(k("ad")), "Altın Hesabı");
+    tusaBas(d->findChild<QLineEdit*>(k("ad")), Qt::Key_Return);
+    ASSERT_TRUE(bekleyin([&] { return acikIcerik("kasaDialog") == nullptr && server.count(kKaydet) == 1; }));
+    const std::string veri = server.requests(kKaydet).back().field("data");
+    EXPECT_NE(veri.find("\"tur\":7"), std::string::npos) << veri;
+    EXPECT_NE(veri.find("\"id\":4"), std::string::npos) << veri;
+    EXPECT_EQ(snackMetni(), "'Altın Hesabı' güncellendi.");
+}
+
 TEST_F(KasaKayitTest, VirmanVarsayilanDenetimUyariVeKayit)
 {
     server.setReply(kKasalar, FakeApiServer::ok(kIkiKasa));
@@ -200,11 +242,15 @@ TEST_F(KasaKayitTest, VirmanVarsayilanDenetimUyariVeKayit)
 
     // Checks in their order; the filter keeps only digits, "." and ",".
     QTest::keyClick(tutar, Qt::Key_Return);
-    EXPECT_EQ(d->findChild<QLabel*>(k("hata"))->text(), "Tutarı yazın.");
+    EXPECT_EQ(dlg->alanHatasi(QStringLiteral("tutar")), "Tutarı yazın.");
     yaz(tutar, "1a,2,3");
     EXPECT_EQ(tutar->text(), "1,2,3");
-    tikla(d->findChild<QPushButton*>(k("aktar")));
-    EXPECT_EQ(d->findChild<QLabel*>(k("hata"))->text(), "Tutarı yazın.");
+    tikla(d->findChild<QPushButton*>(k("kaydet")));
+    EXPECT_EQ(dlg->alanHatasi(QStringLiteral("tutar")), "Tutarı yazın.");
+    yaz(tutar, "0");
+    QTest::keyClick(tutar, Qt::Key_Return);
+    EXPECT_EQ(dlg->alanHatasi(QStringLiteral("tutar")), "Tutarı yazın.");
+    EXPECT_EQ(server.count(kVirman), 0);
 
     yaz(tutar, "150");
     EXPECT_TRUE(d->findChild<QLabel*>(k("uyari"))->isVisible());
@@ -219,7 +265,7 @@ TEST_F(KasaKayitTest, VirmanVarsayilanDenetimUyariVeKayit)
     // Enter twice and a double click: one transfer.
     QTest::keyClick(tutar, Qt::Key_Return);
     QTest::keyClick(tutar, Qt::Key_Return);
-    QTest::mouseDClick(d->findChild<QPushButton*>(k("aktar")), Qt::LeftButton);
+    QTest::mouseDClick(d->findChild<QPushButton*>(k("kaydet")), Qt::LeftButton);
     ASSERT_TRUE(bekleyin([&] { return acikIcerik("kasaVirmanDialog") == nullptr; }));
     dur();
     ASSERT_EQ(server.count(kVirman), 1);
@@ -230,6 +276,43 @@ TEST_F(KasaKayitTest, VirmanVarsayilanDenetimUyariVeKayit)
     EXPECT_EQ(snackMetni(), "Aktarım #17: 1.234,50 ₺ Nakit → Banka");
     EXPECT_EQ(snackRengi(), ShowDialogs::yesil);
     EXPECT_EQ(server.count(kVirmanlar), 2) << "the list reloads after a saved transfer";
+}
+
+// The preview and the warning come with the amount and go with it; the rows they need are
+// held from the start, so "Aktar" stays under the pointer while the user types.
+TEST_F(KasaKayitTest, VirmanYazarkenAktarYerindeKalir)
+{
+    server.setReply(kKasalar, FakeApiServer::ok(kIkiKasa));
+    server.setReply(kVirmanlar, FakeApiServer::ok("[]"));
+    QWidget* d = virmanDialogu();
+    QLineEdit* tutar = d->findChild<QLineEdit*>(k("tutar"));
+    auto* aktar = d->findChild<QPushButton*>(k("kaydet"));
+    EXPECT_EQ(aktar->text(), "Aktar");
+    dur();
+    const QPoint yer = aktar->mapToGlobal(QPoint(0, 0));
+    EXPECT_FALSE(d->findChild<QWidget*>(k("onizleme"))->isVisible());
+    for (const char* t : {"1", "15", "150", "1.500,75", ""}) {
+        SCOPED_TRACE(t);
+        yaz(tutar, k(t));
+        dur(60);
+        EXPECT_EQ(aktar->mapToGlobal(QPoint(0, 0)), yer);
+    }
+    yaz(tutar, "150");
+    EXPECT_TRUE(d->findChild<QWidget*>(k("onizleme"))->isVisible());
+    EXPECT_TRUE(d->findChild<QLabel*>(k("uyari"))->isVisible()) << "150 is more than the source's 100";
+    yaz(tutar, "50");
+    EXPECT_FALSE(d->findChild<QLabel*>(k("uyari"))->isVisible());
+
+    // Escape with a typed amount asks first; "Vazgeç" keeps the dialog and what was typed.
+    tusaBas(tutar, Qt::Key_Escape);
+    basDialogda(k("secim"), k("vazgec"));
+    dur();
+    ASSERT_EQ(acikIcerik("kasaVirmanDialog"), d);
+    EXPECT_EQ(tutar->text(), "50");
+    tusaBas(tutar, Qt::Key_Escape);
+    basDialogda(k("secim"), k("cik"));
+    ASSERT_TRUE(bekleyin([&] { return acikIcerik("kasaVirmanDialog") == nullptr; }));
+    EXPECT_EQ(server.count(kVirman), 0);
 }
 
 TEST_F(KasaKayitTest, VirmanListesiGeriAlYetkiyeGore)
@@ -290,7 +373,7 @@ TEST_F(KasaKayitTest, VirmanNumarasizBasariIkinciKaydaDavetEtmez)
     server.setReply(kVirman, FakeApiServer::ok("{}"));
     QWidget* d = virmanDialogu();
     yaz(d->findChild<QLineEdit*>(k("tutar")), "10");
-    tikla(d->findChild<QPushButton*>(k("aktar")));
+    tikla(d->findChild<QPushButton*>(k("kaydet")));
     ASSERT_TRUE(bekleyin([&] { return acikIcerik("kasaVirmanDialog") == nullptr; }));
     EXPECT_EQ(server.count(kVirman), 1);
     EXPECT_EQ(snackRengi(), ShowDialogs::turuncu);
@@ -333,12 +416,15 @@ TEST_F(KasaKayitTest, TahsilatVeOdemeLiraVeDolar)
             EXPECT_EQ(s->findChild<QLabel*>(k("dolarBilgisi"))->text(),
                       "Dolar carisi: tutar kurla Dolar'a çevrilip cariye işlenir. Kasaya TL girer.");
         } else {
-            EXPECT_EQ(s->findChild<QLabel*>(k("cariMetni"))->text(), cari ? "Kira Evi" : "Cari seçmek için dokunun");
+            EXPECT_EQ(s->findChild<QPushButton*>(k("cariAlani"))->text(), cari ? "Kira Evi" : "Cari seçmek için dokunun");
         }
         yaz(kutu(s, "tutar"), k(c.tutar));
         if (c.dolar) EXPECT_EQ(s->findChild<QLabel*>(k("dolarBilgisi"))->text(), k(c.bilgi));
         if (*c.aciklama) yaz(kutu(s, "aciklama"), k(c.aciklama));
-        if (c.dolar && c.tahsilat) resim(nav.get(), "tahsilat_dolar");
+        if (c.dolar && c.tahsilat && !qEnvironmentVariable("VELOR_EKRAN_DIR").isEmpty()) {
+            dur(300);  // the picture after the form's layout
+            resim(nav.get(), "tahsilat_dolar");
+        }
         const int once = server.count(yol);
         tikla(s->findChild<QPushButton*>(k("kaydet")));
         ASSERT_TRUE(bekleyin([&] { return server.count(yol) == once + 1 && !s->mesgul(); }));
@@ -354,6 +440,29 @@ TEST_F(KasaKayitTest, TahsilatVeOdemeLiraVeDolar)
         EXPECT_EQ(kutu(s, "aciklama")->text(), "");
         if (c.dolar) EXPECT_EQ(kutu(s, "kur")->text(), "41,50");
         nav->closeRoute(s);
+    }
+}
+
+// The save button sits in its own row below the scrolling form, never over a field: the
+// dollar line stays readable in a short window too.
+TEST_F(KasaKayitTest, TahsilatKaydetButonuAlanlarinUstundeDegil)
+{
+    server.setReply(kKasalar, FakeApiServer::ok(kIkiKasa));
+    server.setReply(kKur, FakeApiServer::ok(R"({"ok":true,"kur":41.5,"tarih":"2026-03-04"})"));
+    TahsilatOdeme* s = acTahsilat(true, dolarCari());
+    auto* kaydet = s->findChild<QPushButton*>(k("kaydet"));
+    QWidget* bilgi = s->findChild<QLabel*>(k("dolarBilgisi"));
+    QScrollArea* form = nullptr;
+    for (QWidget* w = bilgi; w && !form; w = w->parentWidget()) form = qobject_cast<QScrollArea*>(w);
+    ASSERT_NE(form, nullptr);
+    for (int yukseklik : {800, 460}) {
+        SCOPED_TRACE(yukseklik);
+        nav->resize(1280, yukseklik);
+        dur();
+        const QRect dugme(kaydet->mapTo(nav.get(), QPoint()), kaydet->size());
+        const QRect alanlar(form->viewport()->mapTo(nav.get(), QPoint()), form->viewport()->size());
+        EXPECT_TRUE(kaydet->isVisible());
+        EXPECT_FALSE(dugme.intersects(alanlar)) << "the button covers the form";
     }
 }
 
@@ -399,7 +508,7 @@ TEST_F(KasaKayitTest, TahsilatReddiVeCariSecimi)
     server.setReply(kKur, FakeApiServer::ok(R"({"ok":true,"kur":42,"tarih":"2026-03-04"})"));
     tikla(s->findChild<QPushButton*>(k("cariAlani")));
     ASSERT_TRUE(bekleyin([&] { return s->cari().id == 7 && !s->kurAliniyor() && kutu(s, "kur")->text() == "42,00"; }));
-    EXPECT_EQ(s->findChild<QLabel*>(k("cariMetni"))->text(), "Dolar A.Ş.");
+    EXPECT_EQ(s->findChild<QPushButton*>(k("cariAlani"))->text(), "Dolar A.Ş.");
     EXPECT_TRUE(s->findChild<QWidget*>(k("dolarAlani"))->isVisible());
     SayfaBaglantilari::cariSec = eski;
 }
@@ -434,10 +543,14 @@ TEST_F(KasaKayitTest, OdemeCarisizGitmezMesajlarEksigiSoyler)
     EXPECT_EQ(snackMetni(), "Ödeme kaydedildi.");
     nav->closeRoute(s);
 
-    // No register in use: a valid amount is still refused, asking for both.
+    // No register in use: a valid amount is still refused, asking for the register alone.
     server.setReply(kKasalar, FakeApiServer::ok("[]"));
     TahsilatOdeme* t = acTahsilat(false, liraCari());
     yaz(kutu(t, "tutar"), "100");
+    tikla(t->findChild<QPushButton*>(k("kaydet")));
+    EXPECT_EQ(snackMetni(), "Kasa seçiniz.");
+    EXPECT_EQ(t->alanHatasi(QStringLiteral("kasa")), "Kasa seçiniz.");
+    yaz(kutu(t, "tutar"), "");
     tikla(t->findChild<QPushButton*>(k("kaydet")));
     EXPECT_EQ(snackMetni(), "Tutar ve kasa seçiniz.");
     EXPECT_EQ(server.count(kOdeme), 1);
@@ -462,7 +575,12 @@ TEST_F(KasaKayitTest, CariKartindanDialogOlarakAcilirVeKapanir)
     ASSERT_TRUE(bekleyin([&] { return bul<TahsilatOdeme>(k("tahsilatOdeme")) && !bul<TahsilatOdeme>(k("tahsilatOdeme"))->yukleniyor(); }));
     TahsilatOdeme* s = bul<TahsilatOdeme>(k("tahsilatOdeme"));
     EXPECT_TRUE(Navigator::isDialogRoute(nav->routeOf(s)));
-    EXPECT_EQ(s->findChild<QLabel*>(k("cariMetni"))->text(), "Acme");
+    EXPECT_EQ(s->findChild<QPushButton*>(k("cariAlani"))->text(), "Acme");
+    EXPECT_TRUE(s->kompakt()) << "the compact editor: İptal beside the save";
+    EXPECT_TRUE(s->findChild<QPushButton*>(k("iptal"))->isVisible());
+    dur();
+    EXPECT_GE(s->findChild<QPushButton*>(k("cariAlani"))->width(), 440) << "room for a long account name";
+    resim(nav.get(), "odeme_dialog");
     yaz(kutu(s, "tutar"), "25");
     QTest::keyClick(kutu(s, "tutar"), Qt::Key_Return);
     ASSERT_TRUE(bekleyin([&] { return *bitti; }));
@@ -492,6 +610,8 @@ TEST_F(KasaKayitTest, ArizalardaFormKalirIkiKezGonderilmez)
         TahsilatOdeme* t = acTahsilat(true);
         yaz(kutu(t, "tutar"), "100");
         yaz(kutu(t, "aciklama"), "Peşin");
+        // A click, then a double click and Enter while the answer is on its way.
+        tikla(t->findChild<QPushButton*>(k("kaydet")));
         QTest::mouseDClick(t->findChild<QPushButton*>(k("kaydet")), Qt::LeftButton);
         QTest::keyClick(kutu(t, "tutar"), Qt::Key_Return);
         EXPECT_FALSE(t->findChild<QPushButton*>(k("kaydet"))->isEnabled()) << "disabled until the answer";
@@ -509,15 +629,16 @@ TEST_F(KasaKayitTest, ArizalardaFormKalirIkiKezGonderilmez)
         QWidget* d = virmanDialogu();
         yaz(d->findChild<QLineEdit*>(k("tutar")), "20");
         QTest::keyClick(d->findChild<QLineEdit*>(k("tutar")), Qt::Key_Return);
-        QTest::mouseDClick(d->findChild<QPushButton*>(k("aktar")), Qt::LeftButton);
+        QTest::mouseDClick(d->findChild<QPushButton*>(k("kaydet")), Qt::LeftButton);
         QTest::keyClick(d, Qt::Key_Escape);
-        ASSERT_TRUE(bekleyin([&] { return !static_cast<KasaVirmanDialog*>(d)->mesgul() && !gozcu.uyarilar.empty(); }));
+        ASSERT_TRUE(bekleyin([&] { return !static_cast<KasaVirmanDialog*>(d)->kaydediyor() && !gozcu.uyarilar.empty(); }));
         dur();
         ASSERT_EQ(acikIcerik("kasaVirmanDialog"), d) << "a failed transfer does not close as a success";
         EXPECT_EQ(server.count(kVirman), 1);
         EXPECT_EQ(d->findChild<QLineEdit*>(k("tutar"))->text(), "20");
         EXPECT_TRUE(gozcu.uyarilar.back().mesaj.contains(k(a.gorulen)));
-        tikla(d->findChild<QPushButton*>(k("vazgec")));
+        tikla(d->findChild<QPushButton*>(k("iptal")));
+        basDialogda(k("secim"), k("cik"));
         ASSERT_TRUE(bekleyin([&] { return acikIcerik("kasaVirmanDialog") == nullptr; }));
         nav->closeRoute(nav->top());
 
@@ -530,12 +651,15 @@ TEST_F(KasaKayitTest, ArizalardaFormKalirIkiKezGonderilmez)
         yaz(kd->findChild<QLineEdit*>(k("acilis")), "5");
         QTest::mouseDClick(kd->findChild<QPushButton*>(k("kaydet")), Qt::LeftButton);
         QTest::keyClick(kd->findChild<QLineEdit*>(k("acilis")), Qt::Key_Return);
-        ASSERT_TRUE(bekleyin([&] { return !static_cast<KasaDialog*>(kd)->mesgul() && !gozcu.uyarilar.empty(); }));
+        ASSERT_TRUE(bekleyin([&] { return !static_cast<KasaDialog*>(kd)->kaydediyor() && !gozcu.uyarilar.empty(); }));
         dur();
         ASSERT_EQ(acikIcerik("kasaDialog"), kd);
         EXPECT_EQ(server.count(kKaydet), 1);
         EXPECT_EQ(kd->findChild<QLineEdit*>(k("ad"))->text(), "Yeni");
-        tikla(kd->findChild<QPushButton*>(k("vazgec")));
+        EXPECT_EQ(kd->findChild<QLabel*>(k("formHatasi"))->text(), "Kaydedilemedi.");
+        tikla(kd->findChild<QPushButton*>(k("iptal")));
+        basDialogda(k("secim"), k("cik"));
+        ASSERT_TRUE(bekleyin([&] { return acikIcerik("kasaDialog") == nullptr; }));
         nav->closeRoute(s);
         server.clearRequests();
     }

@@ -6,6 +6,7 @@
 #include "pages/kasa/kasa.liste.h"
 #include "pages/kasa/kasa.ortak.h"
 #include "pages/kasa/kasa.sayfalar.h"
+#include "pages/kasa/kasa.virman.dialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

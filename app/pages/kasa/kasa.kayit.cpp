@@ -1,16 +1,7 @@
 #include "library/classes/sayfa.baglantilari.h"
 #include "library/classes/sayfa.kayitlari.h"
 #include "pages/kasa/kasa.sayfalar.h"
-
-namespace {
-
-// The collection or payment of an account card or statement: a dialog page that closes after a save.
-QCoro::Task<void> tahsilatOdemeDialog(bool tahsilat, EntCari cari)
-{
-    co_await Kit::dialogAcDegeri(new TahsilatOdeme(tahsilat, std::move(cari)), {});
-}
-
-}  // namespace
+#include "pages/kasa/tahsilat.odeme.h"
 
 void kasaSayfalariniKaydet()
 {
@@ -20,5 +11,5 @@ void kasaSayfalariniKaydet()
     SayfaKayitlari::kaydet(SayfaId::Odeme, [] { return new TahsilatOdeme(false, std::nullopt); });
     SayfaKayitlari::kaydet(SayfaId::KasalarArasiAktarim, [] { return new KasaVirmanlari; });
     SayfaKayitlari::kaydet(SayfaId::KasaTanimlari, [] { return new KasaTanimlari; });
-    SayfaBaglantilari::tahsilatOdeme = tahsilatOdemeDialog;
+    SayfaBaglantilari::tahsilatOdeme = TahsilatOdeme::ac;
 }

@@ -254,4 +254,11 @@ QString dolarBilgisi(bool tahsilat, const QString& tutarMetni, const QString& ku
 
 QString kurMetni(double kur) { return Islemler::girdiMetni(kur); }
 
+QCoro::Task<KayitSonucu> korunanKayit(Kit::Is<KayitSonucu> is)
+{
+    std::optional<KayitSonucu> s = co_await Kit::bekle(std::move(is));
+    if (!s) co_return KayitSonucu::basarisiz(QString());
+    co_return std::move(*s);
+}
+
 }  // namespace KasaOrtak

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/classes/json.h"
+#include "library/kit/duzenleme.sayfasi.h"
 #include "library/models/ent.kasa.h"
 
 #include <QColor>
@@ -116,5 +117,11 @@ struct VirmanSatiri {
 [[nodiscard]] QString dolarBilgisi(bool tahsilat, const QString& tutarMetni, const QString& kurMetni);
 // The rate as the rate box shows it, the Turkish way: 41.5 -> "41,50", 38.2512 -> "38,2512".
 [[nodiscard]] QString kurMetni(double kur);
+
+// --- the dialogs' saves
+
+// A dialog's guarded save as the form's saver: an answer that comes after the dialog went away
+// is not applied, and nothing of the dialog is touched then.
+QCoro::Task<KayitSonucu> korunanKayit(Kit::Is<KayitSonucu> is);
 
 }  // namespace KasaOrtak

@@ -4,6 +4,7 @@
 #include "library/servisler/kasa/servis.kasa.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
+#include "pages/kasa/kasa.dialog.h"
 #include "pages/kasa/kasa.liste.h"
 #include "pages/kasa/kasa.ortak.h"
 #include "pages/kasa/kasa.sayfalar.h"
@@ -149,16 +150,8 @@ void KasaTanimlari::menu(int row, const QPoint& global)
 
 Kit::Gorev KasaTanimlari::_duzenle(std::optional<EntKasa> kasa)
 {
-    auto* nav = Navigator::current();
-    if (!nav) co_return;
-    Navigator::DialogOptions o;
-    o.minWidth = 440;
-    o.maxWidth = 440;
-    auto* dialog = new KasaDialog(std::move(kasa));
-    QWidget* route = nav->pushDialogRoute(dialog, o);
-    KasaArac::mesgulkenKapatma(dialog, [d = QPointer<KasaDialog>(dialog)] { return d && d->mesgul(); });
-    const QVariant v = co_await nav->result(route);
-    if (v.typeId() == QMetaType::Bool && v.toBool()) yukle();
+    const bool kaydedildi = co_await KasaDialog::ac(std::move(kasa));
+    if (kaydedildi) yukle();
 }
 
 Kit::Gorev KasaTanimlari::_sil(EntKasa kasa)
@@ -174,160 +167,4 @@ Kit::Gorev KasaTanimlari::_sil(EntKasa kasa)
     if (!tamam) co_return;
     bildir(ShowDialogs::yesil, QStringLiteral("Kasa silindi."));
     yukle();
-}
-
-// --- the register dialog
-
-KasaDialog::KasaDialog(std::optional<EntKasa> kasa, QWidget* parent) : QWidget(parent), kasa_(std::move(kasa))
-{
-    setObjectName(QStringLiteral("kasaDialog"));
-    // An unknown type shows no segment and is saved as it was unless one is chosen.
-    tur_ = _yeni() ? 1 : kasa_->tur.value_or(1);
-
-    auto* dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
-    auto* ic = new QWidget;
-    ic->setObjectName(QStringLiteral("kasaDialogIcerik"));
-    auto* l = new QVBoxLayout(ic);
-    l->setContentsMargins(24, 22, 24, 12);
-    l->setSpacing(8);
-    auto* baslik = KasaArac::etiket(_yeni() ? QStringLiteral("Yeni Kasa") : QStringLiteral("Kasayı Düzenle"), ic, QStringLiteral("baslik"));
-    baslik->setStyleSheet(QStringLiteral("font-size: 20px; color: #212121;"));
-    l->addWidget(baslik);
-    l->addSpacing(6);
-
-    // Segmented type choice.
-    auto* segmentler = new QWidget(ic);
-    segmentler->setObjectName(QStringLiteral("turlar"));
-    segmentler->setStyleSheet(QStringLiteral(
-        "QPushButton { background: white; color: #1A237E; border: 1px solid #79747E; padding: 8px 10px; border-radius: 0; }"
-        "QPushButton:checked { background: #C5CAE9; }"
-        "QPushButton:disabled { color: #9E9E9E; }"
-        "QPushButton#tur1 { border-top-left-radius: 16px; border-bottom-left-radius: 16px; }"
-        "QPushButton#tur3 { border-top-right-radius: 16px; border-bottom-right-radius: 16px; }"
-        "QPushButton#tur2, QPushButton#tur3 { border-left: none; }"));
-    auto* sl = new QHBoxLayout(segmentler);
-    sl->setContentsMargins(0, 0, 0, 0);
-    sl->setSpacing(0);
-    turlar_ = new QButtonGroup(this);
-    const QStringList etiketler{QStringLiteral("Nakit"), QStringLiteral("Banka"), QStringLiteral("Kart / POS")};
-    for (int t = 1; t <= 3; ++t) {
-        auto* b = new QPushButton(Ikon::icon(turIkonu(t), CorporateTheme::primary, 18), etiketler[t - 1], segmentler);
-        b->setObjectName(QStringLiteral("tur%1").arg(t));
-        b->setCheckable(true);
-        b->setChecked(tur_ == t);
-        b->setCursor(Qt::PointingHandCursor);
-        turlar_->addButton(b, t);
-        sl->addWidget(b, 1);
-    }
-    connect(turlar_, &QButtonGroup::idClicked, this, [this](int id) { turSec(id); });
-    l->addWidget(segmentler);
-    l->addSpacing(6);
-
-    l->addWidget(alanEtiketi(QStringLiteral("Kasa adı"), ic));
-    ad_ = new QLineEdit(kasa_ ? kasa_->ad.value_or(QString()) : QString(), ic);
-    ad_->setObjectName(QStringLiteral("ad"));
-    ad_->setMaxLength(100);
-    l->addWidget(ad_);
-
-    aciklamaEtiketi_ = alanEtiketi(QString(), ic, QStringLiteral("aciklamaEtiketi"));
-    l->addWidget(aciklamaEtiketi_);
-    aciklama_ = new QLineEdit(kasa_ ? kasa_->aciklama.value_or(QString()) : QString(), ic);
-    aciklama_->setObjectName(QStringLiteral("aciklama"));
-    l->addWidget(aciklama_);
-
-    l->addWidget(alanEtiketi(QStringLiteral("Açılış bakiyesi"), ic));
-    auto* acilisSatiri = new QHBoxLayout;
-    acilis_ = new QLineEdit(acilisMetni(kasa_ ? kasa_->acilisBakiye : std::nullopt), ic);
-    acilis_->setObjectName(QStringLiteral("acilis"));
-    acilis_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    suzgec(acilis_, QStringLiteral(".,-"));
-    acilisSatiri->addWidget(acilis_, 1);
-    acilisSatiri->addWidget(KasaArac::etiket(QStringLiteral("₺"), ic));
-    l->addLayout(acilisSatiri);
-    l->addWidget(KasaArac::yardim(QStringLiteral("Programa geçiş günündeki bakiye (kart borcu için eksi yazın)."), ic));
-
-    if (!_yeni()) {
-        aktif_ = new QCheckBox(QStringLiteral("Aktif"), ic);
-        aktif_->setObjectName(QStringLiteral("aktif"));
-        aktif_->setChecked(kasa_->aktif);
-        l->addSpacing(4);
-        l->addWidget(aktif_);
-        l->addWidget(KasaArac::yardim(
-            QStringLiteral("Kapalıysa tahsilat / ödeme / fatura ekranlarında listelenmez; geçmiş hareketleri korunur."), ic));
-    }
-
-    hata_ = KasaArac::hataEtiketi(ic);
-    hata_->hide();
-    l->addWidget(hata_);
-    l->addStretch(1);
-    dis->addWidget(KasaArac::kaydirma(ic, this), 1);
-
-    const auto [vazgec, kaydet] = KasaArac::dialogButonlari(this, dis, QStringLiteral("Kaydet"), QStringLiteral("kaydet"));
-    vazgec_ = vazgec;
-    kaydet_ = kaydet;
-    connect(kaydet_, &QPushButton::clicked, this, [this] { _kaydet(); });
-    for (QLineEdit* e : {ad_, aciklama_, acilis_}) connect(e, &QLineEdit::returnPressed, this, [this] { _kaydet(); });
-    turSec(tur_);
-}
-
-bool KasaDialog::_yeni() const { return !kasa_ || !kasa_->id || *kasa_->id == 0; }
-
-void KasaDialog::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    if (_yeni()) ad_->setFocus();
-}
-
-void KasaDialog::turSec(std::optional<qint64> tur)
-{
-    tur_ = tur;
-    ad_->setPlaceholderText(tur == 2 ? QStringLiteral("ör. Ziraat Bankası TL")
-                            : tur == 3 ? QStringLiteral("ör. Garanti POS")
-                                       : QStringLiteral("ör. Merkez Kasa"));
-    aciklamaEtiketi_->setText(tur == 2 ? QStringLiteral("IBAN / açıklama (isteğe bağlı)") : QStringLiteral("Açıklama (isteğe bağlı)"));
-}
-
-void KasaDialog::durumuYaz()
-{
-    for (QWidget* w : std::initializer_list<QWidget*>{ad_, aciklama_, acilis_, aktif_, vazgec_, kaydet_})
-        if (w) w->setEnabled(!mesgul_);
-    for (QAbstractButton* b : turlar_->buttons()) b->setEnabled(!mesgul_);
-    kaydet_->setIcon(mesgul_ ? Ikon::icon(QStringLiteral("hourglass_empty"), Qt::white, 18)
-                             : Ikon::icon(QStringLiteral("check"), Qt::white, 18));
-}
-
-QCoro::Task<void> KasaDialog::_kaydet()
-{
-    if (mesgul_) co_return;  // one save at a time: a second click or Enter is dropped
-    const QString ad = ad_->text().trimmed();
-    const std::optional<double> acilis = acilisOku(acilis_->text());
-    hata_->hide();
-    QString hata;
-    if (ad.isEmpty()) hata = QStringLiteral("Kasa adını yazın.");
-    else if (!acilis) hata = QStringLiteral("Açılış bakiyesi geçersiz.");
-    if (!hata.isEmpty()) {
-        hata_->setText(hata);
-        hata_->show();
-        co_return;
-    }
-    EntKasa k;
-    k.id = _yeni() ? 0 : kasa_->id.value_or(0);
-    k.ad = ad;
-    k.tur = tur_;
-    k.aciklama = aciklama_->text().trimmed();
-    k.acilisBakiye = *acilis;
-    k.aktif = aktif_ ? aktif_->isChecked() : true;
-    const bool yeni = _yeni();
-    mesgul_ = true;
-    durumuYaz();
-    QPointer<KasaDialog> self(this);
-    const bool tamam = co_await KasaServis().kasaKaydet(k);
-    if (!self) co_return;
-    mesgul_ = false;
-    durumuYaz();
-    if (!tamam) co_return;  // the client has told the user why; the inputs stay
-    ShowDialogs::instance().showSnackBar(ShowDialogs::yesil,
-                                         QStringLiteral("'") + ad + (yeni ? QStringLiteral("' eklendi.") : QStringLiteral("' güncellendi.")));
-    KasaArac::kapat(this, true);
 }
