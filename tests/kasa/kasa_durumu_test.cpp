@@ -6,10 +6,15 @@
 #include "library/theme/corporate.theme.h"
 #include "pages/kasa/kasa.ortak.h"
 #include "library/kit/sayfa.tabani.h"
+#include "pages/kasa/kasa.durumu.h"
+#include "pages/kasa/kasa.hareketleri.h"
 #include "pages/kasa/kasa.sayfalar.h"
+#include "pages/kasa/kasa.tanimlari.h"
+#include "pages/kasa/kasa.virmanlari.h"
 #include "sampledata.h"
 
 #include <QComboBox>
+#include <QScrollBar>
 #include <QToolButton>
 
 using namespace kasaortam;
@@ -42,13 +47,13 @@ TEST_F(KasaDurumuTest, ToplamVeSatirRenkleri)
     KasaDurumu* s = acDurum();
     EXPECT_NE(server.requests(kKasalar).front().field("tumu"), "1") << "only registers in use";
     EXPECT_EQ(s->findChild<QLabel*>(k("toplam"))->text(), "1.300,00 ₺");
-    KasaListesi* l = s->liste();
-    ASSERT_EQ(l->satirModeli()->rowCount(), 3);
+    ListeKartListesi* l = s->liste();
+    ASSERT_EQ(l->model()->rowCount(), 3);
     EXPECT_EQ(satir(l, 0).sag, "1.500,00 ₺");
-    EXPECT_EQ(satir(l, 0).sagRenk, CorporateTheme::primary);
+    EXPECT_EQ(satir(l, 0).sagRenk, Tema::Palet::birincil);
     EXPECT_EQ(satir(l, 1).sag, "-200,00 ₺");
     EXPECT_EQ(satir(l, 1).sagRenk, KasaOrtak::kirmizi);
-    EXPECT_EQ(satir(l, 1).ikon, "credit_card");
+    EXPECT_TRUE(ikonMu(satir(l, 1).ikon, "credit_card"));
     EXPECT_EQ(satir(l, 2).sag, "0,00 ₺");
     EXPECT_EQ(satir(l, 2).altYazi, "Hareketleri gör");
     EXPECT_NE(s->findChild<QPushButton*>(k("kasalarArasiAktar")), nullptr);
@@ -114,15 +119,15 @@ TEST_F(KasaDurumuTest, HareketSatirlariVeFiltre)
     EXPECT_EQ(f->itemText(0), "Tüm Kasalar");
     EXPECT_EQ(f->currentText(), "Banka");
 
-    KasaListesi* l = s->liste();
-    ASSERT_EQ(l->satirModeli()->rowCount(), 3);
+    ListeKartListesi* l = s->liste();
+    ASSERT_EQ(l->model()->rowCount(), 3);
     EXPECT_EQ(satir(l, 0).baslik, "Acme");
     EXPECT_EQ(satir(l, 0).sag, "+250,00 ₺");
-    EXPECT_EQ(satir(l, 0).ikon, "south_west");
+    EXPECT_TRUE(ikonMu(satir(l, 0).ikon, "south_west"));
     EXPECT_EQ(satir(l, 1).sag, QString(QChar(0x2212)) + "75,50 ₺");
     EXPECT_EQ(satir(l, 1).sagRenk, KasaOrtak::kirmizi);
-    EXPECT_EQ(satir(l, 1).ikon, "north_east");
-    EXPECT_EQ(satir(l, 2).ikon, "swap_horiz");
+    EXPECT_TRUE(ikonMu(satir(l, 1).ikon, "north_east"));
+    EXPECT_TRUE(ikonMu(satir(l, 2).ikon, "swap_horiz"));
     EXPECT_EQ(satir(l, 2).daire, KasaOrtak::indigo);
     EXPECT_EQ(satir(l, 2).sagRenk, KasaOrtak::yesil);
     EXPECT_EQ(satir(l, 2).altYazi, "Merkez • 07.02.2026 • Aktarım (geri almak için basılı tutun)");
@@ -144,7 +149,7 @@ TEST_F(KasaDurumuTest, HareketSatirlariVeFiltre)
     server.setReply(kHareketler, FakeApiServer::ok(R"([{"tur":2,"tutar":300,"belgeTur":5,"belgeId":17,"kasaAdi":"Banka"}])"));
     f5(l);
     ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 3; }));
-    ASSERT_EQ(l->satirModeli()->rowCount(), 1);
+    ASSERT_EQ(l->model()->rowCount(), 1);
     EXPECT_TRUE(satir(l, 0).altYazi.endsWith(" • Aktarım"));
     EXPECT_FALSE(menuAcilir(l, 0));
 
@@ -168,8 +173,8 @@ TEST_F(KasaDurumuTest, UtcTarihliHareketUtcGunuyleGorunur)
         {"tur":2,"tutar":10,"tarih":"2024-03-05T23:30:00Z","aciklama":"Kira","belgeTur":4,"kasaAdi":"Merkez"},
         {"tur":2,"tutar":10,"tarih":"2024-03-05T23:30:00","aciklama":"Su","belgeTur":4,"kasaAdi":"Merkez"}])"));
     KasaHareketleri* s = acHareket(1);
-    KasaListesi* l = s->liste();
-    ASSERT_EQ(l->satirModeli()->rowCount(), 2);
+    ListeKartListesi* l = s->liste();
+    ASSERT_EQ(l->model()->rowCount(), 2);
     EXPECT_EQ(satir(l, 0).altYazi, "Merkez • 05.03.2024 • Kira");
     EXPECT_EQ(satir(l, 1).altYazi, "Merkez • 05.03.2024 • Su");
     if (tzVardi) qputenv("TZ", eskiTz);
@@ -214,6 +219,54 @@ TEST_F(KasaDurumuTest, AktarimGeriAlinirIkiYarisiDeGider)
     ASSERT_TRUE(bekleyin([&] { return h->tamamlananYukleme() > once; }));
     EXPECT_EQ(server.requests("/api/Kasa/VirmanSil").back().field("virmanNo"), no.toStdString());
     EXPECT_EQ(yarilar(), 0);
+}
+
+// The floating button of the register and transfer lists leaves the last card's amount in sight
+// once the list is scrolled to its end, in a wide and in a narrow window; amounts read the
+// Turkish way.
+TEST_F(KasaDurumuTest, YuzenDugmeSonKartinTutariniOrtmez)
+{
+    QString kasalar, virmanlar;
+    for (int i = 1; i <= 14; ++i) {
+        kasalar += QStringLiteral(R"(%1{"id":%2,"ad":"Kasa %2","tur":1,"bakiye":1234567.5,"hareketAdet":1})").arg(i > 1 ? "," : "").arg(i);
+        virmanlar += QStringLiteral(R"(%1{"virmanNo":%2,"kaynak":"Banka","hedef":"Nakit","tarih":"2026-03-04T09:05:00","tutar":1234567.5})")
+                         .arg(i > 1 ? "," : "")
+                         .arg(i);
+    }
+    server.setReply(kKasalar, FakeApiServer::ok(("[" + kasalar + "]").toStdString()));
+    server.setReply(kVirmanlar, FakeApiServer::ok(("[" + virmanlar + "]").toStdString()));
+    struct Sayfa {
+        const char* ad;
+        std::function<ListeSayfasiTabani*()> yap;
+        const char* dugme;
+    };
+    const Sayfa sayfalar[] = {{"tanımlar", [] { return new KasaTanimlari; }, "yeniKasa"},
+                              {"aktarımlar", [] { return new KasaVirmanlari; }, "yeniAktarim"}};
+    for (int genislik : {1280, 700})
+        for (const Sayfa& p : sayfalar) {
+            SCOPED_TRACE(std::string(p.ad) + " " + std::to_string(genislik));
+            nav->resize(genislik, 600);
+            ListeSayfasiTabani* s = p.yap();
+            nav->pushRoute(s);
+            ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 1; }));
+            auto* l = static_cast<ListeKartListesi*>(s->gorunum());
+            const int son = l->model()->rowCount() - 1;
+            ASSERT_EQ(son, 13);
+            EXPECT_EQ(satir(l, son).sag, "1.234.567,50 ₺");
+            ASSERT_TRUE(bekleyin([&] {
+                l->scrollToBottom();
+                return l->verticalScrollBar()->maximum() > 0 && l->verticalScrollBar()->value() == l->verticalScrollBar()->maximum();
+            }));
+            const QModelIndex x = l->model()->index(son, 0);
+            const QRect tutar = l->kartDelegate()->yerlesim(l->visualRect(x), x, l).sagOgeler.value(0).toRect();
+            ASSERT_TRUE(l->viewport()->rect().contains(tutar)) << "the last amount is in sight";
+            QWidget* dugme = s->findChild<QPushButton*>(k(p.dugme));
+            ASSERT_NE(dugme, nullptr);
+            const QRect sayfada(l->viewport()->mapTo(s, tutar.topLeft()), tutar.size());
+            EXPECT_FALSE(sayfada.intersects(dugme->geometry())) << "the floating button covers the last amount";
+            resim(nav.get(), QStringLiteral("kasa_son_kart_%1_%2").arg(p.dugme).arg(genislik));
+            nav->closeRoute(s);
+        }
 }
 
 }  // namespace

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <QAbstractListModel>
 #include <QColor>
 #include <QCoro/QCoroTask>
-#include <QListView>
 #include <QPointer>
-#include <QStyledItemDelegate>
 
 #include <functional>
 
@@ -14,87 +11,27 @@ class QPushButton;
 class QScrollArea;
 class QToolButton;
 
-// What the cash pages share beside the screen kit: one row kind with its model, delegate and
-// view, the header row, the floating button and the busy guard of dialogs.
+// What the cash pages share beside the screen kit: the header row of the list pages, and the
+// helpers of the dialogs (labels, the floating button and the busy guard).
 
-// One row of a cash list.
-struct KasaSatir {
-    QString ikon;         // glyph in the tinted circle
-    QColor daire;         // tint of the circle and the glyph
-    QString baslik;
-    QString altYazi;      // empty: none
-    QString rozet;        // small grey badge after the title ("Pasif")
-    QString sag;          // trailing text
-    QColor sagRenk;       // invalid: the normal text colour
-    bool chevron = false; // a grey chevron after the trailing text
-    QString eylemIkon;    // a red button at the end; empty: none
-    QString eylemIpucu;
-    bool soluk = false;   // drawn at 60 % opacity
-    bool ayirici = false; // a thin line under the row instead of a card
-};
+class QBoxLayout;
+class SayfaTabani;
 
-class KasaSatirModel : public QAbstractListModel {
-    Q_OBJECT
-public:
-    using QAbstractListModel::QAbstractListModel;
-    enum Rol { SatirRol = Qt::UserRole + 1 };
+namespace KasaListe {
 
-    void setSatirlar(QList<KasaSatir> satirlar);
-    [[nodiscard]] const QList<KasaSatir>& satirlar() const { return satirlar_; }
-    [[nodiscard]] const KasaSatir* satir(int row) const;
-    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
-    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+// The row of a list page without a search box that holds the page's actions (the refresh
+// button): the page's title and its own controls go there, left of the actions, as one row.
+// None when the page keeps its actions elsewhere.
+[[nodiscard]] QBoxLayout* eylemSatiri(SayfaTabani* sayfa);
+// The title of a cash page's header row, in the brand colour.
+[[nodiscard]] QLabel* baslik(const QString& metin, const QString& ad, QWidget* parent);
+// The grey, wrapping help line under a header.
+[[nodiscard]] QLabel* yardim(const QString& metin, QWidget* parent);
 
-private:
-    QList<KasaSatir> satirlar_;
-};
-
-class KasaSatirDelegate : public QStyledItemDelegate {
-    Q_OBJECT
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
-                   const QModelIndex& index) override;
-    // Where the row's end button is, empty when it has none.
-    [[nodiscard]] static QRect eylemYeri(const QRect& satir, const KasaSatir& s);
-};
-
-// The list view: a click or Enter taps a row, a click on the end button (or Delete) runs its
-// action, the context menu key, a right click or a long press asks for the row's menu.
-class KasaListesi : public QListView {
-    Q_OBJECT
-public:
-    explicit KasaListesi(QWidget* parent = nullptr);
-    [[nodiscard]] KasaSatirModel* satirModeli() const { return model_; }
-    void setSatirlar(QList<KasaSatir> satirlar) { model_->setSatirlar(std::move(satirlar)); }
-    // Free space under the last row, clear of a floating button.
-    void altBosluk(int px) { setViewportMargins(0, 0, 0, px); }
-    // Where a row's end button sits in the viewport (for tests and hit tests).
-    [[nodiscard]] QRect eylemYeri(int row) const;
-
-signals:
-    void tiklandi(int row);
-    void eylem(int row);
-    void menuIstendi(int row, const QPoint& global);
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void contextMenuEvent(QContextMenuEvent* e) override;
-
-private:
-    KasaSatirModel* model_;
-    int basilan_ = -1;
-    bool eylemeBasildi_ = false;
-};
+}  // namespace KasaListe
 
 namespace KasaArac {
 
-// A header row: icon, title and, when given, a button at its end (the page's actions row).
-QWidget* baslikSatiri(const QString& ikon, const QString& baslik, QWidget* son, QWidget* parent);
 // A small grey help line.
 QLabel* yardim(const QString& metin, QWidget* parent);
 // An extended floating button kept at the bottom right of `sayfa`.

@@ -15,7 +15,6 @@
 #include <optional>
 
 class KasaGovde;
-class KasaListesi;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -28,76 +27,6 @@ class QToolButton;
 class QVBoxLayout;
 class TextBoxWidget;
 class TextController;
-
-// Overview of the active registers: the total and one line per register.
-class KasaDurumu : public SayfaTabani {
-    Q_OBJECT
-public:
-    explicit KasaDurumu(QWidget* parent = nullptr);
-    [[nodiscard]] const QList<EntKasa>& kasalar() const { return kasalar_; }
-    [[nodiscard]] KasaListesi* liste() const { return liste_; }
-
-private:
-    void ciz();
-    Kit::Gorev _aktar();
-    Kit::Gorev _tanimla();
-    void _ac(int row);
-
-    QList<EntKasa> kasalar_;
-    QWidget* toplamKart_ = nullptr;
-    QLabel* toplam_ = nullptr;
-    KasaListesi* liste_ = nullptr;
-    QPushButton* tanimla_ = nullptr;
-};
-
-// The movements of one register, or of all (kasaId 0), with the undo of transfers.
-class KasaHareketleri : public SayfaTabani {
-    Q_OBJECT
-public:
-    explicit KasaHareketleri(qint64 kasaId, QWidget* parent = nullptr);
-    [[nodiscard]] qint64 kasaId() const { return kasaId_; }
-    [[nodiscard]] const QList<EntKasaHareket>& hareketler() const { return hareketler_; }
-    [[nodiscard]] KasaListesi* liste() const { return liste_; }
-    [[nodiscard]] QComboBox* filtre() const { return filtre_; }
-    Kit::Gorev _virmanGeriAl(EntKasaHareket h);
-
-private:
-    void filtreyiKur();
-    void ciz();
-    void menu(int row, const QPoint& global);
-
-    qint64 kasaId_;
-    bool filtreYuklendi_ = false;
-    bool islemde_ = false;  // an undo runs: a second one waits for its answer
-    QList<EntKasa> kasalar_;
-    QList<EntKasaHareket> hareketler_;
-    QComboBox* filtre_ = nullptr;
-    KasaListesi* liste_ = nullptr;
-};
-
-// The register definitions: every register, active or not; add, edit, delete without movements.
-class KasaTanimlari : public SayfaTabani {
-    Q_OBJECT
-public:
-    explicit KasaTanimlari(QWidget* parent = nullptr);
-    [[nodiscard]] const QList<EntKasa>& kasalar() const { return kasalar_; }
-    [[nodiscard]] KasaListesi* liste() const { return liste_; }
-    Kit::Gorev _duzenle(std::optional<EntKasa> kasa);
-    Kit::Gorev _sil(EntKasa kasa);
-
-private:
-    void ciz();
-    void menu(int row, const QPoint& global);
-
-    bool yazar_ = false;
-    bool islemde_ = false;  // a delete runs: a second one waits for its answer
-    QList<EntKasa> kasalar_;
-    QWidget* ozet_ = nullptr;
-    QLabel* ozetAktif_ = nullptr;
-    QLabel* ozetPasif_ = nullptr;
-    QLabel* ozetToplam_ = nullptr;
-    KasaListesi* liste_ = nullptr;
-};
 
 // Adds (no register, or one without id) or edits a register; closes with true after a save.
 class KasaDialog : public QWidget {
@@ -169,24 +98,6 @@ private:
     QLabel* hataEtiketi_ = nullptr;
     QPushButton* vazgec_ = nullptr;
     QPushButton* aktar_ = nullptr;
-};
-
-// The saved transfers, new ones and their undo.
-class KasaVirmanlari : public SayfaTabani {
-    Q_OBJECT
-public:
-    explicit KasaVirmanlari(QWidget* parent = nullptr);
-    [[nodiscard]] KasaListesi* liste() const { return liste_; }
-    Kit::Gorev _yeni();
-    Kit::Gorev _geriAl(int row);
-
-private:
-    void ciz();
-
-    bool yazar_ = false;
-    bool islemde_ = false;  // an undo runs: a second one waits for its answer
-    QList<JsonNesne> satirlar_;
-    KasaListesi* liste_ = nullptr;
 };
 
 // A collection (tahsilat) or payment for an account. Inside the shell (no account) it stays and

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "library/classes/json.h"
+#include "library/kit/kit.h"
+
+class ListeKartListesi;
+
+// The saved transfers, new ones and their undo.
+class KasaVirmanlari : public ListeSayfasi<JsonNesne> {
+    Q_OBJECT
+public:
+    explicit KasaVirmanlari(QWidget* parent = nullptr);
+    // The transfer cards ("virmanListesi").
+    [[nodiscard]] ListeKartListesi* liste() const;
+    Kit::Gorev _yeni();
+    Kit::Gorev _geriAl(JsonNesne virman);
+
+    // What a transfer's card shows; the undo button only for writers.
+    [[nodiscard]] static KartGorunumu kart(const JsonNesne& o, bool yazar);
+
+private:
+    bool yazar_ = false;
+    bool islemde_ = false;  // an undo runs: a second one waits for its answer
+};
