@@ -14,6 +14,7 @@
 #include "sampledata.h"
 
 #include <QComboBox>
+#include <QMenu>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -90,6 +91,7 @@ TEST_F(KasaDurumuTest, BosDurumYetkiyeGore)
         EXPECT_EQ(s->findChild<QPushButton*>(k("kasaTanimla")) != nullptr, d.yazar);
         EXPECT_EQ(s->findChild<QPushButton*>(k("kasalarArasiAktar")) != nullptr, d.yazar);
         EXPECT_NE(s->findChild<QToolButton*>(k("yenile")), nullptr);
+        if (d.yazar) resim(nav.get(), "kasa_durumu_bos");
         nav->closeRoute(s);
     }
 }
@@ -219,6 +221,72 @@ TEST_F(KasaDurumuTest, AktarimGeriAlinirIkiYarisiDeGider)
     ASSERT_TRUE(bekleyin([&] { return h->tamamlananYukleme() > once; }));
     EXPECT_EQ(server.requests("/api/Kasa/VirmanSil").back().field("virmanNo"), no.toStdString());
     EXPECT_EQ(yarilar(), 0);
+}
+
+// The total comes with its list: a refresh answered before the slow first load shows its own
+// total, and the late answer changes neither the total nor the cards.
+TEST_F(KasaDurumuTest, ToplamSonYuklemeninkidir)
+{
+    auto yavas = FakeApiServer::ok(R"([{"id":1,"ad":"Eski","tur":1,"bakiye":10}])");
+    yavas.delayMs = 600;
+    server.setReply(kKasalar, yavas);
+    auto* s = new KasaDurumu;
+    nav->pushRoute(s);
+    ASSERT_TRUE(bekleyin([&] { return server.count(kKasalar) == 1; }));
+    server.setReply(kKasalar, FakeApiServer::ok(R"([{"id":1,"ad":"Yeni","tur":1,"bakiye":2500.75}])"));
+    tikla(s->findChild<QToolButton*>(k("yenile")));
+    ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 1; }));
+    dur(900);  // the first answer has come and gone
+    EXPECT_EQ(s->tamamlananYukleme(), 1);
+    EXPECT_EQ(s->findChild<QLabel*>(k("toplam"))->text(), "2.500,75 ₺");
+    ASSERT_EQ(s->liste()->model()->rowCount(), 1);
+    EXPECT_EQ(satir(s->liste(), 0).baslik, "Yeni");
+}
+
+// The row menus: a register without movements offers "Düzenle" and "Sil", one with movements
+// "Düzenle" only; the Delete key asks the delete question; a transfer's menu undoes it; a
+// reader gets no menu.
+TEST_F(KasaDurumuTest, TanimVeAktarimMenuleri)
+{
+    server.setReply(kKasalar, FakeApiServer::ok(R"([{"id":1,"ad":"Merkez","tur":1,"hareketAdet":3},
+        {"id":2,"ad":"Yedek","tur":1,"hareketAdet":0}])"));
+    server.setReply(kVirmanlar, FakeApiServer::ok(R"([{"virmanNo":17,"kaynak":"Banka","hedef":"Nakit","tutar":1500}])"));
+    const auto girisler = [&](ListeKartListesi* l, int i) {
+        QStringList metinler;
+        satiraSagTikla(l, i);
+        if (QMenu* m = acikMenu()) {
+            for (QAction* a : m->actions()) metinler << a->text();
+            m->close();
+        }
+        return metinler;
+    };
+    auto* t = new KasaTanimlari;
+    nav->pushRoute(t);
+    ASSERT_TRUE(bekleyin([&] { return t->tamamlananYukleme() == 1; }));
+    EXPECT_EQ(girisler(t->liste(), 0), QStringList{"Düzenle"});
+    EXPECT_EQ(girisler(t->liste(), 1), (QStringList{"Düzenle", "Sil"}));
+    t->liste()->setFocus();
+    t->liste()->setCurrentIndex(t->liste()->model()->index(1, 0));
+    QTest::keyClick(t->liste(), Qt::Key_Delete);
+    const auto [baslik, metin] = onayla("vazgec");
+    EXPECT_EQ(baslik, "'Yedek' silinsin mi?");
+    nav->closeRoute(t);
+
+    auto* v = new KasaVirmanlari;
+    nav->pushRoute(v);
+    ASSERT_TRUE(bekleyin([&] { return v->tamamlananYukleme() == 1; }));
+    EXPECT_EQ(girisler(v->liste(), 0), QStringList{"Geri al"});
+    satiraSagTikla(v->liste(), 0);
+    ASSERT_NO_FATAL_FAILURE(menudenSec(k("Geri al")));
+    EXPECT_EQ(onayla("vazgec").first, "Aktarım #17 geri alınsın mı?");
+    nav->closeRoute(v);
+
+    yetki(R"({"moduller":{"kasa":1}})");
+    t = new KasaTanimlari;
+    nav->pushRoute(t);
+    ASSERT_TRUE(bekleyin([&] { return t->tamamlananYukleme() == 1; }));
+    EXPECT_FALSE(menuAcilir(t->liste(), 1));
+    EXPECT_FALSE(t->findChild<QWidget*>(k("ozet"))->isHidden());
 }
 
 // The floating button of the register and transfer lists leaves the last card's amount in sight

@@ -19,10 +19,10 @@ class SayfaTabani;
 
 namespace KasaListe {
 
-// The row of a list page without a search box that holds the page's actions (the refresh
-// button): the page's title and its own controls go there, left of the actions, as one row.
-// None when the page keeps its actions elsewhere.
-[[nodiscard]] QBoxLayout* eylemSatiri(SayfaTabani* sayfa);
+// The header row of a list page without a search box, in the row the search box left: the
+// page's actions stay at its end, the page puts its title and its own controls before them
+// (the row starts as a stretch and the actions).
+[[nodiscard]] QBoxLayout* baslikSatiri(SayfaTabani* sayfa);
 // The title of a cash page's header row, in the brand colour.
 [[nodiscard]] QLabel* baslik(const QString& metin, const QString& ad, QWidget* parent);
 // The grey, wrapping help line under a header.

@@ -39,7 +39,7 @@ KasaTanimlari::KasaTanimlari(QWidget* parent)
     kartlar([yazar = yazar_](const EntKasa& k) { return kart(k, yazar); });
     liste()->setObjectName(QStringLiteral("kasaListesi"));
 
-    QBoxLayout* satir = KasaListe::eylemSatiri(this);
+    QBoxLayout* satir = KasaListe::baslikSatiri(this);
     auto* ikon = new QLabel(this);
     ikon->setPixmap(Ikon::pixmap(QStringLiteral("account_balance_wallet"), Tema::Palet::birincil, 24, devicePixelRatioF()));
     satir->insertWidget(0, ikon);
@@ -61,7 +61,11 @@ KasaTanimlari::KasaTanimlari(QWidget* parent)
         auto* l = new QLabel(ozet_);
         l->setObjectName(ad);
         l->setTextFormat(Qt::PlainText);
-        if (kalin) l->setFont(Tema::yazi(l->font(), Tema::pikselBoyu(Tema::MetinRolu::Govde), QFont::DemiBold));
+        if (kalin) {
+            QFont f = l->font();
+            f.setWeight(QFont::DemiBold);
+            l->setFont(f);
+        }
         Tema::renkVer(l, renk);
         return l;
     };
