@@ -223,6 +223,28 @@ TEST_F(KasaDurumuTest, AktarimGeriAlinirIkiYarisiDeGider)
     EXPECT_EQ(yarilar(), 0);
 }
 
+// The keyboard on the status page: the cards do not take it when the page opens, Tab runs through
+// the refresh button and "Kasalar arası aktar" to the cards, and Enter on a card opens its movements.
+TEST_F(KasaDurumuTest, KlavyeSirasi)
+{
+    server.setReply(kKasalar, FakeApiServer::ok(R"([{"id":1,"ad":"Merkez","tur":1},{"id":2,"ad":"Banka","tur":2}])"));
+    server.setReply(kHareketler, FakeApiServer::ok("[]"));
+    KasaDurumu* s = acDurum();
+    dur(200);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_NE(QApplication::focusWidget(), s->liste()) << "the cards do not take the keyboard first";
+    const auto tab = [] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget();
+    };
+    EXPECT_EQ(tab()->objectName(), "yenile");
+    EXPECT_EQ(tab()->objectName(), "kasalarArasiAktar");
+    ASSERT_EQ(tab(), s->liste());
+    QTest::keyClick(s->liste(), Qt::Key_Return);
+    ASSERT_TRUE(bekleyin([&] { return server.count(kHareketler) == 1; }));
+    EXPECT_EQ(server.requests(kHareketler).front().field("kasaId"), "1");
+}
+
 // The total comes with its list: a refresh answered before the slow first load shows its own
 // total, and the late answer changes neither the total nor the cards.
 TEST_F(KasaDurumuTest, ToplamSonYuklemeninkidir)

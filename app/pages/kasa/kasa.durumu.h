@@ -18,6 +18,11 @@ public:
     // What a register's card shows: its balance, red below zero, and the way to its movements.
     [[nodiscard]] static KartGorunumu kart(const EntKasa& k);
 
+protected:
+    // The page holds the keyboard when it opens (F5 works at once); Tab goes to the header's
+    // controls, then to the cards.
+    QWidget* ilkOdak() const override { return nullptr; }
+
 private:
     Kit::Gorev _aktar();
     Kit::Gorev _tanimla();

@@ -18,6 +18,11 @@ public:
     [[nodiscard]] QComboBox* filtre() const { return filtre_; }
     Kit::Gorev _virmanGeriAl(EntKasaHareket h);
 
+protected:
+    // The page holds the keyboard when it opens (F5 works at once); Tab goes to the header's
+    // controls, then to the cards.
+    QWidget* ilkOdak() const override { return nullptr; }
+
 private:
     void filtreyiKur();
 

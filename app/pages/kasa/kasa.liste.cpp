@@ -6,20 +6,15 @@
 #include "library/theme/ikon.h"
 #include "library/theme/tema.metin.h"
 
-#include <QContextMenuEvent>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace KasaListe {

@@ -21,6 +21,11 @@ public:
     // movements.
     [[nodiscard]] static KartGorunumu kart(const EntKasa& k, bool yazar);
 
+protected:
+    // The page holds the keyboard when it opens (F5 works at once); Tab goes to the header's
+    // controls, then to the cards.
+    QWidget* ilkOdak() const override { return nullptr; }
+
 private:
     void ozetiYaz(const QList<EntKasa>& kasalar);
 

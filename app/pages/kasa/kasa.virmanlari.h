@@ -18,6 +18,11 @@ public:
     // What a transfer's card shows; the undo button only for writers.
     [[nodiscard]] static KartGorunumu kart(const JsonNesne& o, bool yazar);
 
+protected:
+    // The page holds the keyboard when it opens (F5 works at once); Tab goes to the header's
+    // controls, then to the cards.
+    QWidget* ilkOdak() const override { return nullptr; }
+
 private:
     bool yazar_ = false;
     bool islemde_ = false;  // an undo runs: a second one waits for its answer
