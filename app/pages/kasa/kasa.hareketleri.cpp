@@ -1,6 +1,5 @@
 #include "pages/kasa/kasa.hareketleri.h"
 
-#include "library/classes/showdialogs.h"
 #include "library/classes/yetkiler.h"
 #include "library/servisler/kasa/servis.kasa.h"
 #include "library/theme/ikon.h"
@@ -108,12 +107,11 @@ void KasaHareketleri::filtreyiKur()
 
 Kit::Gorev KasaHareketleri::_virmanGeriAl(EntKasaHareket h)
 {
-    if (islemde_) co_return;
     const auto [baslik, metin] = hareketGeriAlSorusu(h);
-    const bool evet = co_await ShowDialogs::instance().showOnay(baslik, metin, QStringLiteral("Geri al"), true);
-    if (!evet || islemde_) co_return;
-    islemde_ = true;
-    const bool tamam = co_await KasaServis().virmanSil(h.belgeId.value_or(0));
-    islemde_ = false;
-    if (tamam) yukle();  // both halves go; no snack bar here
+    // Both halves go with the reload; no snack bar here.
+    OnayliIslem geriAl{.baslik = baslik,
+                       .mesaj = metin,
+                       .onayMetni = QStringLiteral("Geri al"),
+                       .islem = [no = h.belgeId.value_or(0)] { return KasaServis().virmanSil(no); }};
+    co_await onaylaVeYap(std::move(geriAl));
 }

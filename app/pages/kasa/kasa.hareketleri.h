@@ -28,7 +28,6 @@ private:
 
     qint64 kasaId_;
     bool filtreYuklendi_ = false;
-    bool islemde_ = false;  // an undo runs: a second one waits for its answer
     QList<EntKasa> kasalar_;
     QComboBox* filtre_ = nullptr;
 };

@@ -154,17 +154,13 @@ Kit::Gorev KasaTanimlari::_duzenle(std::optional<EntKasa> kasa)
 
 Kit::Gorev KasaTanimlari::_sil(EntKasa kasa)
 {
-    if (!yazar_ || kasa.hareketAdet != 0 || islemde_) co_return;
-    const bool evet = co_await ShowDialogs::instance().showOnay(
-        QStringLiteral("'") + kasa.ad.value_or(QString()) + QStringLiteral("' silinsin mi?"),
-        QStringLiteral("Bu kasanın hiç hareketi yok; kalıcı olarak silinecek."), QStringLiteral("Sil"), true);
-    if (!evet || islemde_) co_return;
-    islemde_ = true;
-    const bool tamam = co_await KasaServis().kasaSil(kasa.id.value_or(0));
-    islemde_ = false;
-    if (!tamam) co_return;
-    bildir(ShowDialogs::yesil, QStringLiteral("Kasa silindi."));
-    yukle();
+    if (!yazar_ || kasa.hareketAdet != 0) co_return;
+    const qint64 id = kasa.id.value_or(0);
+    OnayliIslem sil{.baslik = QStringLiteral("'") + kasa.ad.value_or(QString()) + QStringLiteral("' silinsin mi?"),
+                    .mesaj = QStringLiteral("Bu kasanın hiç hareketi yok; kalıcı olarak silinecek."),
+                    .islem = [id] { return KasaServis().kasaSil(id); },
+                    .basariMetni = QStringLiteral("Kasa silindi.")};
+    co_await onaylaVeYap(std::move(sil));
 }
 
 // --- the register dialog

@@ -30,7 +30,6 @@ private:
     void ozetiYaz(const QList<EntKasa>& kasalar);
 
     bool yazar_ = false;
-    bool islemde_ = false;  // a delete runs: a second one waits for its answer
     QWidget* ozet_ = nullptr;
     QLabel* ozetAktif_ = nullptr;
     QLabel* ozetPasif_ = nullptr;

@@ -360,14 +360,12 @@ Kit::Gorev KasaVirmanlari::_yeni()
 
 Kit::Gorev KasaVirmanlari::_geriAl(JsonNesne virman)
 {
-    if (!yazar_ || islemde_) co_return;
+    if (!yazar_) co_return;
     const VirmanSatiri v = virmanSatiri(virman);
-    const bool evet = co_await ShowDialogs::instance().showOnay(v.soruBaslik, v.soruMetni, QStringLiteral("Geri al"), true);
-    if (!evet || islemde_) co_return;
-    islemde_ = true;
-    const bool tamam = co_await KasaServis().virmanSil(v.no);
-    islemde_ = false;
-    if (!tamam) co_return;
-    bildir(ShowDialogs::yesil, QStringLiteral("Aktarım geri alındı."));
-    yukle();
+    OnayliIslem geriAl{.baslik = v.soruBaslik,
+                       .mesaj = v.soruMetni,
+                       .onayMetni = QStringLiteral("Geri al"),
+                       .islem = [no = v.no] { return KasaServis().virmanSil(no); },
+                       .basariMetni = QStringLiteral("Aktarım geri alındı.")};
+    co_await onaylaVeYap(std::move(geriAl));
 }

@@ -25,5 +25,4 @@ protected:
 
 private:
     bool yazar_ = false;
-    bool islemde_ = false;  // an undo runs: a second one waits for its answer
 };
