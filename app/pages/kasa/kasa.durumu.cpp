@@ -103,11 +103,14 @@ ListeKartListesi* KasaDurumu::liste() const
 KartGorunumu KasaDurumu::kart(const EntKasa& k)
 {
     const bool eksi = k.bakiye.value_or(0.0) < 0;
-    return KartGorunumu{.ikon = Ikon::icon(turIkonu(k.tur), P::birincil, 24),
-                        .baslik = k.ad.value_or(QString()),
-                        .altYazi = QStringLiteral("Hareketleri gör"),
-                        .sagOgeler = QList<ListeKartSagOge>{{.ikon = {}, .metin = tl(k.bakiye), .renk = eksi ? P::tehlike : P::birincil},
-                                                            {.ikon = WidgetIkonlari::sagOk(ListeKartGorunum{}.okRenk)}}};
+    ListeKartSagOge ok;
+    ok.ikon = WidgetIkonlari::sagOk(ListeKartGorunum{}.okRenk);
+    KartGorunumu g;
+    g.ikon = Ikon::icon(turIkonu(k.tur), P::birincil, 24);
+    g.baslik = k.ad.value_or(QString());
+    g.altYazi = QStringLiteral("Hareketleri gör");
+    g.sagOgeler = QList<ListeKartSagOge>{KasaListe::tutarOgesi(tl(k.bakiye), eksi ? P::tehlike : P::birincil), ok};
+    return g;
 }
 
 Kit::Gorev KasaDurumu::_aktar()

@@ -59,11 +59,13 @@ KasaHareketleri::KasaHareketleri(qint64 kasaId, QWidget* parent)
     // The writer's right is read when the cards are drawn, as the undo is offered then.
     kartlar([](const EntKasaHareket& h) {
         const HareketSatiri r = hareketSatiri(h, Yetkiler::yazar(u"kasa"), QDate::currentDate());
-        return KartGorunumu{.ikon = Ikon::icon(r.ikon, Tema::Palet::birincil, 24),
-                            .baslik = r.baslik,
-                            .altYazi = r.altYazi,
-                            .sagOgeler = QList<ListeKartSagOge>{{.ikon = {}, .metin = r.tutar, .renk = r.tutarRengi}},
-                            .ikonRengi = r.daire};
+        KartGorunumu g;
+        g.ikon = Ikon::icon(r.ikon, Tema::Palet::birincil, 24);
+        g.baslik = r.baslik;
+        g.altYazi = r.altYazi;
+        g.sagOgeler = QList<ListeKartSagOge>{KasaListe::tutarOgesi(r.tutar, r.tutarRengi)};
+        g.ikonRengi = r.daire;
+        return g;
     });
     liste()->setObjectName(QStringLiteral("hareketListesi"));
 
@@ -112,6 +114,7 @@ Kit::Gorev KasaHareketleri::_virmanGeriAl(EntKasaHareket h)
     OnayliIslem geriAl{.baslik = baslik,
                        .mesaj = metin,
                        .onayMetni = QStringLiteral("Geri al"),
-                       .islem = [no = h.belgeId.value_or(0)] { return KasaServis().virmanSil(no); }};
+                       .islem = [no = h.belgeId.value_or(0)] { return KasaServis().virmanSil(no); },
+                       .basariMetni = {}};
     co_await onaylaVeYap(std::move(geriAl));
 }

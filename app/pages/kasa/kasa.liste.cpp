@@ -5,6 +5,7 @@
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.metin.h"
+#include "library/widgets/liste.kart.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -59,6 +60,24 @@ QLabel* yardim(const QString& metin, QWidget* parent)
     QLabel* l = Tema::duzYazi(metin, Tema::MetinRolu::Ikincil, parent);
     l->setObjectName(QStringLiteral("yardim"));
     return l;
+}
+
+ListeKartSagOge tutarOgesi(const QString& metin, const QColor& renk)
+{
+    ListeKartSagOge o;
+    o.metin = metin;
+    o.renk = renk;
+    return o;
+}
+
+ListeKartSagOge eylemOgesi(const QString& ikon, const QColor& renk, const QString& ipucu, const QString& eylem)
+{
+    ListeKartSagOge o;
+    o.ikon = Ikon::icon(ikon, renk, 24);
+    o.renk = renk;
+    o.ipucu = ipucu;
+    o.eylem = eylem;
+    return o;
 }
 
 }  // namespace KasaListe

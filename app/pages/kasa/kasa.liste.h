@@ -16,6 +16,7 @@ class QToolButton;
 
 class QBoxLayout;
 class SayfaTabani;
+struct ListeKartSagOge;
 
 namespace KasaListe {
 
@@ -27,6 +28,10 @@ namespace KasaListe {
 [[nodiscard]] QLabel* baslik(const QString& metin, const QString& ad, QWidget* parent);
 // The grey, wrapping help line under a header.
 [[nodiscard]] QLabel* yardim(const QString& metin, QWidget* parent);
+// A figure at the right of a card (an amount), in the colour of its meaning.
+[[nodiscard]] ListeKartSagOge tutarOgesi(const QString& metin, const QColor& renk);
+// A button at the right of a card: its glyph in a colour, its tip and the action it reports.
+[[nodiscard]] ListeKartSagOge eylemOgesi(const QString& ikon, const QColor& renk, const QString& ipucu, const QString& eylem);
 
 }  // namespace KasaListe
 

@@ -115,18 +115,20 @@ ListeKartListesi* KasaTanimlari::liste() const
 
 KartGorunumu KasaTanimlari::kart(const EntKasa& k, bool yazar)
 {
-    QList<ListeKartSagOge> sag{{.ikon = {}, .metin = tl(k.bakiye),
-                                .renk = k.bakiye.value_or(0.0) < 0 ? Tema::Palet::tehlike : Tema::Palet::metin}};
+    QList<ListeKartSagOge> sag{KasaListe::tutarOgesi(tl(k.bakiye), k.bakiye.value_or(0.0) < 0 ? Tema::Palet::tehlike : Tema::Palet::metin)};
     if (yazar && k.hareketAdet == 0)
-        sag.append({.ikon = Ikon::icon(QStringLiteral("delete"), Tema::Palet::tehlike, 24), .metin = {},
-                    .renk = Tema::Palet::tehlike, .ipucu = QStringLiteral("Sil"), .eylem = QStringLiteral("sil")});
-    return KartGorunumu{.ikon = Ikon::icon(turIkonu(k.tur), Tema::Palet::birincil, 24),
-                        .baslik = k.ad.value_or(QString()),
-                        .altYazi = tanimAltYazi(k),
-                        .sagOgeler = sag,
-                        .rozet = k.aktif ? QString() : QStringLiteral("Pasif"),
-                        .rozetRengi = k.aktif ? QColor() : Tema::Palet::ikincil,
-                        .soluk = !k.aktif};
+        sag.append(KasaListe::eylemOgesi(QStringLiteral("delete"), Tema::Palet::tehlike, QStringLiteral("Sil"), QStringLiteral("sil")));
+    KartGorunumu g;
+    g.ikon = Ikon::icon(turIkonu(k.tur), Tema::Palet::birincil, 24);
+    g.baslik = k.ad.value_or(QString());
+    g.altYazi = tanimAltYazi(k);
+    g.sagOgeler = sag;
+    if (!k.aktif) {
+        g.rozet = QStringLiteral("Pasif");
+        g.rozetRengi = Tema::Palet::ikincil;
+        g.soluk = true;
+    }
+    return g;
 }
 
 void KasaTanimlari::ozetiYaz(const QList<EntKasa>& kasalar)

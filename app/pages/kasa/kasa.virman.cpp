@@ -341,15 +341,15 @@ ListeKartListesi* KasaVirmanlari::liste() const
 KartGorunumu KasaVirmanlari::kart(const JsonNesne& o, bool yazar)
 {
     const VirmanSatiri v = virmanSatiri(o);
-    QList<ListeKartSagOge> sag{{.ikon = {}, .metin = v.tutar, .renk = Tema::Palet::metin}};
-    if (yazar)
-        sag.append({.ikon = Ikon::icon(QStringLiteral("undo"), Tema::Palet::tehlike, 24), .metin = {}, .renk = Tema::Palet::tehlike,
-                    .ipucu = QStringLiteral("Geri al"), .eylem = QStringLiteral("geriAl")});
-    return KartGorunumu{.ikon = Ikon::icon(QStringLiteral("swap_horiz"), Tema::Palet::birincil, 24),
-                        .baslik = v.baslik,
-                        .altYazi = v.altYazi,
-                        .sagOgeler = sag,
-                        .ikonRengi = Tema::Palet::transfer};
+    QList<ListeKartSagOge> sag{KasaListe::tutarOgesi(v.tutar, Tema::Palet::metin)};
+    if (yazar) sag.append(KasaListe::eylemOgesi(QStringLiteral("undo"), Tema::Palet::tehlike, QStringLiteral("Geri al"), QStringLiteral("geriAl")));
+    KartGorunumu g;
+    g.ikon = Ikon::icon(QStringLiteral("swap_horiz"), Tema::Palet::birincil, 24);
+    g.baslik = v.baslik;
+    g.altYazi = v.altYazi;
+    g.sagOgeler = sag;
+    g.ikonRengi = Tema::Palet::transfer;
+    return g;
 }
 
 Kit::Gorev KasaVirmanlari::_yeni()
