@@ -4,13 +4,18 @@
 #include "kasa_ortam.h"
 
 #include "library/theme/corporate.theme.h"
-#include "pages/kasa/kasa.ortak.h"
 #include "library/kit/sayfa.tabani.h"
-#include "pages/kasa/kasa.sayfalar.h"
+#include "pages/kasa/kasa.durumu.h"
+#include "pages/kasa/kasa.hareketleri.h"
+#include "pages/kasa/kasa.ortak.h"
+#include "pages/kasa/kasa.tanimlari.h"
+#include "pages/kasa/kasa.virmanlari.h"
 #include "pages/kasa/tahsilat.odeme.h"
 #include "sampledata.h"
 
 #include <QComboBox>
+#include <QMenu>
+#include <QScrollBar>
 #include <QToolButton>
 
 using namespace kasaortam;
@@ -43,13 +48,13 @@ TEST_F(KasaDurumuTest, ToplamVeSatirRenkleri)
     KasaDurumu* s = acDurum();
     EXPECT_NE(server.requests(kKasalar).front().field("tumu"), "1") << "only registers in use";
     EXPECT_EQ(s->findChild<QLabel*>(k("toplam"))->text(), "1.300,00 ₺");
-    KasaListesi* l = s->liste();
-    ASSERT_EQ(l->satirModeli()->rowCount(), 3);
+    ListeKartListesi* l = s->liste();
+    ASSERT_EQ(l->model()->rowCount(), 3);
     EXPECT_EQ(satir(l, 0).sag, "1.500,00 ₺");
-    EXPECT_EQ(satir(l, 0).sagRenk, CorporateTheme::primary);
+    EXPECT_EQ(satir(l, 0).sagRenk, Tema::Palet::birincil);
     EXPECT_EQ(satir(l, 1).sag, "-200,00 ₺");
-    EXPECT_EQ(satir(l, 1).sagRenk, KasaOrtak::kirmizi);
-    EXPECT_EQ(satir(l, 1).ikon, "credit_card");
+    EXPECT_EQ(satir(l, 1).sagRenk, Tema::Palet::cikis);
+    EXPECT_TRUE(ikonMu(satir(l, 1).ikon, "credit_card"));
     EXPECT_EQ(satir(l, 2).sag, "0,00 ₺");
     EXPECT_EQ(satir(l, 2).altYazi, "Hareketleri gör");
     EXPECT_NE(s->findChild<QPushButton*>(k("kasalarArasiAktar")), nullptr);
@@ -86,6 +91,7 @@ TEST_F(KasaDurumuTest, BosDurumYetkiyeGore)
         EXPECT_EQ(s->findChild<QPushButton*>(k("kasaTanimla")) != nullptr, d.yazar);
         EXPECT_EQ(s->findChild<QPushButton*>(k("kasalarArasiAktar")) != nullptr, d.yazar);
         EXPECT_NE(s->findChild<QToolButton*>(k("yenile")), nullptr);
+        if (d.yazar) resim(nav.get(), "kasa_durumu_bos");
         nav->closeRoute(s);
     }
 }
@@ -115,17 +121,17 @@ TEST_F(KasaDurumuTest, HareketSatirlariVeFiltre)
     EXPECT_EQ(f->itemText(0), "Tüm Kasalar");
     EXPECT_EQ(f->currentText(), "Banka");
 
-    KasaListesi* l = s->liste();
-    ASSERT_EQ(l->satirModeli()->rowCount(), 3);
+    ListeKartListesi* l = s->liste();
+    ASSERT_EQ(l->model()->rowCount(), 3);
     EXPECT_EQ(satir(l, 0).baslik, "Acme");
     EXPECT_EQ(satir(l, 0).sag, "+250,00 ₺");
-    EXPECT_EQ(satir(l, 0).ikon, "south_west");
+    EXPECT_TRUE(ikonMu(satir(l, 0).ikon, "south_west"));
     EXPECT_EQ(satir(l, 1).sag, QString(QChar(0x2212)) + "75,50 ₺");
-    EXPECT_EQ(satir(l, 1).sagRenk, KasaOrtak::kirmizi);
-    EXPECT_EQ(satir(l, 1).ikon, "north_east");
-    EXPECT_EQ(satir(l, 2).ikon, "swap_horiz");
-    EXPECT_EQ(satir(l, 2).daire, KasaOrtak::indigo);
-    EXPECT_EQ(satir(l, 2).sagRenk, KasaOrtak::yesil);
+    EXPECT_EQ(satir(l, 1).sagRenk, Tema::Palet::cikis);
+    EXPECT_TRUE(ikonMu(satir(l, 1).ikon, "north_east"));
+    EXPECT_TRUE(ikonMu(satir(l, 2).ikon, "swap_horiz"));
+    EXPECT_EQ(satir(l, 2).daire, Tema::Palet::transfer);
+    EXPECT_EQ(satir(l, 2).sagRenk, Tema::Palet::giris);
     EXPECT_EQ(satir(l, 2).altYazi, "Merkez • 07.02.2026 • Aktarım (geri almak için basılı tutun)");
     resim(nav.get(), "kasa_hareketleri");
 
@@ -145,7 +151,7 @@ TEST_F(KasaDurumuTest, HareketSatirlariVeFiltre)
     server.setReply(kHareketler, FakeApiServer::ok(R"([{"tur":2,"tutar":300,"belgeTur":5,"belgeId":17,"kasaAdi":"Banka"}])"));
     f5(l);
     ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 3; }));
-    ASSERT_EQ(l->satirModeli()->rowCount(), 1);
+    ASSERT_EQ(l->model()->rowCount(), 1);
     EXPECT_TRUE(satir(l, 0).altYazi.endsWith(" • Aktarım"));
     EXPECT_FALSE(menuAcilir(l, 0));
 
@@ -169,8 +175,8 @@ TEST_F(KasaDurumuTest, UtcTarihliHareketUtcGunuyleGorunur)
         {"tur":2,"tutar":10,"tarih":"2024-03-05T23:30:00Z","aciklama":"Kira","belgeTur":4,"kasaAdi":"Merkez"},
         {"tur":2,"tutar":10,"tarih":"2024-03-05T23:30:00","aciklama":"Su","belgeTur":4,"kasaAdi":"Merkez"}])"));
     KasaHareketleri* s = acHareket(1);
-    KasaListesi* l = s->liste();
-    ASSERT_EQ(l->satirModeli()->rowCount(), 2);
+    ListeKartListesi* l = s->liste();
+    ASSERT_EQ(l->model()->rowCount(), 2);
     EXPECT_EQ(satir(l, 0).altYazi, "Merkez • 05.03.2024 • Kira");
     EXPECT_EQ(satir(l, 1).altYazi, "Merkez • 05.03.2024 • Su");
     if (tzVardi) qputenv("TZ", eskiTz);
@@ -215,6 +221,142 @@ TEST_F(KasaDurumuTest, AktarimGeriAlinirIkiYarisiDeGider)
     ASSERT_TRUE(bekleyin([&] { return h->tamamlananYukleme() > once; }));
     EXPECT_EQ(server.requests("/api/Kasa/VirmanSil").back().field("virmanNo"), no.toStdString());
     EXPECT_EQ(yarilar(), 0);
+}
+
+// The keyboard on the status page: the cards do not take it when the page opens, Tab runs through
+// the refresh button and "Kasalar arası aktar" to the cards, and Enter on a card opens its movements.
+TEST_F(KasaDurumuTest, KlavyeSirasi)
+{
+    server.setReply(kKasalar, FakeApiServer::ok(R"([{"id":1,"ad":"Merkez","tur":1},{"id":2,"ad":"Banka","tur":2}])"));
+    server.setReply(kHareketler, FakeApiServer::ok("[]"));
+    KasaDurumu* s = acDurum();
+    dur(200);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_NE(QApplication::focusWidget(), s->liste()) << "the cards do not take the keyboard first";
+    const auto tab = [] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget();
+    };
+    EXPECT_EQ(tab()->objectName(), "yenile");
+    EXPECT_EQ(tab()->objectName(), "kasalarArasiAktar");
+    ASSERT_EQ(tab(), s->liste());
+    QTest::keyClick(s->liste(), Qt::Key_Return);
+    ASSERT_TRUE(bekleyin([&] { return server.count(kHareketler) == 1; }));
+    EXPECT_EQ(server.requests(kHareketler).front().field("kasaId"), "1");
+}
+
+// The total comes with its list: a refresh answered before the slow first load shows its own
+// total, and the late answer changes neither the total nor the cards.
+TEST_F(KasaDurumuTest, ToplamSonYuklemeninkidir)
+{
+    auto yavas = FakeApiServer::ok(R"([{"id":1,"ad":"Eski","tur":1,"bakiye":10}])");
+    yavas.delayMs = 600;
+    server.setReply(kKasalar, yavas);
+    auto* s = new KasaDurumu;
+    nav->pushRoute(s);
+    ASSERT_TRUE(bekleyin([&] { return server.count(kKasalar) == 1; }));
+    server.setReply(kKasalar, FakeApiServer::ok(R"([{"id":1,"ad":"Yeni","tur":1,"bakiye":2500.75}])"));
+    tikla(s->findChild<QToolButton*>(k("yenile")));
+    ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 1; }));
+    dur(900);  // the first answer has come and gone
+    EXPECT_EQ(s->tamamlananYukleme(), 1);
+    EXPECT_EQ(s->findChild<QLabel*>(k("toplam"))->text(), "2.500,75 ₺");
+    ASSERT_EQ(s->liste()->model()->rowCount(), 1);
+    EXPECT_EQ(satir(s->liste(), 0).baslik, "Yeni");
+}
+
+// The row menus: a register without movements offers "Düzenle" and "Sil", one with movements
+// "Düzenle" only; the Delete key asks the delete question; a transfer's menu undoes it; a
+// reader gets no menu.
+TEST_F(KasaDurumuTest, TanimVeAktarimMenuleri)
+{
+    server.setReply(kKasalar, FakeApiServer::ok(R"([{"id":1,"ad":"Merkez","tur":1,"hareketAdet":3},
+        {"id":2,"ad":"Yedek","tur":1,"hareketAdet":0}])"));
+    server.setReply(kVirmanlar, FakeApiServer::ok(R"([{"virmanNo":17,"kaynak":"Banka","hedef":"Nakit","tutar":1500}])"));
+    const auto girisler = [&](ListeKartListesi* l, int i) {
+        QStringList metinler;
+        satiraSagTikla(l, i);
+        if (QMenu* m = acikMenu()) {
+            for (QAction* a : m->actions()) metinler << a->text();
+            m->close();
+        }
+        return metinler;
+    };
+    auto* t = new KasaTanimlari;
+    nav->pushRoute(t);
+    ASSERT_TRUE(bekleyin([&] { return t->tamamlananYukleme() == 1; }));
+    EXPECT_EQ(girisler(t->liste(), 0), QStringList{"Düzenle"});
+    EXPECT_EQ(girisler(t->liste(), 1), (QStringList{"Düzenle", "Sil"}));
+    t->liste()->setFocus();
+    t->liste()->setCurrentIndex(t->liste()->model()->index(1, 0));
+    QTest::keyClick(t->liste(), Qt::Key_Delete);
+    const auto [baslik, metin] = onayla("vazgec");
+    EXPECT_EQ(baslik, "'Yedek' silinsin mi?");
+    nav->closeRoute(t);
+
+    auto* v = new KasaVirmanlari;
+    nav->pushRoute(v);
+    ASSERT_TRUE(bekleyin([&] { return v->tamamlananYukleme() == 1; }));
+    EXPECT_EQ(girisler(v->liste(), 0), QStringList{"Geri al"});
+    satiraSagTikla(v->liste(), 0);
+    ASSERT_NO_FATAL_FAILURE(menudenSec(k("Geri al")));
+    EXPECT_EQ(onayla("vazgec").first, "Aktarım #17 geri alınsın mı?");
+    nav->closeRoute(v);
+
+    yetki(R"({"moduller":{"kasa":1}})");
+    t = new KasaTanimlari;
+    nav->pushRoute(t);
+    ASSERT_TRUE(bekleyin([&] { return t->tamamlananYukleme() == 1; }));
+    EXPECT_FALSE(menuAcilir(t->liste(), 1));
+    EXPECT_FALSE(t->findChild<QWidget*>(k("ozet"))->isHidden());
+}
+
+// The floating button of the register and transfer lists leaves the last card's amount in sight
+// once the list is scrolled to its end, in a wide and in a narrow window; amounts read the
+// Turkish way.
+TEST_F(KasaDurumuTest, YuzenDugmeSonKartinTutariniOrtmez)
+{
+    QString kasalar, virmanlar;
+    for (int i = 1; i <= 14; ++i) {
+        kasalar += QStringLiteral(R"(%1{"id":%2,"ad":"Kasa %2","tur":1,"bakiye":1234567.5,"hareketAdet":1})").arg(i > 1 ? "," : "").arg(i);
+        virmanlar += QStringLiteral(R"(%1{"virmanNo":%2,"kaynak":"Banka","hedef":"Nakit","tarih":"2026-03-04T09:05:00","tutar":1234567.5})")
+                         .arg(i > 1 ? "," : "")
+                         .arg(i);
+    }
+    server.setReply(kKasalar, FakeApiServer::ok(("[" + kasalar + "]").toStdString()));
+    server.setReply(kVirmanlar, FakeApiServer::ok(("[" + virmanlar + "]").toStdString()));
+    struct Sayfa {
+        const char* ad;
+        std::function<ListeSayfasiTabani*()> yap;
+        const char* dugme;
+    };
+    const Sayfa sayfalar[] = {{"tanımlar", [] { return new KasaTanimlari; }, "yeniKasa"},
+                              {"aktarımlar", [] { return new KasaVirmanlari; }, "yeniAktarim"}};
+    for (int genislik : {1280, 700})
+        for (const Sayfa& p : sayfalar) {
+            SCOPED_TRACE(std::string(p.ad) + " " + std::to_string(genislik));
+            nav->resize(genislik, 600);
+            ListeSayfasiTabani* s = p.yap();
+            nav->pushRoute(s);
+            ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 1; }));
+            auto* l = static_cast<ListeKartListesi*>(s->gorunum());
+            const int son = l->model()->rowCount() - 1;
+            ASSERT_EQ(son, 13);
+            EXPECT_EQ(satir(l, son).sag, "1.234.567,50 ₺");
+            ASSERT_TRUE(bekleyin([&] {
+                l->scrollToBottom();
+                return l->verticalScrollBar()->maximum() > 0 && l->verticalScrollBar()->value() == l->verticalScrollBar()->maximum();
+            }));
+            const QModelIndex x = l->model()->index(son, 0);
+            const QRect tutar = l->kartDelegate()->yerlesim(l->visualRect(x), x, l).sagOgeler.value(0).toRect();
+            ASSERT_TRUE(l->viewport()->rect().contains(tutar)) << "the last amount is in sight";
+            QWidget* dugme = s->findChild<QPushButton*>(k(p.dugme));
+            ASSERT_NE(dugme, nullptr);
+            const QRect sayfada(l->viewport()->mapTo(s, tutar.topLeft()), tutar.size());
+            EXPECT_FALSE(sayfada.intersects(dugme->geometry())) << "the floating button covers the last amount";
+            resim(nav.get(), QStringLiteral("kasa_son_kart_%1_%2").arg(p.dugme).arg(genislik));
+            nav->closeRoute(s);
+        }
 }
 
 }  // namespace

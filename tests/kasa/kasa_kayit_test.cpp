@@ -8,10 +8,11 @@
 #include "library/classes/sayfa.kayitlari.h"
 #include "library/widgets/text.controller.h"
 #include "library/widgets/textbox.widget.h"
-#include "pages/kasa/kasa.ortak.h"
 #include "pages/kasa/kasa.dialog.h"
-#include "pages/kasa/kasa.sayfalar.h"
+#include "pages/kasa/kasa.ortak.h"
+#include "pages/kasa/kasa.tanimlari.h"
 #include "pages/kasa/kasa.virman.dialog.h"
+#include "pages/kasa/kasa.virmanlari.h"
 #include "pages/kasa/tahsilat.odeme.h"
 
 #include <QCheckBox>
@@ -138,19 +139,19 @@ TEST_F(KasaKayitTest, KasaDuzenleTurEtiketiVeSil)
     server.setReply(kKaydet, FakeApiServer::ok("2"));
     server.setReply(kSil, FakeApiServer::ok("true"));
     KasaTanimlari* s = acTanimlar();
-    KasaListesi* l = s->liste();
+    ListeKartListesi* l = s->liste();
     // Display order: active by type, then the inactive one.
-    ASSERT_EQ(l->satirModeli()->rowCount(), 3);
+    ASSERT_EQ(l->model()->rowCount(), 3);
     EXPECT_EQ(satir(l, 0).baslik, "Kasa");
-    EXPECT_EQ(satir(l, 0).sagRenk, KasaOrtak::kirmizi);
+    EXPECT_EQ(satir(l, 0).sagRenk, Tema::Palet::cikis);
     EXPECT_EQ(satir(l, 1).altYazi, "Banka  ·  TR12  ·  hareket yok");
     EXPECT_EQ(satir(l, 2).rozet, "Pasif");
     EXPECT_TRUE(satir(l, 2).soluk);
     EXPECT_EQ(s->findChild<QLabel*>(k("ozetAktif"))->text(), "2 aktif kasa");
     EXPECT_EQ(s->findChild<QLabel*>(k("ozetPasif"))->text(), "  ·  1 pasif");
     EXPECT_EQ(s->findChild<QLabel*>(k("ozetToplam"))->text(), "Toplam 95,00 ₺");
-    EXPECT_TRUE(l->eylemYeri(0).isEmpty()) << "a register with movements cannot be deleted";
-    EXPECT_FALSE(l->eylemYeri(1).isEmpty());
+    EXPECT_TRUE(eylemYeri(l, 0).isEmpty()) << "a register with movements cannot be deleted";
+    EXPECT_FALSE(eylemYeri(l, 1).isEmpty());
     resim(nav.get(), "kasa_tanimlari");
 
     satiraTikla(l, 1);
@@ -195,7 +196,7 @@ TEST_F(KasaKayitTest, KasaDuzenleTurEtiketiVeSil)
     nav->closeRoute(s);
     s = acTanimlar();
     EXPECT_EQ(s->findChild<QPushButton*>(k("yeniKasa")), nullptr);
-    EXPECT_TRUE(s->liste()->eylemYeri(1).isEmpty());
+    EXPECT_TRUE(eylemYeri(s->liste(), 1).isEmpty());
     satiraTikla(s->liste(), 1);
     dur();
     EXPECT_EQ(acikIcerik("kasaDialog"), nullptr);
@@ -323,7 +324,7 @@ TEST_F(KasaKayitTest, VirmanListesiGeriAlYetkiyeGore)
     auto* s = new KasaVirmanlari;
     nav->pushRoute(s);
     ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 1; }));
-    KasaListesi* l = s->liste();
+    ListeKartListesi* l = s->liste();
     EXPECT_EQ(satir(l, 0).baslik, "Banka  →  Nakit");
     EXPECT_EQ(satir(l, 0).altYazi, "#17  ·  04.03.2026 09:05  ·  ATM");
     eylemeTikla(l, 0);
@@ -344,7 +345,7 @@ TEST_F(KasaKayitTest, VirmanListesiGeriAlYetkiyeGore)
     s = new KasaVirmanlari;
     nav->pushRoute(s);
     ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 1; }));
-    EXPECT_TRUE(s->liste()->eylemYeri(0).isEmpty());
+    EXPECT_TRUE(eylemYeri(s->liste(), 0).isEmpty());
     EXPECT_EQ(s->findChild<QPushButton*>(k("yeniAktarim")), nullptr);
 }
 

@@ -1,5 +1,6 @@
 // What the cash screens compute from their records: amount readers, totals, order and texts of
 // registers, movement rows, transfer defaults, checks, preview and warning, collection texts.
+#include "library/theme/tema.renk.h"
 #include "pages/kasa/kasa.ortak.h"
 
 #include <gtest/gtest.h>
@@ -125,18 +126,18 @@ TEST(KasaHareket, SatirMetinleriVeRenkleri)
     const QString e = eksi;
     const std::optional<QString> yok;
     const Durum durumlar[] = {
-        {1, 2, 250, "Acme", QStringLiteral("Tahsilat"), true, true, "south_west", yesil, "Acme",
-         "Merkez • 05.02.2026 • Tahsilat", "+250,00 ₺", yesil, false},
-        {2, 4, 1234.5, "", QStringLiteral("Kira"), true, true, "north_east", kirmizi, "Kira",
-         "Merkez • 05.02.2026 • Kira", e + "1.234,50 ₺", kirmizi, false},
-        {std::nullopt, 1, std::nullopt, "", yok, true, false, "north_east", kirmizi, "-", "Merkez • 05.02.2026", e + "0,00 ₺",
-         kirmizi, false},
-        {2, 1, 10, "", QStringLiteral(""), false, false, "north_east", kirmizi, "", "Merkez • 04.03.2026", e + "10,00 ₺", kirmizi,
+        {1, 2, 250, "Acme", QStringLiteral("Tahsilat"), true, true, "south_west", Tema::Palet::giris, "Acme",
+         "Merkez • 05.02.2026 • Tahsilat", "+250,00 ₺", Tema::Palet::giris, false},
+        {2, 4, 1234.5, "", QStringLiteral("Kira"), true, true, "north_east", Tema::Palet::cikis, "Kira",
+         "Merkez • 05.02.2026 • Kira", e + "1.234,50 ₺", Tema::Palet::cikis, false},
+        {std::nullopt, 1, std::nullopt, "", yok, true, false, "north_east", Tema::Palet::cikis, "-", "Merkez • 05.02.2026", e + "0,00 ₺",
+         Tema::Palet::cikis, false},
+        {2, 1, 10, "", QStringLiteral(""), false, false, "north_east", Tema::Palet::cikis, "", "Merkez • 04.03.2026", e + "10,00 ₺", Tema::Palet::cikis,
          false},
-        {1, 5, 300, "", QStringLiteral("ATM"), true, true, "swap_horiz", indigo, "ATM",
-         "Merkez • 05.02.2026 • Aktarım (geri almak için basılı tutun)", "+300,00 ₺", yesil, true},
-        {2, 5, 300, "", QStringLiteral("ATM"), true, false, "swap_horiz", indigo, "ATM", "Merkez • 05.02.2026 • Aktarım",
-         e + "300,00 ₺", kirmizi, false},
+        {1, 5, 300, "", QStringLiteral("ATM"), true, true, "swap_horiz", Tema::Palet::transfer, "ATM",
+         "Merkez • 05.02.2026 • Aktarım (geri almak için basılı tutun)", "+300,00 ₺", Tema::Palet::giris, true},
+        {2, 5, 300, "", QStringLiteral("ATM"), true, false, "swap_horiz", Tema::Palet::transfer, "ATM", "Merkez • 05.02.2026 • Aktarım",
+         e + "300,00 ₺", Tema::Palet::cikis, false},
     };
     for (const Durum& c : durumlar) {
         EntKasaHareket h;

@@ -7,7 +7,10 @@
 #include "library/classes/localstorage.h"
 #include "library/classes/showdialogs.h"
 #include "library/classes/snackbar.h"
-#include "pages/kasa/kasa.liste.h"
+#include "library/theme/ikon.h"
+#include "library/theme/tema.renk.h"
+#include "library/widgets/liste.kart.delegate.h"
+#include "library/widgets/liste.kart.model.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -72,22 +75,64 @@ protected:
         testortam::bekle([&] { return t.elapsed() > ms; }, &gozcu);
     }
 
-    // A row's texts as the list shows them.
-    static const KasaSatir& satir(KasaListesi* l, int i) { return l->satirModeli()->satirlar().at(i); }
-    // A click on a row's text, clear of its end button.
-    static void satiraTikla(KasaListesi* l, int i)
+    // What a card of a list shows, read from its roles.
+    struct Kart {
+        QIcon ikon;
+        QColor daire;  // the avatar's tint; invalid: the theme's
+        QString baslik;
+        QString altYazi;
+        QString rozet;
+        QString sag;  // the first text at the right (an amount)
+        QColor sagRenk;
+        bool soluk = false;
+    };
+    static Kart satir(ListeKartListesi* l, int i)
     {
-        const QRect r = l->visualRect(l->satirModeli()->index(i));
+        const QModelIndex x = l->model()->index(i, 0);
+        Kart k{.ikon = x.data(ListeKartRol::Ikon).value<QIcon>(),
+               .daire = x.data(ListeKartRol::IkonRengi).value<QColor>(),
+               .baslik = x.data(ListeKartRol::Baslik).toString(),
+               .altYazi = x.data(ListeKartRol::AltYazi).toString(),
+               .rozet = x.data(ListeKartRol::Rozet).toString(),
+               .soluk = x.data(ListeKartRol::Soluk).toBool()};
+        for (const ListeKartSagOge& o : x.data(ListeKartRol::SagOgeler).value<QList<ListeKartSagOge>>())
+            if (!o.metin.isEmpty()) {
+                k.sag = o.metin;
+                k.sagRenk = o.renk;
+                break;
+            }
+        return k;
+    }
+    // Whether a card's icon is that glyph (the cash pages draw their glyphs in the brand colour).
+    static bool ikonMu(const QIcon& ikon, const QString& ad)
+    {
+        return ikon.pixmap(24, 24).toImage() == Ikon::icon(ad, Tema::Palet::birincil, 24).pixmap(24, 24).toImage();
+    }
+    // A click on a row's text, clear of its end button.
+    static void satiraTikla(ListeKartListesi* l, int i)
+    {
+        const QRect r = l->visualRect(l->model()->index(i, 0));
         testortam::satiraTikla(l, i, QPoint(80, r.height() / 2));
     }
-    static void eylemeTikla(KasaListesi* l, int i)
+    // Where a row's button at the right sits in the viewport, empty when it has none.
+    static QRect eylemYeri(ListeKartListesi* l, int i)
     {
-        const QRect r = l->eylemYeri(i);
+        const QModelIndex x = l->model()->index(i, 0);
+        const QRect r = l->visualRect(x);
+        const auto ogeler = x.data(ListeKartRol::SagOgeler).value<QList<ListeKartSagOge>>();
+        const auto yer = l->kartDelegate()->yerlesim(r, x, l);
+        for (int j = 0; j < ogeler.size() && j < yer.sagOgeler.size(); ++j)
+            if (!ogeler[j].eylem.isEmpty()) return yer.sagOgeler[j].toRect();
+        return {};
+    }
+    static void eylemeTikla(ListeKartListesi* l, int i)
+    {
+        const QRect r = eylemYeri(l, i);
         ASSERT_FALSE(r.isEmpty()) << "row " << i << " has no button";
         noktayaTikla(l, r.center());
     }
     // Whether a context menu opens on the row at all.
-    bool menuAcilir(KasaListesi* l, int i)
+    bool menuAcilir(ListeKartListesi* l, int i)
     {
         satiraSagTikla(l, i);
         dur(100);

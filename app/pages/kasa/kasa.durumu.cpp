@@ -1,118 +1,116 @@
-#include "library/classes/islemler.h"
+#include "pages/kasa/kasa.durumu.h"
+
 #include "library/classes/yetkiler.h"
 #include "library/servisler/kasa/servis.kasa.h"
-#include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
+#include "library/theme/tema.cizim.h"
+#include "library/theme/tema.metin.h"
+#include "library/widgets/dolu.kutu.h"
+#include "library/widgets/liste.kart.delegate.h"
+#include "library/widgets/liste.kart.model.h"
+#include "library/widgets/widget.ikonlari.h"
+#include "pages/kasa/kasa.hareketleri.h"
 #include "pages/kasa/kasa.liste.h"
 #include "pages/kasa/kasa.ortak.h"
-#include "pages/kasa/kasa.sayfalar.h"
+#include "pages/kasa/kasa.tanimlari.h"
 #include "pages/kasa/kasa.virman.dialog.h"
 
-#include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 using namespace KasaOrtak;
 
-KasaDurumu::KasaDurumu(QWidget* parent) : SayfaTabani(QStringLiteral("Kasa Durumu"), parent)
+namespace P = Tema::Palet;
+
+KasaDurumu::KasaDurumu(QWidget* parent) : ListeSayfasi<EntKasa>(QStringLiteral("Kasa Durumu"), parent)
 {
     setObjectName(QStringLiteral("kasaDurumu"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, CorporateTheme::background);
-    setPalette(pal);
+    aramasiz();
 
-    yukleyici([] { return KasaServis().kasaListesi(); },
-              [this](QList<EntKasa> l) {
-                  kasalar_ = std::move(l);
-                  ciz();
-                  return kasalar_.isEmpty() ? Durum::Bos : Durum::Icerik;
-              });
-    // The page's own title row: the title, the transfer action for writers, the refresh button.
-    auto* bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("sayfaBasligi"));
-    auto* bl = new QHBoxLayout(bar);
-    bl->setContentsMargins(16, 6, 8, 0);
-    auto* baslik = KasaArac::etiket(QStringLiteral("Kasa Durumu"), bar, QStringLiteral("sayfaBaslik"));
-    baslik->setStyleSheet(QStringLiteral("color: #1A237E; font-size: 18px; font-weight: 600;"));
-    bl->addWidget(baslik, 1);
-    if (Yetkiler::yazar(u"kasa")) {
-        auto* aktar = new QPushButton(QStringLiteral("Kasalar arası aktar"), bar);
+    // The header row: the title, the transfer action for writers, the refresh button.
+    QBoxLayout* satir = KasaListe::baslikSatiri(this);
+    satir->insertWidget(0, KasaListe::baslik(QStringLiteral("Kasa Durumu"), QStringLiteral("sayfaBaslik"), this));
+    const bool yazar = Yetkiler::yazar(u"kasa");
+    QPushButton* aktar = nullptr;
+    if (yazar) {
+        aktar = new QPushButton(QStringLiteral("Kasalar arası aktar"), this);
         aktar->setObjectName(QStringLiteral("kasalarArasiAktar"));
-        aktar->setProperty("rol", QStringLiteral("text"));
-        aktar->setIcon(Ikon::icon(QStringLiteral("swap_horiz"), CorporateTheme::primary, 20));
+        Tema::rolVer(aktar, QStringLiteral("text"));
+        aktar->setIcon(Ikon::icon(QStringLiteral("swap_horiz"), P::birincil, 20));
         aktar->setCursor(Qt::PointingHandCursor);
         connect(aktar, &QPushButton::clicked, this, [this] { _aktar(); });
-        bl->addWidget(aktar);
+        satir->insertWidget(satir->indexOf(eylemSatiri()), aktar);
     }
-    bl->addWidget(eylemSatiri());
-    eylemSatiri()->show();  // the page placed its actions row itself
-    ustDuzen()->addWidget(bar);
 
-    toplamKart_ = new QFrame(this);
-    toplamKart_->setObjectName(QStringLiteral("toplamKart"));
-    toplamKart_->setStyleSheet(QStringLiteral("QFrame#toplamKart { background: %1; border-radius: 14px; }").arg(CorporateTheme::primary.name()));
-    auto* tl_ = new QHBoxLayout(toplamKart_);
+    // Made after the header's controls, so the Tab order stays: the header, then the cards.
+    kartlar(&KasaDurumu::kart);
+    liste()->setObjectName(QStringLiteral("kasaListesi"));
+
+    // The total card stands over the list and over the empty text alike; while loading only the
+    // progress circle shows.
+    auto* kartKabi = new QWidget(this);
+    auto* kk = new QHBoxLayout(kartKabi);
+    kk->setContentsMargins(12, 4, 12, 4);
+    auto* kart = new DoluKutu(P::birincil, 14, kartKabi);
+    kart->setObjectName(QStringLiteral("toplamKart"));
+    auto* tl_ = new QHBoxLayout(kart);
     tl_->setContentsMargins(20, 18, 20, 18);
     tl_->setSpacing(14);
-    auto* cuzdan = new QLabel(toplamKart_);
-    cuzdan->setPixmap(Ikon::pixmap(QStringLiteral("account_balance_wallet"), Qt::white, 36, devicePixelRatioF()));
+    auto* cuzdan = new QLabel(kart);
+    cuzdan->setPixmap(Ikon::pixmap(QStringLiteral("account_balance_wallet"), P::kart, 36, devicePixelRatioF()));
     tl_->addWidget(cuzdan);
-    auto* tk = new QVBoxLayout;
-    tk->setSpacing(2);
-    auto* etiket = KasaArac::etiket(QStringLiteral("Toplam Bakiye"), toplamKart_);
-    etiket->setStyleSheet(QStringLiteral("color: rgba(255,255,255,0.8); font-size: 14px;"));
-    tk->addWidget(etiket);
-    toplam_ = KasaArac::etiket(QString(), toplamKart_, QStringLiteral("toplam"));
-    toplam_->setStyleSheet(QStringLiteral("color: white; font-size: 28px; font-weight: bold;"));
-    tk->addWidget(toplam_);
-    tl_->addLayout(tk, 1);
-    // The total card sits over the list and over the empty text alike; while loading only the
-    // progress circle shows.
-    auto* kartSarici = new QWidget(this);
-    auto* kl = new QHBoxLayout(kartSarici);
-    kl->setContentsMargins(12, 12, 12, 4);
-    kl->addWidget(toplamKart_);
-    ustDuzen()->addWidget(kartSarici);
-    connect(this, &SayfaTabani::durumDegisti, kartSarici, [kartSarici](Durum d) { kartSarici->setVisible(d != Durum::Yukleniyor); });
+    auto* metinler = new QVBoxLayout;
+    metinler->setSpacing(2);
+    auto* etiket = new QLabel(QStringLiteral("Toplam Bakiye"), kart);
+    etiket->setFont(Tema::yazi(etiket->font(), 14));
+    Tema::renkVer(etiket, Tema::alfa(P::kart, 0.8));
+    metinler->addWidget(etiket);
+    toplam_ = new QLabel(tl(0.0), kart);
+    toplam_->setObjectName(QStringLiteral("toplam"));
+    toplam_->setTextFormat(Qt::PlainText);
+    toplam_->setFont(Tema::yazi(toplam_->font(), 28, QFont::Bold));
+    Tema::renkVer(toplam_, P::kart);
+    metinler->addWidget(toplam_);
+    tl_->addLayout(metinler, 1);
+    kk->addWidget(kart);
+    ustDuzen()->addWidget(kartKabi);
+    connect(this, &SayfaTabani::durumDegisti, kartKabi, [kartKabi](Durum d) { kartKabi->setVisible(d != Durum::Yukleniyor); });
 
-    liste_ = new KasaListesi(this);
-    liste_->setObjectName(QStringLiteral("kasaListesi"));
-    connect(liste_, &KasaListesi::tiklandi, this, &KasaDurumu::_ac);
-    setIcerik(liste_);
+    // The total comes with the list it sums, so an older load's total never shows.
+    yanliYukleyici([] { return KasaServis().kasaListesi(); },
+                   [this](QList<EntKasa> l) {
+                       toplam_->setText(tl(toplamBakiye(l)));
+                       return l;
+                   });
+    // The balances are not loaded again when the movements page closes.
+    acildi = [](const EntKasa& k) { Kit::sayfaAcDegeri(new KasaHareketleri(k.id.value_or(0))); };
+
     setBosGorunum(QStringLiteral("Henüz kasa tanımlı değil."), QStringLiteral("account_balance_wallet"));
-    if (Yetkiler::yazar(u"kasa")) {
-        QWidget* bos = findChild<QWidget*>(QStringLiteral("bos"));
-        auto* tanimla = new QPushButton(QStringLiteral("Kasa tanımla"), bos);
-        tanimla->setObjectName(QStringLiteral("kasaTanimla"));
-        tanimla->setIcon(Ikon::icon(QStringLiteral("add"), Qt::white, 20));
-        tanimla->setCursor(Qt::PointingHandCursor);
-        connect(tanimla, &QPushButton::clicked, this, [this] { _tanimla(); });
-        auto* bl2 = static_cast<QVBoxLayout*>(bos->layout());
-        bl2->insertWidget(bl2->count() - 1, tanimla, 0, Qt::AlignHCenter);
+    if (yazar) {
+        setBosEylemi(QStringLiteral("Kasa tanımla"), [this] { _tanimla(); });
+        bosEylemiButonu()->setObjectName(QStringLiteral("kasaTanimla"));
+        bosEylemiButonu()->setIcon(Ikon::icon(QStringLiteral("add"), P::kart, 20));
+        QWidget::setTabOrder(aktar, bosEylemiButonu());  // after the header's controls, as before
     }
-    ciz();
 }
 
-void KasaDurumu::ciz()
+ListeKartListesi* KasaDurumu::liste() const
 {
-    toplam_->setText(tl(toplamBakiye(kasalar_)));
-    QList<KasaSatir> satirlar;
-    for (const EntKasa& k : kasalar_) {
-        KasaSatir s;
-        s.ikon = turIkonu(k.tur);
-        s.daire = CorporateTheme::primary;
-        s.baslik = k.ad.value_or(QString());
-        s.altYazi = QStringLiteral("Hareketleri gör");
-        s.sag = tl(k.bakiye);
-        s.sagRenk = k.bakiye.value_or(0.0) < 0 ? kirmizi : CorporateTheme::primary;
-        s.chevron = true;
-        satirlar << s;
-    }
-    liste_->setSatirlar(std::move(satirlar));
+    return static_cast<ListeKartListesi*>(gorunum());
+}
+
+KartGorunumu KasaDurumu::kart(const EntKasa& k)
+{
+    const bool eksi = k.bakiye.value_or(0.0) < 0;
+    ListeKartSagOge ok;
+    ok.ikon = WidgetIkonlari::sagOk(ListeKartGorunum{}.okRenk);
+    KartGorunumu g;
+    g.ikon = Ikon::icon(turIkonu(k.tur), P::birincil, 24);
+    g.baslik = k.ad.value_or(QString());
+    g.altYazi = QStringLiteral("Hareketleri gör");
+    g.sagOgeler = QList<ListeKartSagOge>{KasaListe::tutarOgesi(tl(k.bakiye), eksi ? P::tehlike : P::birincil), ok};
+    return g;
 }
 
 Kit::Gorev KasaDurumu::_aktar()
@@ -125,11 +123,4 @@ Kit::Gorev KasaDurumu::_tanimla()
 {
     co_await Kit::sayfaAcDegeri(new KasaTanimlari);
     yukle();  // however the definitions page was closed
-}
-
-void KasaDurumu::_ac(int row)
-{
-    if (row < 0 || row >= kasalar_.size()) return;
-    // The balances are not reloaded when the movements page closes.
-    Kit::sayfaAcDegeri(new KasaHareketleri(kasalar_[row].id.value_or(0)));
 }

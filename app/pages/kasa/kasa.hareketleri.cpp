@@ -1,19 +1,16 @@
-#include "library/classes/showdialogs.h"
+#include "pages/kasa/kasa.hareketleri.h"
+
 #include "library/classes/yetkiler.h"
 #include "library/servisler/kasa/servis.kasa.h"
-#include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
+#include "library/theme/tema.metin.h"
+#include "library/widgets/liste.kart.model.h"
 #include "pages/kasa/kasa.liste.h"
 #include "pages/kasa/kasa.ortak.h"
-#include "pages/kasa/kasa.sayfalar.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
-#include <QTimer>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 using namespace KasaOrtak;
 
@@ -36,55 +33,64 @@ QCoro::Task<HareketPaketi> getir(qint64 kasaId, bool kasalarda)
 }  // namespace
 
 KasaHareketleri::KasaHareketleri(qint64 kasaId, QWidget* parent)
-    : SayfaTabani(QStringLiteral("Kasa Hareketleri"), parent), kasaId_(kasaId)
+    : ListeSayfasi<EntKasaHareket>(QStringLiteral("Kasa Hareketleri"), parent), kasaId_(kasaId)
 {
     setObjectName(QStringLiteral("kasaHareketleri"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, CorporateTheme::background);
-    setPalette(pal);
-
-    // The filter's registers load once; refreshes and filter changes reload the movements only.
-    yukleyici([this] { return getir(kasaId_, !filtreYuklendi_); },
-              [this](HareketPaketi p) {
-                  if (p.kasalar) {
-                      kasalar_ = std::move(*p.kasalar);
-                      filtreYuklendi_ = true;
-                      filtreyiKur();
-                  }
-                  hareketler_ = std::move(p.hareketler);
-                  ciz();
-                  return hareketler_.isEmpty() ? Durum::Bos : Durum::Icerik;
-              });
-
-    auto* ust = new QWidget(this);
-    auto* filtreSatiri = new QHBoxLayout(ust);
-    filtreSatiri->setContentsMargins(16, 8, 8, 8);
-    filtreSatiri->setSpacing(8);
-    auto* ikon = new QLabel(ust);
-    ikon->setPixmap(Ikon::pixmap(QStringLiteral("filter_list"), CorporateTheme::primary, 22, devicePixelRatioF()));
-    filtreSatiri->addWidget(ikon);
-    auto* etiket = KasaArac::etiket(QStringLiteral("Kasa"), ust);
-    etiket->setStyleSheet(QStringLiteral("color: #757575;"));
-    filtreSatiri->addWidget(etiket);
-    filtre_ = new QComboBox(ust);
+    aramasiz();
+    // The filter row: the register to show, then the actions.
+    QBoxLayout* satir = KasaListe::baslikSatiri(this);
+    auto* ikon = new QLabel(this);
+    ikon->setPixmap(Ikon::pixmap(QStringLiteral("filter_list"), Tema::Palet::birincil, 22, devicePixelRatioF()));
+    auto* etiket = new QLabel(QStringLiteral("Kasa"), this);
+    etiket->setTextFormat(Qt::PlainText);
+    Tema::renkVer(etiket, Tema::Palet::ikincil);
+    filtre_ = new QComboBox(this);
     filtre_->setObjectName(QStringLiteral("kasaFiltresi"));
     filtre_->setMinimumWidth(200);
-    filtreSatiri->addWidget(filtre_, 1);
-    filtreSatiri->addWidget(eylemSatiri());
-    eylemSatiri()->show();  // the page placed its actions row itself
-    ustDuzen()->addWidget(ust);
+    satir->insertWidget(0, ikon);
+    satir->insertWidget(1, etiket);
+    satir->insertWidget(2, filtre_, 1);
+    satir->setStretch(3, 0);  // the box takes the width, not the room left of the actions
     connect(filtre_, &QComboBox::activated, this, [this](int i) {
         kasaId_ = filtre_->itemData(i).toLongLong();
         yukle();
     });
 
-    liste_ = new KasaListesi(this);
-    liste_->setObjectName(QStringLiteral("hareketListesi"));
-    connect(liste_, &KasaListesi::menuIstendi, this, &KasaHareketleri::menu);
-    setIcerik(liste_);
+    // The writer's right is read when the cards are drawn, as the undo is offered then.
+    kartlar([](const EntKasaHareket& h) {
+        const HareketSatiri r = hareketSatiri(h, Yetkiler::yazar(u"kasa"), QDate::currentDate());
+        KartGorunumu g;
+        g.ikon = Ikon::icon(r.ikon, Tema::Palet::birincil, 24);
+        g.baslik = r.baslik;
+        g.altYazi = r.altYazi;
+        g.sagOgeler = QList<ListeKartSagOge>{KasaListe::tutarOgesi(r.tutar, r.tutarRengi)};
+        g.ikonRengi = r.daire;
+        return g;
+    });
+    liste()->setObjectName(QStringLiteral("hareketListesi"));
+
+    // The filter's registers load once; refreshes and filter changes reload the movements only.
+    yanliYukleyici([this] { return getir(kasaId_, !filtreYuklendi_); },
+                   [this](HareketPaketi p) {
+                       if (p.kasalar) {
+                           kasalar_ = std::move(*p.kasalar);
+                           filtreYuklendi_ = true;
+                           filtreyiKur();
+                       }
+                       return std::move(p.hareketler);
+                   });
+    // Only transfers can be undone, and only by users who may write.
+    satirMenusu = [this](const EntKasaHareket& h) {
+        if (!h.virmanMi() || !Yetkiler::yazar(u"kasa")) return QList<SatirMenuOgesi>{};
+        return QList<SatirMenuOgesi>{{QStringLiteral("Aktarımı geri al"), QStringLiteral("undo"), true, [this, h] { _virmanGeriAl(h); }}};
+    };
     setBosGorunum(QStringLiteral("Hareket yok."), QStringLiteral("receipt_long"));
     filtreyiKur();
+}
+
+ListeKartListesi* KasaHareketleri::liste() const
+{
+    return static_cast<ListeKartListesi*>(gorunum());
 }
 
 void KasaHareketleri::filtreyiKur()
@@ -93,7 +99,7 @@ void KasaHareketleri::filtreyiKur()
     filtre_->addItem(QStringLiteral("Tüm Kasalar"), qint64(0));
     bool bulundu = kasaId_ == 0;
     for (const EntKasa& k : kasalar_) {
-        filtre_->addItem(Ikon::icon(turIkonu(k.tur), CorporateTheme::primary, 18), k.ad.value_or(QString()), k.id.value_or(0));
+        filtre_->addItem(Ikon::icon(turIkonu(k.tur), Tema::Palet::birincil, 18), k.ad.value_or(QString()), k.id.value_or(0));
         bulundu = bulundu || k.id == kasaId_;
     }
     // A register switched off between the two loads still names itself in the filter.
@@ -101,49 +107,14 @@ void KasaHareketleri::filtreyiKur()
     filtre_->setCurrentIndex(std::max(0, filtre_->findData(kasaId_)));
 }
 
-void KasaHareketleri::ciz()
-{
-    const bool yazar = Yetkiler::yazar(u"kasa");
-    const QDate bugun = QDate::currentDate();
-    QList<KasaSatir> satirlar;
-    for (const EntKasaHareket& h : hareketler_) {
-        const HareketSatiri r = hareketSatiri(h, yazar, bugun);
-        KasaSatir s;
-        s.ikon = r.ikon;
-        s.daire = r.daire;
-        s.baslik = r.baslik;
-        s.altYazi = r.altYazi;
-        s.sag = r.tutar;
-        s.sagRenk = r.tutarRengi;
-        s.ayirici = true;
-        satirlar << s;
-    }
-    liste_->setSatirlar(std::move(satirlar));
-}
-
-void KasaHareketleri::menu(int row, const QPoint& global)
-{
-    if (row < 0 || row >= hareketler_.size()) return;
-    const EntKasaHareket h = hareketler_[row];
-    // Only transfers can be undone, and only by users who may write.
-    if (!h.virmanMi() || !Yetkiler::yazar(u"kasa")) return;
-    auto* m = new QMenu(this);
-    m->setObjectName(QStringLiteral("hareketMenusu"));
-    m->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* geriAl = m->addAction(Ikon::icon(QStringLiteral("undo"), kirmizi, 18), QStringLiteral("Aktarımı geri al"));
-    geriAl->setObjectName(QStringLiteral("aktarimiGeriAl"));
-    connect(geriAl, &QAction::triggered, this, [this, h] { _virmanGeriAl(h); });
-    m->popup(global);
-}
-
 Kit::Gorev KasaHareketleri::_virmanGeriAl(EntKasaHareket h)
 {
-    if (islemde_) co_return;
     const auto [baslik, metin] = hareketGeriAlSorusu(h);
-    const bool evet = co_await ShowDialogs::instance().showOnay(baslik, metin, QStringLiteral("Geri al"), true);
-    if (!evet || islemde_) co_return;
-    islemde_ = true;
-    const bool tamam = co_await KasaServis().virmanSil(h.belgeId.value_or(0));
-    islemde_ = false;
-    if (tamam) yukle();  // both halves go; no snack bar here
+    // Both halves go with the reload; no snack bar here.
+    OnayliIslem geriAl{.baslik = baslik,
+                       .mesaj = metin,
+                       .onayMetni = QStringLiteral("Geri al"),
+                       .islem = [no = h.belgeId.value_or(0)] { return KasaServis().virmanSil(no); },
+                       .basariMetni = {}};
+    co_await onaylaVeYap(std::move(geriAl));
 }

@@ -1,6 +1,9 @@
 #include "library/classes/sayfa.baglantilari.h"
 #include "library/classes/sayfa.kayitlari.h"
-#include "pages/kasa/kasa.sayfalar.h"
+#include "pages/kasa/kasa.durumu.h"
+#include "pages/kasa/kasa.hareketleri.h"
+#include "pages/kasa/kasa.tanimlari.h"
+#include "pages/kasa/kasa.virmanlari.h"
 #include "pages/kasa/tahsilat.odeme.h"
 
 void kasaSayfalariniKaydet()

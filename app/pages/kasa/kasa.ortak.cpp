@@ -3,6 +3,7 @@
 #include "library/classes/islemler.h"
 #include "library/classes/json.tarih.h"
 #include "library/classes/tutar.okuma.h"
+#include "library/theme/tema.renk.h"
 
 #include <QLocale>
 
@@ -101,8 +102,8 @@ HareketSatiri hareketSatiri(const EntKasaHareket& h, bool yazar, const QDate& bu
     HareketSatiri s;
     const bool giris = h.giris();
     const bool virman = h.virmanMi();
-    s.tutarRengi = giris ? yesil : kirmizi;
-    s.daire = virman ? indigo : s.tutarRengi;
+    s.tutarRengi = giris ? Tema::Palet::giris : Tema::Palet::cikis;
+    s.daire = virman ? Tema::Palet::transfer : s.tutarRengi;
     s.ikon = virman ? QStringLiteral("swap_horiz") : giris ? QStringLiteral("south_west") : QStringLiteral("north_east");
     if (!h.cariUnvan.isEmpty()) s.baslik = h.cariUnvan;
     else s.baslik = h.aciklama.value_or(QStringLiteral("-"));

@@ -16,13 +16,6 @@
 // checked case by case.
 namespace KasaOrtak {
 
-// Colours of the cash screens.
-inline const QColor yesil{0x2E, 0x7D, 0x32};     // money in
-inline const QColor kirmizi{0xC6, 0x28, 0x28};   // money out, below zero
-inline const QColor indigo{0x3F, 0x51, 0xB5};    // transfers
-inline const QColor turuncu{0xE6, 0x51, 0x00};   // warnings
-inline const QColor koyuYesil{0x1B, 0x5E, 0x20}; // information box text
-
 // The minus sign of outgoing amounts (not the hyphen).
 inline const QString eksi = QString(QChar(0x2212));
 

@@ -4,10 +4,13 @@
 #include "library/servisler/kasa/servis.kasa.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
+#include "library/theme/tema.metin.h"
+#include "library/widgets/liste.kart.model.h"
+#include "library/widgets/yuzen.dugme.h"
 #include "pages/kasa/kasa.dialog.h"
 #include "pages/kasa/kasa.liste.h"
 #include "pages/kasa/kasa.ortak.h"
-#include "pages/kasa/kasa.sayfalar.h"
+#include "pages/kasa/kasa.tanimlari.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -23,129 +26,115 @@
 
 using namespace KasaOrtak;
 
-using KasaArac::alanEtiketi;
-using KasaArac::suzgec;
-
 // --- the list
 
 KasaTanimlari::KasaTanimlari(QWidget* parent)
-    : SayfaTabani(QStringLiteral("Kasa Tanımları"), parent), yazar_(Yetkiler::yazar(u"kasa"))
+    : ListeSayfasi<EntKasa>(QStringLiteral("Kasa Tanımları"), parent), yazar_(Yetkiler::yazar(u"kasa"))
 {
     setObjectName(QStringLiteral("kasaTanimlari"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, CorporateTheme::background);
-    setPalette(pal);
+    aramasiz();
+    kartlar([yazar = yazar_](const EntKasa& k) { return kart(k, yazar); });
+    liste()->setObjectName(QStringLiteral("kasaListesi"));
 
-    yukleyici([] { return KasaServis().kasaListesi(true, false); },
-              [this](QList<EntKasa> l) {
-                  tanimSirasi(l);
-                  kasalar_ = std::move(l);
-                  ciz();
-                  return kasalar_.isEmpty() ? Durum::Bos : Durum::Icerik;
-              });
-
-    auto* ust = new QWidget(this);
-    auto* ul = new QVBoxLayout(ust);
-    ul->setContentsMargins(16, 12, 16, 4);
-    ul->setSpacing(6);
-    QWidget* baslik = KasaArac::baslikSatiri(QStringLiteral("account_balance_wallet"), QStringLiteral("Kasa tanımları"), nullptr, ust);
-    static_cast<QHBoxLayout*>(baslik->layout())->addWidget(eylemSatiri());
-    eylemSatiri()->show();  // the page placed its actions row itself
-    ul->addWidget(baslik);
-    ul->addWidget(KasaArac::yardim(
+    QBoxLayout* satir = KasaListe::baslikSatiri(this);
+    auto* ikon = new QLabel(this);
+    ikon->setPixmap(Ikon::pixmap(QStringLiteral("account_balance_wallet"), Tema::Palet::birincil, 24, devicePixelRatioF()));
+    satir->insertWidget(0, ikon);
+    satir->insertWidget(1, KasaListe::baslik(QStringLiteral("Kasa tanımları"), QStringLiteral("baslik"), this));
+    auto* yardim = KasaListe::yardim(
         QStringLiteral("Nakit kasa, banka hesapları ve kredi kartı / POS hesapları. Tahsilat, ödeme ve faturalarda bu "
                        "kasalar seçilir. Hareketi olan kasa silinemez; kullanılmayacaksa pasife alın."),
-        ust));
-    ustDuzen()->addWidget(ust);
+        this);
+    yardim->setContentsMargins(16, 0, 16, 4);
+    ustDuzen()->addWidget(yardim);
 
-    auto* icerik = new QWidget(this);
-    auto* il = new QVBoxLayout(icerik);
-    il->setContentsMargins(0, 4, 0, 0);
-    il->setSpacing(4);
-    ozet_ = new QWidget(icerik);
+    // The counts and the total of the loaded registers, over the cards only.
+    ozet_ = new QWidget(this);
     ozet_->setObjectName(QStringLiteral("ozet"));
     auto* ol = new QHBoxLayout(ozet_);
-    ol->setContentsMargins(16, 4, 16, 4);
+    ol->setContentsMargins(16, 4, 16, 0);
     ol->setSpacing(0);
-    ozetAktif_ = KasaArac::etiket(QString(), ozet_, QStringLiteral("ozetAktif"));
-    ozetAktif_->setStyleSheet(QStringLiteral("color: #212121; font-weight: 600;"));
-    ozetPasif_ = KasaArac::etiket(QString(), ozet_, QStringLiteral("ozetPasif"));
-    ozetPasif_->setStyleSheet(QStringLiteral("color: #9E9E9E;"));
-    ozetToplam_ = KasaArac::etiket(QString(), ozet_, QStringLiteral("ozetToplam"));
-    ozetToplam_->setStyleSheet(QStringLiteral("color: #1A237E; font-weight: 600;"));
+    const auto ozetEtiketi = [this](const QString& ad, const QColor& renk, bool kalin) {
+        auto* l = new QLabel(ozet_);
+        l->setObjectName(ad);
+        l->setTextFormat(Qt::PlainText);
+        if (kalin) {
+            QFont f = l->font();
+            f.setWeight(QFont::DemiBold);
+            l->setFont(f);
+        }
+        Tema::renkVer(l, renk);
+        return l;
+    };
+    ozetAktif_ = ozetEtiketi(QStringLiteral("ozetAktif"), Tema::Palet::metin, true);
+    ozetPasif_ = ozetEtiketi(QStringLiteral("ozetPasif"), Tema::Palet::soluk, false);
+    ozetToplam_ = ozetEtiketi(QStringLiteral("ozetToplam"), Tema::Palet::birincil, true);
     ol->addWidget(ozetAktif_);
     ol->addWidget(ozetPasif_);
     ol->addStretch(1);
     ol->addWidget(ozetToplam_);
-    il->addWidget(ozet_);
-    liste_ = new KasaListesi(icerik);
-    liste_->setObjectName(QStringLiteral("kasaListesi"));
-    // Room at the end so the last card stays clear of the floating button.
-    liste_->altBosluk(yazar_ ? 72 : 0);
-    il->addWidget(liste_, 1);
-    connect(liste_, &KasaListesi::tiklandi, this, [this](int row) {
-        if (yazar_ && row >= 0 && row < kasalar_.size()) _duzenle(kasalar_[row]);
-    });
-    connect(liste_, &KasaListesi::eylem, this, [this](int row) {
-        if (row >= 0 && row < kasalar_.size()) _sil(kasalar_[row]);
-    });
-    connect(liste_, &KasaListesi::menuIstendi, this, &KasaTanimlari::menu);
-    setIcerik(icerik);
+    ustDuzen()->addWidget(ozet_);
+    connect(this, &SayfaTabani::durumDegisti, ozet_, [this](Durum d) { ozet_->setVisible(d == Durum::Icerik); });
+    ozet_->hide();
+
+    // The summary comes with the registers it counts.
+    yanliYukleyici([] { return KasaServis().kasaListesi(true, false); },
+                   [this](QList<EntKasa> l) {
+                       tanimSirasi(l);
+                       ozetiYaz(l);
+                       return l;
+                   });
     setBosGorunum(QStringLiteral("Henüz kasa yok. 'Yeni Kasa' ile ekleyin (ör. Nakit Kasa, Ziraat Bankası)."),
                   QStringLiteral("account_balance_wallet"));
-    if (auto* bm = findChild<QLabel*>(QStringLiteral("bosMetni"))) bm->setWordWrap(true);
 
     if (yazar_) {
-        auto* yeni = KasaArac::fab(QStringLiteral("Yeni Kasa"), QStringLiteral("add"), this);
+        acildi = [this](const EntKasa& k) { _duzenle(k); };
+        eylemde = [this](const EntKasa& k, const QString& eylem) {
+            if (eylem == QStringLiteral("sil")) _sil(k);
+        };
+        silinecek = [this](const EntKasa& k) { _sil(k); };
+        satirMenusu = [this](const EntKasa& k) {
+            QList<SatirMenuOgesi> ogeler{{QStringLiteral("Düzenle"), QStringLiteral("edit"), false, [this, k] { _duzenle(k); }}};
+            if (k.hareketAdet == 0) ogeler.append({QStringLiteral("Sil"), QStringLiteral("delete"), true, [this, k] { _sil(k); }});
+            return ogeler;
+        };
+        auto* yeni = new YuzenDugme(QStringLiteral("Yeni Kasa"), QStringLiteral("add"), this);
         yeni->setObjectName(QStringLiteral("yeniKasa"));
+        yeni->birakYer(liste());
         connect(yeni, &QPushButton::clicked, this, [this] { _duzenle(std::nullopt); });
     }
-    ciz();
 }
 
-void KasaTanimlari::ciz()
+ListeKartListesi* KasaTanimlari::liste() const
 {
-    const TanimOzeti o = tanimOzeti(kasalar_);
+    return static_cast<ListeKartListesi*>(gorunum());
+}
+
+KartGorunumu KasaTanimlari::kart(const EntKasa& k, bool yazar)
+{
+    QList<ListeKartSagOge> sag{KasaListe::tutarOgesi(tl(k.bakiye), k.bakiye.value_or(0.0) < 0 ? Tema::Palet::tehlike : Tema::Palet::metin)};
+    if (yazar && k.hareketAdet == 0)
+        sag.append(KasaListe::eylemOgesi(QStringLiteral("delete"), Tema::Palet::tehlike, QStringLiteral("Sil"), QStringLiteral("sil")));
+    KartGorunumu g;
+    g.ikon = Ikon::icon(turIkonu(k.tur), Tema::Palet::birincil, 24);
+    g.baslik = k.ad.value_or(QString());
+    g.altYazi = tanimAltYazi(k);
+    g.sagOgeler = sag;
+    if (!k.aktif) {
+        g.rozet = QStringLiteral("Pasif");
+        g.rozetRengi = Tema::Palet::ikincil;
+        g.soluk = true;
+    }
+    return g;
+}
+
+void KasaTanimlari::ozetiYaz(const QList<EntKasa>& kasalar)
+{
+    const TanimOzeti o = tanimOzeti(kasalar);
     ozetAktif_->setText(o.aktif);
     ozetPasif_->setText(o.pasif);
     ozetPasif_->setVisible(!o.pasif.isEmpty());
     ozetToplam_->setText(o.toplam);
-    QList<KasaSatir> satirlar;
-    for (const EntKasa& k : kasalar_) {
-        KasaSatir s;
-        s.ikon = turIkonu(k.tur);
-        s.daire = CorporateTheme::primary;
-        s.baslik = k.ad.value_or(QString());
-        if (!k.aktif) s.rozet = QStringLiteral("Pasif");
-        s.altYazi = tanimAltYazi(k);
-        s.sag = tl(k.bakiye);
-        s.sagRenk = k.bakiye.value_or(0.0) < 0 ? kirmizi : QColor();
-        if (yazar_ && k.hareketAdet == 0) {
-            s.eylemIkon = QStringLiteral("delete");
-            s.eylemIpucu = QStringLiteral("Sil");
-        }
-        s.soluk = !k.aktif;
-        satirlar << s;
-    }
-    liste_->setSatirlar(std::move(satirlar));
-}
-
-void KasaTanimlari::menu(int row, const QPoint& global)
-{
-    if (!yazar_ || row < 0 || row >= kasalar_.size()) return;
-    const EntKasa k = kasalar_[row];
-    auto* m = new QMenu(this);
-    m->setObjectName(QStringLiteral("kasaMenusu"));
-    m->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* duzenle = m->addAction(Ikon::icon(QStringLiteral("edit"), CorporateTheme::primary, 18), QStringLiteral("Düzenle"));
-    connect(duzenle, &QAction::triggered, this, [this, k] { _duzenle(k); });
-    if (k.hareketAdet == 0) {
-        QAction* sil = m->addAction(Ikon::icon(QStringLiteral("delete"), kirmizi, 18), QStringLiteral("Sil"));
-        sil->setObjectName(QStringLiteral("sil"));
-        connect(sil, &QAction::triggered, this, [this, k] { _sil(k); });
-    }
-    m->popup(global);
 }
 
 Kit::Gorev KasaTanimlari::_duzenle(std::optional<EntKasa> kasa)
@@ -156,15 +145,11 @@ Kit::Gorev KasaTanimlari::_duzenle(std::optional<EntKasa> kasa)
 
 Kit::Gorev KasaTanimlari::_sil(EntKasa kasa)
 {
-    if (!yazar_ || kasa.hareketAdet != 0 || islemde_) co_return;
-    const bool evet = co_await ShowDialogs::instance().showOnay(
-        QStringLiteral("'") + kasa.ad.value_or(QString()) + QStringLiteral("' silinsin mi?"),
-        QStringLiteral("Bu kasanın hiç hareketi yok; kalıcı olarak silinecek."), QStringLiteral("Sil"), true);
-    if (!evet || islemde_) co_return;
-    islemde_ = true;
-    const bool tamam = co_await KasaServis().kasaSil(kasa.id.value_or(0));
-    islemde_ = false;
-    if (!tamam) co_return;
-    bildir(ShowDialogs::yesil, QStringLiteral("Kasa silindi."));
-    yukle();
+    if (!yazar_ || kasa.hareketAdet != 0) co_return;
+    const qint64 id = kasa.id.value_or(0);
+    OnayliIslem sil{.baslik = QStringLiteral("'") + kasa.ad.value_or(QString()) + QStringLiteral("' silinsin mi?"),
+                    .mesaj = QStringLiteral("Bu kasanın hiç hareketi yok; kalıcı olarak silinecek."),
+                    .islem = [id] { return KasaServis().kasaSil(id); },
+                    .basariMetni = QStringLiteral("Kasa silindi.")};
+    co_await onaylaVeYap(std::move(sil));
 }

@@ -4,10 +4,13 @@
 #include "library/servisler/kasa/servis.kasa.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
+#include "library/theme/tema.metin.h"
+#include "library/widgets/liste.kart.model.h"
+#include "library/widgets/yuzen.dugme.h"
 #include "pages/kasa/kasa.liste.h"
 #include "pages/kasa/kasa.ortak.h"
-#include "pages/kasa/kasa.sayfalar.h"
 #include "pages/kasa/kasa.virman.dialog.h"
+#include "pages/kasa/kasa.virmanlari.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -26,65 +29,58 @@ using namespace KasaOrtak;
 // --- the list
 
 KasaVirmanlari::KasaVirmanlari(QWidget* parent)
-    : SayfaTabani(QStringLiteral("Kasalar Arası Aktarım"), parent), yazar_(Yetkiler::yazar(u"kasa"))
+    : ListeSayfasi<JsonNesne>(QStringLiteral("Kasalar Arası Aktarım"), parent), yazar_(Yetkiler::yazar(u"kasa"))
 {
     setObjectName(QStringLiteral("kasaVirmanlari"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, CorporateTheme::background);
-    setPalette(pal);
-    yukleyici([] { return KasaServis().virmanListesi(); },
-              [this](QList<JsonNesne> l) {
-                  satirlar_ = std::move(l);
-                  ciz();
-                  return satirlar_.isEmpty() ? Durum::Bos : Durum::Icerik;
-              });
-    auto* ust = new QWidget(this);
-    auto* ul = new QVBoxLayout(ust);
-    ul->setContentsMargins(16, 12, 16, 8);
-    ul->setSpacing(6);
-    QWidget* baslik = KasaArac::baslikSatiri(QStringLiteral("swap_horiz"), QStringLiteral("Kasalar arası aktarımlar"), nullptr, ust);
-    static_cast<QHBoxLayout*>(baslik->layout())->addWidget(eylemSatiri());
-    eylemSatiri()->show();  // the page placed its actions row itself
-    ul->addWidget(baslik);
-    ul->addWidget(KasaArac::yardim(QStringLiteral("Bankadan nakit çekme, nakdi bankaya yatırma, kredi kartı borcunu bankadan "
-                                                  "ödeme gibi işlemler."),
-                                   ust));
-    ustDuzen()->addWidget(ust);
-    liste_ = new KasaListesi(this);
-    liste_->setObjectName(QStringLiteral("virmanListesi"));
-    liste_->altBosluk(yazar_ ? 72 : 0);
-    connect(liste_, &KasaListesi::eylem, this, [this](int row) { _geriAl(row); });
-    connect(liste_, &KasaListesi::menuIstendi, this, [this](int row, const QPoint&) {
-        if (yazar_) _geriAl(row);
-    });
-    setIcerik(liste_);
+    aramasiz();
+    kartlar([yazar = yazar_](const JsonNesne& o) { return kart(o, yazar); });
+    liste()->setObjectName(QStringLiteral("virmanListesi"));
+
+    QBoxLayout* satir = KasaListe::baslikSatiri(this);
+    auto* ikon = new QLabel(this);
+    ikon->setPixmap(Ikon::pixmap(QStringLiteral("swap_horiz"), Tema::Palet::birincil, 24, devicePixelRatioF()));
+    satir->insertWidget(0, ikon);
+    satir->insertWidget(1, KasaListe::baslik(QStringLiteral("Kasalar arası aktarımlar"), QStringLiteral("baslik"), this));
+    auto* yardim = KasaListe::yardim(QStringLiteral("Bankadan nakit çekme, nakdi bankaya yatırma, kredi kartı borcunu bankadan "
+                                                    "ödeme gibi işlemler."),
+                                     this);
+    yardim->setContentsMargins(16, 0, 16, 4);
+    ustDuzen()->addWidget(yardim);
+
+    yukleyici([] { return KasaServis().virmanListesi(); });
     setBosGorunum(QStringLiteral("Henüz aktarım yok."), QStringLiteral("swap_horiz"));
     if (yazar_) {
-        auto* yeni = KasaArac::fab(QStringLiteral("Yeni Aktarım"), QStringLiteral("swap_horiz"), this);
+        eylemde = [this](const JsonNesne& o, const QString& eylem) {
+            if (eylem == QStringLiteral("geriAl")) _geriAl(o);
+        };
+        silinecek = [this](const JsonNesne& o) { _geriAl(o); };
+        satirMenusu = [this](const JsonNesne& o) {
+            return QList<SatirMenuOgesi>{{QStringLiteral("Geri al"), QStringLiteral("undo"), true, [this, o] { _geriAl(o); }}};
+        };
+        auto* yeni = new YuzenDugme(QStringLiteral("Yeni Aktarım"), QStringLiteral("swap_horiz"), this);
         yeni->setObjectName(QStringLiteral("yeniAktarim"));
+        yeni->birakYer(liste());
         connect(yeni, &QPushButton::clicked, this, [this] { _yeni(); });
     }
 }
 
-void KasaVirmanlari::ciz()
+ListeKartListesi* KasaVirmanlari::liste() const
 {
-    QList<KasaSatir> satirlar;
-    for (const JsonNesne& o : satirlar_) {
-        const VirmanSatiri v = virmanSatiri(o);
-        KasaSatir s;
-        s.ikon = QStringLiteral("swap_horiz");
-        s.daire = indigo;
-        s.baslik = v.baslik;
-        s.altYazi = v.altYazi;
-        s.sag = v.tutar;
-        if (yazar_) {
-            s.eylemIkon = QStringLiteral("undo");
-            s.eylemIpucu = QStringLiteral("Geri al");
-        }
-        satirlar << s;
-    }
-    liste_->setSatirlar(std::move(satirlar));
+    return static_cast<ListeKartListesi*>(gorunum());
+}
+
+KartGorunumu KasaVirmanlari::kart(const JsonNesne& o, bool yazar)
+{
+    const VirmanSatiri v = virmanSatiri(o);
+    QList<ListeKartSagOge> sag{KasaListe::tutarOgesi(v.tutar, Tema::Palet::metin)};
+    if (yazar) sag.append(KasaListe::eylemOgesi(QStringLiteral("undo"), Tema::Palet::tehlike, QStringLiteral("Geri al"), QStringLiteral("geriAl")));
+    KartGorunumu g;
+    g.ikon = Ikon::icon(QStringLiteral("swap_horiz"), Tema::Palet::birincil, 24);
+    g.baslik = v.baslik;
+    g.altYazi = v.altYazi;
+    g.sagOgeler = sag;
+    g.ikonRengi = Tema::Palet::transfer;
+    return g;
 }
 
 Kit::Gorev KasaVirmanlari::_yeni()
@@ -93,16 +89,14 @@ Kit::Gorev KasaVirmanlari::_yeni()
     if (kaydedildi) yukle();
 }
 
-Kit::Gorev KasaVirmanlari::_geriAl(int row)
+Kit::Gorev KasaVirmanlari::_geriAl(JsonNesne virman)
 {
-    if (!yazar_ || islemde_ || row < 0 || row >= satirlar_.size()) co_return;
-    const VirmanSatiri v = virmanSatiri(satirlar_[row]);
-    const bool evet = co_await ShowDialogs::instance().showOnay(v.soruBaslik, v.soruMetni, QStringLiteral("Geri al"), true);
-    if (!evet || islemde_) co_return;
-    islemde_ = true;
-    const bool tamam = co_await KasaServis().virmanSil(v.no);
-    islemde_ = false;
-    if (!tamam) co_return;
-    bildir(ShowDialogs::yesil, QStringLiteral("Aktarım geri alındı."));
-    yukle();
+    if (!yazar_) co_return;
+    const VirmanSatiri v = virmanSatiri(virman);
+    OnayliIslem geriAl{.baslik = v.soruBaslik,
+                       .mesaj = v.soruMetni,
+                       .onayMetni = QStringLiteral("Geri al"),
+                       .islem = [no = v.no] { return KasaServis().virmanSil(no); },
+                       .basariMetni = QStringLiteral("Aktarım geri alındı.")};
+    co_await onaylaVeYap(std::move(geriAl));
 }
