@@ -4,6 +4,7 @@
 #include "library/kit/kayit.modeli.h"
 #include "library/kit/sayfa.tabani.h"
 
+#include <QMenu>
 #include <QSet>
 #include <QSortFilterProxyModel>
 #include <QTimer>
@@ -18,7 +19,6 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QListView;
-class QMenu;
 class QPushButton;
 class TableWidget;
 
