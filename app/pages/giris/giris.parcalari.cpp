@@ -41,9 +41,19 @@ void GirisButonu::setMesgul(bool mesgul)
     update();
 }
 
+QFont GirisButonu::yaziFontu() const
+{
+    // Bold rather than semibold: DejaVu Sans draws both with its bold face, and this size and
+    // weight is the app icon's too, so the page loads one font engine less.
+    QFont f = Tema::yazi(QFont(), 15, QFont::Bold);
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
+    return f;
+}
+
 QSize GirisButonu::sizeHint() const
 {
-    const QFontMetrics fm(font());
+    // Measured with the font the label is painted in (the widget's own font is never drawn).
+    const QFontMetrics fm(yaziFontu());
     return {fm.horizontalAdvance(metin_) + 24 + 8 + 48, 50};
 }
 
@@ -72,8 +82,7 @@ void GirisButonu::paintEvent(QPaintEvent*)
         p.drawArc(r.adjusted(1.5, 1.5, -1.5, -1.5), int(-faz_ * 360 * 16), 270 * 16);
         return;
     }
-    QFont f = Tema::yazi(font(), 15, QFont::DemiBold);
-    f.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
+    const QFont f = yaziFontu();
     p.setFont(f);
     const QFontMetrics fm(f);
     const int ok = 20;

@@ -23,6 +23,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    [[nodiscard]] QFont yaziFontu() const;
+
     QString metin_;
     bool mesgul_ = false;
     qreal faz_ = 0;
