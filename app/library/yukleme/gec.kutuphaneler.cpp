@@ -1,6 +1,6 @@
 // The spreadsheet writer and the zip reader (and the crypto library both bring) are opened at
 // the first spreadsheet, not at start: linked normally, they were loaded and relocated before
-// the login page, some 4,500 symbol look-ups for a screen that never uses them. Each function
+// the login page, some 4,300 symbol look-ups for a screen that never uses them. Each function
 // the app calls is defined here and forwards to the library's own, looked up once. Their
 // sonames come from the build (cmake: VELOR_XLSXWRITER_KUTUPHANESI, VELOR_LIBZIP_KUTUPHANESI).
 #include <xlsxwriter.h>
