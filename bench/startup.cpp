@@ -1,11 +1,12 @@
 // Start-up time: from process start to the first painted frame of the app's root (after the
 // local store opened), beside a Qt Widgets window that paints one line of text (so its fonts are
-// loaded) started the same way. The app runs as this program in child mode; the baseline is
-// bench_startup_taban beside it, a program of its own linked with Qt Widgets alone, so the app's
-// objects and libraries are loaded and relocated in the app's figure only (`--cocuk=taban` still
-// runs the same window inside this program, which pays them too). Each iteration starts both,
-// one after the other, the order alternating, and waits for their "frame" lines; the counters are
-// the medians and their ratio (VELOR_BENCH_TUR sets the number of pairs, default 21).
+// loaded) started the same way. Both sides are programs of their own beside this one:
+// bench_startup_uygulama, the app's objects without the benchmark library (the program never
+// loads it), and bench_startup_taban, linked with Qt Widgets alone. `--cocuk=uygulama` and
+// `--cocuk=taban` still run either inside this program, which loads the benchmark library and,
+// for the baseline, the app's objects too. Each iteration starts both, one after the other, the
+// order alternating, and waits for their "frame" lines; the counters are the medians and their
+// ratio (VELOR_BENCH_TUR sets the number of pairs, default 21).
 #include "main.h"
 
 #include <QApplication>
@@ -30,7 +31,8 @@ extern char** environ;
 namespace {
 
 std::string g_self;
-std::string g_taban;  // the baseline program, beside this one
+std::string g_taban;     // the baseline program, beside this one
+std::string g_uygulama;  // the app's side, beside this one
 
 class IlkKare : public QObject {
 public:
@@ -79,16 +81,15 @@ int cocuk(bool uygulama, int argc, char** argv)
 double birKez(const char* mod)
 {
     const bool taban = std::strcmp(mod, "taban") == 0;
-    const std::string& program = taban ? g_taban : g_self;
+    const std::string& program = taban ? g_taban : g_uygulama;
     int boru[2];
     if (pipe(boru) != 0) return -1;
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_adddup2(&fa, boru[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&fa, boru[0]);
-    std::string arg = std::string("--cocuk=") + mod;
     std::string ad = program;
-    char* args[] = {ad.data(), taban ? nullptr : arg.data(), nullptr};
+    char* args[] = {ad.data(), nullptr};
     pid_t pid = 0;
     QElapsedTimer t;
     t.start();
@@ -156,6 +157,7 @@ int main(int argc, char** argv)
     const ssize_t n = readlink("/proc/self/exe", yol, sizeof yol - 1);
     g_self = n > 0 ? std::string(yol, size_t(n)) : std::string(argv[0]);
     g_taban = g_self.substr(0, g_self.find_last_of('/') + 1) + "bench_startup_taban";
+    g_uygulama = g_self.substr(0, g_self.find_last_of('/') + 1) + "bench_startup_uygulama";
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

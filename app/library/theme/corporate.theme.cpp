@@ -88,7 +88,7 @@ QToolButton:focus { background: %6; border: none; border-radius: 6px; }
 QPushButton[rol="outlined"] { background: transparent; color: %1; border: 1px solid %1; }
 QPushButton[rol="outlined"]:hover { background: %5; }
 QPushButton[rol="outlined"]:focus { border: 2px solid %1; padding: 11px 23px; }
-QPushButton[rol="text"] { background: transparent; color: %1; padding: 10px 12px; border-radius: 20px; }
+QPushButton[rol="text"] { background: transparent; color: %1; padding: 10px 12px; border-radius: 20px; font-weight: 400; }
 QPushButton[rol="text"]:hover { background: %5; }
 QPushButton[rol="text"]:focus { background: %6; border: none; padding: 10px 12px; }
 QPushButton[rol="text"]:disabled { background: transparent; color: %8; }

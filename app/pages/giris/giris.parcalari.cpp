@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextOption>
+#include <QtMath>
 #include <QVariantAnimation>
 #include <QVBoxLayout>
 
@@ -39,9 +41,19 @@ void GirisButonu::setMesgul(bool mesgul)
     update();
 }
 
+QFont GirisButonu::yaziFontu() const
+{
+    // Bold rather than semibold: DejaVu Sans draws both with its bold face, and this size and
+    // weight is the app icon's too, so the page loads one font engine less.
+    QFont f = Tema::yazi(QFont(), 15, QFont::Bold);
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
+    return f;
+}
+
 QSize GirisButonu::sizeHint() const
 {
-    const QFontMetrics fm(font());
+    // Measured with the font the label is painted in (the widget's own font is never drawn).
+    const QFontMetrics fm(yaziFontu());
     return {fm.horizontalAdvance(metin_) + 24 + 8 + 48, 50};
 }
 
@@ -70,8 +82,7 @@ void GirisButonu::paintEvent(QPaintEvent*)
         p.drawArc(r.adjusted(1.5, 1.5, -1.5, -1.5), int(-faz_ * 360 * 16), 270 * 16);
         return;
     }
-    QFont f = Tema::yazi(font(), 15, QFont::DemiBold);
-    f.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
+    const QFont f = yaziFontu();
     p.setFont(f);
     const QFontMetrics fm(f);
     const int ok = 20;
@@ -85,11 +96,86 @@ void GirisButonu::paintEvent(QPaintEvent*)
                               devicePixelRatioF()));
 }
 
+QSize SabitEtiket::metinKutusu(int w) const
+{
+    // As QPainter lays out plain text for a box (what QFontMetrics::boundingRect does for
+    // QLabel): lines on whole pixels with the leading between them, the widest natural width.
+    if (!duzenVar_ || duzenMetni_ != text() || duzenFontu_ != font()) {
+        duzenMetni_ = text();
+        duzenFontu_ = font();
+        QString metin = duzenMetni_;
+        metin.replace(u'\r', u' ').replace(u'\n', QChar::LineSeparator);
+        duzen_.setText(metin);
+        duzen_.setFont(duzenFontu_);
+        QTextOption secenek;
+        secenek.setTextDirection(Qt::LeftToRight);
+        secenek.setAlignment(Qt::AlignLeft);
+        duzen_.setTextOption(secenek);
+        duzen_.setCacheEnabled(true);
+        // One layout for every width: clearLayout() drops only the lines and keeps the shaped
+        // glyphs, which beginLayout() would throw away.
+        duzen_.beginLayout();
+        duzenVar_ = true;
+    }
+    const QFontMetricsF fm(duzenFontu_);
+    const qreal satirEni = wordWrap() ? qMax<qreal>(0, w) : qreal(0x01000000);
+    const qreal aralik = fm.leading();
+    qreal yukseklik = -aralik;
+    qreal en = 0;
+    duzen_.clearLayout();
+    for (QTextLine satir = duzen_.createLine(); satir.isValid(); satir = duzen_.createLine()) {
+        satir.setLineWidth(satirEni);
+        yukseklik = qCeil(yukseklik + aralik);
+        satir.setPosition(QPointF(0, yukseklik));
+        yukseklik += satir.ascent() + satir.descent();
+        en = qMax(en, satir.naturalTextWidth());
+    }
+    return QRectF(0, 0, en, yukseklik).toAlignedRect().size();
+}
+
+QSize SabitEtiket::boyutGenislikle(int w) const
+{
+    // QLabel's own rule for a plain text without indent, frame or shortcut.
+    if (minimumWidth() > 0) w = qMax(w, minimumWidth());
+    const QMargins kenar = contentsMargins();
+    const int ek = 2 * margin();
+    const QFontMetrics fm(font());
+    const bool enSec = w < 0 && wordWrap();
+    if (enSec) w = qMin(fm.averageCharWidth() * 80, maximumSize().width());
+    else if (w < 0) w = 2000;
+    w -= ek + kenar.left() + kenar.right();
+    QSize kutu = metinKutusu(w);
+    if (enSec && kutu.height() < 4 * fm.lineSpacing() && kutu.width() > w / 2) kutu = metinKutusu(w / 2);
+    if (enSec && kutu.height() < 2 * fm.lineSpacing() && kutu.width() > w / 4) kutu = metinKutusu(w / 4);
+    return (kutu + QSize(ek + kenar.left() + kenar.right(), ek + kenar.top() + kenar.bottom())).expandedTo(minimumSize());
+}
+
+QSize SabitEtiket::sizeHint() const
+{
+    if (text().isEmpty()) return QLabel::sizeHint();  // not yet a text label to QLabel
+    ensurePolished();
+    return boyutGenislikle(-1);
+}
+
+QSize SabitEtiket::minimumSizeHint() const
+{
+    if (text().isEmpty()) return QLabel::minimumSizeHint();
+    ensurePolished();
+    const QSize oneri = boyutGenislikle(-1);
+    return {boyutGenislikle(0).width(), qMin(oneri.height(), boyutGenislikle(QWIDGETSIZE_MAX).height())};
+}
+
 int SabitEtiket::heightForWidth(int w) const
 {
+    if (text().isEmpty()) return QLabel::heightForWidth(w);
+    // setText and setMinimumWidth send no event: the kept heights are checked against them.
+    if (duzenMetni_ != text() || yukseklikAltEni_ != minimumWidth()) {
+        yukseklik_.clear();
+        yukseklikAltEni_ = minimumWidth();
+    }
     const auto bulunan = yukseklik_.constFind(w);
     if (bulunan != yukseklik_.cend()) return *bulunan;
-    const int h = QLabel::heightForWidth(w);
+    const int h = boyutGenislikle(w).height();
     yukseklik_.insert(w, h);
     return h;
 }

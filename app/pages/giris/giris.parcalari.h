@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QWidget>
 
 class QVariantAnimation;
@@ -22,25 +23,39 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    [[nodiscard]] QFont yaziFontu() const;
+
     QString metin_;
     bool mesgul_ = false;
     qreal faz_ = 0;
     QVariantAnimation* donus_ = nullptr;
 };
 
-// A wrapped label whose text is set once: its height for a width is laid out once. The page's
-// nested layouts ask each label for it hundreds of times while the first frame is arranged,
-// and QLabel lays the text out at every question.
+// A plain-text label whose text is set once. It measures itself as QLabel does, but from one
+// text layout that keeps its shaped glyphs: QLabel lays the text out afresh, shaping included,
+// for every size it is asked (about ten per label while the first frame is arranged), and
+// shaping is most of the cost. The height for a width is kept too: the page's nested layouts
+// ask it hundreds of times. Texts hold no tabs and no mnemonics.
 class SabitEtiket : public QLabel {
 public:
     using QLabel::QLabel;
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
     [[nodiscard]] int heightForWidth(int w) const override;
 
 protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    [[nodiscard]] QSize boyutGenislikle(int w) const;  // QLabel's size for a width (-1: its own choice)
+    [[nodiscard]] QSize metinKutusu(int w) const;      // the text's bounding box for a line width
+
     mutable QHash<int, int> yukseklik_;
+    mutable int yukseklikAltEni_ = 0;
+    mutable QTextLayout duzen_;
+    mutable QString duzenMetni_;
+    mutable QFont duzenFontu_;
+    mutable bool duzenVar_ = false;
 };
 
 // A wrapped plain-text SabitEtiket in the login's own type scale (the start-up measures each

@@ -229,7 +229,7 @@ GirisSayfasi::GirisSayfasi(QWidget* parent) : QWidget(parent)
     ayarlarButonu_->setProperty("rol", QStringLiteral("text"));
     ayarlarButonu_->setCursor(Qt::PointingHandCursor);
     ayarlarButonu_->setIconSize(QSize(20, 20));
-    ayarlarButonu_->setFont(Tema::yazi(ayarlarButonu_->font(), 14, QFont::Medium));
+    ayarlarButonu_->setFont(Tema::yazi(ayarlarButonu_->font(), 14));
     connect(ayarlarButonu_, &QPushButton::clicked, this, &GirisSayfasi::ayarlar);
     kl->addWidget(ayarlarButonu_, 0, Qt::AlignHCenter);
     kl->addSpacing(14);
