@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 
+#include <ctime>
+
 using namespace KasaOrtak;
 
 namespace {
@@ -251,7 +253,14 @@ TEST(KasaVirman, ListeSatiri)
         {R"({"virmanNo":18,"kaynak":"A","hedef":"B","tarih":"dün","aciklama":"ATM'den"})", "A  →  B", "#18", "0,00 ₺"},
         {R"({"virmanNo":19,"kaynak":null,"hedef":"B","tarih":null,"tutar":2.5,"aciklama":"x · y · z"})", "  →  B",
          "#19  ·  y · z", "2,50 ₺"},
+        // Dated in UTC: that day and hour, whatever the local zone (UTC+3 below).
+        {R"({"virmanNo":20,"kaynak":"A","hedef":"B","tarih":"2024-03-05T23:30:00Z","tutar":1})", "A  →  B",
+         "#20  ·  05.03.2024 23:30", "1,00 ₺"},
     };
+    const QByteArray eskiTz = qgetenv("TZ");
+    const bool tzVardi = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "Europe/Istanbul");
+    tzset();
     for (const Durum& c : durumlar) {
         const auto o = JsonNesne::parse(QByteArray(c.json));
         ASSERT_TRUE(o) << c.json;
@@ -260,6 +269,9 @@ TEST(KasaVirman, ListeSatiri)
         EXPECT_EQ(s.altYazi, c.altYazi);
         EXPECT_EQ(s.tutar, c.tutar);
     }
+    if (tzVardi) qputenv("TZ", eskiTz);
+    else qunsetenv("TZ");
+    tzset();
     const VirmanSatiri s = virmanSatiri(*JsonNesne::parse(QByteArray(durumlar[0].json)));
     EXPECT_EQ(s.no, 17);
     EXPECT_EQ(s.soruBaslik, "Aktarım #17 geri alınsın mı?");

@@ -228,7 +228,9 @@ VirmanSatiri virmanSatiri(const JsonNesne& o)
     QStringList parcalar{QStringLiteral("#") + noMetni};
     const QString tarihMetni = metinAl(o, "tarih");
     if (const auto t = Tarih::parse(QStringView(tarihMetni)); t && t->isValid())
-        parcalar << QLocale::c().toString(t->zaman.toLocalTime(), QStringLiteral("dd.MM.yyyy HH:mm"));
+        // As held, as the movements and the statement show it: a time in UTC stays in UTC.
+        parcalar << QLocale::c().toString(t->zaman.date(), QStringLiteral("dd.MM.yyyy")) + u' '
+                + QLocale::c().toString(t->zaman.time(), QStringLiteral("HH:mm"));
     const QString aciklama = metinAl(o, "aciklama");
     const QString ayirac = QStringLiteral(" · ");
     if (const qsizetype i = aciklama.indexOf(ayirac); i >= 0) parcalar << aciklama.mid(i + ayirac.size());
