@@ -7,6 +7,7 @@
 #include "library/classes/localstorage.h"
 #include "library/classes/showdialogs.h"
 #include "library/classes/snackbar.h"
+#include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.renk.h"
 #include "library/widgets/liste.kart.delegate.h"
@@ -58,6 +59,8 @@ protected:
     void SetUp() override
     {
         testortam::Ortam::SetUp();
+        // Pictures for a person to look at wear the program's looks.
+        if (qEnvironmentVariableIsSet("VELOR_EKRAN_DIR")) CorporateTheme::apply(*qApp);
         nav->resize(1280, 800);
         nav->activateWindow();
     }

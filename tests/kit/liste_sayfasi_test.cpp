@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QThread>
 #include <QThreadPool>
+#include <QToolButton>
 
 #include <atomic>
 #include <memory>
@@ -85,6 +86,31 @@ TEST_F(ListeSayfasiTest, KartlarAramaVeAcma)
     EXPECT_EQ(basliklar(liste), (QStringList{"Kasa Merkez", "Kasa Şube"})) << "letter case does not matter";
     kartaBas(s, 1);
     EXPECT_EQ(acilan, QList<Hesap>{kHesaplar[2]}) << "the row under the filter is the right record";
+}
+
+// The refresh stands at the end of the search row, in the page's own bare host as in the shell's
+// body; without a search box it keeps that row.
+TEST_F(ListeSayfasiTest, YenileAramaSatirindaKalir)
+{
+    for (const bool aramali : {true, false}) {
+        SCOPED_TRACE(aramali);
+        auto* s = hesapListesi();
+        if (!aramali) s->aramasiz();
+        nav->pushRoute(s);
+        ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));
+        donder();
+        auto* yenile = s->findChild<QToolButton*>(k("yenile"));
+        ASSERT_TRUE(yenile && yenile->isVisible());
+        const int yenileOrtasi = yenile->mapTo(s, yenile->rect().center()).y();
+        if (aramali) {
+            QLineEdit* a = s->aramaKutusu();
+            EXPECT_EQ(a->mapTo(s, a->rect().center()).y(), yenileOrtasi) << "beside the search box, not in a row above it";
+        }
+        EXPECT_LT(yenileOrtasi, s->gorunum()->mapTo(s, QPoint(0, 0)).y()) << "above the list";
+        EXPECT_LT(s->gorunum()->mapTo(s, QPoint(0, 0)).y(), 80) << "one row above the list, not two";
+        nav->pop();
+        donder();
+    }
 }
 
 TEST_F(ListeSayfasiTest, AramaTurkceBuyukHarfleBulur)

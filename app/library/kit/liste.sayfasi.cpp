@@ -128,6 +128,7 @@ ListeSayfasiTabani::ListeSayfasiTabani(const QString& baslik, QWidget* parent) :
     satir->addWidget(arama_, 1);
     satir->addWidget(eylemSatiri());
     eylemSatiri()->show();
+    eylemSatiriYerinde();
     ustDuzen()->addLayout(satir);
 
     suzgec_ = new ListeSuzgeci(this);

@@ -209,6 +209,9 @@ protected:
     virtual QWidget* ilkOdak() const { return nullptr; }
     // The app bar's back arrow; an editor with a leave guard asks first.
     virtual void geriIstendi() { kapat(); }
+    // The page put the action row into a row of its own layout (the list page's search row): the
+    // first show leaves it there instead of giving it a row at the top.
+    void eylemSatiriYerinde() { eylemYerlesti_ = true; }
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
