@@ -85,6 +85,9 @@ public:
     // A page without a search box: the box goes (not hidden: nothing of it stays in the Tab
     // order) and the list takes the keyboard first. Before the page is shown.
     void aramasiz();
+    // The search box's row (the row where it stood, after aramasiz()), its actions at the end: a
+    // page puts its own title or filters before them (insertWidget(0, ...)).
+    [[nodiscard]] QHBoxLayout* aramaSatiri() const { return aramaSatiri_; }
     [[nodiscard]] QString arama() const;
     [[nodiscard]] QAbstractItemView* gorunum() const { return gorunum_; }
     [[nodiscard]] SecimModu secimModu() const { return secim_; }

@@ -29,7 +29,7 @@ KasaDurumu::KasaDurumu(QWidget* parent) : ListeSayfasi<EntKasa>(QStringLiteral("
     aramasiz();
 
     // The header row: the title, the transfer action for writers, the refresh button.
-    QBoxLayout* satir = KasaListe::baslikSatiri(this);
+    QBoxLayout* satir = aramaSatiri();
     satir->insertWidget(0, KasaListe::baslik(QStringLiteral("Kasa Durumu"), QStringLiteral("sayfaBaslik"), this));
     const bool yazar = Yetkiler::yazar(u"kasa");
     QPushButton* aktar = nullptr;

@@ -38,7 +38,7 @@ KasaHareketleri::KasaHareketleri(qint64 kasaId, QWidget* parent)
     setObjectName(QStringLiteral("kasaHareketleri"));
     aramasiz();
     // The filter row: the register to show, then the actions.
-    QBoxLayout* satir = KasaListe::baslikSatiri(this);
+    QBoxLayout* satir = aramaSatiri();
     auto* ikon = new QLabel(this);
     ikon->setPixmap(Ikon::pixmap(QStringLiteral("filter_list"), Tema::Palet::birincil, 22, devicePixelRatioF()));
     auto* etiket = new QLabel(QStringLiteral("Kasa"), this);

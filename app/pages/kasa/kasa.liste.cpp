@@ -20,31 +20,6 @@
 
 namespace KasaListe {
 
-QBoxLayout* baslikSatiri(SayfaTabani* sayfa)
-{
-    QWidget* eylemler = sayfa->eylemSatiri();
-    QLayout* ust = sayfa->ustDuzen();
-    QBoxLayout* arama = nullptr;
-    for (int i = 0; i < ust->count() && !arama; ++i)
-        if (auto* s = qobject_cast<QBoxLayout*>(ust->itemAt(i)->layout()); s && s->indexOf(eylemler) >= 0) arama = s;
-    // A row of the page's own that holds the actions: the page keeps them where it put them.
-    auto* satir = new QWidget(sayfa);
-    satir->setObjectName(QStringLiteral("baslikSatiri"));
-    auto* l = new QHBoxLayout(satir);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(Tema::Aralik::s);
-    l->addStretch(1);
-    l->addWidget(eylemler);
-    eylemler->show();
-    if (arama) {
-        arama->insertWidget(0, satir, 1);
-        arama->setStretch(1, 0);  // the row the search box left: the header takes its width
-    } else {
-        ust->addWidget(satir);
-    }
-    return l;
-}
-
 QLabel* baslik(const QString& metin, const QString& ad, QWidget* parent)
 {
     auto* l = new QLabel(metin, parent);

@@ -4,18 +4,12 @@
 
 class QLabel;
 
-// What the cash list pages share beside the screen kit: their header row and the items of their cards.
+// What the cash list pages share beside the screen kit: their header title and help line, the items of their cards.
 
-class QBoxLayout;
-class SayfaTabani;
 struct ListeKartSagOge;
 
 namespace KasaListe {
 
-// The header row of a list page without a search box, in the row the search box left: the
-// page's actions stay at its end, the page puts its title and its own controls before them
-// (the row starts as a stretch and the actions).
-[[nodiscard]] QBoxLayout* baslikSatiri(SayfaTabani* sayfa);
 // The title of a cash page's header row, in the brand colour.
 [[nodiscard]] QLabel* baslik(const QString& metin, const QString& ad, QWidget* parent);
 // The grey, wrapping help line under a header.

@@ -36,7 +36,7 @@ KasaTanimlari::KasaTanimlari(QWidget* parent)
     kartlar([yazar = yazar_](const EntKasa& k) { return kart(k, yazar); });
     liste()->setObjectName(QStringLiteral("kasaListesi"));
 
-    QBoxLayout* satir = KasaListe::baslikSatiri(this);
+    QBoxLayout* satir = aramaSatiri();
     auto* ikon = new QLabel(this);
     ikon->setPixmap(Ikon::pixmap(QStringLiteral("account_balance_wallet"), Tema::Palet::birincil, 24, devicePixelRatioF()));
     satir->insertWidget(0, ikon);

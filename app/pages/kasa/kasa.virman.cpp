@@ -36,7 +36,7 @@ KasaVirmanlari::KasaVirmanlari(QWidget* parent)
     kartlar([yazar = yazar_](const JsonNesne& o) { return kart(o, yazar); });
     liste()->setObjectName(QStringLiteral("virmanListesi"));
 
-    QBoxLayout* satir = KasaListe::baslikSatiri(this);
+    QBoxLayout* satir = aramaSatiri();
     auto* ikon = new QLabel(this);
     ikon->setPixmap(Ikon::pixmap(QStringLiteral("swap_horiz"), Tema::Palet::birincil, 24, devicePixelRatioF()));
     satir->insertWidget(0, ikon);
