@@ -3,71 +3,13 @@
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
+#include "library/widgets/grafik/akis.duzeni.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// Lays its items out left to right and starts a new line when the next one does not fit; its
-// height follows the width.
-class ButonAkisi : public QLayout {
-public:
-    ButonAkisi(QWidget* parent, int aralik) : QLayout(parent), aralik_(aralik) { setContentsMargins(0, 0, 0, 0); }
-    ~ButonAkisi() override
-    {
-        while (QLayoutItem* o = takeAt(0)) delete o;
-    }
-
-    void addItem(QLayoutItem* o) override { ogeler_.append(o); }
-    int count() const override { return int(ogeler_.size()); }
-    QLayoutItem* itemAt(int i) const override { return ogeler_.value(i); }
-    QLayoutItem* takeAt(int i) override { return i >= 0 && i < ogeler_.size() ? ogeler_.takeAt(i) : nullptr; }
-    Qt::Orientations expandingDirections() const override { return {}; }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int w) const override { return yerlestir(QRect(0, 0, w, 0), false); }
-    QSize sizeHint() const override { return minimumSize(); }
-    QSize minimumSize() const override
-    {
-        QSize s;
-        for (const QLayoutItem* o : ogeler_) s = s.expandedTo(o->minimumSize());
-        return s;
-    }
-    void setGeometry(const QRect& r) override
-    {
-        QLayout::setGeometry(r);
-        yerlestir(r, true);
-    }
-
-private:
-    int yerlestir(const QRect& r, bool uygula) const
-    {
-        int x = r.x();
-        int y = r.y();
-        int satir = 0;
-        for (QLayoutItem* o : ogeler_) {
-            if (o->isEmpty()) continue;
-            const QSize s = o->sizeHint();
-            if (x > r.x() && x + s.width() > r.right() + 1) {
-                x = r.x();
-                y += satir + aralik_;
-                satir = 0;
-            }
-            if (uygula) o->setGeometry(QRect(QPoint(x, y), s));
-            x += s.width() + aralik_;
-            satir = std::max(satir, s.height());
-        }
-        return y + satir - r.y();
-    }
-
-    QList<QLayoutItem*> ogeler_;
-    int aralik_;
-};
-
-}  // namespace
 
 namespace Kit {
 
@@ -102,7 +44,7 @@ ButonGrubu::ButonGrubu(const QString& baslik, QWidget* parent) : QWidget(parent)
     baslik_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     l->addWidget(baslik_, 0, Qt::AlignTop);
     butonlar_ = new QWidget(this);
-    new ButonAkisi(butonlar_, 8);
+    new AkisDuzeni(8, 8, butonlar_);
     QSizePolicy sp(QSizePolicy::Expanding, QSizePolicy::Preferred);
     sp.setHeightForWidth(true);
     butonlar_->setSizePolicy(sp);

@@ -1,6 +1,7 @@
 #include "pages/kasa/kasa.liste.h"
 
 #include "library/classes/navigator.h"
+#include "library/kit/liste.sayfasi.h"
 #include "library/kit/sayfa.tabani.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
@@ -35,6 +36,18 @@ QLabel* yardim(const QString& metin, QWidget* parent)
     QLabel* l = Tema::duzYazi(metin, Tema::MetinRolu::Ikincil, parent);
     l->setObjectName(QStringLiteral("yardim"));
     return l;
+}
+
+void baslikKur(ListeSayfasiTabani* sayfa, const QString& ikon, const QString& baslikMetni, const QString& yardimMetni)
+{
+    QBoxLayout* satir = sayfa->aramaSatiri();
+    auto* i = new QLabel(sayfa);
+    i->setPixmap(Ikon::pixmap(ikon, Tema::Palet::birincil, 24, sayfa->devicePixelRatioF()));
+    satir->insertWidget(0, i);
+    satir->insertWidget(1, baslik(baslikMetni, QStringLiteral("baslik"), sayfa));
+    QLabel* y = yardim(yardimMetni, sayfa);
+    y->setContentsMargins(16, 0, 16, 4);
+    sayfa->ustDuzen()->addWidget(y);
 }
 
 ListeKartSagOge tutarOgesi(const QString& metin, const QColor& renk)

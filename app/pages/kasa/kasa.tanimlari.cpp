@@ -36,17 +36,9 @@ KasaTanimlari::KasaTanimlari(QWidget* parent)
     kartlar([yazar = yazar_](const EntKasa& k) { return kart(k, yazar); });
     liste()->setObjectName(QStringLiteral("kasaListesi"));
 
-    QBoxLayout* satir = aramaSatiri();
-    auto* ikon = new QLabel(this);
-    ikon->setPixmap(Ikon::pixmap(QStringLiteral("account_balance_wallet"), Tema::Palet::birincil, 24, devicePixelRatioF()));
-    satir->insertWidget(0, ikon);
-    satir->insertWidget(1, KasaListe::baslik(QStringLiteral("Kasa tanımları"), QStringLiteral("baslik"), this));
-    auto* yardim = KasaListe::yardim(
-        QStringLiteral("Nakit kasa, banka hesapları ve kredi kartı / POS hesapları. Tahsilat, ödeme ve faturalarda bu "
-                       "kasalar seçilir. Hareketi olan kasa silinemez; kullanılmayacaksa pasife alın."),
-        this);
-    yardim->setContentsMargins(16, 0, 16, 4);
-    ustDuzen()->addWidget(yardim);
+    KasaListe::baslikKur(this, QStringLiteral("account_balance_wallet"), QStringLiteral("Kasa tanımları"),
+                         QStringLiteral("Nakit kasa, banka hesapları ve kredi kartı / POS hesapları. Tahsilat, ödeme ve faturalarda "
+                                        "bu kasalar seçilir. Hareketi olan kasa silinemez; kullanılmayacaksa pasife alın."));
 
     // The counts and the total of the loaded registers, over the cards only.
     ozet_ = new QWidget(this);

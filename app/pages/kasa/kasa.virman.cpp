@@ -36,16 +36,9 @@ KasaVirmanlari::KasaVirmanlari(QWidget* parent)
     kartlar([yazar = yazar_](const JsonNesne& o) { return kart(o, yazar); });
     liste()->setObjectName(QStringLiteral("virmanListesi"));
 
-    QBoxLayout* satir = aramaSatiri();
-    auto* ikon = new QLabel(this);
-    ikon->setPixmap(Ikon::pixmap(QStringLiteral("swap_horiz"), Tema::Palet::birincil, 24, devicePixelRatioF()));
-    satir->insertWidget(0, ikon);
-    satir->insertWidget(1, KasaListe::baslik(QStringLiteral("Kasalar arası aktarımlar"), QStringLiteral("baslik"), this));
-    auto* yardim = KasaListe::yardim(QStringLiteral("Bankadan nakit çekme, nakdi bankaya yatırma, kredi kartı borcunu bankadan "
-                                                    "ödeme gibi işlemler."),
-                                     this);
-    yardim->setContentsMargins(16, 0, 16, 4);
-    ustDuzen()->addWidget(yardim);
+    KasaListe::baslikKur(this, QStringLiteral("swap_horiz"), QStringLiteral("Kasalar arası aktarımlar"),
+                         QStringLiteral("Bankadan nakit çekme, nakdi bankaya yatırma, kredi kartı borcunu bankadan ödeme gibi "
+                                        "işlemler."));
 
     yukleyici([] { return KasaServis().virmanListesi(); });
     setBosGorunum(QStringLiteral("Henüz aktarım yok."), QStringLiteral("swap_horiz"));
