@@ -71,6 +71,34 @@ TEST_F(KitOrtami, IsSahibiyleBiterBekleyenDeBiter)
     EXPECT_EQ(iz->last(), "deger b") << "runs to its end alone";
 }
 
+// A task awaited for an owner that may go meanwhile: its value (or, without one, true) only
+// while the owner is still there.
+TEST_F(KitOrtami, SahipliSahipGidinceBosDoner)
+{
+    for (const bool sahipKalir : {true, false}) {
+        SCOPED_TRACE(sahipKalir);
+        auto* sahip = new QObject;
+        auto c = std::make_shared<ElleCevap>();
+        auto c2 = std::make_shared<ElleCevap>();
+        auto deger = std::make_shared<std::optional<std::optional<QString>>>();
+        auto bosBitti = std::make_shared<std::optional<bool>>();
+        [](QObject* s, std::shared_ptr<ElleCevap> c, std::shared_ptr<std::optional<std::optional<QString>>> r) -> QCoro::Task<void> {
+            *r = co_await Kit::sahipli(s, elleGorev(c));
+        }(sahip, c, deger);
+        [](QObject* s, std::shared_ptr<ElleCevap> c, std::shared_ptr<std::optional<bool>> r) -> QCoro::Task<void> {
+            *r = co_await Kit::sahipli(s, [](std::shared_ptr<ElleCevap> c) -> QCoro::Task<void> { co_await elleGorev(c); }(c));
+        }(sahip, c2, bosBitti);
+        if (!sahipKalir) delete sahip;
+        c->ver(QStringLiteral("a"));
+        c2->ver(QStringLiteral("b"));
+        ASSERT_TRUE(deger->has_value());
+        ASSERT_TRUE(bosBitti->has_value());
+        EXPECT_EQ(**deger, sahipKalir ? std::optional<QString>("a") : std::nullopt);
+        EXPECT_EQ(**bosBitti, sahipKalir);
+        if (sahipKalir) delete sahip;
+    }
+}
+
 // Awaits of tasks already done when awaited (an answer at hand): the coroutine goes on in order.
 class Hazir : public QObject {
 public:

@@ -10,6 +10,7 @@
 
 #include <QPushButton>
 #include <QSet>
+#include <QTest>
 #include <QToolButton>
 
 using namespace kitortam;
@@ -89,6 +90,44 @@ TEST_F(RotaParcalariTest, DialogSayfasiAppBarIleGeriOkuylaKapanir)
         ASSERT_TRUE(bekleyin([&] { return sonuc->has_value(); }));
         EXPECT_FALSE(sonuc->value().isValid());
         EXPECT_EQ(icerik(nav->top()), alttaki);
+    }
+}
+
+// A pop-up card under a button (the shell's user menu): right edges aligned, below the button,
+// inside the window; a tap outside closes it with nothing, a value from inside comes back.
+TEST_F(RotaParcalariTest, CapayaAcButonunAltindaAcilir)
+{
+    nav->resize(800, 600);
+    auto* sayfa = new QWidget;
+    auto* buton = new QPushButton(k("Menü"), sayfa);
+    buton->setGeometry(600, 8, 120, 40);
+    nav->pushRoute(sayfa);
+    donder();
+    for (const bool disari : {true, false}) {
+        SCOPED_TRACE(disari);
+        auto* kart = new QPushButton(k("Seç"));
+        kart->setMinimumSize(200, 120);
+        auto sonuc = std::make_shared<std::optional<QVariant>>();
+        [](QWidget* i, QWidget* c, std::shared_ptr<std::optional<QVariant>> out) -> QCoro::Task<void> {
+            *out = co_await Kit::capayaAc(i, c);
+        }(kart, buton, sonuc);
+        ASSERT_TRUE(bekleyin([&] { return icerik(nav->top()) == kart && kart->isVisible(); }));
+        donder();
+        const QWidget* yuzey = kart->parentWidget();
+        const QRect r(yuzey->mapTo(nav.get(), QPoint(0, 0)), yuzey->size());
+        EXPECT_EQ(r.top(), buton->mapTo(nav.get(), QPoint(0, 0)).y() + 48);
+        EXPECT_EQ(r.right() + 1, buton->mapTo(nav.get(), QPoint(buton->width(), 0)).x());
+        EXPECT_GE(r.width(), 220) << "at least as wide as a menu";
+        if (disari) {
+            QTest::mouseClick(nav->top(), Qt::LeftButton, {}, QPoint(100, 400));
+        } else {
+            QObject::connect(kart, &QPushButton::clicked, kart, [kart] { Navigator::of(kart)->closeRoute(kart, 7); });
+            tikla(kart);
+        }
+        ASSERT_TRUE(bekleyin([&] { return sonuc->has_value(); }));
+        EXPECT_EQ(sonuc->value().isValid(), !disari);
+        if (!disari) EXPECT_EQ(sonuc->value().toInt(), 7);
+        donder();
     }
 }
 

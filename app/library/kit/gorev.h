@@ -367,4 +367,13 @@ QCoro::Task<std::optional<T>> sahipli(QObject* sahip, QCoro::Task<T> gorev)
     co_return std::optional<T>(std::move(deger));
 }
 
+// The same for a task without a value: true when `sahip` is still there once it has run.
+//   if (!co_await Kit::sahipli(this, Oturum::cikis())) co_return;
+inline QCoro::Task<bool> sahipli(QObject* sahip, QCoro::Task<void> gorev)
+{
+    QPointer<QObject> p(sahip);
+    co_await std::move(gorev);
+    co_return !p.isNull();
+}
+
 }  // namespace Kit

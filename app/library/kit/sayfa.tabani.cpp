@@ -6,19 +6,24 @@
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
+#include "library/theme/tema.kabuk.h"
 #include "library/theme/tema.metin.h"
 #include "library/widgets/sayfa.app.bar.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -515,6 +520,41 @@ QCoro::Task<QVariant> Kit::sayfaAcDegeri(SayfaTabani* sayfa)
     }
     sayfa->appBarKur();
     co_return co_await nav->push(sayfa);
+}
+
+QCoro::Task<QVariant> Kit::capayaAc(QWidget* icerik, QWidget* capa, CapaAyari ayar)
+{
+    Navigator* nav = Navigator::of(capa);
+    if (!nav || !capa) {
+        delete icerik;
+        co_return QVariant();
+    }
+    Navigator::DialogOptions o;
+    o.fill = true;
+    o.radius = 4;
+    o.barrier = Qt::transparent;
+    o.margins = [c = QPointer<QWidget>(capa), i = QPointer<QWidget>(icerik), n = QPointer<Navigator>(nav),
+                 ayar](const QSize& s) {
+        const int k = ayar.kenar;
+        if (!c || !i || !n) return QMargins(k, k, k, k);
+        const QSize hint = i->sizeHint();
+        const int w = std::clamp(hint.width(), ayar.enAz, std::max(ayar.enAz, std::min(ayar.enCok, s.width() - 2 * k)));
+        const int h = std::min(hint.height(), std::max(0, s.height() - 2 * k));
+        const QPoint ust = c->mapTo(n.data(), QPoint(0, 0));
+        const int sag = std::clamp(ust.x() + c->width(), w + k, std::max(w + k, s.width() - k));
+        const int y = std::clamp(ust.y() + ayar.asagi, k, std::max(k, s.height() - k - h));
+        return QMargins(sag - w, y, s.width() - sag, s.height() - y - h);
+    };
+    QWidget* route = nav->pushDialogRoute(icerik, std::move(o));
+    // It floats over white pages too: the card gets the raised look.
+    if (QWidget* kart = icerik->parentWidget()) {
+        auto* golge = new QGraphicsDropShadowEffect(kart);
+        golge->setBlurRadius(24);
+        golge->setOffset(0, 4);
+        golge->setColor(Tema::Kabuk::menuGolgesi);
+        kart->setGraphicsEffect(golge);
+    }
+    co_return co_await nav->result(route);
 }
 
 QCoro::Task<QVariant> Kit::dialogAcDegeri(SayfaTabani* sayfa, DialogBoyutu boyut)

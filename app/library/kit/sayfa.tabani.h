@@ -8,6 +8,7 @@
 
 #include "library/classes/navigator.h"
 #include "library/kit/gorev.h"
+#include "library/theme/tema.renk.h"
 
 #include <functional>
 #include <optional>
@@ -299,6 +300,17 @@ QCoro::Task<std::optional<T>> sayfaAc(SayfaTabani* sayfa)
     const QVariant v = co_await sayfaAcDegeri(sayfa);
     co_return sonucu<T>(v);
 }
+
+// A pop-up card (a menu) under `capa`: `asagi` px below its top, right edges aligned, `enAz` to
+// `enCok` wide by what it asks, kept `kenar` px inside the window; a clear barrier (a tap outside
+// closes it with nothing) and the raised look. The value the card's route closes with.
+struct CapaAyari {
+    int enAz = 220;
+    int enCok = 280;
+    int asagi = 48;
+    int kenar = Tema::Aralik::s;
+};
+QCoro::Task<QVariant> capayaAc(QWidget* icerik, QWidget* capa, CapaAyari ayar = {});
 
 // Shows the page as a dialog page (its own header and snack-bar host) and waits for its value.
 QCoro::Task<QVariant> dialogAcDegeri(SayfaTabani* sayfa, DialogBoyutu boyut);

@@ -2,7 +2,7 @@
 
 #include "library/classes/arka.plan.h"
 #include "library/classes/dairesel.gosterge.h"
-#include "library/belgeler/dosya.diyalogu.h"
+#include "library/belgeler/dosya.acma.h"
 #include "library/belgeler/excel.islemleri.h"
 #include "library/classes/httpislemler.h"
 #include "library/classes/showdialogs.h"
@@ -18,21 +18,16 @@
 #include "pages/aktarim/aktarim.onizleme.h"
 
 #include <QCheckBox>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QCoro/QCoroSignal>
 
 #include <cmath>
 
@@ -42,30 +37,6 @@ ExcelAktarim::AcmaDiyalogu& diyalogAyari()
 {
     static ExcelAktarim::AcmaDiyalogu d;
     return d;
-}
-
-QCoro::Task<std::optional<ExcelAktarim::SecilenDosya>> platformDiyalogu(QString baslik)
-{
-    auto* d = DosyaDiyalogu::yeni(baslik, QStringLiteral("xlsx (*.xlsx)"));
-    QPointer<QFileDialog> dp(d);
-    d->setAcceptMode(QFileDialog::AcceptOpen);
-    d->setFileMode(QFileDialog::ExistingFile);
-    d->open();
-    DosyaDiyalogu::acildi(d);
-    const int sonuc = co_await qCoro(static_cast<QDialog*>(d), &QDialog::finished);
-    std::optional<ExcelAktarim::SecilenDosya> secilen;
-    if (dp) {
-        const QStringList l = dp->selectedFiles();
-        if (sonuc == QDialog::Accepted && !l.isEmpty() && !l.first().isEmpty()) {
-            DosyaDiyalogu::klasoruHatirla(l.first());
-            QFile f(l.first());
-            ExcelAktarim::SecilenDosya s{QFileInfo(l.first()).fileName(), {}};
-            if (f.open(QIODevice::ReadOnly)) s.icerik = f.readAll();
-            secilen = s;
-        }
-        dp->deleteLater();
-    }
-    co_return secilen;
 }
 
 QLabel* etiket(const QString& metin, const QString& ad, QWidget* parent, int piksel = 0, bool kalin = false)
@@ -425,8 +396,8 @@ Kit::Gorev ExcelAktarim::_dosyaSec()
     std::optional<SecilenDosya> secilen;
     if (diyalogAyari())
         secilen = co_await diyalogAyari()(baslik);
-    else
-        secilen = co_await platformDiyalogu(baslik);
+    else if (const std::optional<AcilanDosya> a = co_await DosyaAcma::ac(baslik, QStringLiteral("xlsx (*.xlsx)")))
+        secilen = SecilenDosya{a->ad, a->icerik};
     if (!secilen) co_return;
     _oku(secilen->ad, secilen->icerik);
 }

@@ -15,7 +15,6 @@
 #include "pages/sayfa.kayitlari.h"
 
 #include <QAbstractButton>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -151,38 +150,9 @@ QWidget* Anasayfa::_kullaniciMenu()
 
 Kit::Gorev Anasayfa::_kullaniciMenuAc()
 {
-    Navigator* nav = Navigator::of(this);
-    if (!nav || menuAcik_) co_return;
-    QPointer<QWidget> buton(kullaniciButonu_);
-    auto* menu = new KullaniciMenu(_basHarfler(), _kullaniciAdi());
-    QPointer<QWidget> menuP(menu);
-    Navigator::DialogOptions o;
-    o.fill = true;
-    o.radius = 4;
-    o.barrier = Qt::transparent;
-    // 48 px below the button's top, right edges aligned, kept 8 px inside the window.
-    o.margins = [buton, menuP, navP = QPointer<Navigator>(nav)](const QSize& s) {
-        if (!buton || !menuP || !navP) return QMargins(8, 8, 8, 8);
-        const QSize hint = menuP->sizeHint();
-        const int w = std::clamp(hint.width(), 220, std::max(220, std::min(280, s.width() - 16)));
-        const int h = std::min(hint.height(), std::max(0, s.height() - 16));
-        const QPoint ust = buton->mapTo(navP.data(), QPoint(0, 0));
-        int sag = ust.x() + buton->width();
-        sag = std::clamp(sag, w + 8, std::max(w + 8, s.width() - 8));
-        int y = std::clamp(ust.y() + 48, 8, std::max(8, s.height() - 8 - h));
-        return QMargins(sag - w, y, s.width() - sag, s.height() - y - h);
-    };
+    if (menuAcik_) co_return;
     menuAcik_ = true;
-    QWidget* route = nav->pushDialogRoute(menu, std::move(o));
-    // The menu floats over white pages too: give its card the raised look.
-    if (QWidget* kart = menu->parentWidget()) {
-        auto* golge = new QGraphicsDropShadowEffect(kart);
-        golge->setBlurRadius(24);
-        golge->setOffset(0, 4);
-        golge->setColor(Tema::Kabuk::menuGolgesi);
-        kart->setGraphicsEffect(golge);
-    }
-    const QVariant secim = co_await nav->result(route);
+    const QVariant secim = co_await Kit::capayaAc(new KullaniciMenu(_basHarfler(), _kullaniciAdi()), kullaniciButonu_);
     menuAcik_ = false;
     switch (secim.toInt()) {
     case KullaniciMenu::sifre:
@@ -192,7 +162,7 @@ Kit::Gorev Anasayfa::_kullaniciMenuAc()
         Kabuk::aktifOturumlariAc();
         break;
     case KullaniciMenu::cikis:
-        co_await Kabuk::cikisYap(QPointer<QWidget>(this));
+        co_await Kabuk::cikisYap(this);
         break;
     default:
         break;

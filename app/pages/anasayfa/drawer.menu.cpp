@@ -474,15 +474,15 @@ void DrawerMenu::yenile()
 
 void DrawerMenu::_sayfaSec(const std::optional<EntSayfa>& sayfa)
 {
-    // Choosing a page may rebuild the shell's layout and this drawer with it.
-    const QPointer<DrawerMenu> kaldi(this);
-    if (Anasayfa* ana = anasayfaKey().currentState()) ana->sayfaSec(sayfa);
-    if (!kaldi) return;
-    yenile();
+    // Choosing a page may rebuild the shell's layout and this drawer with it, so the drawer's own
+    // part comes first (an overlay drawer closes later, by its animation); the shell then marks
+    // the choice in the drawer it shows.
+    const std::optional<EntSayfa> secim = sayfa;
     if (!platformDesktop(this)) Q_EMIT kapatIstendi();
+    if (Anasayfa* ana = anasayfaKey().currentState()) ana->sayfaSec(secim);
 }
 
 QCoro::Task<void> DrawerMenu::_cikisYap()
 {
-    co_await Kabuk::cikisYap(QPointer<QWidget>(this));
+    co_await Kabuk::cikisYap(this);
 }

@@ -3,6 +3,7 @@
 #include "library/classes/const.h"
 #include "library/classes/navigator.h"
 #include "library/classes/oturum.h"
+#include "library/kit/gorev.h"
 #include "pages/sayfa.kayitlari.h"
 
 #include <QRegularExpression>
@@ -10,10 +11,9 @@
 
 namespace Kabuk {
 
-QCoro::Task<void> cikisYap(QPointer<QWidget> baglam)
+QCoro::Task<void> cikisYap(QWidget* baglam)
 {
-    co_await Oturum::cikis();
-    if (!baglam) co_return;
+    if (!co_await Kit::sahipli(baglam, Oturum::cikis())) co_return;
     // Nothing of the signed-in session may stay below the login screen.
     if (Navigator* nav = Navigator::of(baglam)) nav->pushAndRemoveAll(girisSayfasiOlustur());
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
-#include <QPointer>
 #include <QString>
 
 class QWidget;
@@ -11,7 +10,7 @@ namespace Kabuk {
 
 // Sign-out: waits for the session to end (server failures are ignored there), then, while
 // `baglam` is still on screen, replaces every route by a fresh login.
-QCoro::Task<void> cikisYap(QPointer<QWidget> baglam);
+QCoro::Task<void> cikisYap(QWidget* baglam);
 
 // Initials of a full name: first letters of the first and the last word, upper-cased without
 // regard to the locale; "?" for a blank name.

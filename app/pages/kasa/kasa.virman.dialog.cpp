@@ -1,6 +1,7 @@
 #include "pages/kasa/kasa.virman.dialog.h"
 
 #include "library/classes/showdialogs.h"
+#include "library/kit/gorev.h"
 #include "library/servisler/kasa/servis.kasa.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
@@ -15,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -56,9 +56,9 @@ QLabel* ayrilmisSatir(const QString& ad, QWidget* parent)
 QCoro::Task<bool> KasaVirmanDialog::ac(QWidget* cagiran)
 {
     // The page that asked may be gone by the time the registers come: then nothing opens.
-    QPointer<QWidget> c(cagiran);
-    const QList<EntKasa> kasalar = co_await KasaServis().kasaListesi();
-    if (!c) co_return false;
+    const std::optional<QList<EntKasa>> gelen = co_await Kit::sahipli(cagiran, KasaServis().kasaListesi());
+    if (!gelen) co_return false;
+    const QList<EntKasa>& kasalar = *gelen;
     if (kasalar.size() < 2) {
         co_await ShowDialogs::instance().showAlert(
             QStringLiteral("Aktarım için en az iki kasa gerekli (ör. Nakit ve Banka). Önce kasa ekleyin."), QStringLiteral("Uyarı"));
