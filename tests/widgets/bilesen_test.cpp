@@ -250,7 +250,7 @@ TEST(TemaRolu, AppBarAltBasligiSolukVeKucuk)
 {
     temaKur();
     QWidget bar;
-    bar.setProperty("rol", QStringLiteral("appBar"));
+    bar.setObjectName(QStringLiteral("appBar"));
     auto* l = new QVBoxLayout(&bar);
     auto* baslik = new QLabel(QStringLiteral("Toptan"), &bar);
     baslik->setProperty("rol", QStringLiteral("appBarBaslik"));

@@ -1,6 +1,7 @@
 #include "library/theme/corporate.theme.h"
 #include "library/theme/tema.cizim.h"
 
+#include <QFont>
 #include <QApplication>
 #include <QPainter>
 #include <QStyleFactory>
@@ -48,12 +49,15 @@ CorporateTheme::Tema CorporateTheme::lightTheme()
 
     namespace P = ::Tema::Palet;
     const QString pr = hex(P::birincil);
-    // Roles ("rol" property) a page gives its controls instead of a style sheet of its own.
+    // Roles ("rol" property) a page gives its controls instead of a style sheet of its own. The
+    // app bars are matched by their names: a rule on every QWidget with a property asks each
+    // widget of every page for that property at every polish (2 M instructions before the login
+    // page is up).
     t.styleSheet = QStringLiteral(R"(
-QWidget[rol="appBar"] { background: %1; color: white; }
-QWidget[rol="appBar"] QLabel { color: white; background: transparent; }
+#appBar, #teklifBar, #birakmaYeri { background: %1; color: white; }
+#appBar QLabel, #teklifBar QLabel { color: white; background: transparent; }
 QLabel[rol="appBarBaslik"] { color: white; font-size: 18px; font-weight: 600; letter-spacing: 0.5px; }
-QWidget[rol="appBar"] QLabel[rol="appBarAltBaslik"] { color: rgba(255, 255, 255, 0.8); font-size: 12px; }
+#appBar QLabel[rol="appBarAltBaslik"] { color: rgba(255, 255, 255, 0.8); font-size: 12px; }
 QFrame[rol="kart"] { background: white; border: 1px solid %2; border-radius: 4px; margin: 0px; }
 QFrame[rol="ayirici"] { background: %2; border: none; min-height: 1px; max-height: 1px; }
 QScrollArea[rol="ince"] { background: white; border: none; }
@@ -68,6 +72,8 @@ QLineEdit, QPlainTextEdit, QTextEdit, QAbstractSpinBox, QComboBox, QDateEdit {
 QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QAbstractSpinBox:focus, QComboBox:focus {
   border: 2px solid %1; padding: 12px 14px; }
 QLineEdit:disabled, QComboBox:disabled { color: %8; }
+QLineEdit#textBoxAlani, QPlainTextEdit#textBoxAlani { border: none; background: transparent; padding: 0; margin: 0;
+  font-size: 16px; color: %4; }
 QLineEdit[rol="kompakt"] { padding: 4px 8px; border-radius: 6px; }
 QLineEdit[rol="kompakt"]:focus { padding: 3px 7px; }
 QLineEdit[hatali="true"] { border: 1px solid %9; }
@@ -148,6 +154,18 @@ void CorporateTheme::apply(QApplication& app)
     const Tema t = lightTheme();
     app.setPalette(t.palette);
     app.setStyleSheet(t.styleSheet);
+    // Where the platform gives only fontconfig's generic "Sans Serif", the face is named: Qt
+    // resolves that alias again for every size it loads (a second engine and a search of the
+    // fallbacks each time, about 0.25 M instructions a size at start-up). DejaVu Sans is what the
+    // alias gives on the systems the program targets and holds every Turkish letter and ₺; where
+    // it is missing, fontconfig's substitutes for it answer. Only one family is named: a second
+    // one is a fallback Qt sets up for every size as well, and asking the database first costs
+    // more than it saves.
+    QFont yazi = app.font();
+    if (yazi.family() == QLatin1String("Sans Serif")) {
+        yazi.setFamily(QStringLiteral("DejaVu Sans"));
+        app.setFont(yazi);
+    }
 }
 
 QString CorporateTheme::statusBadge()

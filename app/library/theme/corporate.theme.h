@@ -11,7 +11,8 @@ class QPainter;
 class QRectF;
 
 // The app's one light theme around a dark indigo. Widgets opt into a role with the dynamic
-// property "rol": "appBar", "kart", "fab", "outlined", "text", "ayirici", "baslik".
+// property "rol": "kart", "fab", "outlined", "text", "ayirici", "baslik"... An app bar is the
+// widget named "appBar" (the kit's bar and the shell's), whose labels are white.
 class CorporateTheme {
 public:
     // Names kept from before the palette (tema.renk.h): they are its colours.

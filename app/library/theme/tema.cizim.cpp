@@ -74,11 +74,7 @@ void tekSatirCiz(QPainter& p, const QRect& r, const QString& metin, const QFont&
 
 void ikonCiz(QPainter& p, const QRectF& r, const QString& ikon, const QColor& renk, int piksel)
 {
-    p.save();
-    p.setPen(renk);
-    p.setFont(Ikon::font(piksel));
-    p.drawText(r, Qt::AlignCenter, Ikon::glyphName(ikon));
-    p.restore();
+    Ikon::ciz(p, r, ikon, renk, piksel);
 }
 
 }  // namespace Tema

@@ -59,7 +59,6 @@ SayfaAppBar sayfaAppBar(const QString& baslik, QWidget* sayfa)
     SayfaAppBar s;
     s.bar = new QWidget(sayfa);
     s.bar->setObjectName(QStringLiteral("appBar"));
-    s.bar->setProperty("rol", QStringLiteral("appBar"));
     s.bar->setAttribute(Qt::WA_StyledBackground);
     s.bar->setFixedHeight(56);
     s.duzen = new QHBoxLayout(s.bar);

@@ -25,9 +25,6 @@ constexpr int kIkonKutusu = 48;   // width of the leading icon or button
 constexpr int kMetinPx = 16;
 constexpr int kYuzenEtiketPx = 12;
 
-const char* kEditorStili =
-    "QLineEdit, QPlainTextEdit { border: none; background: transparent; padding: 0; margin: 0;"
-    " font-size: 16px; color: #212121; }";
 
 bool odakSayilir(Qt::FocusReason r)
 {
@@ -83,7 +80,6 @@ TextBoxWidget::TextBoxWidget(TextBoxAyarlari ayarlar, QWidget* parent)
         multi_->document()->setDocumentMargin(0);
         multi_->setTabChangesFocus(true);
         multi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        multi_->setStyleSheet(QString::fromLatin1(kEditorStili));
         multi_->setObjectName(QStringLiteral("textBoxAlani"));
         connect(multi_, &QPlainTextEdit::textChanged, this, [this] {
             satirYuksekliginiAyarla();
@@ -94,7 +90,6 @@ TextBoxWidget::TextBoxWidget(TextBoxAyarlari ayarlar, QWidget* parent)
     } else {
         line_ = new QLineEdit(this);
         line_->setFrame(false);
-        line_->setStyleSheet(QString::fromLatin1(kEditorStili));
         line_->setObjectName(QStringLiteral("textBoxAlani"));
         line_->setFixedHeight(24);
         if (a_.password)

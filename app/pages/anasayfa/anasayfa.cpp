@@ -31,7 +31,6 @@ public:
     explicit AppBar(QWidget* parent) : QWidget(parent)
     {
         setObjectName(QStringLiteral("appBar"));
-        setProperty("rol", QStringLiteral("appBar"));
         setFixedHeight(kAppBarYuksekligi);
     }
 

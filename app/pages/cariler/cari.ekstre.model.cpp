@@ -97,9 +97,7 @@ void EkstreDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, cons
 
     int sol = r.left() + 16;
     if (!ikon.isEmpty()) {
-        p->setFont(Ikon::font(22));
-        p->setPen(ikonRenk);
-        p->drawText(QRect(sol, r.top(), 24, r.height()), Qt::AlignCenter, ikon);
+        Ikon::ciz(*p, QRectF(sol, r.top(), 24, r.height()), ikon, ikonRenk, 22);
     }
     sol += 40;
     const int sagGenislik = std::max(QFontMetrics(kalinF).horizontalAdvance(sag1), QFontMetrics(kucukF).horizontalAdvance(sag2));

@@ -510,7 +510,6 @@ void TeklifEkleGuncelle::govdeKur()
     // The top bar: back, title, the page's actions.
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("teklifBar"));
-    bar->setProperty("rol", QStringLiteral("appBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
     auto* bl = new QHBoxLayout(bar);
     bl->setContentsMargins(4, 4, 8, 4);
@@ -651,7 +650,6 @@ void TeklifEkleGuncelle::govdeKur()
     });
     birakmaCizgisi_ = new QFrame(liste_->viewport());
     birakmaCizgisi_->setObjectName(QStringLiteral("birakmaYeri"));
-    birakmaCizgisi_->setProperty("rol", QStringLiteral("appBar"));
     birakmaCizgisi_->setAttribute(Qt::WA_StyledBackground);
     birakmaCizgisi_->hide();
     kl->addWidget(new FormBolum({.baslik = QStringLiteral("Kalemler"), .ikon = tIkon(QStringLiteral("list"), CorporateTheme::primary)},
