@@ -44,8 +44,8 @@ void GirisButonu::setMesgul(bool mesgul)
 QFont GirisButonu::yaziFontu() const
 {
     // Bold rather than semibold: DejaVu Sans draws both with its bold face, and this size and
-    // weight is the app icon's too, so the page loads one font engine less.
-    QFont f = Tema::yazi(QFont(), 15, QFont::Bold);
+    // weight is the feature titles' and the app icon's too, so the page loads no engine of its own.
+    QFont f = Tema::yazi(QFont(), 16, QFont::Bold);
     f.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
     return f;
 }
@@ -201,7 +201,8 @@ QPixmap uygulamaIkonu(int cap, qreal dpr)
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawEllipse(QRectF(0, 0, cap, cap));
-    p.setFont(Tema::yazi(QFont(), int(cap * 0.42), QFont::Bold));
+    // 16 px bold at the login's 36 px: the size and weight of the titles beside it.
+    p.setFont(Tema::yazi(QFont(), cap * 4 / 9, QFont::Bold));
     p.setPen(Qt::white);
     p.drawText(QRectF(0, 0, cap, cap), Qt::AlignCenter, QStringLiteral("VD"));
     return pm;
@@ -290,7 +291,7 @@ GirisBilgiPaneli::GirisBilgiPaneli(QWidget* parent) : QWidget(parent)
     ikon->setPixmap(uygulamaIkonu(36, devicePixelRatioF()));
     ikon->setFixedSize(36, 36);
     ml->addWidget(ikon);
-    ml->addWidget(girisEtiketi(QStringLiteral("Velor Dervo"), 18, 700, CorporateTheme::primary, markaIc));
+    ml->addWidget(girisEtiketi(QStringLiteral("Velor Dervo"), 16, 700, CorporateTheme::primary, markaIc));
     auto* marka = new Rozet(markaIc, Qt::white, Qt::transparent, this);
     marka->setObjectName(QStringLiteral("marka"));
     l->addWidget(marka, 0, Qt::AlignLeft);

@@ -156,7 +156,7 @@ GirisSayfasi::GirisSayfasi(QWidget* parent) : QWidget(parent)
     baslik->setObjectName(QStringLiteral("girisBaslik"));
     kl->addWidget(baslik);
     kl->addSpacing(4);
-    kl->addWidget(girisEtiketi(QStringLiteral("Hesabınıza giriş yapın"), 15, 400, CorporateTheme::label, kart_));
+    kl->addWidget(girisEtiketi(QStringLiteral("Hesabınıza giriş yapın"), 16, 400, CorporateTheme::label, kart_));
     kl->addSpacing(28);
 
     const QColor ikonRenk = CorporateTheme::label;
