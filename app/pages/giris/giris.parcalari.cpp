@@ -273,8 +273,7 @@ QLabel* girisEtiketi(const QString& metin, int piksel, int agirlik, const QColor
 
 namespace {
 
-// The sizes a box layout takes from one of its items: its hint, its minimum, its height for a
-// width (-1: none, the hint's height serves).
+// The sizes a box layout takes from one of its items: its hint and its minimum.
 struct Parca {
     QSize oneri;
     QSize enAz;
@@ -312,7 +311,7 @@ constexpr Ozellik ozellikler[] = {
 };
 constexpr int ozellikSayisi = int(std::size(ozellikler));
 
-// The panel's measures, in the layout the panel had as widgets: a column without spacing.
+// The panel's measures: a column without spacing, the fixed gaps between its items.
 constexpr int ikonCapi = 36, ikonAraligi = 10;                     // the badge: app icon, 10, title
 constexpr QMargins markaKenari(8, 6, 16, 6), etiketKenari(14, 6, 14, 6);  // inside the pills
 constexpr int markadanSonra = 28, etikettenSonra = 20, mansettenSonra = 16, aciklamadanSonra = 32, ozelliktenSonra = 18;
@@ -331,9 +330,9 @@ struct GirisBilgiPaneli::Yerlesim {
 struct GirisBilgiPaneli::Parcalar {
     DuzMetin marka, etiket, manset, aciklama;
     DuzMetin ozellikBasligi[ozellikSayisi], ozellikAciklamasi[ozellikSayisi];
-    Parca markaP, etiketP, mansetP, aciklamaP, ozellikP[ozellikSayisi];
-    Parca ozellikBaslikP[ozellikSayisi], ozellikAciklamaP[ozellikSayisi];
-    QSize oneri, enAz;
+    Parca markaP, etiketP;  // the pills, laid out at their hints
+    int oneriEn = 0;
+    QSize enAz;
     QPixmap ikon;
     QHash<int, int> yukseklik;  // the height for each width asked
     Yerlesim son;               // the places at the last width laid out
@@ -359,7 +358,19 @@ GirisBilgiPaneli::GirisBilgiPaneli(QWidget* parent) : QWidget(parent), p_(std::m
         p.ozellikAciklamasi[i].kur(QString::fromUtf8(ozellikler[i].aciklama), Tema::yazi(taban, 14, 400), true);
     }
 
-    // The items' hints and minimums as the column of widgets had them.
+    // Read out as the labels were.
+    setAccessibleName(p.marka.metin());
+    setAccessibleDescription(metinler().mid(1).join(u'\n'));
+    olc();
+}
+
+GirisBilgiPaneli::~GirisBilgiPaneli() = default;
+
+void GirisBilgiPaneli::olc()
+{
+    // The items' hints and minimums as the column of widgets had them. Measured at once: measured
+    // when first asked, inside the route's first show, the start-up paid about 2 M more.
+    Parcalar& p = *p_;
     const Parca marka = etiketParcasi(p.marka);
     const QSize markaEk(ikonCapi + ikonAraligi + markaKenari.left() + markaKenari.right(), markaKenari.top() + markaKenari.bottom());
     const auto markaBoyu = [&](QSize s) { return QSize(s.width(), qMax(ikonCapi, s.height())) + markaEk; };
@@ -370,39 +381,29 @@ GirisBilgiPaneli::GirisBilgiPaneli(QWidget* parent) : QWidget(parent), p_(std::m
     const QSize etiketEk(etiketKenari.left() + etiketKenari.right(), etiketKenari.top() + etiketKenari.bottom());
     p.etiketP = {(etiket.oneri + etiketEk).expandedTo(etiket.enAz + etiketEk), etiket.enAz + etiketEk};
     p.etiketP.enAz.setHeight(p.etiketP.oneri.height());
-    p.mansetP = etiketParcasi(p.manset);
-    p.aciklamaP = etiketParcasi(p.aciklama, aciklamaEnFazla);
-    int oneriEn = qMax(qMax(p.markaP.oneri.width(), p.etiketP.oneri.width()), qMax(p.mansetP.oneri.width(), p.aciklamaP.oneri.width()));
-    int enAzEn = qMax(qMax(p.markaP.enAz.width(), p.etiketP.enAz.width()), qMax(p.mansetP.enAz.width(), p.aciklamaP.enAz.width()));
-    int oneriBoy = p.markaP.oneri.height() + markadanSonra + p.etiketP.oneri.height() + etikettenSonra + p.mansetP.oneri.height()
-        + mansettenSonra + p.aciklamaP.oneri.height() + aciklamadanSonra;
-    int enAzBoy = p.markaP.enAz.height() + markadanSonra + p.etiketP.enAz.height() + etikettenSonra + p.mansetP.enAz.height()
-        + mansettenSonra + p.aciklamaP.enAz.height() + aciklamadanSonra;
+    const Parca manset = etiketParcasi(p.manset);
+    const Parca aciklama = etiketParcasi(p.aciklama, aciklamaEnFazla);
+    int oneriEn = qMax(qMax(p.markaP.oneri.width(), p.etiketP.oneri.width()), qMax(manset.oneri.width(), aciklama.oneri.width()));
+    int enAzEn = qMax(qMax(p.markaP.enAz.width(), p.etiketP.enAz.width()), qMax(manset.enAz.width(), aciklama.enAz.width()));
+    int enAzBoy = p.markaP.enAz.height() + markadanSonra + p.etiketP.enAz.height() + etikettenSonra + manset.enAz.height()
+        + mansettenSonra + aciklama.enAz.height() + aciklamadanSonra;
     for (int i = 0; i < ozellikSayisi; ++i) {
         const Parca b = etiketParcasi(p.ozellikBasligi[i]);
         const Parca a = etiketParcasi(p.ozellikAciklamasi[i]);
-        p.ozellikBaslikP[i] = b;
-        p.ozellikAciklamaP[i] = a;
         const auto satir = [](QSize ust, QSize alt) {
             return QSize(kutuCapi + kutudanSonra + qMax(ust.width(), alt.width()),
                          qMax(kutuCapi, ust.height() + ozellikSatirAraligi + alt.height()));
         };
-        p.ozellikP[i] = {satir(b.oneri, a.oneri).expandedTo(satir(b.enAz, a.enAz)), satir(b.enAz, a.enAz)};
-        oneriEn = qMax(oneriEn, p.ozellikP[i].oneri.width());
-        enAzEn = qMax(enAzEn, p.ozellikP[i].enAz.width());
-        oneriBoy += p.ozellikP[i].oneri.height() + ozelliktenSonra;
-        enAzBoy += p.ozellikP[i].enAz.height() + ozelliktenSonra;
+        const QSize enAz = satir(b.enAz, a.enAz);
+        oneriEn = qMax(oneriEn, satir(b.oneri, a.oneri).expandedTo(enAz).width());
+        enAzEn = qMax(enAzEn, enAz.width());
+        enAzBoy += enAz.height() + ozelliktenSonra;
     }
     p.enAz = QSize(enAzEn, enAzBoy);
-    // The description's width bound the column's.
-    p.oneri = QSize(oneriEn, oneriBoy).expandedTo(p.enAz).boundedTo(QSize(aciklamaEnFazla, QWIDGETSIZE_MAX));
-
-    // Read out as the labels were.
-    setAccessibleName(p.marka.metin());
-    setAccessibleDescription(metinler().mid(1).join(u'\n'));
+    // The description's width bounds the column's; the hint's height is the height at its width.
+    p.oneriEn = qMin(qMax(oneriEn, enAzEn), aciklamaEnFazla);
 }
 
-GirisBilgiPaneli::~GirisBilgiPaneli() = default;
 
 QStringList GirisBilgiPaneli::metinler() const
 {
@@ -414,7 +415,7 @@ QStringList GirisBilgiPaneli::metinler() const
 QSize GirisBilgiPaneli::sizeHint() const
 {
     // A layout's hint with heights for widths: the height at the hint's width.
-    return {p_->oneri.width(), heightForWidth(p_->oneri.width())};
+    return {p_->oneriEn, heightForWidth(p_->oneriEn)};
 }
 
 QSize GirisBilgiPaneli::minimumSizeHint() const { return p_->enAz; }

@@ -120,6 +120,7 @@ protected:
 private:
     struct Parcalar;
     struct Yerlesim;
+    void olc();
     [[nodiscard]] const Yerlesim& yerlesim(int w) const;
 
     std::unique_ptr<Parcalar> p_;
