@@ -20,7 +20,7 @@ TEST_F(GirisTest, EkranGoruntuleri)
     SunucuAyarlari::varsayilanaDon();
     girisAc();
     yaz("kullaniciAdi", QStringLiteral("admin"));
-    for (const QSize boyut : {QSize(1280, 720), QSize(1000, 720), QSize(700, 720)}) {
+    for (const QSize boyut : {QSize(1600, 900), QSize(1280, 720), QSize(1201, 720), QSize(1000, 720), QSize(700, 720)}) {
         nav->resize(boyut);
         QTest::qWait(50);
         nav->grab().save(QStringLiteral("%1/giris-%2.png").arg(klasor).arg(boyut.width()));

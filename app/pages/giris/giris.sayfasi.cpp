@@ -131,7 +131,7 @@ GirisSayfasi::GirisSayfasi(QWidget* parent) : QWidget(parent)
     dikey->setContentsMargins(18, 20, 18, 16);
     dikey->addStretch(1);
     satir_ = new QHBoxLayout;
-    satir_->setSpacing(0);
+    satir_->setSpacing(48);  // between the panel and the card; with the panel hidden there is none
     dikey->addLayout(satir_);
     dikey->addStretch(1);
     kaydirma_->setWidget(icerik_);
@@ -139,9 +139,6 @@ GirisSayfasi::GirisSayfasi(QWidget* parent) : QWidget(parent)
     panel_ = new GirisBilgiPaneli(icerik_);
     panel_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     satir_->addWidget(panel_, 1, Qt::AlignVCenter);
-    bosluk_ = new QWidget(icerik_);
-    bosluk_->setFixedWidth(48);
-    satir_->addWidget(bosluk_);
 
     auto* kart = new GirisKarti(icerik_);
     kart->ilkKare = [this] { ilkKareBitti(); };
@@ -156,7 +153,7 @@ GirisSayfasi::GirisSayfasi(QWidget* parent) : QWidget(parent)
     baslik->setObjectName(QStringLiteral("girisBaslik"));
     kl->addWidget(baslik);
     kl->addSpacing(4);
-    kl->addWidget(girisEtiketi(QStringLiteral("Hesabınıza giriş yapın"), 15, 400, CorporateTheme::label, kart_));
+    kl->addWidget(girisEtiketi(QStringLiteral("Hesabınıza giriş yapın"), 16, 400, CorporateTheme::label, kart_));
     kl->addSpacing(28);
 
     const QColor ikonRenk = CorporateTheme::label;
@@ -289,7 +286,6 @@ void GirisSayfasi::duzeniSec()
     if (genis == genisDuzen_) return;
     genisDuzen_ = genis;
     panel_->setVisible(genis);
-    bosluk_->setVisible(genis);
     if (genis) {
         kart_->setFixedWidth(450 + 12);  // 450 of visible card plus the shadow's room
         kart_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);

@@ -58,7 +58,6 @@ private:
     QWidget* icerik_ = nullptr;
     QBoxLayout* satir_ = nullptr;
     GirisBilgiPaneli* panel_ = nullptr;
-    QWidget* bosluk_ = nullptr;
     QWidget* kart_ = nullptr;
     TextBoxWidget* firmaKutusu_ = nullptr;
     TextBoxWidget* adKutusu_ = nullptr;
