@@ -359,7 +359,7 @@ TEST_F(Onizleme, HataylaBitenOlusturucuSeciliTasarimiKorur)
 {
     BelgeTasarim::Olusturucu olustur = [this](int tasarim) -> QCoro::Task<std::optional<QByteArray>> {
         if (tasarim == 2) throw std::runtime_error("şablon yok");
-        co_return pdf;
+        co_return std::optional<QByteArray>(pdf);  // a copy: the task moves from what it is given
     };
     ASSERT_TRUE(ac(BelgeOnizleme::ac(m("teklifTasarim"), m("Başlık"), m("x.pdf"), BelgeTasarim::teklifTasarimlari(), olustur)));
     tikla(cip(2));
