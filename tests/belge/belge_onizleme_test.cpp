@@ -8,6 +8,7 @@
 #include "library/classes/snackbar.h"
 #include "library/belgeler/yazdirma.islemleri.h"
 #include "library/theme/corporate.theme.h"
+#include "library/yukleme/pdf.gorunumu.h"
 #include "pages/pdf/belge.onizleme.h"
 #include "velor/engine_core.h"
 #include "velor/messenger.h"
@@ -56,6 +57,7 @@ protected:
     void TearDown() override
     {
         ExcelIslemleri::kayitDiyaloguAyarla({});
+        PdfGorunumu::modulAyarla({});
         Ortam::TearDown();
     }
 
@@ -357,7 +359,7 @@ TEST_F(Onizleme, HataylaBitenOlusturucuSeciliTasarimiKorur)
 {
     BelgeTasarim::Olusturucu olustur = [this](int tasarim) -> QCoro::Task<std::optional<QByteArray>> {
         if (tasarim == 2) throw std::runtime_error("şablon yok");
-        co_return pdf;
+        co_return std::optional<QByteArray>(pdf);  // a copy: the task moves from what it is given
     };
     ASSERT_TRUE(ac(BelgeOnizleme::ac(m("teklifTasarim"), m("Başlık"), m("x.pdf"), BelgeTasarim::teklifTasarimlari(), olustur)));
     tikla(cip(2));
@@ -369,5 +371,56 @@ TEST_F(Onizleme, HataylaBitenOlusturucuSeciliTasarimiKorur)
     ASSERT_TRUE(hazir());
     EXPECT_EQ(onizleme()->secili(), 3);
     ASSERT_TRUE(bekle([&] { return server.count(kAyarYolu) == 1; }, &gozcu, 5000));
+    kapat();
+}
+
+TEST_F(Onizleme, PdfModuluAcilamazsaOnizlemeSoylerGerisiCalisir)
+{
+    // A copy each time: the task's co_return moves from what it is given.
+    BelgeTasarim::Olusturucu olustur = [this](int) -> QCoro::Task<std::optional<QByteArray>> {
+        co_return std::optional<QByteArray>(pdf);
+    };
+    QFile bozuk(dir.filePath(m("bozuk.so")));
+    ASSERT_TRUE(bozuk.open(QIODevice::WriteOnly));
+    bozuk.write("kütüphane değil");
+    bozuk.close();
+    struct Durum {
+        QString modul;
+        QString detay;
+    };
+    const std::vector<Durum> durumlar{
+        {dir.filePath(m("yok.so")), dir.filePath(m("yok.so"))},
+        {dir.filePath(m("bozuk.so")), dir.filePath(m("bozuk.so"))},
+        {m("libc.so.6"), m("libc.so.6: PDF görünümü modülü değil")},
+    };
+    for (const Durum& d : durumlar) {
+        PdfGorunumu::modulAyarla(d.modul);
+        kanal.clear();
+        ASSERT_TRUE(ac(BelgeOnizleme::ac(m("teklifTasarim"), m("Teklif"), m("x.pdf"), BelgeTasarim::teklifTasarimlari(), olustur)));
+        EXPECT_EQ(onizleme()->findChild<QPdfView*>(), nullptr) << d.modul.toStdString();
+        auto* yok = onizleme()->findChild<QLabel*>(m("pdfGorunumYok"));
+        ASSERT_NE(yok, nullptr) << d.modul.toStdString();
+        EXPECT_TRUE(yok->text().startsWith(m("Belge burada gösterilemiyor: PDF görüntüleyici açılamadı."))) << yok->text().toStdString();
+        EXPECT_TRUE(yok->text().contains(m("\n\nDetay: ") + d.detay)) << yok->text().toStdString();
+        if (&d == &durumlar.front()) resimKaydet(m("onizleme_modulsuz"));
+
+        // The chips and printing do not need the view.
+        tikla(cip(2));
+        ASSERT_TRUE(hazir());
+        EXPECT_EQ(onizleme()->secili(), 2);
+        tikla(onizleme()->findChild<QToolButton*>(m("yazdir")));
+        ASSERT_TRUE(bekle([&] { return kanal.size() == 1; }, &gozcu, 5000)) << d.modul.toStdString();
+        EXPECT_EQ(kanal[0].argumanlar.value(m("bytes")).toByteArray(), pdf);
+        kapat();
+    }
+
+    // Back to the module beside the app: the next preview shows the PDF.
+    PdfGorunumu::modulAyarla({});
+    ASSERT_TRUE(ac(BelgeOnizleme::ac(m("teklifTasarim"), m("Teklif"), m("x.pdf"), BelgeTasarim::teklifTasarimlari(), olustur)));
+    auto* gorunum = onizleme()->findChild<QPdfView*>(m("pdfGorunum"));
+    ASSERT_NE(gorunum, nullptr);
+    EXPECT_EQ(onizleme()->findChild<QLabel*>(m("pdfGorunumYok")), nullptr);
+    ASSERT_TRUE(bekle([&] { return gorunum->document()->status() == QPdfDocument::Status::Ready; }, &gozcu, 5000));
+    EXPECT_EQ(gorunum->document()->pageCount(), 1);
     kapat();
 }

@@ -7,13 +7,11 @@
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.renk.h"
+#include "library/yukleme/pdf.gorunumu.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPdfDocument>
-#include <QPdfView>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -122,25 +120,28 @@ BelgeOnizleme::BelgeOnizleme(const QString& baslik, QString dosyaAdi, BelgeTasar
     Tema::rolVer(cizgi, QStringLiteral("ayirici"));
     kok->addWidget(cizgi);
 
-    belge_ = new QPdfDocument(this);
-    tampon_ = new QBuffer(this);
-    gorunum_ = new QPdfView(govde);
-    gorunum_->setObjectName(QStringLiteral("pdfGorunum"));
-    gorunum_->setPageMode(QPdfView::PageMode::MultiPage);
-    gorunum_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-    gorunum_->setDocument(belge_);
-    kok->addWidget(gorunum_, 1);
+    QString neden;
+    gorunum_ = PdfGorunumu::olustur(govde, &neden);
+    if (gorunum_) {
+        kok->addWidget(gorunum_, 1);
+    } else {
+        // No view without the module: the preview says so, and printing and sharing still work.
+        auto* yok = new QLabel(QStringLiteral("Belge burada gösterilemiyor: PDF görüntüleyici açılamadı. "
+                                              "Yazdır ve Paylaş ile belgeye ulaşabilirsiniz.\n\nDetay: ") + neden,
+                               govde);
+        yok->setObjectName(QStringLiteral("pdfGorunumYok"));
+        yok->setTextFormat(Qt::PlainText);
+        yok->setWordWrap(true);
+        yok->setAlignment(Qt::AlignCenter);
+        yok->setContentsMargins(Tema::Aralik::l, Tema::Aralik::l, Tema::Aralik::l, Tema::Aralik::l);
+        Tema::rolVer(yok, QStringLiteral("aciklama"));
+        kok->addWidget(yok, 1);
+    }
     setIcerik(govde);
     durumGoster(Durum::Icerik);
 
     cipleriGuncelle();
     goster();
-}
-
-BelgeOnizleme::~BelgeOnizleme()
-{
-    // The document reads from the buffer: close it first.
-    if (belge_) belge_->close();
 }
 
 QWidget* BelgeOnizleme::ilkOdak() const
@@ -159,11 +160,7 @@ void BelgeOnizleme::cipleriGuncelle()
 
 void BelgeOnizleme::goster()
 {
-    belge_->close();
-    tampon_->close();
-    tampon_->setData(onbellek_.value(secili_));
-    tampon_->open(QIODevice::ReadOnly);
-    belge_->load(tampon_);
+    PdfGorunumu::goster(gorunum_, onbellek_.value(secili_));
 }
 
 Kit::Gorev BelgeOnizleme::tasarimSec(int tasarim)

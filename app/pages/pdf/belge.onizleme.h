@@ -9,10 +9,6 @@
 #include <QCoro/QCoroTask>
 
 class DaireselGosterge;
-class QBuffer;
-class QLabel;
-class QPdfDocument;
-class QPdfView;
 class QPushButton;
 
 // A document's PDF with one chip per design. Each design is built at most once while the preview
@@ -22,7 +18,6 @@ class BelgeOnizleme : public SayfaTabani {
 public:
     BelgeOnizleme(const QString& baslik, QString dosyaAdi, BelgeTasarim::Tasarimlar tasarimlar, QString anahtar,
                   BelgeTasarim::Olusturucu olustur, int ilkTasarim, QByteArray ilkPdf, QWidget* parent = nullptr);
-    ~BelgeOnizleme() override;
 
     // Builds the remembered design (the first of the set when the stored one is not in it) and
     // shows the preview as a dialog page until it closes; no page when that build failed.
@@ -50,7 +45,5 @@ private:
 
     QMap<int, QPushButton*> cipler_;
     DaireselGosterge* gosterge_ = nullptr;
-    QPdfView* gorunum_ = nullptr;
-    QPdfDocument* belge_ = nullptr;
-    QBuffer* tampon_ = nullptr;
+    QWidget* gorunum_ = nullptr;  // the PDF module's view; null when the module could not be opened
 };
