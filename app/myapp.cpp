@@ -6,7 +6,6 @@
 #include "library/classes/httpislemler.h"
 #include "library/classes/navigator.h"
 #include "library/theme/corporate.theme.h"
-#include "library/theme/ikon.h"
 #include "pages/sayfa.kayitlari.h"
 
 #include <QApplication>
@@ -61,9 +60,6 @@ MyApp::MyApp(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("MyApp"));
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) CorporateTheme::apply(*app);
-    // The icon font is added before any text is measured: adding a font empties Qt's font cache,
-    // and every size loaded before would be loaded again.
-    Ikon::fontFamily();
     dilleriKur();
     enableDragScrollEverywhere();
     auto* l = new QVBoxLayout(this);

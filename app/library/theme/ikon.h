@@ -11,9 +11,9 @@ class QRectF;
 // They come from the bundled icon font, whose ligatures turn a glyph name into its picture.
 namespace Ikon {
 
-// Font family of the icon font; loaded on first use.
+// The icon font as a QFont, registered with the font database on first use (the icons below never
+// need it; adding a font empties Qt's font cache).
 QString fontFamily();
-// Font for drawing a glyph name at a pixel size.
 QFont font(int pixelSize);
 // The glyph as an icon in one colour (all modes and states use it).
 QIcon icon(const QString& name, const QColor& color = QColor(0x42, 0x42, 0x42), int pixelSize = 24);
