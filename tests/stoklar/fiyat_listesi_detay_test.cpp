@@ -161,11 +161,14 @@ TEST_F(FiyatListesiDetayTest, RowsTitleChipsAndSearch)
     if (const QString klasor = qEnvironmentVariable("VELOR_EKRAN_DIR"); !klasor.isEmpty()) {
         CorporateTheme::apply(*qApp);
         fiyatYaz("Somun", k("12,5"));
+        const QSize boyut = nav->size();  // the checks below run at the test's own size
         for (const int g : {1280, 1000, 700}) {
             nav->resize(g, 600);
             dolas(100);
             nav->grab().save(klasor + QStringLiteral("/fiyat_listesi_detay_%1.png").arg(g));
         }
+        nav->resize(boyut);
+        dolas(100);
         fiyatYaz("Somun", QString());
     }
 
