@@ -126,15 +126,17 @@ struct IkonYazisi {
     QHash<QString, quint32> glifler;
 };
 
+// Used on the GUI thread, as the pixmaps and icons are; kept to the end (a font engine freed after
+// the application object would outlive the font database).
 IkonYazisi& yazi()
 {
-    static IkonYazisi y = [] {
-        IkonYazisi i;
-        i.taban = QRawFont(fontVerisi(), tabanBoyu);
-        if (i.taban.isValid()) i.ligaturler.emplace(i.taban.fontTable("GSUB"));
+    static IkonYazisi* const y = [] {
+        auto* i = new IkonYazisi;
+        i->taban = QRawFont(fontVerisi(), tabanBoyu);
+        if (i->taban.isValid()) i->ligaturler.emplace(i->taban.fontTable("GSUB"));
         return i;
     }();
-    return y;
+    return *y;
 }
 
 const QRawFont& boyda(int pixelSize)
