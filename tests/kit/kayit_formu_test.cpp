@@ -187,11 +187,13 @@ TEST_F(KayitFormuTest, AyrilmaKorumasiHerCikista)
 TEST_F(KayitFormuTest, AyarFormuAnahtarlaraYazar)
 {
     LocalStorage::instance().setString(QStringLiteral("test.firma"), QStringLiteral("Eski"));
+    // doc:begin ayar-formu
     auto* s = new DuzenlemeSayfasi(QStringLiteral("Ayarlar"));
     s->ekle({s->metinAlani(QStringLiteral("firma"), QStringLiteral("Firma"), Kit::ayarBagi<QString>(QStringLiteral("test.firma"), QString())),
              s->anahtarAlani(QStringLiteral("ses"), QStringLiteral("Ses"), Kit::ayarBagi<bool>(QStringLiteral("test.ses"), true)),
              s->tutarAlani(QStringLiteral("oran"), QStringLiteral("Oran"), Kit::ayarBagi<std::optional<double>>(QStringLiteral("test.oran"), 18.0),
                            {.birim = QStringLiteral("%")})});
+    // doc:end ayar-formu
     auto sonuc = std::make_shared<std::optional<std::optional<bool>>>();
     [](DuzenlemeSayfasi* f, std::shared_ptr<std::optional<std::optional<bool>>> r) -> QCoro::Task<void> {
         Kit::DialogBoyutu b;

@@ -1,7 +1,9 @@
 #pragma once
 
 // The smallest real list page and editor page, the register dialog and the stock list with its
-// balances, as the README shows them; the kit's example test drives them against the fake server.
+// balances, as docs/writing-a-page.md quotes them (between the doc:begin and doc:end lines; the
+// docs test checks the quotes are these lines); the kit's example test drives them against the
+// fake server.
 #include "library/classes/json.h"
 #include "library/kit/kit.h"
 #include "library/models/ent.kasa.h"
@@ -17,6 +19,7 @@
 
 namespace ornek {
 
+// doc:begin kasa-kaydi
 // The save of the editor: the name is checked here, the rest by the server.
 inline QCoro::Task<KayitSonucu> kasaKaydi(EntKasa kasa)
 {
@@ -29,7 +32,9 @@ inline QCoro::Task<KayitSonucu> kasaKaydi(EntKasa kasa)
     if (!tamam) co_return KayitSonucu::basarisiz(QStringLiteral("Kasa kaydedilemedi."));
     co_return KayitSonucu::basarili(true);
 }
+// doc:end kasa-kaydi
 
+// doc:begin kasa-editoru
 inline DuzenlemeSayfasi* kasaEditoru(EntKasa kasa)
 {
     auto* s = new DuzenlemeSayfasi(QStringLiteral("Kasa"));
@@ -42,7 +47,9 @@ inline DuzenlemeSayfasi* kasaEditoru(EntKasa kasa)
     });
     return s;
 }
+// doc:end kasa-editoru
 
+// doc:begin kasalar-sayfasi
 inline ListeSayfasi<EntKasa>* kasalarSayfasi()
 {
     auto* s = new ListeSayfasi<EntKasa>(QStringLiteral("Kasalar"), [](const EntKasa& k) { return k.id.value_or(0); });
@@ -56,7 +63,9 @@ inline ListeSayfasi<EntKasa>* kasalarSayfasi()
     s->acildi = [s](const EntKasa& k) { s->ustuneAc<bool>(kasaEditoru(k), SayfaTabani::Yenileme::SonucGelince); };
     return s;
 }
+// doc:end kasalar-sayfasi
 
+// doc:begin kasa-dialogu
 // The register dialog: a compact editor of fields bound to the record. Shown as a dialog of
 // 440 px it takes the compact form (İptal / Kaydet, Escape, the leave guard, Enter saves).
 //   co_await Kit::dialogAc<bool>(ornek::kasaDialogu(kasa), {.genislik = 440});
@@ -71,7 +80,9 @@ inline KayitFormu<EntKasa>* kasaDialogu(EntKasa kasa)
     s->kaydedici([](EntKasa k) { return Kit::kayit(KasaServis().kasaKaydet(k), QStringLiteral("Kasa kaydedilemedi.")); });
     return s;
 }
+// doc:end kasa-dialogu
 
+// doc:begin stok-listesi
 // The stock list with its balances: the list and its category chips come in one load, the
 // balances in a follow-up load after it; either of an older load never shows.
 struct StokListesiVerisi {
@@ -116,5 +127,6 @@ inline ListeSayfasi<EntStok>* stokListesi()
                       });
     return s;
 }
+// doc:end stok-listesi
 
 }  // namespace ornek

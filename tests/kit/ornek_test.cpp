@@ -1,5 +1,6 @@
-// The README's example pages against the fake server: the list loads and searches, a tap opens
-// the editor, an empty name stays in the form, a save closes it and the list loads again.
+// The example pages of docs/writing-a-page.md against the fake server: the list loads and
+// searches, a tap opens the editor, an empty name stays in the form, a save closes it and the list
+// loads again.
 #include "kit_ortam.h"
 #include "ornek.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 class OrnekTest : public KitOrtami {};
 
+// doc:begin ornek-test
 TEST_F(OrnekTest, KasaListesiVeEditoru)
 {
     veri("/Kasa/KasaListesi", R"([{"id":1,"ad":"Merkez Kasa","tur":1,"aciklama":"Dükkân"},{"id":2,"ad":"Banka","tur":2}])");
@@ -45,6 +47,7 @@ TEST_F(OrnekTest, KasaListesiVeEditoru)
     EXPECT_NE(kayit[0].field("data").find("\"ad\":\"Ziraat\""), std::string::npos) << kayit[0].field("data");
     EXPECT_NE(kayit[0].field("data").find("\"id\":2"), std::string::npos);
 }
+// doc:end ornek-test
 
 // The register dialog: opened at its width, Enter with an empty name shows the error and sends
 // nothing, a name and Enter save once and close it with the server's yes.
