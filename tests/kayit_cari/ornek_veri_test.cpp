@@ -11,6 +11,8 @@
 #include "library/servisler/stok/servis.stok.hareket.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QStandardPaths>
 #include <QPdfDocument>
 #include <QTemporaryDir>
 
@@ -101,6 +103,37 @@ TEST_F(OrnekVeri, TopluAktarimEditorunKodunuVerir)
         EXPECT_EQ(satir["durum"].metinBicimi(), k("eklendi"));
         EXPECT_EQ(satir["kod"].metinBicimi(), onerilen.sonuc->metinBicimi());
     }
+}
+
+// With a converter installed the document itself comes back, each converter alone on the path.
+TEST_F(OrnekVeri, DonusturucuVarsaBelgeninKendisi)
+{
+    int denenen = 0;
+    for (const char* ad : {"wkhtmltopdf", "chromium"}) {
+        SCOPED_TRACE(ad);
+        const QString program = QStandardPaths::findExecutable(QString::fromLatin1(ad));
+        if (program.isEmpty()) continue;
+        ++denenen;
+        QTemporaryDir yalniz;
+        ASSERT_TRUE(QFile::link(program, yalniz.filePath(QString::fromLatin1(ad))));
+        const QByteArray yol = qgetenv("PATH");
+        qputenv("PATH", yalniz.path().toUtf8());  // the converter alone on the path
+        const FormAlanlari form{{"data", "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body><p>Fatura 4711 Çağrı</p>"
+                                         "<script>document.body.textContent='betik'</script></body></html>"}};
+        const HttpSonuc s = calistir(HttpIslemler::instance().httpMtd(QStringLiteral("/NoAuth/PdfOlustur"), form, IstekSecenekleri::sessiz()));
+        qputenv("PATH", yol);
+        ASSERT_TRUE(s.basarili() && s.sonuc);
+        QBuffer pdf;
+        pdf.setData(QByteArray::fromBase64(s.sonuc->metinBicimi().toLatin1()));
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        QPdfDocument belge;
+        belge.load(&pdf);
+        ASSERT_TRUE(bekleyin([&] { return belge.status() == QPdfDocument::Status::Ready; }));
+        const QString metin = belge.getAllText(0).text();
+        EXPECT_TRUE(metin.contains(k("Fatura 4711 Çağrı"))) << metin.toStdString();
+        EXPECT_FALSE(metin.contains(k("betik"))) << "the page's scripts do not run";
+    }
+    if (!denenen) GTEST_SKIP() << "no converter installed";
 }
 
 // Without a converter the preview's placeholder PDF says so in Turkish, with its letters.
