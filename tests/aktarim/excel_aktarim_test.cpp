@@ -470,10 +470,15 @@ TEST_F(ExcelAktarimTest, SablonVeMenuKaydi)
     ASSERT_TRUE(o.sonuc);
     EXPECT_EQ(o.sonuc->taninanSutunlar.size(), 10);
     EXPECT_TRUE(o.sonuc->satirlar.isEmpty());
+    // The text names the codes the server gives rows without one.
+    EXPECT_TRUE(w<QLabel>("giris")->text().contains(k("otomatik verilir (STK-0001…)"))) << w<QLabel>("giris")->text().toStdString();
 
     auto cari = SayfaKayitlari::bul(109);
     ASSERT_TRUE(cari);
     std::unique_ptr<QWidget> c(cari());
     ASSERT_TRUE(qobject_cast<ExcelAktarim*>(c.get()));
     EXPECT_FALSE(qobject_cast<ExcelAktarim*>(c.get())->stokMu());
+    auto* giris = c->findChild<QLabel*>(k("giris"));
+    ASSERT_NE(giris, nullptr);
+    EXPECT_TRUE(giris->text().contains(k("otomatik verilir (C-0001…)"))) << giris->text().toStdString();
 }

@@ -183,7 +183,7 @@ TEST_F(BelgeHtml, VurguRengiVeTasarimlar)
         const char* kullanilan;
     };
     for (const Durum& d : {Durum{"1a237e", "#1a237e"}, Durum{" #C62828 ", "#c62828"}, Durum{"", "#1a237e"},
-                           Durum{"#abc", "#aabbcc"}, Durum{"ABCF", "#aabbcc"}, Durum{"#1A237E80", "#8c91be"},
+                           Durum{"#abc", "#abc"}, Durum{"ABCF", "#aabbcc"}, Durum{"#1A237E80", "#8c91be"},
                            Durum{"#abcde", "#1a237e"}, Durum{"#1a237e0g", "#1a237e"},
                            Durum{"red;}</style><script>alert(1)</script>", "#1a237e"}}) {
         ayarla("vurguRengi", m(d.kayitli));
@@ -197,6 +197,13 @@ TEST_F(BelgeHtml, VurguRengiVeTasarimlar)
     EXPECT_TRUE(modern.contains(m("<div class=\"bant\"><h1>FATURA</h1>")));
     EXPECT_TRUE(modern.contains(m("Düzenleyen")));
     EXPECT_TRUE(modern.contains(m("#00ff001a")));
+    // A three-digit colour stays as chosen; its pale shade is read from six digits.
+    ayarla("vurguRengi", m("#abc"));
+    const QString kisa = BelgePdf::faturaHtml(fis(), {}, cari(m("X")), 2, firma());
+    EXPECT_TRUE(kisa.contains(m("background: #abc;"))) << kisa.toStdString();
+    EXPECT_TRUE(kisa.contains(m("rgba(170, 187, 204, 0.1); background: #aabbcc1a;")));
+    EXPECT_FALSE(kisa.contains(m("#abc1a")));
+    ayarla("vurguRengi", m("#00ff00"));
     const QString sade = BelgePdf::faturaHtml(fis(), {}, cari(m("X")), 3, firma());
     EXPECT_FALSE(sade.contains(m("#00ff00")));
     EXPECT_TRUE(sade.contains(m("<div class=\"ust\">")));

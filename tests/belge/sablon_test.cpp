@@ -74,7 +74,7 @@ TEST_F(Sablon, RenkCssHexBicimleri)
         const char* rgb;
     };
     for (const Durum& d : {Durum{"", "#007aff", "0, 122, 255"}, Durum{"#1a237e", "#1a237e", "26, 35, 126"},
-                           Durum{"1A237E", "#1a237e", "26, 35, 126"}, Durum{"#abc", "#aabbcc", "170, 187, 204"},
+                           Durum{"1A237E", "#1a237e", "26, 35, 126"}, Durum{"#abc", "#abc", "170, 187, 204"}, Durum{"ABC", "#ABC", "170, 187, 204"},
                            Durum{"#abc8", "#d2dbe4", "210, 219, 228"}, Durum{"#12345", "#007aff", "0, 122, 255"},
                            Durum{"#zzzzzz", "#007aff", "0, 122, 255"}, Durum{"red;}</style><script>", "#007aff", "0, 122, 255"}}) {
         ayarla("vurguRengi", m(d.kayitli));

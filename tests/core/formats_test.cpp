@@ -193,21 +193,39 @@ QString yuzdeYereldenYoldan(double x)
     return QLatin1Char('%') + (s == QStringLiteral("-0,0") ? QStringLiteral("0,0") : s);
 }
 
-// What an input box offers for editing: Turkish, no digit lost, and read back to the same value by
-// the amount reader every box uses.
-TEST(GirdiMetni, TurkishTextThatReadsBackTheSame)
+// What an input box is filled with for editing: no thousands mark, a decimal comma, no digit lost,
+// and read back to the same value by the amount reader every box uses. A grouped "1.234,57" whose
+// decimals a user deletes would read as 1.234.
+TEST(GirdiMetni, PlainTextThatReadsBackTheSame)
 {
-    const std::pair<double, const char*> vakalar[] = {
-        {174.65, "174,65"},     {38.25, "38,25"},         {38.2512, "38,2512"}, {41.5, "41,50"},     {42, "42,00"},
-        {0, "0,00"},            {-0.0, "0,00"},           {10275.58, "10.275,58"}, {1234567.5, "1.234.567,50"},
-        {-1500, "-1.500,00"},   {0.125, "0,125"},         {1e-7, "0,0000001"},  {999, "999,00"},      {1000, "1.000,00"},
+    struct Vaka {
+        double deger;
+        int enAz;
+        const char* beklenen;
     };
-    for (const auto& [deger, beklenen] : vakalar) {
-        const QString m = Islemler::girdiMetni(deger);
-        EXPECT_EQ(m, QString::fromUtf8(beklenen)) << deger;
-        EXPECT_EQ(Tutar::okuSifir(m), deger) << beklenen;
+    const Vaka vakalar[] = {
+        {174.65, 2, "174,65"},        {38.2512, 2, "38,2512"},      {41.5, 2, "41,50"},        {42, 2, "42,00"},
+        {0, 2, "0,00"},               {-0.0, 2, "0,00"},            {10275.58, 2, "10275,58"}, {1234567.5, 2, "1234567,50"},
+        {1234.567, 2, "1234,567"},    {-1500, 2, "-1500,00"},       {0.125, 2, "0,125"},       {1e-7, 2, "0,0000001"},
+        {1000, 2, "1000,00"},         {1e21, 2, "1000000000000000000000,00"},
+        {12, 0, "12"},                {2.5, 0, "2,5"},              {1000, 0, "1000"},         {-3, 0, "-3"},
+    };
+    for (const auto& v : vakalar) {
+        const QString m = Tutar::yaz(v.deger, v.enAz);
+        EXPECT_EQ(m, QString::fromUtf8(v.beklenen)) << v.deger;
+        EXPECT_EQ(Tutar::okuSifir(m), v.deger) << v.beklenen;
+        EXPECT_FALSE(m.contains(QLatin1Char('.'))) << v.beklenen;
     }
-    EXPECT_EQ(Islemler::girdiMetni(std::numeric_limits<double>::quiet_NaN()), QStringLiteral("0,00"));
+    EXPECT_EQ(Tutar::yaz(std::numeric_limits<double>::quiet_NaN()), QStringLiteral("0,00"));
+    EXPECT_EQ(Tutar::yaz(std::numeric_limits<double>::infinity(), 0), QStringLiteral("0"));
+
+    // Fixed places, halves away from zero on the exact binary value.
+    const std::tuple<double, int, const char*> sabit[] = {
+        {1234.567, 2, "1234,57"}, {2.675, 2, "2,67"}, {0.125, 2, "0,13"}, {10, 2, "10,00"},
+        {413.7, 4, "413,7000"},   {-0.001, 2, "0,00"}, {-1.005, 2, "-1,00"}, {12.5, 0, "13"},
+    };
+    for (const auto& [deger, basamak, beklenen] : sabit)
+        EXPECT_EQ(Tutar::yazSabit(deger, basamak), QString::fromUtf8(beklenen)) << deger;
 }
 
 TEST(RaporBicimleri, QuantityAndPercentEqualTheLocaleForEveryValue)

@@ -111,6 +111,7 @@ TEST_F(Dialogs, NewSnackBarReplacesTheShownOneAndStaysThreeSeconds)
     QPointer<SnackBar> ilk = sd().currentSnackBar();
     ASSERT_TRUE(ilk);
     EXPECT_FALSE(ilk->hataIkonu());
+    EXPECT_FALSE(ilk->uyariIkonu());
     EXPECT_EQ(ilk->width(), 420);  // 1000 wide is not mobile
     EXPECT_EQ(ilk->geometry().left(), (1000 - 420) / 2);
     EXPECT_LE(ilk->geometry().bottom(), 700);
@@ -122,6 +123,7 @@ TEST_F(Dialogs, NewSnackBarReplacesTheShownOneAndStaysThreeSeconds)
     EXPECT_NE(ilk, ikinci);
     EXPECT_TRUE(ilk->ayriliyor());
     EXPECT_TRUE(ikinci->hataIkonu());
+    EXPECT_FALSE(ikinci->uyariIkonu());
     EXPECT_EQ(ikinci->mesaj(), QStringLiteral("Kayıt bulunamadı"));
     ASSERT_TRUE(bekle([&] { return ilk.isNull(); }, 1000));
     EXPECT_GT(ikinci->kalanMs(), 2500);
@@ -138,6 +140,9 @@ TEST_F(Dialogs, SnackBarOnAMobileWindowSpansTheWidthLessTwelve)
                                                            "sarıldıkça bar da uzar ve alttan on iki boşluk kalır."));
     SnackBar* bar = sd().currentSnackBar();
     ASSERT_TRUE(bar);
+    // A warning shows the warning sign, not the success tick.
+    EXPECT_TRUE(bar->uyariIkonu());
+    EXPECT_FALSE(bar->hataIkonu());
     EXPECT_EQ(bar->geometry().left(), 12);
     EXPECT_EQ(bar->width(), 700 - 24);
     EXPECT_EQ(bar->geometry().bottom() + 1, 600 - 12);

@@ -11,7 +11,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QTreeView>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
@@ -32,6 +34,8 @@ protected:
         qputenv("XDG_CONFIG_HOME", ev.filePath(QStringLiteral("config")).toUtf8());  // no user-dirs file: ~/Documents
         belgeler = ev.filePath(QStringLiteral("Documents"));
         ASSERT_TRUE(QDir().mkpath(belgeler + QStringLiteral("/arsiv")));
+        QFile tablo(belgeler + QStringLiteral("/Satis_Raporu.xlsx"));  // a file whose type has a long name
+        ASSERT_TRUE(tablo.open(QIODevice::WriteOnly));
         ceviri = DosyaDiyalogu::eksikCeviriler(nullptr);
         QCoreApplication::installTranslator(ceviri);
     }
@@ -75,6 +79,14 @@ TEST_F(DosyaDiyalogTest, IlkiBelgelerdeSonrakiSonKlasordeTurkce)
     ASSERT_TRUE(bekleyin([&] { return satir() >= 0; }));
     const QModelIndex kok = liste->rootIndex();
     EXPECT_EQ(liste->model()->index(satir(), 2, kok).data().toString(), QStringLiteral("Klasör"));
+    // The type column shows its texts whole.
+    auto* detay = qobject_cast<QTreeView*>(liste);
+    ASSERT_NE(detay, nullptr);
+    ASSERT_TRUE(bekleyin([&] { return liste->model()->rowCount(kok) >= 2; }));
+    for (int i = 0; i < liste->model()->rowCount(kok); ++i) {
+        const QString tur = liste->model()->index(i, 2, kok).data().toString();
+        EXPECT_GE(detay->columnWidth(2), detay->fontMetrics().horizontalAdvance(tur)) << tur.toStdString();
+    }
     const QLocale::Language dil = QLocale::system().language();
     if (dil != QLocale::English && dil != QLocale::Turkish) {
         const QString tarih = liste->model()->index(satir(), 3, kok).data().toString();

@@ -86,7 +86,7 @@ TEST_F(FaturaDurumu, YeniFaturaAcilisi)
     EXPECT_FALSE(durum->fis().odemeTuru.has_value());
     ASSERT_TRUE(durum->fis().eklemeTarihi.has_value());
     EXPECT_LT(std::abs(durum->fis().eklemeTarihi->zaman.secsTo(QDateTime::currentDateTime())), 60);
-    EXPECT_EQ(durum->kurMetni(), k("41.3751"));
+    EXPECT_EQ(durum->kurMetni(), k("41,3751"));
     EXPECT_EQ(durum->detaylar().at(0).birimFiyat, 413.751);
     EXPECT_EQ(durum->baslik(), k("Ak Gıda Ltd."));
     EXPECT_EQ(server.count("/api/Kur/Usd"), 0);
@@ -103,8 +103,8 @@ TEST_F(FaturaDurumu, YeniFaturaAcilisi)
     EXPECT_FALSE(durum->fis().teklifId.has_value());
     EXPECT_EQ(durum->baslik(), k("Alış Faturası"));
     ASSERT_EQ(yazilan.size(), 2);
-    EXPECT_EQ(yazilan.at(0).at(0).toString(), k("40.1"));
-    EXPECT_EQ(durum->kurMetni(), k("41.37"));
+    EXPECT_EQ(yazilan.at(0).at(0).toString(), k("40,10"));
+    EXPECT_EQ(durum->kurMetni(), k("41,37"));
     EXPECT_TRUE(notlar.empty());  // the silent fetch says nothing
 }
 
@@ -122,7 +122,7 @@ TEST_F(FaturaDurumu, GecKalanKurElleYazilaniEzmez)
     // A refresh asked for after typing still brings the rate, with its note.
     cevap("/Kur/Usd", FakeApiServer::ok(kKur));
     calistir(durum->kurGetir(true));
-    EXPECT_EQ(durum->kurMetni(), k("41.37"));
+    EXPECT_EQ(durum->kurMetni(), k("41,37"));
     EXPECT_TRUE(notVar(ShowDialogs::yesil, k("TCMB 16.12.2025 efektif satış kuru: 41,37 ₺")));
     // A refresh that fails says so; the field keeps its rate (nothing is stored to fall back to
     // here but the last good one).
@@ -130,13 +130,13 @@ TEST_F(FaturaDurumu, GecKalanKurElleYazilaniEzmez)
     LocalStorage::instance().remove(QStringLiteral("sonUsdKur"));
     calistir(durum->kurGetir(true));
     EXPECT_TRUE(notVar(ShowDialogs::turuncu, k("Kur alınamadı; elle girebilirsiniz.")));
-    EXPECT_EQ(durum->kurMetni(), k("41.37"));
+    EXPECT_EQ(durum->kurMetni(), k("41,37"));
 }
 
 TEST_F(FaturaDurumu, DolarStokVeKurDegisimi)
 {
     ac();
-    ASSERT_EQ(durum->kurMetni(), k("41.37"));
+    ASSERT_EQ(durum->kurMetni(), k("41,37"));
     calistir(durum->stoklariEkle({stok(1, 10, 2), stok(2, 250, std::nullopt)}));
     ASSERT_EQ(durum->detaylar().size(), 2);
     EXPECT_EQ(durum->detaylar().at(0).birimFiyat, 413.7);
@@ -235,7 +235,7 @@ TEST_F(FaturaDurumu, KayitliFaturaYuklenemezseKaydedilmez)
     calistir(durum->doldur());
     EXPECT_FALSE(durum->yuklenemedi());
     EXPECT_EQ(durum->cari().unvan, k("Ak Gıda Ltd."));
-    EXPECT_EQ(durum->kurMetni(), k("40.0"));
+    EXPECT_EQ(durum->kurMetni(), k("40,00"));
     EXPECT_EQ(durum->detaylar().at(0).birimFiyat, 400.0);
     EXPECT_EQ(durum->odemeTuru(), 1);
     EXPECT_EQ(server.count("/api/Kur/Usd"), 0);

@@ -223,8 +223,8 @@ TEST(FaturaHesap, KalemDialogu)
     KalemFormu f = KalemFormu::ac(d);
     EXPECT_EQ(f.aciklama, k("Vida M6"));
     EXPECT_EQ(f.miktar, k("4"));
-    EXPECT_EQ(f.fiyat, k("12.5"));
-    EXPECT_EQ(f.iskonto, k("0.0"));
+    EXPECT_EQ(f.fiyat, k("12,50"));
+    EXPECT_EQ(f.iskonto, k("0,00"));
     EXPECT_EQ(f.kdv, k("20"));
     EXPECT_FALSE(f.dolar);
     EXPECT_EQ(f.fiyatEtiketi(), k("Birim Fiyat (₺)"));
@@ -265,15 +265,15 @@ TEST(FaturaHesap, KalemDialogu)
     c.fiyat = QStringLiteral("413,7");
     c.dovizDegistir(true, 41.37);
     EXPECT_TRUE(c.dolar);
-    EXPECT_EQ(c.fiyat, k("10.00"));
+    EXPECT_EQ(c.fiyat, k("10,00"));
     EXPECT_EQ(c.fiyatEtiketi(), k("Birim Fiyat ($)"));
     EXPECT_EQ(c.altYazi(41.37), k("10,00 $ × 41,37 = 413,70 ₺"));
     EXPECT_EQ(c.altYazi(std::nullopt), k("Önce faturadaki Dolar kurunu girin"));
     c.dovizDegistir(false, 41.37);
-    EXPECT_EQ(c.fiyat, k("413.7000"));
+    EXPECT_EQ(c.fiyat, k("413,7000"));
     c.dovizDegistir(true, std::nullopt);
     EXPECT_TRUE(c.dolar);
-    EXPECT_EQ(c.fiyat, k("413.7000"));
+    EXPECT_EQ(c.fiyat, k("413,7000"));
 
     // Dollars without a rate: refused, the line unchanged.
     const EntFisDetay once = d;

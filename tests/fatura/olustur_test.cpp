@@ -108,7 +108,7 @@ TEST_F(FaturaEditoru, NakitNotuVeOdemeSatiri)
 TEST_F(FaturaEditoru, DolarSatiriVeKarsiligi)
 {
     FaturaOlustur* s = ac();
-    ASSERT_EQ(bul<QLineEdit>("kur")->text(), k("41.37"));
+    ASSERT_EQ(bul<QLineEdit>("kur")->text(), k("41,37"));
     secilecekStoklar = QList<EntStok>{ornekStok(3, "Şarj Adaptörü", 10, 2), ornekStok(4, "Kablo", 50)};
     auto* arama = bul<QLineEdit>("stokArama");
     arama->setFocus();
@@ -142,7 +142,7 @@ TEST_F(FaturaEditoru, KalemDialogu)
     ASSERT_NE(bekleBul("kalemDialogu"), nullptr);
     EXPECT_EQ(bul<QLineEdit>("aciklama")->text(), k("Vida M6"));
     EXPECT_EQ(bul<QLineEdit>("miktar")->text(), k("1"));
-    EXPECT_EQ(bul<QLineEdit>("fiyat")->text(), k("12.5"));
+    EXPECT_EQ(bul<QLineEdit>("fiyat")->text(), k("12,50"));
     EXPECT_EQ(etiket("fiyatEtiketi"), k("Birim Fiyat (₺)"));
     EXPECT_EQ(etiket("dolarAltYazi"), k("Fiyat TL girilir"));
     yaz(bul("aciklama"), k("Vida M6 paslanmaz"));
@@ -163,7 +163,7 @@ TEST_F(FaturaEditoru, KalemDialogu)
     // The dollar switch converts the price; without a rate the save is refused and the dialog stays.
     bul("dolar")->setFocus();
     tusaBas(bul("dolar"), Qt::Key_Space);
-    EXPECT_EQ(bul<QLineEdit>("fiyat")->text(), k("0.30"));
+    EXPECT_EQ(bul<QLineEdit>("fiyat")->text(), k("0,30"));
     EXPECT_EQ(etiket("fiyatEtiketi"), k("Birim Fiyat ($)"));
     EXPECT_EQ(etiket("dolarAltYazi"), k("0,30 $ × 41,37 = 12,41 ₺"));
     s->durum()->kurMetniDegisti(QString(), true);
@@ -267,7 +267,7 @@ TEST_F(FaturaEditoru, YuklenemeyenFaturaKaydedilmez)
     ASSERT_TRUE(bekleyin([] { return bul("kaydet") && bul("kaydet")->isVisible(); }));
     EXPECT_EQ(s->durum()->baslik(), k("Ak Gıda Ltd."));
     EXPECT_EQ(etiket("genelToplam"), k("120,00 ₺"));
-    EXPECT_EQ(bul<QLineEdit>("kur")->text(), k("40.0"));
+    EXPECT_EQ(bul<QLineEdit>("kur")->text(), k("40,00"));
 }
 
 // Pictures for looking at the editor: VELOR_EKRAN_DIR=<folder>.

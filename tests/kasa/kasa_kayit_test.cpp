@@ -6,6 +6,7 @@
 
 #include "library/classes/sayfa.baglantilari.h"
 #include "library/classes/sayfa.kayitlari.h"
+#include "library/classes/tutar.okuma.h"
 #include "library/widgets/text.controller.h"
 #include "library/widgets/textbox.widget.h"
 #include "pages/kasa/kasa.dialog.h"
@@ -95,7 +96,8 @@ TEST_F(KasaKayitTest, YeniKasaAcilisBakiyesiTablosu)
         {"Merkez", "", "0.0", "", ""},
         {"Merkez", "1.234.567", nullptr, "", "Açılış bakiyesi geçersiz."},
         {"Merkez", "1,2,3", nullptr, "", "Açılış bakiyesi geçersiz."},
-        {"   ", "1,2,3", nullptr, "Kasa adını yazın.", "Açılış bakiyesi geçersiz."},
+        // One error at a time, the name's first.
+        {"   ", "1,2,3", nullptr, "Kasa adını yazın.", ""},
         {"   ", "5", nullptr, "Kasa adını yazın.", ""},
     };
     for (const Durum& c : durumlar) {
@@ -115,6 +117,15 @@ TEST_F(KasaKayitTest, YeniKasaAcilisBakiyesiTablosu)
             auto* kd = static_cast<KasaDialog*>(d);
             EXPECT_EQ(kd->alanHatasi(QStringLiteral("ad")), k(c.adHatasi));
             EXPECT_EQ(kd->alanHatasi(QStringLiteral("acilis")), k(c.acilisHatasi));
+            if (*c.adHatasi && Tutar::okuBosSifir(k(c.acilis)) == std::nullopt) {
+                // The name mended, the balance's error comes next and the name's goes.
+                yaz(d->findChild<QLineEdit*>(k("ad")), k("Merkez"));
+                tikla(d->findChild<QPushButton*>(k("kaydet")));
+                dur();
+                EXPECT_EQ(server.count(kKaydet), once);
+                EXPECT_EQ(kd->alanHatasi(QStringLiteral("ad")), QString());
+                EXPECT_EQ(kd->alanHatasi(QStringLiteral("acilis")), k("Açılış bakiyesi geçersiz."));
+            }
             // What was typed is not dropped without a question.
             tikla(d->findChild<QPushButton*>(k("iptal")));
             basDialogda(k("secim"), k("cik"));
@@ -159,7 +170,8 @@ TEST_F(KasaKayitTest, KasaDuzenleTurEtiketiVeSil)
     QWidget* d = acikIcerik("kasaDialog");
     EXPECT_EQ(static_cast<KasaDialog*>(d)->baslik(), "Kasayı Düzenle");
     EXPECT_EQ(QApplication::focusWidget(), d->findChild<QLineEdit*>(k("ad")));
-    EXPECT_EQ(d->findChild<QLineEdit*>(k("acilis"))->text(), "1.250,50");
+    // Written for editing without a thousands mark: "1.250" would read back as 1.25.
+    EXPECT_EQ(d->findChild<QLineEdit*>(k("acilis"))->text(), "1250,50");
     EXPECT_EQ(d->findChild<QLabel*>(k("aciklamaEtiketi"))->text(), "IBAN / açıklama (isteğe bağlı)");
     EXPECT_EQ(d->findChild<QLineEdit*>(k("ad"))->placeholderText(), "ör. Ziraat Bankası TL");
     if (!qEnvironmentVariable("VELOR_EKRAN_DIR").isEmpty()) {

@@ -11,6 +11,8 @@
 #include "library/servisler/stok/servis.stok.hareket.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QStandardPaths>
 #include <QPdfDocument>
 #include <QTemporaryDir>
 
@@ -101,6 +103,75 @@ TEST_F(OrnekVeri, TopluAktarimEditorunKodunuVerir)
         EXPECT_EQ(satir["durum"].metinBicimi(), k("eklendi"));
         EXPECT_EQ(satir["kod"].metinBicimi(), onerilen.sonuc->metinBicimi());
     }
+}
+
+// Imported rows keep what the sheet says: an account's type, currency and opening balance, a
+// stock card's currency and opening quantity.
+TEST_F(OrnekVeri, TopluAktarimTuruDovizVeAcilisiKorur)
+{
+    const auto aktar = [this](const char* yol, const char* satirlar) {
+        const FormAlanlari form{{"satirlar", QString::fromUtf8(satirlar)}, {"guncelle", "0"}, {"tarih", "2026-01-01"}};
+        const HttpSonuc cevap = calistir(HttpIslemler::instance().httpMtd(QString::fromLatin1(yol), form, IstekSecenekleri::sessiz()));
+        ASSERT_TRUE(cevap.basarili() && cevap.sonuc && cevap.sonuc->isArray());
+        for (const JsonEl satir : cevap.sonuc->elemanlar()) EXPECT_EQ(satir["durum"].metinBicimi(), k("eklendi"));
+    };
+    aktar("/TopluAktarim/CariTopluAktar",
+          R"([{"satir":2,"unvan":"Aktarılan Tedarikçi","tip":"Tedarikçi","doviz":"USD","bakiye":-1250.5},)"
+          R"({"satir":3,"unvan":"Aktarılan Müşteri","tip":"Her ikisi","bakiye":980.25}])");
+    const struct {
+        const char* unvan;
+        qint64 tip;
+        qint64 doviz;
+        double bakiye;
+    } beklenen[] = {{"Aktarılan Tedarikçi", 2, 2, -1250.5}, {"Aktarılan Müşteri", 3, 1, 980.25}};
+    for (const auto& b : beklenen) {
+        SCOPED_TRACE(b.unvan);
+        const QList<EntCari> bulunan = calistir(CariServis().veriListesi(QString::fromUtf8(b.unvan)));
+        ASSERT_EQ(bulunan.size(), 1);
+        EXPECT_EQ(bulunan[0].cariTipi, b.tip);
+        EXPECT_EQ(bulunan[0].dovizTuru, b.doviz);
+        const CariEkstreSonuc ekstre = calistir(KasaServis().cariEkstre(*bulunan[0].id));
+        EXPECT_EQ(ekstre.hareketler.size(), 1);
+        EXPECT_DOUBLE_EQ(ekstre.bakiye, b.bakiye);
+        EXPECT_DOUBLE_EQ(calistir(KasaServis().cariBakiyeler()).value(*bulunan[0].id), b.bakiye);
+    }
+
+    aktar("/TopluAktarim/StokTopluAktar", R"([{"satir":2,"ad":"Aktarılan Vida","doviz":"USD","fiyat":2.5,"miktar":40,"maliyet":1.75}])");
+    const QList<EntStok> stoklar = calistir(StokServis().veriListesi(QStringLiteral("Aktarılan Vida")));
+    ASSERT_EQ(stoklar.size(), 1);
+    EXPECT_EQ(stoklar[0].dovizId, 2);
+    EXPECT_DOUBLE_EQ(calistir(StokHareketServis().bakiyeler()).value(*stoklar[0].id), 40.0);
+}
+
+// With a converter installed the document itself comes back, each converter alone on the path.
+TEST_F(OrnekVeri, DonusturucuVarsaBelgeninKendisi)
+{
+    int denenen = 0;
+    for (const char* ad : {"wkhtmltopdf", "chromium"}) {
+        SCOPED_TRACE(ad);
+        const QString program = QStandardPaths::findExecutable(QString::fromLatin1(ad));
+        if (program.isEmpty()) continue;
+        ++denenen;
+        QTemporaryDir yalniz;
+        ASSERT_TRUE(QFile::link(program, yalniz.filePath(QString::fromLatin1(ad))));
+        const QByteArray yol = qgetenv("PATH");
+        qputenv("PATH", yalniz.path().toUtf8());  // the converter alone on the path
+        const FormAlanlari form{{"data", "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body><p>Fatura 4711 Çağrı</p>"
+                                         "<script>document.body.textContent='betik'</script></body></html>"}};
+        const HttpSonuc s = calistir(HttpIslemler::instance().httpMtd(QStringLiteral("/NoAuth/PdfOlustur"), form, IstekSecenekleri::sessiz()));
+        qputenv("PATH", yol);
+        ASSERT_TRUE(s.basarili() && s.sonuc);
+        QBuffer pdf;
+        pdf.setData(QByteArray::fromBase64(s.sonuc->metinBicimi().toLatin1()));
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        QPdfDocument belge;
+        belge.load(&pdf);
+        ASSERT_TRUE(bekleyin([&] { return belge.status() == QPdfDocument::Status::Ready; }));
+        const QString metin = belge.getAllText(0).text();
+        EXPECT_TRUE(metin.contains(k("Fatura 4711 Çağrı"))) << metin.toStdString();
+        EXPECT_FALSE(metin.contains(k("betik"))) << "the page's scripts do not run";
+    }
+    if (!denenen) GTEST_SKIP() << "no converter installed";
 }
 
 // Without a converter the preview's placeholder PDF says so in Turkish, with its letters.

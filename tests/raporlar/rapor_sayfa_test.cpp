@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QScrollArea>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace {
 
@@ -186,6 +187,59 @@ TEST_F(RaporSayfasiTest, InvoiceReportSortsSearchesAndOpensItsInvoices)
 // The keyboard starts in the search and Tab runs on through the chips and the chosen section to
 // the table's header and rows (the table is made before the page's filters; without its place in
 // the order Tab went to the app bar and the drawer first).
+// Large amounts, a cost without purchases and long account names: at the widths the report is
+// laid out for in the shell (1280 with the drawer beside it, 1000) no card text and no cell of
+// the rows in view is cut; a cut one would show whole under the pointer.
+TEST_F(RaporSayfasiTest, InvoiceReportCardsAndCellsShowTheirTextsWhole)
+{
+    veri("/Rapor/Fatura", R"({"ozet":{"satisAdet":128,"alisAdet":64,"maliyetEksikUrun":3,"satisMatrah":18765432.1,"satisToplam":22518518.52,
+     "alisMatrah":9876543.21,"alisToplam":11851851.85,"maliyet":11430000,"brutKar":7335432.1,"karYuzde":39.09,"stoksuzSatis":125000},
+     "satislar":[
+      {"id":11,"kalem":12,"cari":"Anadolu Yapı Malzemeleri Ltd. Şti.","fisNo":"F-2026-0011","belgeNo":"VDR2026000000011","tarih":"2026-03-03T10:00:00","matrah":1143000,"kdv":228600,"toplam":1371600,"maliyet":1143000,"kar":-1143000.5,"karYuzde":-100,"maliyetEksik":true},
+      {"id":12,"kalem":1,"cari":"Kuzey Soğutma","fisNo":"F-2026-0012","belgeNo":"","tarih":"2026-03-05T10:00:00","matrah":300,"kdv":60,"toplam":360,"maliyet":320,"kar":-20,"karYuzde":-6.7,"maliyetEksik":false}],
+     "alislar":[{"id":21,"kalem":3,"cari":"Boğaziçi Lojistik Taşımacılık A.Ş.","fisNo":"A-2026-0021","tarih":"2026-03-02T09:00:00","matrah":9876543.21,"kdv":1975308.64,"toplam":11851851.85}],
+     "urunler":[{"stokAdi":"Paslanmaz Çelik Vida M6 x 40","stokKodu":"VD-1","birim":"Adet","miktar":120000,"satis":1143000,"maliyet":1143000.99,"kar":-0.99,"karYuzde":-0.1,"maliyetEksik":true}]})");
+    for (const int w : {1280, 1000, 980}) {
+        SCOPED_TRACE(w);
+        nav->resize(w, 900);
+        auto* s = ac<FaturaRapor>(145);
+        ASSERT_NE(s, nullptr);
+        dolas(100);
+        for (const OzetKartiKutusu* kart : s->findChild<RaporOzet*>()->kutular())
+            EXPECT_LE(kart->metinGenisligi(), kart->width()) << kart->kart().etiket.toStdString() << " / " << kart->kart().alt.toStdString();
+        for (const int bolum : {0, 1, 2}) {
+            SCOPED_TRACE(bolum);
+            gorununceTikla(s->findChild<RaporSekmeTabani*>()->dugmeler()[bolum]);
+            dolas(50);
+            RaporTablo* t = s->tablo();
+            QListView* v = t->liste();
+            ASSERT_TRUE(v->isVisible());
+            const QList<RaporSatir> satirlar = t->_liste();
+            for (int i = 0; i < v->model()->rowCount(); ++i) {
+                const QRect r = v->visualRect(v->model()->index(i, 0));
+                const auto araliklar = RaporTablo::kolonAraliklari(t->veri().kolonlar, r.width());
+                for (qsizetype c = 0; c < araliklar.size(); ++c) {
+                    // The top line's right end for amounts, its left for texts (clear of any marker).
+                    const bool sayisal = t->veri().kolonlar[c].sayisal;
+                    const QPoint yer(r.left() + (sayisal ? araliklar[c].second - 12 : araliklar[c].first + 24), r.top() + r.height() / 2 - 8);
+                    QHelpEvent e(QEvent::ToolTip, yer, v->viewport()->mapToGlobal(yer));
+                    QCoreApplication::sendEvent(v->viewport(), &e);
+                    const QString ipucu = QToolTip::isVisible() ? QToolTip::text() : QString();
+                    EXPECT_TRUE(ipucu.isEmpty() || ipucu.startsWith(k("Alış kaydı"))) << "row " << i << " column " << c << ": " << ipucu.toStdString();
+                    QToolTip::hideText();
+                }
+            }
+        }
+        if (const QString dizin = qEnvironmentVariable("VELOR_EKRAN_DIR"); !dizin.isEmpty()) {
+            gorununceTikla(s->findChild<RaporSekmeTabani*>()->dugmeler()[0]);
+            dolas(100);
+            s->grab().save(QStringLiteral("%1/fatura-raporu-%2.png").arg(dizin).arg(w));
+        }
+        nav->closeRoute(s, {});
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(RaporSayfasiTest, InvoiceReportTabRunsFromTheSearchToTheTable)
 {
     veri("/Rapor/Fatura", kFatura);

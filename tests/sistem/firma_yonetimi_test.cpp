@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QListView>
+#include <QTest>
 #include <QToolButton>
 
 using namespace testortam;
@@ -220,6 +221,51 @@ TEST_F(FirmaYonetimiTest, DuzenlemeDondurmaSorarBosAdReddedilir)
     d = dialog<FirmaDuzenleDialog>();
     EXPECT_FALSE(d->findChild<QAbstractButton*>(k("aktif"))->isEnabled());
     EXPECT_EQ(d->findChild<QLabel*>(k("aktifAciklama"))->text(), QStringLiteral("Şu an girdiğiniz firma dondurulamaz."));
+}
+
+// A frozen company's whole card stands back; a tap beside the new-company dialog leaves it and
+// what was typed; the edit dialog shows its fields whole, at the widths of a desktop window.
+TEST_F(FirmaYonetimiTest, DondurulanSolukYeniFirmaDisariDokununcaKalirDuzenlemeTam)
+{
+    ac();
+    ASSERT_EQ(sayfa->model()->rowCount(), 3);
+    EXPECT_FALSE(sayfa->model()->index(0, 0).data(ListeKartRol::Soluk).toBool());
+    EXPECT_FALSE(sayfa->model()->index(1, 0).data(ListeKartRol::Soluk).toBool());
+    EXPECT_TRUE(sayfa->model()->index(2, 0).data(ListeKartRol::Soluk).toBool()) << "atlas is frozen";
+
+    tikla(sayfa->yeniButonu());
+    ASSERT_TRUE(bekleyin([&] { return dialog<YeniFirmaDialog>() != nullptr; }));
+    auto* yeni = dialog<YeniFirmaDialog>();
+    QTest::mouseClick(nav->top(), Qt::LeftButton, {}, QPoint(3, 3));  // beside the dialog, empty
+    dolas(100);
+    ASSERT_EQ(dialog<YeniFirmaDialog>(), yeni);
+    yaz(alan(yeni, "firmaAdi"), QStringLiteral("ABC Makine"));
+    QTest::mouseClick(nav->top(), Qt::LeftButton, {}, QPoint(3, 3));  // and typed in
+    dolas(100);
+    ASSERT_EQ(dialog<YeniFirmaDialog>(), yeni);
+    EXPECT_EQ(alan(yeni, "firmaAdi")->text(), QStringLiteral("ABC Makine"));
+    EXPECT_EQ(server.count(kOlustur), 0);
+    nav->closeRoute(nav->top());
+    ASSERT_TRUE(bekleyin([&] { return ustDialog() == nullptr; }));
+
+    for (const QSize boyut : {QSize(1280, 800), QSize(1000, 700), QSize(1280, 720)}) {
+        SCOPED_TRACE(boyut.width());
+        nav->resize(boyut);
+        karttaTikla(1);
+        ASSERT_TRUE(bekleyin([&] { return dialog<FirmaDuzenleDialog>() != nullptr; }));
+        auto* d = dialog<FirmaDuzenleDialog>();
+        dolas(100);
+        for (QWidget* w : {static_cast<QWidget*>(alan(d, "firmaAdi")), d->findChild<QWidget*>(k("aktif")),
+                           static_cast<QWidget*>(d->findChild<QLabel*>(k("aktifAciklama"))), static_cast<QWidget*>(d->kaydetButonu())}) {
+            ASSERT_NE(w, nullptr);
+            EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+            EXPECT_EQ(w->visibleRegion().boundingRect(), w->rect()) << w->objectName().toStdString();
+        }
+        if (const QString dizin = qEnvironmentVariable("VELOR_EKRAN_DIR"); !dizin.isEmpty())
+            nav->grab().save(QStringLiteral("%1/firma-duzenle-test-%2x%3.png").arg(dizin).arg(boyut.width()).arg(boyut.height()));
+        butonaBas("iptal");
+        ASSERT_TRUE(bekleyin([&] { return ustDialog() == nullptr; }));
+    }
 }
 
 }  // namespace

@@ -136,6 +136,36 @@ TEST_F(BirimlerTest, DeleteKeyAsksFirstAndARefusalShowsTheReason)
     }
 }
 
+// The first load shows its progress; the reload after a delete replaces the rows in place.
+TEST_F(BirimlerTest, ReloadKeepsTheRowsWithoutASpinner)
+{
+    const std::string liste = R"([{"id":1,"kodu":"AD","adi":"Adet","evrenselKod":"C62","stokSayisi":4},
+                                  {"id":2,"kodu":"","adi":"Kasa","evrenselKod":"NAR","stokSayisi":0}])";
+    cevap("/Birim/Listele", FakeApiServer::Cevap{200, "application/json; charset=utf-8", FakeApiServer::zarf(liste), 400});
+    auto* s = new Birimler(false);
+    nav->pushRoute(s);
+    ASSERT_TRUE(bekleyin([&] { return bul("yukleniyor") != nullptr && bul("yukleniyor")->isVisible(); }));
+    ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));
+
+    veri("/Birim/Sil", R"({"ok":true})");
+    cevap("/Birim/Listele", FakeApiServer::Cevap{200, "application/json; charset=utf-8",
+                                                 FakeApiServer::zarf(R"([{"id":1,"kodu":"AD","adi":"Adet","evrenselKod":"C62","stokSayisi":4}])"), 600});
+    QAbstractItemView* v = s->gorunum();
+    v->setFocus();
+    v->setCurrentIndex(v->model()->index(1, 0));
+    tusaBas(v, Qt::Key_Delete);
+    ASSERT_TRUE(bekleyin([&] { return bul("onay") != nullptr; }));
+    tikla(bul<QPushButton>("onayla"));
+    ASSERT_TRUE(bekleyin([&] { return server.count("/api/Birim/Listele") == 2; }));
+    EXPECT_TRUE(s->yukleniyor());
+    EXPECT_FALSE(bul("yukleniyor")->isVisible());
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_EQ(v->model()->rowCount(), 2);
+    ASSERT_TRUE(bekleyin([&] { return !s->yukleniyor(); }));
+    EXPECT_EQ(v->model()->rowCount(), 1);
+    EXPECT_TRUE(v->isVisible());
+}
+
 TEST_F(BirimlerTest, CustomCodeStaysAndAutomaticSendsNothing)
 {
     auto* s = ac();

@@ -138,7 +138,7 @@ protected:
 TEST(TutarYaz, WholeValuesWithoutDecimalsOthersWithTwo)
 {
     const std::pair<std::optional<double>, const char*> durumlar[] = {
-        {std::nullopt, ""}, {15.0, "15"}, {15.9, "15,90"}, {12.5, "12,50"}, {1234.567, "1.234,57"}, {10275.58, "10.275,58"},
+        {std::nullopt, ""}, {15.0, "15"}, {15.9, "15,90"}, {12.5, "12,50"}, {1234.567, "1234,57"}, {10275.58, "10275,58"},
         {1234567.0, "1234567"}, {-7.5, "-7,50"}, {0.0, "0"},
     };
     for (const auto& [deger, beklenen] : durumlar) EXPECT_EQ(tutarYaz(deger), QString::fromUtf8(beklenen)) << beklenen;

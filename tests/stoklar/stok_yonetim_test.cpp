@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -116,10 +117,17 @@ TEST_F(StokYonetimTest, ExistingPriceShownTheTurkishWayAndKept)
     s.dovizId = 1;
     auto sonuc = ac(s);
     ASSERT_TRUE(bekleyin([&] { return bul<TextBoxWidget>("tanimliFiyat") != nullptr; }));
-    EXPECT_EQ(bul<TextBoxWidget>("tanimliFiyat")->text(), k("1.174,65"));
+    // For editing without a thousands mark: a user who deletes the decimals of a grouped
+    // "1.174,65" would save 1.174.
+    EXPECT_EQ(bul<TextBoxWidget>("tanimliFiyat")->text(), k("1174,65"));
+    QLineEdit* e = bul<TextBoxWidget>("tanimliFiyat")->lineEdit();
+    e->setFocus();
+    tusaBas(e, Qt::Key_End);
+    for (int i = 0; i < 3; ++i) tusaBas(e, Qt::Key_Backspace);
+    EXPECT_EQ(e->text(), k("1174"));
     tikla(sayfa->kaydetButonu());
     ASSERT_TRUE(bekleyin([&] { return sonuc.hazir(); }));
-    EXPECT_DOUBLE_EQ(gonderilen().value("tanimliFiyat").toDouble(), 1174.65);
+    EXPECT_DOUBLE_EQ(gonderilen().value("tanimliFiyat").toDouble(), 1174.0);
 }
 
 TEST_F(StokYonetimTest, RememberedChoicesAndAFailedSaveStays)

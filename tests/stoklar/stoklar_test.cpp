@@ -129,6 +129,10 @@ TEST_F(StoklarTest, PickerReturnsTicksInTickOrderAcrossReloads)
         EXPECT_EQ(s->aramaKutusu()->text(), k("ka"));
         EXPECT_EQ(server.requests("/api/Stok/StokListesi").front().field("aranan"), "ka");
         EXPECT_EQ(server.count("/api/StokHareket/Bakiyeler"), 0);  // the picker shows no balances
+        // The picker's rows: code, price and brand; no category, no VAT.
+        EXPECT_EQ((QStringList{alt(s, 0), alt(s, 1), alt(s, 2)}),
+                  (QStringList{k("STK-0001  ·  0,00 / Adet"), k("STK-0002  ·  1.234,50 $ / Metre  ·  Ak"),
+                               k("STK-0003  ·  15,00 ₺ / Adet")}));
         kartaBas(s, 2);
         kartaBas(s, 0);
         kartaBas(s, 1);

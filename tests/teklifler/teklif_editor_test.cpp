@@ -115,11 +115,11 @@ TEST_F(TeklifEditoru, YeniTeklifVarsayilanlarVeKur)
     ac();
     EXPECT_EQ(metin("baslik"), k("Teklif Oluştur"));
     EXPECT_EQ(w<QComboBox>("dovizTuru")->currentText(), k("Dolar"));
-    // The stored rate first, as stored; then the server's fresh one replaces it.
-    EXPECT_EQ(w<TextBoxWidget>("dovizKuru")->text(), k("40.5"));
+    // The stored rate first; then the server's fresh one replaces it.
+    EXPECT_EQ(w<TextBoxWidget>("dovizKuru")->text(), k("40,50"));
     EXPECT_TRUE(sayfa->kurYukleniyor());
     ASSERT_TRUE(bekleyin([&] { return !sayfa->kurYukleniyor(); }));
-    EXPECT_EQ(w<TextBoxWidget>("dovizKuru")->text(), k("41.25"));
+    EXPECT_EQ(w<TextBoxWidget>("dovizKuru")->text(), k("41,25"));
     EXPECT_EQ(sayfa->teklif().dovizKuru, 41.25);
 
     tikla(w<QToolButton>("ekBilgiler"));
@@ -171,7 +171,7 @@ TEST_F(TeklifEditoru, StokEklemeCevirmeVeToplamlar)
     ASSERT_NE(d, nullptr);
     yaz(d->findChild<TextBoxWidget*>(k("birimFiyat")), k("10"));
     yaz(d->findChild<TextBoxWidget*>(k("miktar")), k("2"));
-    EXPECT_EQ(d->findChild<TextBoxWidget*>(k("satirToplam"))->text(), k("20.0"));
+    EXPECT_EQ(d->findChild<TextBoxWidget*>(k("satirToplam"))->text(), k("20,00"));
     basGorunce("kaydet");
     ASSERT_TRUE(bekleyin([&] { return sayfa->detaylar()[0].stokSatirToplam == 20.0; }));
     stokEkle({stok(2, "Somun", 2, 5.5)});
@@ -204,13 +204,13 @@ TEST_F(TeklifEditoru, KalemDialoguToplamdanFiyat)
     ASSERT_TRUE(bekleyin([] { return bul("kalemDialog") != nullptr && bul("kalemDialog")->isVisible(); }));
     QWidget* d = bul("kalemDialog");
     EXPECT_EQ(d->findChild<TextBoxWidget*>(k("miktar"))->text(), k("1"));
-    EXPECT_EQ(d->findChild<TextBoxWidget*>(k("birimFiyat"))->text(), k("0.0"));
+    EXPECT_EQ(d->findChild<TextBoxWidget*>(k("birimFiyat"))->text(), k("0,00"));
     yaz(d->findChild<TextBoxWidget*>(k("miktar")), k("3"));
     yaz(d->findChild<TextBoxWidget*>(k("satirToplam")), k("100"));
-    EXPECT_EQ(d->findChild<TextBoxWidget*>(k("birimFiyat"))->text(), k("33.333333333333336"));
+    EXPECT_EQ(d->findChild<TextBoxWidget*>(k("birimFiyat"))->text(), k("33,333333333333336"));
     yaz(d->findChild<TextBoxWidget*>(k("miktar")), QString());
     yaz(d->findChild<TextBoxWidget*>(k("satirToplam")), k("50"));
-    EXPECT_EQ(d->findChild<TextBoxWidget*>(k("birimFiyat"))->text(), k("0"));
+    EXPECT_EQ(d->findChild<TextBoxWidget*>(k("birimFiyat"))->text(), k("0,00"));
     yaz(d->findChild<TextBoxWidget*>(k("stokAdi")), k("Montaj"));
     basGorunce("kaydet");
     ASSERT_TRUE(bekleyin([&] { return sayfa->detaylar().size() == 1 && sayfa->detaylar()[0].stokAdi; }));
@@ -381,7 +381,7 @@ TEST_F(TeklifEditoru, MevcutTeklifYuklenirYuklenemeyeniYeniDiyeKaydetmez)
     EXPECT_EQ(metin("baslik"), k("Yıldız Gıda"));  // the quote's name stands in for the account's
     EXPECT_EQ(adlar(), (QStringList{k("Birinci"), k("İkinci")}));
     EXPECT_EQ(w<QComboBox>("dovizTuru")->currentText(), k("TL"));
-    EXPECT_EQ(w<TextBoxWidget>("dovizKuru")->text(), k("1.0"));
+    EXPECT_EQ(w<TextBoxWidget>("dovizKuru")->text(), k("1,00"));
     EXPECT_EQ(metin("genelToplam"), k("30,00 ₺"));
     tikla(w<QToolButton>("ekBilgiler"));
     EXPECT_EQ(metin("fisNo"), k("TK-57"));

@@ -164,14 +164,14 @@ TEST(TeklifHesap, FiyatListesiUygulamasi)
 
 TEST(TeklifHesap, KalemDialogununSayilari)
 {
-    EXPECT_EQ(Kalem::toplamMetni(QStringLiteral("3"), QStringLiteral("2,5")), QStringLiteral("7.5"));
-    EXPECT_EQ(Kalem::fiyatMetni(QStringLiteral("3"), QStringLiteral("100")), QStringLiteral("33.333333333333336"));
-    EXPECT_EQ(Kalem::fiyatMetni(QString(), QStringLiteral("100")), QStringLiteral("0"));
+    EXPECT_EQ(Kalem::toplamMetni(QStringLiteral("3"), QStringLiteral("2,5")), QStringLiteral("7,50"));
+    EXPECT_EQ(Kalem::fiyatMetni(QStringLiteral("3"), QStringLiteral("100")), QStringLiteral("33,333333333333336"));
+    EXPECT_EQ(Kalem::fiyatMetni(QString(), QStringLiteral("100")), QStringLiteral("0,00"));
     EXPECT_EQ(Kalem::miktarBaslangic(3.0), QStringLiteral("3"));
-    EXPECT_EQ(Kalem::miktarBaslangic(2.5), QStringLiteral("2.5"));
+    EXPECT_EQ(Kalem::miktarBaslangic(2.5), QStringLiteral("2,5"));
     EXPECT_EQ(Kalem::miktarBaslangic(std::nullopt), QStringLiteral("0"));
-    EXPECT_EQ(Kalem::sayiBaslangic(10.0), QStringLiteral("10.0"));
-    EXPECT_EQ(Kalem::sayiBaslangic(std::nullopt), QStringLiteral("0.0"));
+    EXPECT_EQ(Kalem::sayiBaslangic(10.0), QStringLiteral("10,00"));
+    EXPECT_EQ(Kalem::sayiBaslangic(std::nullopt), QStringLiteral("0,00"));
 
     for (const char* miktar : {"0", "-2", "abc"}) {
         SCOPED_TRACE(miktar);

@@ -267,9 +267,11 @@ QString BelgePdf::vurguRengi(const QString& varsayilan)
     if (!r.startsWith(QLatin1Char('#'))) r.prepend(QLatin1Char('#'));
     static const QRegularExpression gecerli(QStringLiteral("^#([0-9A-Fa-f]{3,4}|[0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$"));
     if (!gecerli.match(r).hasMatch()) return varsayilan;
-    // Written back as six digits, the one form every converter's engine reads (the style sheet
-    // and the template also derive lighter shades from it); a transparency is mixed with the
-    // white page it prints on.
+    // Three digits every engine reads as they are: the document keeps what the user chose (the
+    // shades derived from it widen it themselves, altiHane).
+    if (r.size() == 4) return r;
+    // Others are written back as six digits; a transparency is mixed with the white page it
+    // prints on.
     QString hex = r.mid(1);
     if (hex.size() <= 4) {
         QString uzun;
@@ -283,6 +285,14 @@ QString BelgePdf::vurguRengi(const QString& varsayilan)
         .arg(beyazla(bilesen(0)), 2, 16, QLatin1Char('0'))
         .arg(beyazla(bilesen(1)), 2, 16, QLatin1Char('0'))
         .arg(beyazla(bilesen(2)), 2, 16, QLatin1Char('0'));
+}
+
+QString BelgePdf::altiHane(const QString& renk)
+{
+    if (renk.size() != 4 || !renk.startsWith(QLatin1Char('#'))) return renk;
+    QString r = QStringLiteral("#");
+    for (qsizetype i = 1; i < 4; ++i) r += QString(2, renk.at(i));
+    return r;
 }
 
 QString BelgePdf::gorselBase64(const QString& kayitli)

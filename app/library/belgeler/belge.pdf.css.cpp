@@ -2,13 +2,16 @@
 // page renders alike in older and newer HTML engines.
 #include "library/belgeler/belge.pdf.ic.h"
 
+#include "library/belgeler/belge.pdf.h"
+
 namespace belge_ic {
 
 namespace {
 
 // rgba() first for engines without eight-digit hex colours, then the accent at about 10 %.
-QString soluk(const QString& a)
+QString soluk(const QString& renk)
 {
+    const QString a = BelgePdf::altiHane(renk);
     const int r = a.mid(1, 2).toInt(nullptr, 16);
     const int g = a.mid(3, 2).toInt(nullptr, 16);
     const int b = a.mid(5, 2).toInt(nullptr, 16);

@@ -77,8 +77,11 @@ public:
     [[nodiscard]] static QString _t(const std::optional<Tarih>& tarih);
     [[nodiscard]] static QString _tl(const std::optional<double>& tutar);
     [[nodiscard]] static QString _miktar(const std::optional<double>& miktar);
-    // The accent colour as "#rrggbb", or `varsayilan` when the setting is not a CSS hex colour
-    // ("#rgb", "#rgba", "#rrggbb", "#rrggbbaa"; the "#" may be left out).
+    // "#abc" as "#aabbcc"; any other colour as given: the shades and the RGB parts are read
+    // from six digits.
+    [[nodiscard]] static QString altiHane(const QString& renk);
+    // The accent colour as "#rgb" (kept as chosen) or "#rrggbb", or `varsayilan` when the setting
+    // is not a CSS hex colour ("#rgb", "#rgba", "#rrggbb", "#rrggbbaa"; the "#" may be left out).
     [[nodiscard]] static QString vurguRengi(const QString& varsayilan);
     // The stored picture as clean Base64 when it decodes to an image, else "".
     [[nodiscard]] static QString gorselBase64(const QString& kayitli);

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTranslator>
+#include <QTreeView>
 
 namespace DosyaDiyalogu {
 
@@ -82,10 +83,18 @@ QFileDialog* yeni(const QString& baslik, const QString& filtre)
 
 void acildi(QFileDialog* d)
 {
-    // The views exist only once the widget dialog is open; a native one takes no proxy.
-    if (!d || !turkceTarihGerekir() || d->proxyModel()) return;
-    if (!d->findChild<QFileSystemModel*>()) return;
-    d->setProxyModel(new TurkceTarihler(d));
+    // The views exist only once the widget dialog is open; a native one has none of them.
+    if (!d) return;
+    auto* model = d->findChild<QFileSystemModel*>();
+    if (!model) return;
+    // The type column as wide as its texts ("Excel 2007 spreadsheet" was cut to "Exc…eet"),
+    // again for every folder shown; the user may still drag it.
+    if (auto* detay = d->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        const auto genislet = [detay] { detay->resizeColumnToContents(2); };
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, detay, genislet);
+        genislet();
+    }
+    if (turkceTarihGerekir() && !d->proxyModel()) d->setProxyModel(new TurkceTarihler(d));
 }
 
 QTranslator* eksikCeviriler(QObject* parent) { return new EksikCeviriler(parent); }

@@ -63,8 +63,9 @@ QString doldur(const QString& desen, const QHash<QString, QString>& degerler)
     return r;
 }
 
-QString rgbMetni(const QString& hex)
+QString rgbMetni(const QString& renk)
 {
+    const QString hex = BelgePdf::altiHane(renk);
     return QStringLiteral("%1, %2, %3")
         .arg(hex.mid(1, 2).toInt(nullptr, 16))
         .arg(hex.mid(3, 2).toInt(nullptr, 16))

@@ -151,30 +151,6 @@ QString Islemler::fiyatFormat(double d, QStringView sonEk)
     return out;
 }
 
-QString Islemler::girdiMetni(double d)
-{
-    if (!std::isfinite(d)) d = 0;
-    // The shortest decimal text that reads back to the value, so editing loses no digit.
-    char buf[400];
-    const auto [son, hata] = std::to_chars(buf, buf + sizeof buf, std::fabs(d), std::chars_format::fixed);
-    if (hata != std::errc()) return QStringLiteral("0,00");
-    const std::string_view s(buf, static_cast<size_t>(son - buf));
-    const size_t nokta = s.find('.');
-    const std::string_view tam = s.substr(0, nokta);
-    std::string_view kesir = nokta == std::string_view::npos ? std::string_view() : s.substr(nokta + 1);
-    QString out;
-    out.reserve(static_cast<qsizetype>(tam.size() + tam.size() / 3 + kesir.size() + 4));
-    if (d < 0) out += QLatin1Char('-');
-    for (size_t i = 0; i < tam.size(); ++i) {
-        if (i > 0 && (tam.size() - i) % 3 == 0) out += QLatin1Char('.');
-        out += QLatin1Char(tam[i]);
-    }
-    out += QLatin1Char(',');
-    for (const char c : kesir) out += QLatin1Char(c);
-    for (size_t i = kesir.size(); i < 2; ++i) out += QLatin1Char('0');
-    return out;
-}
-
 namespace {
 
 // ISO-8601 date, date and time, with or without fractions and a zone ("Z", "+03", "+03:00",

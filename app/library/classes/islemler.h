@@ -10,10 +10,6 @@ struct Islemler {
     static QString fiyatFormat(double deger);
     // The same with a text after it in the one string: fiyatFormat(x, u" ₺").
     static QString fiyatFormat(double deger, QStringView sonEk);
-    // A number as an input box offers it for editing, the Turkish way: groups of three with ".",
-    // a decimal comma and at least two decimals, more when the value has them (1234.5 ->
-    // "1.234,50", 38.2512 -> "38,2512"). The amount readers read it back to the same value.
-    static QString girdiMetni(double deger);
     // Date text; pattern "dd.MM.yyyy" (+ " HH:mm" with saatGoster) unless format is given.
     // Unreadable input gives 1 January 1970, 00:00.
     static QString tarihFormat(const QVariant& deger, const QString& format = {}, bool saatGoster = false);

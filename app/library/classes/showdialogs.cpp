@@ -351,7 +351,7 @@ QMargins ShowDialogs::dialogPageMargins(const QSize& ekran, bool full, double he
     return {yan, ust, yan, ust};
 }
 
-QCoro::Task<QVariant> ShowDialogs::showDialogPage(QWidget* sayfa, bool full, double height, double width)
+QCoro::Task<QVariant> ShowDialogs::showDialogPage(QWidget* sayfa, bool full, double height, double width, bool disaridanKapanir)
 {
     auto* nav = Navigator::current();
     if (!nav) {
@@ -359,7 +359,7 @@ QCoro::Task<QVariant> ShowDialogs::showDialogPage(QWidget* sayfa, bool full, dou
         co_return QVariant();
     }
     Navigator::DialogOptions opts;
-    opts.barrierDismissible = true;
+    opts.barrierDismissible = disaridanKapanir;
     opts.fill = true;
     opts.radius = 20;
     opts.margins = [full, height, width](const QSize& s) { return dialogPageMargins(s, full, height, width); };

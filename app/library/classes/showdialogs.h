@@ -63,7 +63,8 @@ public:
     // or when other code closed it. Enter presses the filled button.
     QCoro::Task<std::optional<int>> showSecim(const QString& baslik, const QString& mesaj, QList<SecimButonu> butonlar);
     // The page closes itself with Navigator::closeRoute(page, value); a tap outside gives nothing.
-    QCoro::Task<QVariant> showDialogPage(QWidget* sayfa, bool full = false, double height = 6.0, double width = 3.0);
+    QCoro::Task<QVariant> showDialogPage(QWidget* sayfa, bool full = false, double height = 6.0, double width = 3.0,
+                                         bool disaridanKapanir = true);
     // "Kategori Seç": the chosen code ("Seçiniz" when nothing else was chosen), nothing on a tap outside.
     QCoro::Task<std::optional<QString>> showSingleSelectDialog(const QList<SecenekModel>& secenekler);
 

@@ -1,6 +1,7 @@
 #include "library/classes/snackbar.h"
 
 #include "library/classes/const.h"
+#include "library/theme/tema.renk.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -44,6 +45,12 @@ bool SnackBar::hataIkonu() const
     // Red and red accent (Material's two reds) get the error icon.
     const QRgb c = renk_.rgb() & 0xFFFFFF;
     return c == 0xF44336 || c == 0xFF5252;
+}
+
+bool SnackBar::uyariIkonu() const
+{
+    // A warning is no success: the warning orange gets the warning sign, not the tick.
+    return (renk_.rgb() & 0xFFFFFF) == (Tema::Palet::uyariZemin.rgb() & 0xFFFFFF);
 }
 
 int SnackBar::kalanMs() const
@@ -132,8 +139,22 @@ void SnackBar::paintEvent(QPaintEvent*)
     p.setPen(kalem);
     p.setBrush(Qt::NoBrush);
     const QRectF daire = ikon.adjusted(2, 2, -2, -2);
-    p.drawEllipse(daire);
     const QPointF c = daire.center();
+    if (uyariIkonu()) {
+        // A triangle with an exclamation mark.
+        QPainterPath ucgen;
+        ucgen.moveTo(c.x(), daire.top());
+        ucgen.lineTo(daire.right(), daire.bottom() - 1);
+        ucgen.lineTo(daire.left(), daire.bottom() - 1);
+        ucgen.closeSubpath();
+        p.drawPath(ucgen);
+        p.drawLine(QPointF(c.x(), daire.top() + 5), QPointF(c.x(), daire.bottom() - 6));
+        p.drawPoint(QPointF(c.x(), daire.bottom() - 3.5));
+        p.setFont(mesajFontu(font()));
+        p.drawText(metin, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter, mesaj_);
+        return;
+    }
+    p.drawEllipse(daire);
     if (hataIkonu()) {
         p.drawLine(QPointF(c.x(), daire.top() + 4), QPointF(c.x(), c.y() + 1));
         p.drawPoint(QPointF(c.x(), daire.bottom() - 4));

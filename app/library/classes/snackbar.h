@@ -15,6 +15,7 @@ public:
     [[nodiscard]] QString mesaj() const { return mesaj_; }
     [[nodiscard]] QColor renk() const { return renk_; }
     [[nodiscard]] bool hataIkonu() const;   // error icon (red) instead of the check mark
+    [[nodiscard]] bool uyariIkonu() const;  // warning icon (the warning orange) instead of the check mark
     [[nodiscard]] bool ayriliyor() const { return ayriliyor_; }
     [[nodiscard]] int kalanMs() const;       // time left on screen
 

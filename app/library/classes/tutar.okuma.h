@@ -17,4 +17,13 @@ namespace Tutar {
 // Empty: 0; unreadable: none.
 [[nodiscard]] std::optional<double> okuBosSifir(const QString& metin);
 
+// The text an input box is filled with from a number, for editing: a decimal comma, no thousands
+// mark (the reader above takes "1.234" for 1.234, so a grouped "1.234,57" whose decimals are
+// deleted would become a thousand times smaller), every digit of the value (the shortest text
+// that reads back to it) and at least `enAzBasamak` decimals: 1234.567 -> "1234,567",
+// 1234.5 -> "1234,50", yaz(12, 0) -> "12". Not finite counts as 0.
+[[nodiscard]] QString yaz(double deger, int enAzBasamak = 2);
+// The value rounded half away from zero to `basamak` places, written with exactly that many.
+[[nodiscard]] QString yazSabit(double deger, int basamak);
+
 }  // namespace Tutar

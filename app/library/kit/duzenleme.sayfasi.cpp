@@ -70,7 +70,7 @@ bool tekSatirGirdisi(const QWidget* w)
 QString tutarMetni(std::optional<double> v, DuzenlemeSayfasi::TutarAyari::Bos bos)
 {
     if (!v || (*v == 0.0 && bos == DuzenlemeSayfasi::TutarAyari::Bos::Sifir)) return {};
-    return (*v < 0 ? QStringLiteral("-") : QString()) + Islemler::fiyatFormat(std::fabs(*v));
+    return Tutar::yaz(*v);
 }
 
 }  // namespace
@@ -179,6 +179,7 @@ Kit::Is<bool> DuzenlemeSayfasi::kaydetVeSonuc()
         if (h.isEmpty()) continue;
         hatalar.insert(b.ad, h);
         if (!ilkHata) ilkHata = girdiler_.value(b.ad);
+        if (tekTek_) break;
     }
     if (!hatalar.isEmpty()) {
         hatalariGoster({}, hatalar);

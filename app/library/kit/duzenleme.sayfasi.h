@@ -224,6 +224,8 @@ public:
     // The leave guard: with it on, leaving with changes asks "Vazgeç" / "Kaydetmeden Çık" /
     // "Kaydet ve Çık" ("vazgec", "cik", "kaydetVeCik"). On by default once a bound field is made.
     void setAyrilmaKorumasi(bool on) { koruma_ = on; }
+    // Field errors one at a time, the first field's first (a short dialog says what to mend next).
+    void setHatalarTekTek(bool on) { tekTek_ = on; }
     // The guard's text (by default "Kaydedilmemiş değişiklikler var.").
     void setAyrilmaMetni(const QString& metin) { ayrilmaMetni_ = metin; }
     // Marks the form as changed (for fields that are not bound); a save clears it.
@@ -333,5 +335,6 @@ private:
     std::function<QCoro::Task<KayitSonucu>()> kaydedici_;
     bool kaydediyor_ = false;
     bool koruma_ = false;
+    bool tekTek_ = false;
     bool degisti_ = false;
 };

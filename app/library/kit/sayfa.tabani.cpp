@@ -571,14 +571,14 @@ QCoro::Task<QVariant> Kit::dialogAcDegeri(SayfaTabani* sayfa, DialogBoyutu boyut
             co_return QVariant();
         }
         Navigator::DialogOptions opts;
-        opts.barrierDismissible = true;
+        opts.barrierDismissible = boyut.disaridanKapanir;
         opts.radius = 20;
         opts.minWidth = boyut.genislik;
         opts.maxWidth = boyut.genislik;
         QWidget* route = nav->pushDialogRoute(sayfa, opts);
         co_return co_await nav->result(route);
     }
-    co_return co_await ShowDialogs::instance().showDialogPage(sayfa, boyut.full, boyut.height, boyut.width);
+    co_return co_await ShowDialogs::instance().showDialogPage(sayfa, boyut.full, boyut.height, boyut.width, boyut.disaridanKapanir);
 }
 
 void Kit::tekBasinaAc(QWidget* sayfa)

@@ -63,6 +63,8 @@ struct DialogBoyutu {
     // An editor keeps its full form (section cards, its own save button, no "İptal") on the
     // page's background: a long form shown as a big dialog rather than a compact one.
     bool tamForm = false;
+    // false: a tap beside the dialog does not close it (a long form typed in by hand).
+    bool disaridanKapanir = true;
 };
 }  // namespace Kit
 

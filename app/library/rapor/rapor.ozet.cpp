@@ -35,6 +35,7 @@ QList<QRect> ozetYerlesimi(int genislik, int adet, const OzetDuzeni& d)
     int n = 0;
     if (d.birim > 0) n = std::clamp(genislik / d.birim, 1, d.enFazla > 0 ? d.enFazla : adet);
     else n = genislik >= 900 ? adet : std::min(adet, genislik >= 520 ? 3 : 2);
+    while (n > 1 && double(genislik - (n - 1) * aralik) / n < d.enAzKart) --n;
     const double w = double(genislik - (n - 1) * aralik) / n;
     for (int i = 0; i < adet; ++i) {
         const int sutun = i % n, satir = i / n;
@@ -73,6 +74,15 @@ qreal OzetKartiKutusu::degerBoyu() const
     qreal p = enBuyukDeger;
     while (p > enKucukDeger && QFontMetricsF(degerFontu(font(), p)).horizontalAdvance(kart_.deger) > yer) p -= 0.5;
     return p;
+}
+
+int OzetKartiKutusu::metinGenisligi() const
+{
+    // Only the plain card: the squared ones cut their label by design of their narrow grids.
+    if (duzen_.kareIkon) return 0;
+    const int etiket = QFontMetrics(Tema::yazi(font(), 12.5, QFont::Medium)).horizontalAdvance(kart_.etiket) + (kart_.ikon.isEmpty() ? 0 : 24);
+    const int alt = QFontMetrics(Tema::yazi(font(), 11.5)).horizontalAdvance(kart_.alt);
+    return 2 * icBosluk + std::max(etiket, alt) + 2;
 }
 
 void OzetKartiKutusu::paintEvent(QPaintEvent*)
@@ -161,7 +171,6 @@ RaporOzet::RaporOzet(OzetDuzeni duzen, QList<OzetKarti> kartlar, QWidget* parent
 
 void RaporOzet::setKartlar(const QList<OzetKarti>& kartlar)
 {
-    const bool sayiDegisti = kartlar.size() != kutular_.size();
     while (kutular_.size() > kartlar.size()) delete kutular_.takeLast();
     for (qsizetype i = 0; i < kartlar.size(); ++i) {
         if (i < kutular_.size()) {
@@ -173,7 +182,8 @@ void RaporOzet::setKartlar(const QList<OzetKarti>& kartlar)
             kutular_.append(k);
         }
     }
-    if (sayiDegisti) updateGeometry();
+    // New texts may need another number of cards per line, and so another height.
+    updateGeometry();
     yerlestir();
 }
 
@@ -184,9 +194,16 @@ QList<OzetKarti> RaporOzet::kartlar() const
     return l;
 }
 
+OzetDuzeni RaporOzet::etkinDuzen() const
+{
+    OzetDuzeni d = duzen_;
+    for (const OzetKartiKutusu* k : kutular_) d.enAzKart = std::max(d.enAzKart, k->metinGenisligi());
+    return d;
+}
+
 int RaporOzet::heightForWidth(int w) const
 {
-    const QList<QRect> r = ozetYerlesimi(w, int(kutular_.size()), duzen_);
+    const QList<QRect> r = ozetYerlesimi(w, int(kutular_.size()), etkinDuzen());
     return r.isEmpty() ? 0 : r.last().bottom() + 1;
 }
 
@@ -202,7 +219,7 @@ void RaporOzet::resizeEvent(QResizeEvent*) { yerlestir(); }
 
 void RaporOzet::yerlestir()
 {
-    const QList<QRect> r = ozetYerlesimi(width(), int(kutular_.size()), duzen_);
+    const QList<QRect> r = ozetYerlesimi(width(), int(kutular_.size()), etkinDuzen());
     for (qsizetype i = 0; i < kutular_.size() && i < r.size(); ++i) kutular_[i]->setGeometry(r[i]);
     if (!r.isEmpty() && height() != r.last().bottom() + 1) updateGeometry();
 }

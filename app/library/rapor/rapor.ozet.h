@@ -33,6 +33,8 @@ struct OzetDuzeni {
     // with degerUstte the figure over the title.
     bool kareIkon = false;
     bool degerUstte = false;
+    // A card is never narrower than this: fewer cards per line rather than texts cut.
+    int enAzKart = 0;
 };
 [[nodiscard]] QList<QRect> ozetYerlesimi(int genislik, int adet, const OzetDuzeni& d);
 
@@ -47,6 +49,8 @@ public:
     [[nodiscard]] const OzetKarti& kart() const { return kart_; }
     // The figure's pixel size at the present width.
     [[nodiscard]] qreal degerBoyu() const;
+    // The width its label and explanation need on one line each (the figure shrinks instead).
+    [[nodiscard]] int metinGenisligi() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -79,6 +83,8 @@ protected:
 
 private:
     void yerlestir();
+    // The layout with the cards' own least width.
+    [[nodiscard]] OzetDuzeni etkinDuzen() const;
     OzetDuzeni duzen_;
     QList<OzetKartiKutusu*> kutular_;
 };

@@ -560,6 +560,11 @@ RaporTablo::~RaporTablo() = default;
 
 void RaporTablo::setArkaPlanEsigi(int satir) { arkaPlanEsigi = satir; }
 
+int RaporTablo::metinGenisligi(const QFont& taban, const QString& metin, bool ikonlu)
+{
+    return QFontMetrics(hucreFontu(taban, true)).horizontalAdvance(metin) + (ikonlu ? 19 : 0) + hucreAraligi + 2;
+}
+
 QList<std::pair<int, int>> RaporTablo::kolonAraliklari(const QList<RaporKolon>& kolonlar, int genislik)
 {
     QList<std::pair<int, int>> r;
@@ -567,6 +572,32 @@ QList<std::pair<int, int>> RaporTablo::kolonAraliklari(const QList<RaporKolon>& 
     for (const RaporKolon& k : kolonlar) toplamFlex += std::max(1, k.flex);
     if (toplamFlex == 0) return r;
     const int ic = std::max(0, genislik - 2 * yanBosluk + hucreAraligi);
+    // Columns whose share is below their least width take it; the others give the difference in
+    // proportion to what they have above their own least.
+    if (std::any_of(kolonlar.cbegin(), kolonlar.cend(), [](const RaporKolon& k) { return k.enAz > 0; })) {
+        QList<double> w;
+        double eksik = 0, fazla = 0;
+        for (const RaporKolon& k : kolonlar) {
+            w.append(double(ic) * std::max(1, k.flex) / toplamFlex);
+            if (w.last() < k.enAz) eksik += k.enAz - w.last();
+            else fazla += w.last() - k.enAz;
+        }
+        if (eksik > 0 && fazla > 0) {
+            const double oran = std::min(1.0, eksik / fazla);
+            for (qsizetype i = 0; i < w.size(); ++i) {
+                const int enAz = kolonlar[i].enAz;
+                if (w[i] < enAz) w[i] = enAz - (eksik > fazla ? (enAz - w[i]) * (1 - fazla / eksik) : 0);
+                else w[i] -= (w[i] - enAz) * oran;
+            }
+        }
+        double x = 0;
+        for (const double d : w) {
+            const int sol = yanBosluk + int(std::lround(x));
+            x += d;
+            r.append({sol, yanBosluk + int(std::lround(x))});
+        }
+        return r;
+    }
     int birikmis = 0;
     for (const RaporKolon& k : kolonlar) {
         const int sol = yanBosluk + ic * birikmis / toplamFlex;
@@ -637,6 +668,17 @@ void RaporTablo::goster(const QString& anahtar, RaporTabloVerisi veri)
     ilk_ = false;
     anahtar_ = anahtar;
     veri_ = std::move(veri);
+    // Each column's least width from its widest text and the total row's.
+    for (qsizetype i = 0; i < veri_.kolonlar.size(); ++i) {
+        RaporKolon& k = veri_.kolonlar[i];
+        int enAz = k.enGenisMetin.isEmpty() ? 0 : metinGenisligi(font(), k.enGenisMetin, k.sayisal);
+        // A name may be long beyond reason: it claims a fair width at most, the rest is cut and
+        // shows whole under the pointer.
+        if (!k.sayisal) enAz = std::min(enAz, 300);
+        else if (veri_.toplam && i < veri_.toplam->hucreler.size() && !veri_.toplam->hucreler[i].metin.isEmpty())
+            enAz = std::max(enAz, metinGenisligi(font(), veri_.toplam->hucreler[i].metin, !veri_.toplam->hucreler[i].ikon.isEmpty()));
+        k.enAz = enAz;
+    }
     if (siraliKolon_ && *siraliKolon_ >= veri_.kolonlar.size()) siraliKolon_.reset();
     bosMetni_->setText(veri_.bosMetin);
     siralamayiUygula();

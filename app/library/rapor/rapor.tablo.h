@@ -23,6 +23,10 @@ struct RaporKolon {
     QString baslik;
     int flex = 1;          // share of the width
     bool sayisal = false;  // right aligned, first sort largest first
+    // The widest text of the column (bold, with room for a marker): the column is never narrower
+    // than it needs, the others give way. The total row's texts count as well.
+    QString enGenisMetin;
+    int enAz = 0;  // in pixels, from the texts above; worked out by the table
 };
 
 // A sort key: a number or a text. Numbers come before texts when a column mixes them.
@@ -116,6 +120,8 @@ public:
     [[nodiscard]] static QList<int> kartKolonlari(const RaporSatir& satir, qsizetype kolonSayisi);
     // Column i's [left, right) in a line of width w (its flex share; the caller leaves the gap).
     [[nodiscard]] static QList<std::pair<int, int>> kolonAraliklari(const QList<RaporKolon>& kolonlar, int genislik);
+    // The pixels a cell's text needs whole in the table's font: bold, with a marker's room.
+    [[nodiscard]] static int metinGenisligi(const QFont& taban, const QString& metin, bool ikonlu);
 
 Q_SIGNALS:
     // The shown order changed (a sort applied, new rows shown).

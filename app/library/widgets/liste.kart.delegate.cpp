@@ -259,7 +259,7 @@ void ListeKartDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
     p->setRenderHint(QPainter::Antialiasing);
     p->setRenderHint(QPainter::TextAntialiasing);
     // A passive record: the whole card faded.
-    if (index.data(kSolukRolu).toBool()) p->setOpacity(0.5);
+    if (index.data(kSolukRolu).toBool()) p->setOpacity(0.6);
 
     // The card.
     // An open card goes round its panel, outlined in the dark colour.

@@ -219,10 +219,10 @@ void ExcelAktarim::ekraniKur()
 
     l->addWidget(etiket(QStringLiteral("Excel'den ") + tur() + QStringLiteral(" Aktar"), QStringLiteral("baslik"), icerik, 22, true));
     l->addWidget(etiket(stokMu_ ? QStringLiteral("Ürün listenizi Excel'den tek seferde aktarın. Stok kodu boş bırakılırsa otomatik "
-                                                 "verilir (SK00001…). Açılış miktarı yalnız yeni eklenen ürünlere stok girişi "
+                                                 "verilir (STK-0001…). Açılış miktarı yalnız yeni eklenen ürünlere stok girişi "
                                                  "olarak işlenir.")
                                 : QStringLiteral("Müşteri / tedarikçi listenizi Excel'den tek seferde aktarın. Cari kodu boş "
-                                                 "bırakılırsa otomatik verilir (CK00001…). Açılış bakiyesi (+ bize borçlu, − bizim "
+                                                 "bırakılırsa otomatik verilir (C-0001…). Açılış bakiyesi (+ bize borçlu, − bizim "
                                                  "borcumuz) yalnız yeni eklenen carilere devir olarak işlenir."),
                         QStringLiteral("giris"), icerik));
 

@@ -148,7 +148,7 @@ CariMahsup::CariMahsup(std::optional<EntCari> cari, bool popup, QWidget* parent)
     _kurGetir();
 }
 
-QString CariMahsup::kurMetni(double kur) { return Islemler::girdiMetni(kur); }
+QString CariMahsup::kurMetni(double kur) { return Tutar::yaz(kur); }
 
 QString CariMahsup::dolarSatiri(const QString& tutarMetni, const QString& kurMetni)
 {

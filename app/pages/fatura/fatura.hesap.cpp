@@ -208,9 +208,9 @@ KalemFormu KalemFormu::ac(const EntFisDetay& d)
     f.dolar = dolarKalem(d);
     if (!bosMu(d.satirAciklamasi)) f.aciklama = *d.satirAciklamasi;
     else if (!bosMu(d.stokAdi)) f.aciklama = *d.stokAdi;
-    f.miktar = miktarMetni(d.miktar.value_or(0));
-    f.fiyat = alanMetni(f.dolar ? *d.dovizFiyat : d.birimFiyat.value_or(0));
-    f.iskonto = alanMetni(d.iskontoTutari.value_or(0));
+    f.miktar = Tutar::yaz(d.miktar.value_or(0), 0);
+    f.fiyat = Tutar::yaz(f.dolar ? *d.dovizFiyat : d.birimFiyat.value_or(0));
+    f.iskonto = Tutar::yaz(d.iskontoTutari.value_or(0));
     f.kdv = QString::number(d.kdvOrani.value_or(0));
     return f;
 }
@@ -218,7 +218,7 @@ KalemFormu KalemFormu::ac(const EntFisDetay& d)
 void KalemFormu::dovizDegistir(bool dolaraGec, std::optional<double> kur)
 {
     const double p = sayiOku(fiyat);
-    if (kur && p > 0) fiyat = dolaraGec ? sabitMetin(p / *kur, 2) : sabitMetin(p * *kur, 4);
+    if (kur && p > 0) fiyat = dolaraGec ? Tutar::yazSabit(p / *kur, 2) : Tutar::yazSabit(p * *kur, 4);
     dolar = dolaraGec;
 }
 

@@ -1,5 +1,7 @@
 #include "pages/fatura/fatura.olustur.durum.h"
 
+#include "library/classes/tutar.okuma.h"
+
 #include "library/belgeler/belge.pdf.h"
 #include "library/classes/islemler.h"
 #include "library/classes/showdialogs.h"
@@ -57,10 +59,10 @@ QCoro::Task<void> FaturaOlusturDurum::doldur()
         for (const EntFisDetay& d : std::as_const(acilis_.detaylar)) kalemEkle(d);
         // Writing the rate reprices the lines handed over, as every later change does.
         if (acilis_.kur > 0) {
-            kurYaz(alanMetni(acilis_.kur));
+            kurYaz(Tutar::yaz(acilis_.kur));
         } else {
             const std::optional<double> onbellek = KurServis::onbellek();
-            if (onbellek && *onbellek > 0) kurYaz(alanMetni(*onbellek));
+            if (onbellek && *onbellek > 0) kurYaz(Tutar::yaz(*onbellek));
             kurGetirBaslat(false);
         }
         Q_EMIT degisti();
@@ -91,7 +93,7 @@ QCoro::Task<void> FaturaOlusturDurum::doldur()
         _cari = *cari;
     }
     _yukleniyor = false;
-    if (_fis.dovizKuru.value_or(0) > 0) kurYaz(alanMetni(*_fis.dovizKuru));
+    if (_fis.dovizKuru.value_or(0) > 0) kurYaz(Tutar::yaz(*_fis.dovizKuru));
     else kurGetirBaslat(false);
     Q_EMIT degisti();
 }
@@ -107,7 +109,7 @@ QCoro::Task<bool> FaturaOlusturDurum::kurGetir(bool tazele)
     if (k->kur && *k->kur > 0) {
         // A rate the user typed while the request ran is theirs: a late answer leaves it.
         if (kullaniciKuru_ == nesil) {
-            kurYaz(alanMetni(*k->kur));
+            kurYaz(Tutar::yaz(*k->kur));
             if (tazele && k->tarih)
                 Q_EMIT bildirim(ShowDialogs::yesil, QStringLiteral("TCMB ") + *k->tarih + QStringLiteral(" efektif satış kuru: ") +
                                                         paraYazi(*k->kur) + QStringLiteral(" ₺"));

@@ -78,6 +78,7 @@ KasaDialog::KasaDialog(std::optional<EntKasa> kasa, QWidget* parent)
         alanlar << anahtar(QStringLiteral("aktif"), QStringLiteral("Aktif"), &EntKasa::aktif,
                            QStringLiteral("Kapalıysa tahsilat / ödeme / fatura ekranlarında listelenmez; geçmiş hareketleri korunur."));
     ekle(alanlar);
+    setHatalarTekTek(true);
     turSec(kayit().tur);
 
     kaydedici([yeni = yeni_](EntKasa k) { return kasaKaydi(std::move(k), yeni); });

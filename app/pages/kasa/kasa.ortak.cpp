@@ -255,7 +255,7 @@ QString dolarBilgisi(bool tahsilat, const QString& tutarMetni, const QString& ku
         + QStringLiteral(" işlenecek.");
 }
 
-QString kurMetni(double kur) { return Islemler::girdiMetni(kur); }
+QString kurMetni(double kur) { return Tutar::yaz(kur); }
 
 QCoro::Task<KayitSonucu> korunanKayit(Kit::Is<KayitSonucu> is)
 {

@@ -2,6 +2,7 @@
 
 #include "library/belgeler/excel.islemleri.h"
 #include "library/classes/sayfa.baglantilari.h"
+#include "library/rapor/rapor.bicim.h"
 #include "library/rapor/rapor.ozet.h"
 #include "library/rapor/rapor.renk.h"
 #include "library/servisler/rapor/servis.rapor.detay.h"
@@ -31,6 +32,31 @@ QDateTime ayBasi()
 {
     const QDate bugun = QDate::currentDate();
     return QDateTime(QDate(bugun.year(), bugun.month(), 1), QTime(0, 0));
+}
+
+// The longest of the texts `metin` gives the chosen records: the column shows it whole.
+template<class T, class F>
+QString enGenis(const QList<T>& kayitlar, const QList<int>& secilen, F metin)
+{
+    QString en;
+    for (const int i : secilen) {
+        QString m = metin(kayitlar[i]);
+        if (m.size() > en.size()) en = std::move(m);
+    }
+    return en;
+}
+
+// Money texts: the largest amount either side of zero is the longest.
+template<class T>
+QString enGenisPara(const QList<T>& kayitlar, const QList<int>& secilen, double T::*alan)
+{
+    double enBuyuk = 0, enKucuk = 0;
+    for (const int i : secilen) {
+        enBuyuk = std::max(enBuyuk, kayitlar[i].*alan);
+        enKucuk = std::min(enKucuk, kayitlar[i].*alan);
+    }
+    const QString a = paraTL(enBuyuk), b = paraTL(enKucuk);
+    return b.size() > a.size() ? b : a;
 }
 
 }  // namespace
@@ -183,6 +209,11 @@ std::pair<QString, RaporTabloVerisi> FaturaRapor::tabloVerisi(const FaturaRaporV
                                        [&v](int i) { return !v.urunler.kayitlar[i].stokKodu.value_or(QString()).isEmpty(); });
         t.kaynak = kaynakYap(v.urunler, secilen, &FaturaRaporHesap::urunSatiri, &FaturaRaporHesap::urunSiraDegeri, kodlu);
         t.toplam = FaturaRaporHesap::urunToplami(v.urunler.kayitlar, secilen);
+        const QList<EntUrunKar>& u = v.urunler.kayitlar;
+        t.kolonlar[0].enGenisMetin = enGenis(u, secilen, [](const EntUrunKar& x) { return x.stokAdi; });
+        t.kolonlar[2].enGenisMetin = enGenisPara(u, secilen, &EntUrunKar::satis);
+        t.kolonlar[3].enGenisMetin = enGenisPara(u, secilen, &EntUrunKar::maliyet);
+        t.kolonlar[4].enGenisMetin = enGenisPara(u, secilen, &EntUrunKar::kar);
         return {QStringLiteral("urun"), std::move(t)};
     }
     const bool alisMi = b == FaturaBolum::alis;
@@ -195,6 +226,21 @@ std::pair<QString, RaporTabloVerisi> FaturaRapor::tabloVerisi(const FaturaRaporV
     };
     t.kaynak = kaynakYap(o, secilen, satir, alisMi ? &FaturaRaporHesap::alisSiraDegeri : &FaturaRaporHesap::satisSiraDegeri, true);
     t.toplam = FaturaRaporHesap::faturaToplami(b, o.kayitlar, secilen);
+    // Amounts are never cut: their columns take what they need from the account's.
+    const QList<EntFaturaRaporSatir>& f = o.kayitlar;
+    const auto para = [&](int kolon, double EntFaturaRaporSatir::*alan) { t.kolonlar[kolon].enGenisMetin = enGenisPara(f, secilen, alan); };
+    t.kolonlar[1].enGenisMetin = enGenis(f, secilen, [](const EntFaturaRaporSatir& x) { return x.cari; });
+    if (alisMi) {
+        para(3, &EntFaturaRaporSatir::matrah);
+        para(4, &EntFaturaRaporSatir::kdv);
+        para(5, &EntFaturaRaporSatir::toplam);
+    } else {
+        para(2, &EntFaturaRaporSatir::matrah);
+        para(3, &EntFaturaRaporSatir::toplam);
+        para(4, &EntFaturaRaporSatir::maliyet);
+        para(5, &EntFaturaRaporSatir::kar);
+        t.kolonlar[6].enGenisMetin = enGenis(f, secilen, [](const EntFaturaRaporSatir& x) { return yuzde(x.karYuzde); });
+    }
     return {alisMi ? QStringLiteral("alis") : QStringLiteral("satis"), std::move(t)};
 }
 

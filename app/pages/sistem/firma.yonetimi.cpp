@@ -120,8 +120,11 @@ FirmaYonetimi::FirmaYonetimi(QWidget* parent)
         if (f.buFirma) rozetler.append({.ikon = {}, .metin = QStringLiteral("Bu firma"), .renk = CorporateTheme::primary});
         if (!f.aktif) rozetler.append({.ikon = {}, .metin = QStringLiteral("Donduruldu"), .renk = Tema::Renk::koyuMetin});
         g.sagOgeler = rozetler;
-        // A frozen company stands back.
-        if (!f.aktif) g.ikonRengi = CorporateTheme::grey;
+        // A frozen company stands back: its whole card faded.
+        if (!f.aktif) {
+            g.ikonRengi = CorporateTheme::grey;
+            g.soluk = true;
+        }
         return g;
     });
     setAramaMetni([](const Firma& f) { return f.kod + QLatin1Char(' ') + f.ad; });
@@ -181,7 +184,7 @@ constexpr Kit::DialogBoyutu kDuzenleBoyutu{.height = 3.2, .width = 3.3};
 Kit::Gorev FirmaYonetimi::_yeni()
 {
     if (!kurulumHazir_) co_return;
-    const std::optional<QString> cevap = co_await Kit::dialogAc<QString>(new YeniFirmaDialog(alanAdi_), Kit::DialogBoyutu{.height = 12.0, .width = 5.0});
+    const std::optional<QString> cevap = co_await Kit::dialogAc<QString>(new YeniFirmaDialog(alanAdi_), Kit::DialogBoyutu{.height = 12.0, .width = 5.0, .disaridanKapanir = false});
     if (!cevap) co_return;
     yukle();
     const auto el = JsonBelge::parse(cevap->toUtf8());
@@ -288,7 +291,8 @@ YeniFirmaDialog::YeniFirmaDialog(QString alanAdi, QWidget* parent) : DuzenlemeSa
     kaydetButonunuKur(QStringLiteral("Firmayı oluştur"), QStringLiteral("rocket_launch"), CorporateTheme::primary);
     setKaydedici([this] { return korunanKayit(_kaydet()); });
     iptalButonu()->setText(QStringLiteral("Vazgeç"));
-    // Much is typed here: a tap beside the dialog asks before it is thrown away.
+    // Much is typed here: a tap beside the dialog leaves it open (as the page opens it), and
+    // "Vazgeç", Escape or the window's close ask before it is thrown away.
     setAyrilmaKorumasi(true);
     for (TextBoxWidget* t : {ad_, kod_, email_, telefon_, yonetici_, sifre_})
         connect(t->lineEdit(), &QLineEdit::textEdited, this, [this] { degisti(); });

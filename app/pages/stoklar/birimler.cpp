@@ -192,6 +192,11 @@ Birimler::Birimler(bool secim, QWidget* parent)
     setBosGorunum(QStringLiteral("Birim yok. + ile ekleyin."), QStringLiteral("straighten"));
     setAramaBosMetni(QStringLiteral("Birim yok. + ile ekleyin."));
     yukleyici([] { return BirimServis().listele(); });
+    // The first load shows its progress; later ones (after a save or a delete) replace the rows
+    // they find in place.
+    connect(this, &SayfaTabani::durumDegisti, this, [this](Durum d) {
+        if (d != Durum::Yukleniyor) setIcerikteYukle(true);
+    });
     if (secim) {
         secici(SecimModu::Tekli);
     } else if (yazar) {

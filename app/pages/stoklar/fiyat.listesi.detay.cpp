@@ -126,10 +126,8 @@ QPushButton* fdChip(const QString& metin, const QString& ad, QWidget* parent)
 QString tutarYaz(std::optional<double> deger)
 {
     if (!deger || !std::isfinite(*deger)) return {};
-    // A whole price stays plain digits: grouped without a comma ("10.275") it would read back
-    // as a decimal.
-    if (*deger == std::trunc(*deger)) return QString::number(*deger, 'f', 0);
-    return Islemler::girdiMetni(QString::number(*deger, 'f', 2).toDouble());
+    if (*deger == std::trunc(*deger)) return Tutar::yaz(*deger, 0);
+    return Tutar::yazSabit(*deger, 2);
 }
 
 void FiyatSatirModeli::setSatirlar(QList<EntListeFiyat> satirlar)

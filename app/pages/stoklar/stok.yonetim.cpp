@@ -107,7 +107,7 @@ StokYonetim::StokYonetim(std::optional<EntStok> stok, QWidget* parent)
     fiyatEtiketi_->setObjectName(QStringLiteral("fiyatEtiketi"));
     Tema::uygula(fiyatEtiketi_, Tema::MetinRolu::Ikincil);
     TextBoxAyarlari fa;
-    fa.value = Islemler::girdiMetni(stok_.tanimliFiyat.value_or(0));
+    fa.value = Tutar::yaz(stok_.tanimliFiyat.value_or(0));
     fa.onChanged = [this](const QString& t) { stok_.tanimliFiyat = fiyatOku(t); };
     fa.prefixIcon = dovizIkonu(stok_.dovizId);
     fiyat_ = new TextBoxWidget(std::move(fa), fiyatKutusu);

@@ -13,6 +13,7 @@
 #include "library/theme/ikon.h"
 #include "library/theme/tema.metin.h"
 #include "library/widgets/cip.satiri.h"
+#include "library/widgets/liste.kart.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,7 +51,7 @@ Stoklar::Stoklar(const QString& aranan, Mod mod, QWidget* parent)
     connect(cipler_, &CipSatiri::secildi, this, [this](const QString& ad) { kategoriSec(ad); });
     const QIcon ikon = Ikon::icon(QStringLiteral("inventory_2"), Tema::Palet::birincil, 24);
     kartlar([this, ikon, b = bakiyeler_](const EntStok& s) {
-        KartGorunumu g{.ikon = ikon, .baslik = s.stokAdi.value_or(QString()), .altYazi = altYazi(s), .sagOgeler = {}};
+        KartGorunumu g{.ikon = ikon, .baslik = s.stokAdi.value_or(QString()), .altYazi = yonetim() ? altYazi(s) : seciciAltYazi(s), .sagOgeler = {}};
         if (yonetim()) {
             const double m = b->value(s.id.value_or(0));
             const QColor r = m < 0 ? kEksi : (m == 0 ? kSifir : kArti);
@@ -285,6 +286,11 @@ QString Stoklar::altYazi(const EntStok& s)
     parcalar << QStringLiteral("KDV %") + QString::number(s.kdvOrani.value_or(20));
     if (dolu(s.stokMarka)) parcalar << *s.stokMarka;
     return parcalar.join(QStringLiteral("  ·  "));
+}
+
+QString Stoklar::seciciAltYazi(const EntStok& s)
+{
+    return listeAltYazi({s.stokKodu, fiyatMetni(s), s.stokMarka});
 }
 
 QString Stoklar::bakiyeMetni(double miktar, const EntStok& s)

@@ -40,6 +40,8 @@ public:
     [[nodiscard]] static QString fiyatMetni(const EntStok& s);
     // Code, price, category, VAT and brand, blank parts left out.
     [[nodiscard]] static QString altYazi(const EntStok& s);
+    // A picker row's: code, price and brand only.
+    [[nodiscard]] static QString seciciAltYazi(const EntStok& s);
     // "-3 Adet".
     [[nodiscard]] static QString bakiyeMetni(double miktar, const EntStok& s);
 

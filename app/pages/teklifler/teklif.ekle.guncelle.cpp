@@ -6,6 +6,7 @@
 #include "library/classes/localstorage.h"
 #include "library/classes/sayfa.baglantilari.h"
 #include "library/classes/showdialogs.h"
+#include "library/classes/tutar.okuma.h"
 #include "library/belgeler/yazdirma.islemleri.h"
 #include "library/servisler/ayar/servis.ayar.h"
 #include "library/servisler/cari/servis.cari.h"
@@ -127,7 +128,7 @@ void TeklifEkleGuncelle::yeniTeklifHazirla()
         bool ok = false;
         const double d = kur.toDouble(&ok);
         if (ok) teklif_.dovizKuru = d;
-        kurMetni_.setText(kur);
+        kurMetni_.setText(ok ? Tutar::yaz(d) : kur);
     }
     if (!teklif_.fisAciklama) teklif_.fisAciklama = yerel(Anahtar::varsayilanSartlar);
 }
@@ -158,14 +159,14 @@ SayfaTabani::Durum TeklifEkleGuncelle::yuklendi(Yuklenen y)
         seciliListeId_ = cari_.fiyatListeId.value_or(0) >= 1 ? cari_.fiyatListeId : std::nullopt;
         if ((!cari_.unvan || cari_.unvan->isEmpty()) && !teklif_.musteriAdi.value_or(QString()).isEmpty()) cari_.unvan = teklif_.musteriAdi;
     }
-    kurMetni_.setText(teklif_.dovizKuru ? sayiMetni(*teklif_.dovizKuru) : QStringLiteral("0.0"));
+    kurMetni_.setText(Tutar::yaz(teklif_.dovizKuru.value_or(0)));
     if (kopya_) {
         kopyala(teklif_, detaylar_, QDateTime::currentDateTime());
         if (teklif_.dovizTuru == 2) {
             kurGetirIs(false);
         } else {
             teklif_.dovizKuru = 1.0;
-            kurMetni_.setText(QStringLiteral("1.0"));
+            kurMetni_.setText(Tutar::yaz(1.0));
         }
     }
     detayListele();
@@ -194,7 +195,7 @@ Kit::Is<void> TeklifEkleGuncelle::fetchUsdKur(bool tazele)
     // A rate typed while the request ran stays: only the button asks to replace it.
     if (k.kur && *k.kur > 0 && k.tarih && (tazele || yazim == kurYazimi_)) {
         teklif_.dovizKuru = *k.kur;
-        kurMetni_.setText(sayiMetni(*k.kur));
+        kurMetni_.setText(Tutar::yaz(*k.kur));
         uygulandi = true;
         if (tazele)
             bildir(ShowDialogs::yesil,
@@ -222,7 +223,7 @@ Kit::Gorev TeklifEkleGuncelle::dovizSecildi(int kod)
     teklif_.dovizTuru = kod == 2 ? 2 : (kod > 0 ? kod : 1);
     if (kod == 1) {
         teklif_.dovizKuru = 1.0;
-        kurMetni_.setText(QStringLiteral("1.0"));
+        kurMetni_.setText(Tutar::yaz(1.0));
     } else {
         co_await fetchUsdKur(false);
     }

@@ -194,24 +194,24 @@ namespace Kalem {
 
 QString miktarBaslangic(const std::optional<double>& m)
 {
-    return m ? miktarMetni(*m) : QStringLiteral("0");
+    return Tutar::yaz(m.value_or(0), 0);
 }
 
 QString sayiBaslangic(const std::optional<double>& d)
 {
-    return d ? sayiMetni(*d) : QStringLiteral("0.0");
+    return Tutar::yaz(d.value_or(0));
 }
 
 QString toplamMetni(const QString& miktar, const QString& fiyat)
 {
-    return sayiMetni(Tutar::okuSifir(miktar) * Tutar::okuSifir(fiyat));
+    return Tutar::yaz(Tutar::okuSifir(miktar) * Tutar::okuSifir(fiyat));
 }
 
 QString fiyatMetni(const QString& miktar, const QString& toplam)
 {
     const double m = Tutar::okuSifir(miktar);
-    if (m == 0) return QStringLiteral("0");
-    return sayiMetni(Tutar::okuSifir(toplam) / m);
+    if (m == 0) return Tutar::yaz(0);
+    return Tutar::yaz(Tutar::okuSifir(toplam) / m);
 }
 
 void uygula(EntTeklifDetay& d, const QString& ad, const QString& marka, const QString& birim, const QString& miktar,

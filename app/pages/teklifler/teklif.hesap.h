@@ -85,10 +85,10 @@ void tasi(QList<EntTeklifDetay>& detaylar, int eski, int yeni);
 // The line dialog's numbers.
 namespace Kalem {
 [[nodiscard]] QString miktarBaslangic(const std::optional<double>& m);  // none: "0"
-[[nodiscard]] QString sayiBaslangic(const std::optional<double>& d);    // none: "0.0"
+[[nodiscard]] QString sayiBaslangic(const std::optional<double>& d);    // none: "0,00"
 // Quantity or unit price typed: the total field's text.
 [[nodiscard]] QString toplamMetni(const QString& miktar, const QString& fiyat);
-// Total typed: the unit-price field's text ("0" when the quantity reads as 0).
+// Total typed: the unit-price field's text ("0,00" when the quantity reads as 0).
 [[nodiscard]] QString fiyatMetni(const QString& miktar, const QString& toplam);
 // "Kaydet": the line with the typed values (a quantity of 0 or less, or unreadable, is 1).
 void uygula(EntTeklifDetay& d, const QString& ad, const QString& marka, const QString& birim, const QString& miktar,

@@ -17,7 +17,40 @@ namespace {
 
 using Istek = FakeApiServer::Istek;
 
-// The page in PDF, or empty when no converter ran.
+// One converter run; the PDF it wrote, or empty.
+QByteArray calistir(const QString& program, const QStringList& argumanlar, const QString& cikis)
+{
+    QProcess p;
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(ortam);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(program, argumanlar);
+    if (!p.waitForStarted(5000)) return {};
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished(2000);
+        return {};
+    }
+    QFile pdf(cikis);
+    if (!pdf.open(QIODevice::ReadOnly)) return {};
+    const QByteArray b = pdf.readAll();
+    return b.startsWith("%PDF") ? b : QByteArray();
+}
+
+// The page with scripts forbidden by its own policy: chromium has no switch that turns them off
+// and still prints (with "--blink-settings=scriptEnabled=false" it exits without a PDF).
+QByteArray betiksiz(QByteArray html)
+{
+    const QByteArray politika = R"(<meta http-equiv="Content-Security-Policy" content="script-src 'none'">)";
+    const qsizetype bas = html.indexOf("<head>");
+    if (bas >= 0) html.insert(bas + 6, politika);
+    else html.prepend(politika);
+    return html;
+}
+
+// The page in PDF, or empty when no converter ran: wkhtmltopdf, else (or when it made nothing)
+// chromium.
 QByteArray donustur(const QByteArray& html)
 {
     const QString wk = QStandardPaths::findExecutable(QStringLiteral("wkhtmltopdf"));
@@ -31,36 +64,27 @@ QByteArray donustur(const QByteArray& html)
     const QString giris = dizin.filePath(QStringLiteral("belge.html"));
     const QString cikis = dizin.filePath(QStringLiteral("belge.pdf"));
     QFile f(giris);
-    if (!f.open(QIODevice::WriteOnly) || f.write(html) != html.size()) return {};
+    const QByteArray sayfa = betiksiz(html);
+    if (!f.open(QIODevice::WriteOnly) || f.write(sayfa) != sayfa.size()) return {};
     f.close();
 
-    QProcess p;
-    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
-    ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    p.setProcessEnvironment(ortam);
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     if (!wk.isEmpty()) {
         // Scripts off and no file reads: the page is the client's, pictures come inside it.
-        p.start(wk, {QStringLiteral("-q"), QStringLiteral("--disable-javascript"), QStringLiteral("--disable-local-file-access"),
-                     QStringLiteral("--encoding"), QStringLiteral("utf-8"),
-                     QStringLiteral("-s"), QStringLiteral("A4"), QStringLiteral("-T"), QStringLiteral("12mm"),
-                     QStringLiteral("-B"), QStringLiteral("12mm"), QStringLiteral("-L"), QStringLiteral("11mm"),
-                     QStringLiteral("-R"), QStringLiteral("11mm"), giris, cikis});
-    } else {
-        p.start(krom, {QStringLiteral("--headless"), QStringLiteral("--disable-gpu"), QStringLiteral("--no-sandbox"),
-                       QStringLiteral("--blink-settings=scriptEnabled=false"), QStringLiteral("--no-pdf-header-footer"),
-                       QStringLiteral("--print-to-pdf=") + cikis, QUrl::fromLocalFile(giris).toString()});
+        const QByteArray pdf = calistir(wk, {QStringLiteral("-q"), QStringLiteral("--disable-javascript"), QStringLiteral("--disable-local-file-access"),
+                                             QStringLiteral("--encoding"), QStringLiteral("utf-8"),
+                                             QStringLiteral("-s"), QStringLiteral("A4"), QStringLiteral("-T"), QStringLiteral("12mm"),
+                                             QStringLiteral("-B"), QStringLiteral("12mm"), QStringLiteral("-L"), QStringLiteral("11mm"),
+                                             QStringLiteral("-R"), QStringLiteral("11mm"), giris, cikis},
+                                        cikis);
+        if (!pdf.isEmpty() || krom.isEmpty()) return pdf;
     }
-    if (!p.waitForStarted(5000)) return {};
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished(2000);
-        return {};
-    }
-    QFile pdf(cikis);
-    if (!pdf.open(QIODevice::ReadOnly)) return {};
-    const QByteArray b = pdf.readAll();
-    return b.startsWith("%PDF") ? b : QByteArray();
+    // A profile of its own in the temporary folder: no state shared with a browser of the user.
+    return calistir(krom, {QStringLiteral("--headless"), QStringLiteral("--disable-gpu"), QStringLiteral("--no-sandbox"),
+                           QStringLiteral("--no-first-run"), QStringLiteral("--disable-dev-shm-usage"),
+                           QStringLiteral("--user-data-dir=") + dizin.filePath(QStringLiteral("profil")),
+                           QStringLiteral("--no-pdf-header-footer"), QStringLiteral("--print-to-pdf=") + cikis,
+                           QUrl::fromLocalFile(giris).toString()},
+                    cikis);
 }
 
 const char* const kSablon = R"(<!DOCTYPE html>

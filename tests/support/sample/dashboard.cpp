@@ -23,8 +23,8 @@ QJsonObject ozet()
         if (h.belgeTur == 1 || h.belgeTur == 3) faturalar.push_back(&h);
     std::stable_sort(faturalar.begin(), faturalar.end(),
                      [](const CariHareket* a, const CariHareket* b) { return a->tarih > b->tarih; });
-    const QDate bugun = faturalar.empty() ? QDate::currentDate()
-                                          : QDateTime::fromString(faturalar.front()->tarih, Qt::ISODate).date();
+    // Today is the books' today, the day the invoice list's "Bugün" shows.
+    const QDate bugun = bugunTarihi();
 
     double bugunSatis = 0, aySatis = 0, ayAlis = 0;
     int bugunAdet = 0;

@@ -164,7 +164,7 @@ bool donemde(const QString& tarih, int gun)
 {
     if (gun <= 0) return true;
     const QDate t = QDateTime::fromString(tarih.left(19), Qt::ISODate).date();
-    return t.isValid() && t.daysTo(QDate::currentDate()) < gun;
+    return t.isValid() && t.daysTo(bugunTarihi()) < gun;
 }
 
 // The register a paid invoice goes to: the first active one of its kind (cash, bank, card).
@@ -241,6 +241,95 @@ void odemeyiYaz(Defter& d, Fatura& f, bool satis, bool dolar, double kur)
     d.cariHareketler.push_back(ch);
 }
 
+struct Donusum {
+    int teklifId;
+    int faturaId;
+    QString fisNo;
+};
+
+FakeApiServer::Cevap faturaKaydet(const Istek& i, std::optional<Donusum>& donusum)
+{
+    QJsonObject fis = veriNesnesi(i, "fis");
+    const QJsonArray detaylar = QJsonDocument::fromJson(QByteArray::fromStdString(i.field("detaylar"))).array();
+    if (fis.value("cariId").toInt() <= 0) return red(QStringLiteral("Cari seçilmedi."));
+    if (detaylar.isEmpty()) return red(QStringLiteral("Faturada satır yok."));
+    FaturaDefteri& fd = faturalar();
+    Defter& d = defter();
+    std::scoped_lock k(kilit(), d.kilit);
+    const auto cari = d.cariler.find(fis.value("cariId").toInt());
+    if (cari == d.cariler.end()) return red(QStringLiteral("Cari bulunamadı."));
+    const bool dolarCari = cari->second.value("dovizTuru").toInt() == 2;
+    const double kurDegeri = fis.value("dovizKuru").toDouble();
+    if (dolarCari && !(kurDegeri > 0)) return red(QStringLiteral("Dolar carisinin faturası için kur girilmeli."));
+    int id = fis.value("id").toInt();
+    const bool yeni = id <= 0;
+    if (yeni) {
+        id = ++fd.sonId;
+        const QJsonObject b = baslik(id, fis.value("cariId").toInt(), fis.value("girisCikisTur").toInt(3),
+                                     fis.value("eklemeTarihi").toString(bugun()), 0, 0);
+        fis["id"] = id;
+        fis["fisNo"] = b.value("fisNo");
+        if (fis.value("guid").toString().isEmpty()) fis["guid"] = b.value("guid");
+        if (fis.value("eklemeTarihi").isNull()) fis["eklemeTarihi"] = bugun();
+        fis["ekleyenKullaniciId"] = 1;
+    } else if (!fd.faturalar.count(id)) {
+        return red(QStringLiteral("Fatura bulunamadı."));
+    } else {
+        // Number and e-invoice state stay the server's.
+        const QJsonObject eski = fd.faturalar[id].fis;
+        for (const char* anahtar : {"fisNo", "eFaturaUuid", "eFaturaBelgeNo", "eFaturaDurum", "eFaturaProfil",
+                                    "eArsivMi", "gonderimTarihi"})
+            fis[anahtar] = eski.value(anahtar);
+    }
+    Fatura f{fis, QJsonArray()};
+    if (!yeni) {
+        f.kasaHareketId = fd.faturalar[id].kasaHareketId;
+        f.cariOdemeId = fd.faturalar[id].cariOdemeId;
+    }
+    int no = 0;
+    for (const QJsonValue& v : detaylar) {
+        QJsonObject sat = v.toObject();
+        sat["fisId"] = id;
+        if (sat.value("id").toInt() <= 0) sat["id"] = id * 10 + 100 + ++no;
+        f.detaylar.append(sat);
+    }
+    toplamlariHesapla(d, f);
+    const bool satisMi = fis.value("girisCikisTur").toInt() == 3;
+    stokHareketleriniYaz(d, f, satisMi, kurDegeri);
+    odemeyiYaz(d, f, satisMi, dolarCari, kurDegeri);
+    fd.faturalar[id] = f;
+    // An invoice made from a quote: the quote is marked invoiced once the locks are let go.
+    if (yeni && fis.value("teklifId").toInt() > 0 && fis.value("girisCikisTur").toInt() == 3)
+        donusum = Donusum{fis.value("teklifId").toInt(), id, f.fis.value("fisNo").toString()};
+
+    // The account's statement gets (or updates) the invoice entry.
+    const bool satis = fis.value("girisCikisTur").toInt() == 3;
+    const int belgeTur = satis ? 1 : 3;
+    const double toplam = f.fis.value("toplamTutar").toDouble();
+    auto h = std::find_if(d.cariHareketler.begin(), d.cariHareketler.end(),
+                          [&](const CariHareket& x) { return x.belgeTur == belgeTur && x.belgeId == id; });
+    if (h == d.cariHareketler.end()) {
+        CariHareket yeniH;
+        yeniH.id = d.yeniId();
+        yeniH.belgeTur = belgeTur;
+        yeniH.belgeId = id;
+        d.cariHareketler.push_back(yeniH);
+        h = d.cariHareketler.end() - 1;
+    }
+    h->cariId = fis.value("cariId").toInt();
+    h->tarih = f.fis.value("eklemeTarihi").toString().left(19);
+    h->aciklama = QStringLiteral("%1 %2").arg(satis ? QStringLiteral("Satış faturası") : QStringLiteral("Alış faturası"),
+                                               f.fis.value("fisNo").toString());
+    // A dollar account is posted in dollars at the invoice's rate.
+    const double hesapTutari = dolarCari ? yuvarla(toplam / kurDegeri) : toplam;
+    h->borc = satis ? hesapTutari : 0;
+    h->alacak = satis ? 0 : hesapTutari;
+    h->tlTutar = toplam;
+    if (dolarCari) h->kur = kurDegeri;
+    else h->kur.reset();
+    return tamam(f.fis);
+}
+
 void faturaRotalari(FakeApiServer& s)
 {
     s.setHandler("/api/Fatura/FaturaListesi", [](const Istek& i) {
@@ -267,82 +356,10 @@ void faturaRotalari(FakeApiServer& s)
         return tamam(QJsonObject{{"fis", it->second.fis}, {"detaylar", it->second.detaylar}});
     });
     s.setHandler("/api/Fatura/FaturaEkleGuncelle", [](const Istek& i) {
-        QJsonObject fis = veriNesnesi(i, "fis");
-        const QJsonArray detaylar = QJsonDocument::fromJson(QByteArray::fromStdString(i.field("detaylar"))).array();
-        if (fis.value("cariId").toInt() <= 0) return red(QStringLiteral("Cari seçilmedi."));
-        if (detaylar.isEmpty()) return red(QStringLiteral("Faturada satır yok."));
-        FaturaDefteri& fd = faturalar();
-        Defter& d = defter();
-        std::scoped_lock k(kilit(), d.kilit);
-        const auto cari = d.cariler.find(fis.value("cariId").toInt());
-        if (cari == d.cariler.end()) return red(QStringLiteral("Cari bulunamadı."));
-        const bool dolarCari = cari->second.value("dovizTuru").toInt() == 2;
-        const double kurDegeri = fis.value("dovizKuru").toDouble();
-        if (dolarCari && !(kurDegeri > 0)) return red(QStringLiteral("Dolar carisinin faturası için kur girilmeli."));
-        int id = fis.value("id").toInt();
-        const bool yeni = id <= 0;
-        if (yeni) {
-            id = ++fd.sonId;
-            const QJsonObject b = baslik(id, fis.value("cariId").toInt(), fis.value("girisCikisTur").toInt(3),
-                                         fis.value("eklemeTarihi").toString(bugun()), 0, 0);
-            fis["id"] = id;
-            fis["fisNo"] = b.value("fisNo");
-            if (fis.value("guid").toString().isEmpty()) fis["guid"] = b.value("guid");
-            if (fis.value("eklemeTarihi").isNull()) fis["eklemeTarihi"] = bugun();
-            fis["ekleyenKullaniciId"] = 1;
-        } else if (!fd.faturalar.count(id)) {
-            return red(QStringLiteral("Fatura bulunamadı."));
-        } else {
-            // Number and e-invoice state stay the server's.
-            const QJsonObject eski = fd.faturalar[id].fis;
-            for (const char* anahtar : {"fisNo", "eFaturaUuid", "eFaturaBelgeNo", "eFaturaDurum", "eFaturaProfil",
-                                        "eArsivMi", "gonderimTarihi"})
-                fis[anahtar] = eski.value(anahtar);
-        }
-        Fatura f{fis, QJsonArray()};
-        if (!yeni) {
-            f.kasaHareketId = fd.faturalar[id].kasaHareketId;
-            f.cariOdemeId = fd.faturalar[id].cariOdemeId;
-        }
-        int no = 0;
-        for (const QJsonValue& v : detaylar) {
-            QJsonObject sat = v.toObject();
-            sat["fisId"] = id;
-            if (sat.value("id").toInt() <= 0) sat["id"] = id * 10 + 100 + ++no;
-            f.detaylar.append(sat);
-        }
-        toplamlariHesapla(d, f);
-        const bool satisMi = fis.value("girisCikisTur").toInt() == 3;
-        stokHareketleriniYaz(d, f, satisMi, kurDegeri);
-        odemeyiYaz(d, f, satisMi, dolarCari, kurDegeri);
-        fd.faturalar[id] = f;
-
-        // The account's statement gets (or updates) the invoice entry.
-        const bool satis = fis.value("girisCikisTur").toInt() == 3;
-        const int belgeTur = satis ? 1 : 3;
-        const double toplam = f.fis.value("toplamTutar").toDouble();
-        auto h = std::find_if(d.cariHareketler.begin(), d.cariHareketler.end(),
-                              [&](const CariHareket& x) { return x.belgeTur == belgeTur && x.belgeId == id; });
-        if (h == d.cariHareketler.end()) {
-            CariHareket yeniH;
-            yeniH.id = d.yeniId();
-            yeniH.belgeTur = belgeTur;
-            yeniH.belgeId = id;
-            d.cariHareketler.push_back(yeniH);
-            h = d.cariHareketler.end() - 1;
-        }
-        h->cariId = fis.value("cariId").toInt();
-        h->tarih = f.fis.value("eklemeTarihi").toString().left(19);
-        h->aciklama = QStringLiteral("%1 %2").arg(satis ? QStringLiteral("Satış faturası") : QStringLiteral("Alış faturası"),
-                                                   f.fis.value("fisNo").toString());
-        // A dollar account is posted in dollars at the invoice's rate.
-        const double hesapTutari = dolarCari ? yuvarla(toplam / kurDegeri) : toplam;
-        h->borc = satis ? hesapTutari : 0;
-        h->alacak = satis ? 0 : hesapTutari;
-        h->tlTutar = toplam;
-        if (dolarCari) h->kur = kurDegeri;
-        else h->kur.reset();
-        return tamam(f.fis);
+        std::optional<Donusum> donusum;
+        FakeApiServer::Cevap c = faturaKaydet(i, donusum);
+        if (donusum) teklifFaturalandi(donusum->teklifId, donusum->faturaId, donusum->fisNo);
+        return c;
     });
     s.setHandler("/api/Fatura/FaturaSil", [](const Istek& i) {
         const int id = veriNesnesi(i).value("id").toInt();
@@ -466,6 +483,28 @@ void faturaAlani(FakeApiServer& s)
 }
 
 }  // namespace
+
+namespace ornek {
+
+std::map<int, FaturaOzeti> faturaOzetleri()
+{
+    FaturaDefteri& fd = faturalar();
+    std::lock_guard k(kilit());
+    std::map<int, FaturaOzeti> l;
+    for (const auto& [id, f] : fd.faturalar) {
+        FaturaOzeti o;
+        o.toplam = f.fis.value("toplamTutar").toDouble();
+        o.kdv = f.fis.value("toplamKdv").toDouble();
+        o.matrah = yuvarla(o.toplam - o.kdv);
+        o.kalem = static_cast<int>(f.detaylar.size());
+        o.fisNo = f.fis.value("fisNo").toString();
+        o.belgeNo = f.fis.value("eFaturaBelgeNo").toString();
+        l[id] = o;
+    }
+    return l;
+}
+
+}  // namespace ornek
 
 VELOR_SAMPLE_AREA("fatura", faturaAlani);
 

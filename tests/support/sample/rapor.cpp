@@ -1,6 +1,7 @@
 // Sample reports: the sales and purchase summary, the account, stock and invoice reports worked
 // out from the shared books, and a short error log.
 #include "sampledata.h"
+#include "fatura.h"
 #include "ticari.durum.h"
 
 #include <QDateTime>
@@ -49,16 +50,32 @@ std::optional<double> ortalamaMaliyet(const Defter& d, int stokId, const QDate& 
 FakeApiServer::Cevap ozet(const Istek& i)
 {
     const QDate bas = istekGunu(i, "bas"), bit = istekGunu(i, "bit");
+    const std::map<int, FaturaOzeti> ozetler = faturaOzetleri();
     Defter& d = defter();
     std::lock_guard k(d.kilit);
     double satis = 0, alis = 0, tahsilat = 0, odeme = 0;
+    double satisMatrah = 0, alisMatrah = 0;
     int satisAdet = 0, alisAdet = 0;
     std::map<int, std::pair<double, int>> cariSatis;
     for (const CariHareket& h : d.cariHareketler) {
         if (!arada(h.tarih, bas, bit)) continue;
+        const auto oz = ozetler.find(h.belgeId);
+        const bool fatura = (h.belgeTur == 1 || h.belgeTur == 3) && oz != ozetler.end();
+        const double toplam = fatura ? oz->second.toplam : h.tlTutar;
+        const double matrah = fatura ? oz->second.matrah : matrahi(h.tlTutar);
         switch (h.belgeTur) {
-        case 1: satis += h.tlTutar; ++satisAdet; cariSatis[h.cariId].first += h.tlTutar; ++cariSatis[h.cariId].second; break;
-        case 3: alis += h.tlTutar; ++alisAdet; break;
+        case 1:
+            satis += toplam;
+            satisMatrah += matrah;
+            ++satisAdet;
+            cariSatis[h.cariId].first += toplam;
+            ++cariSatis[h.cariId].second;
+            break;
+        case 3:
+            alis += toplam;
+            alisMatrah += matrah;
+            ++alisAdet;
+            break;
         case 2: tahsilat += h.tlTutar; break;
         case 4: odeme += h.tlTutar; break;
         default: break;
@@ -73,7 +90,8 @@ FakeApiServer::Cevap ozet(const Istek& i)
                                    {"tutar", yuvarla(deger.first)},
                                    {"adet", deger.second}});
     }
-    const double satisMatrah = matrahi(satis), alisMatrah = matrahi(alis);
+    satisMatrah = yuvarla(satisMatrah);
+    alisMatrah = yuvarla(alisMatrah);
     return tamam(QJsonObject{{"bas", bas.toString(Qt::ISODate)},
                              {"bit", bit.toString(Qt::ISODate)},
                              {"satisToplam", yuvarla(satis)},
@@ -170,6 +188,8 @@ FakeApiServer::Cevap stokRaporu(const Istek& i)
 FakeApiServer::Cevap faturaRaporu(const Istek& i)
 {
     const QDate bas = istekGunu(i, "bas"), bit = istekGunu(i, "bit");
+    // The invoices' own figures, so the report adds up to the kuruş with the invoice lists.
+    const std::map<int, FaturaOzeti> ozetler = faturaOzetleri();
     Defter& d = defter();
     std::lock_guard k(d.kilit);
 
@@ -199,22 +219,24 @@ FakeApiServer::Cevap faturaRaporu(const Istek& i)
     for (const CariHareket& h : d.cariHareketler) {
         if ((h.belgeTur != 1 && h.belgeTur != 3) || !arada(h.tarih, bas, bit)) continue;
         const bool satis = h.belgeTur == 1;
-        const double toplam = yuvarla(h.tlTutar);
-        const double matrah = matrahi(toplam);
+        const auto oz = ozetler.find(h.belgeId);
+        const bool kayitli = oz != ozetler.end();
+        const double toplam = kayitli ? oz->second.toplam : yuvarla(h.tlTutar);
+        const double matrah = kayitli ? oz->second.matrah : matrahi(toplam);
+        const double kdv = kayitli ? oz->second.kdv : yuvarla(toplam - matrah);
         // Invoices without stock lines in the books are costed at 70% of their base.
         const auto fm = faturaMaliyeti.find(h.belgeId);
         const double maliyet = satis ? yuvarla(fm != faturaMaliyeti.end() ? fm->second.first : matrah * 0.7) : 0;
         const double kar = satis ? yuvarla(matrah - maliyet) : 0;
         const QJsonValue cari = d.cariler.count(h.cariId) ? d.cariler.at(h.cariId).value("unvan") : QJsonValue();
         QJsonObject satir{{"id", h.belgeId},
-                          {"kalem", faturaKalemi.count(h.belgeId) ? faturaKalemi.at(h.belgeId) : 1 + h.belgeId % 4},
+                          {"kalem", kayitli ? oz->second.kalem : (faturaKalemi.count(h.belgeId) ? faturaKalemi.at(h.belgeId) : 1)},
                           {"cari", cari},
-                          {"fisNo", QStringLiteral("F%1").arg(h.belgeId, 6, 10, QLatin1Char('0'))},
-                          {"belgeNo", satis && h.belgeId % 3 == 0 ? QJsonValue(QStringLiteral("VLR%1%2").arg(gunu(h.tarih).year()).arg(h.belgeId, 9, 10, QLatin1Char('0')))
-                                                                    : QJsonValue(QStringLiteral(""))},
+                          {"fisNo", kayitli ? oz->second.fisNo : QStringLiteral("F-2026-%1").arg(h.belgeId, 4, 10, QLatin1Char('0'))},
+                          {"belgeNo", kayitli ? oz->second.belgeNo : QString()},
                           {"tarih", h.tarih},
                           {"matrah", matrah},
-                          {"kdv", yuvarla(toplam - matrah)},
+                          {"kdv", kdv},
                           {"toplam", toplam},
                           {"maliyet", maliyet},
                           {"kar", kar},

@@ -342,4 +342,18 @@ void teklifAlani(FakeApiServer& s)
 
 }  // namespace
 
+namespace ornek {
+
+void teklifFaturalandi(int teklifId, int faturaId, const QString& fisNo)
+{
+    TeklifDefteri& td = defterim();
+    std::lock_guard k(td.kilit);
+    const auto t = td.teklifler.find(teklifId);
+    if (t == td.teklifler.end() || t->second.faturaId) return;
+    t->second.faturaId = faturaId;
+    logEkle(td, t->second, QStringLiteral("Faturaya dönüştürüldü"), QStringLiteral("Satış faturası ") + fisNo, bugun());
+}
+
+}  // namespace ornek
+
 VELOR_SAMPLE_AREA("teklif", teklifAlani);

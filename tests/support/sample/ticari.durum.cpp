@@ -23,7 +23,7 @@ struct Zar {
 
 QString gun(int geriGun, int saat = 10)
 {
-    const QDate d = QDate(2026, 12, 1).addDays(-geriGun);
+    const QDate d = bugunTarihi().addDays(-geriGun);
     return QDateTime(d, QTime(saat, 15)).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
 }
 
@@ -135,7 +135,8 @@ void hareketleriDoldur(Defter& d, Zar& z)
             h.cariId = id;
             h.tarih = gun(geri);
             const bool alis = tip == 2 || (tip == 3 && i % 2 == 1);
-            const double tl = z.para(1500, 48000);
+            // A total whose base has whole kuruş: its invoice's lines at 20 % VAT add up to it.
+            const double tl = std::round(std::round(z.para(1500, 48000) / 1.2 * 100) / 100 * 1.2 * 100) / 100;
             const double tutar = dolar ? std::round(tl / kur() * 100) / 100 : tl;
             h.belgeTur = alis ? 3 : 1;
             h.belgeId = ++faturaNo;
@@ -185,6 +186,23 @@ void hareketleriDoldur(Defter& d, Zar& z)
             if (dolar) m.kur = kur();
             d.cariHareketler.push_back(m);
         }
+    }
+    // Today's sales, still open: the dashboard's "today" and the invoice list's "Bugün" show them.
+    int bugunku = 0;
+    for (const auto& [id, c] : d.cariler) {
+        if (c.value("cariTipi").toInt() != 1 || c.value("dovizTuru").toInt() == 2) continue;
+        const double tl = bugunku == 0 ? 8450.0 : 11510.5;
+        CariHareket h;
+        h.id = d.yeniId();
+        h.cariId = id;
+        h.tarih = gun(0, bugunku == 0 ? 9 : 11);
+        h.belgeTur = 1;
+        h.belgeId = ++faturaNo;
+        h.aciklama = QStringLiteral("Satış faturası F-2026-%1").arg(faturaNo, 4, 10, QLatin1Char('0'));
+        h.borc = tl;
+        h.tlTutar = tl;
+        d.cariHareketler.push_back(h);
+        if (++bugunku == 2) break;
     }
     // Cash taken to the bank, card takings moved to the current account.
     const std::tuple<int, int, double, const char*, int> aktarimlar[] = {
@@ -309,6 +327,12 @@ void fiyatListeleriniDoldur(Defter& d, Zar& z)
 double kur() { return 38.25; }
 
 QString bugun() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")); }
+
+QDate bugunTarihi()
+{
+    static const QDate gun = QDate::currentDate();
+    return gun;
+}
 
 void buyukDefter(Defter& d, int cariSayisi, int ekstreCariId, int hareketSayisi)
 {

@@ -104,6 +104,9 @@ void buyukStoklar(Defter& d, int stokSayisi);
 
 double kur();  // the sample's dollar rate
 QString bugun();  // today as yyyy-MM-ddTHH:mm:ss
+// The day the books are dated back from: the clock's date when they are first filled, so their
+// newest entries are today's however long ago the program was built; kept for the run.
+QDate bugunTarihi();
 
 inline std::string metin(const QJsonValue& v)
 {
@@ -151,6 +154,10 @@ std::unordered_map<int, double> stokMiktarlari(const Defter& d);
 // import gives the same to rows without a code.
 inline QString stokKodu(int id) { return QStringLiteral("STK-%1").arg(id, 4, 10, QLatin1Char('0')); }
 inline QString cariKodu(int id) { return QStringLiteral("C-%1").arg(id, 4, 10, QLatin1Char('0')); }
+
+// The quote `teklifId` turned into the sales invoice `faturaId`: marked invoiced, with the entry
+// in its history (the quote books' own lock; call it holding no other).
+void teklifFaturalandi(int teklifId, int faturaId, const QString& fisNo);
 
 // A one-page PDF with the given line, Base64: the documents the sample routes answer.
 QString pdfBase64(const QString& yazi);

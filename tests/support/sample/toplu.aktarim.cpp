@@ -7,6 +7,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 using namespace ornek;
@@ -20,11 +23,37 @@ struct Tur {
     QString (*kodu)(int id);  // automatic code, as the editors propose it
 };
 
+// The type as the sheet writes it: a number, or a word ("Müşteri", "Tedarikçi", "Her ikisi").
+int cariTipi(const QJsonValue& v)
+{
+    if (v.isDouble()) return std::clamp(v.toInt(), 1, 3);
+    const QString t = v.toString().trimmed().toLower();
+    if (t == QLatin1String("2") || t.contains(QStringLiteral("tedarik")) || t.contains(QStringLiteral("satıcı")) ||
+        t.contains(QStringLiteral("satici")))
+        return t.contains(QStringLiteral("müşteri")) || t.contains(QStringLiteral("musteri")) ? 3 : 2;
+    if (t == QLatin1String("3") || t.contains(QStringLiteral("her")) || t.contains(QStringLiteral("ikisi"))) return 3;
+    return 1;
+}
+
+// The currency as written: "USD", "Dolar", "$" or 2 are dollars, anything else lira.
+int doviz(const QJsonValue& v)
+{
+    if (v.isDouble()) return v.toInt() == 2 ? 2 : 1;
+    const QString t = v.toString().trimmed().toLower();
+    return t == QLatin1String("2") || t == QLatin1String("$") || t.contains(QStringLiteral("usd")) ||
+                   t.contains(QStringLiteral("dolar"))
+               ? 2
+               : 1;
+}
+
 FakeApiServer::Cevap aktar(const Istek& i, const Tur& t)
 {
     const QJsonDocument belge = QJsonDocument::fromJson(QByteArray::fromStdString(i.field("satirlar")));
     if (!belge.isArray()) return red(QStringLiteral("Satırlar okunamadı."));
     const bool guncelle = i.field("guncelle") == "1";
+    const QDate tarih = QDate::fromString(alan(i, "tarih").left(10), Qt::ISODate);
+    const QString acilisTarihi = (tarih.isValid() ? QDateTime(tarih, QTime(0, 0)) : QDateTime::fromString(bugun(), Qt::ISODate))
+                                     .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
     Defter& d = defter();
     std::lock_guard kilit(d.kilit);
     std::map<int, QJsonObject>& kayitlar = t.stok ? d.stoklar : d.cariler;
@@ -70,11 +99,44 @@ FakeApiServer::Cevap aktar(const Istek& i, const Tur& t)
             if (s.contains("marka")) k["stokMarka"] = s.value("marka");
             if (s.contains("kdv")) k["kdvOrani"] = s.value("kdv");
             if (s.contains("fiyat")) k["tanimliFiyat"] = s.value("fiyat");
+            if (s.contains("doviz")) k["dovizId"] = doviz(s.value("doviz"));
+            // The opening quantity, for a new card only: a goods-in movement on the date sent.
+            const double miktar = s.value("miktar").toDouble();
+            if (yeni && miktar > 0) {
+                StokHareket h;
+                h.id = d.yeniId();
+                h.stokId = id;
+                h.tur = 1;
+                h.miktar = miktar;
+                if (s.contains("maliyet")) h.birimFiyat = s.value("maliyet").toDouble();
+                h.tarih = acilisTarihi;
+                h.aciklama = QStringLiteral("Açılış stoku");
+                d.stokHareketler.push_back(h);
+            }
         } else {
             for (const char* a : {"vergiDairesi", "vergiNo", "tckn", "telefon", "email", "adres", "il", "ilce"}) {
                 if (s.contains(a)) k[a] = s.value(a);
             }
-            if (yeni) k["dovizTuru"] = 1;
+            if (s.contains("tip")) k["cariTipi"] = cariTipi(s.value("tip"));
+            else if (yeni) k["cariTipi"] = 1;
+            if (s.contains("doviz")) k["dovizTuru"] = doviz(s.value("doviz"));
+            else if (yeni) k["dovizTuru"] = 1;
+            // The opening balance, for a new account only: a carried-over entry on the date sent,
+            // in the account's currency (+ the account owes us).
+            const double bakiye = s.value("bakiye").toDouble();
+            if (yeni && bakiye != 0) {
+                const bool dolar = k.value("dovizTuru").toInt() == 2;
+                CariHareket h;
+                h.id = d.yeniId();
+                h.cariId = id;
+                h.tarih = acilisTarihi;
+                h.aciklama = QStringLiteral("Açılış bakiyesi (devir)");
+                h.belgeTur = 5;
+                (bakiye > 0 ? h.borc : h.alacak) = std::abs(bakiye);
+                h.tlTutar = dolar ? std::round(std::abs(bakiye) * kur() * 100) / 100 : std::abs(bakiye);
+                if (dolar) h.kur = kur();
+                d.cariHareketler.push_back(h);
+            }
         }
         r["durum"] = yeni ? "eklendi" : "guncellendi";
         r["kod"] = kod;
