@@ -1,7 +1,10 @@
 // The invoice list and the invoice editor.
-//  - List: the sample server's 20,000 sales invoices ("Tümü"). The reply decoded (the service's
-//    reading of the records), and the reply to the first painted frame of "Fatura Listesi"
-//    (decode, the model, the cards, the paint). The goal: within 1.2x the decode.
+//  - List: the sample server's 20,000 sales invoices ("Tümü") over 20,000 accounts. The reply
+//    decoded (the service's reading of the records), and the reply to the first painted frame of
+//    "Fatura Listesi" (decode, the model, the cards, the paint). The goal: within 1.2x the decode.
+//    The account names each load takes, beside the whole account records they were read from
+//    before; the whole load from the fake server to the painted cards; scrolling the cards a page
+//    at a time, the slowest frame (the goal: no frame over 50 ms).
 //  - Editor: 500 lines. A keystroke in one line's quantity (the line dialog's "Miktar", Enter) to
 //    the repainted line and totals; scrolling the lines a page at a time, each frame painted, the
 //    slowest frame reported. The goals: under 16 ms, no frame over 50 ms.
@@ -17,12 +20,14 @@
 #include "library/classes/sunucu.adresi.h"
 #include "library/kit/sayfa.tabani.h"
 #include "library/models/ent.fatura.h"
+#include "library/servisler/cari/servis.cari.h"
 #include "library/theme/corporate.theme.h"
 #include "library/widgets/form.govde.h"
 #include "pages/fatura/fatura.listesi.h"
 #include "pages/fatura/fatura.olustur.durum.h"
 #include "pages/fatura/fatura.olustur.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -44,6 +49,7 @@
 namespace {
 
 constexpr int kFatura = 20000;
+constexpr int kCari = 20000;
 constexpr int kKalem = 500;
 constexpr int kDuzenlenen = 250;
 
@@ -120,6 +126,93 @@ void BM_FaturaYanittanIlkKareye(benchmark::State& state)
         s->uygula({faturalar(b), std::nullopt});
         kare(s->gorunum(), tuval);
     }
+    state.counters["kart"] = s->model()->rowCount();
+}
+
+// The account names as the list took them before: every account read whole, then its name.
+QHash<qint64, QString> adlarKayitlardan()
+{
+    const QList<EntCari> cariler = QCoro::waitFor(CariServis().veriListesi(QString()));
+    QHash<qint64, QString> adlar;
+    adlar.reserve(cariler.size());
+    for (const EntCari& c : cariler) adlar.insert(c.id.value_or(0), c.unvan.value_or(QString()));
+    return adlar;
+}
+
+// The names each load of the list takes (request, parse, read on a worker), in turns with the
+// whole records they were read from before, the same request.
+void BM_CariAdlari(benchmark::State& state)
+{
+    liste();
+    bench::Oran o;
+    qsizetype n = 0, eski = 0;
+    for (auto _ : state) {
+        o.taban([&] { eski = adlarKayitlardan().size(); });
+        o.olcum([&] { n = QCoro::waitFor(CariServis().adlar()).value_or(QHash<qint64, QString>()).size(); });
+    }
+    o.yaz(state);
+    // Both sides use workers (and the fake server's thread, alike): every thread's CPU.
+    const double ts = bench::medyan(o.tabanOlcu.surec), os = bench::medyan(o.olcumOlcu.surec);
+    state.counters["taban_surec_cpu_ms"] = ts;
+    state.counters["oran_surec_cpu"] = ts > 0 ? os / ts : 0;
+    if (n != kCari || eski != n) state.SkipWithError("not every account's name");
+    state.counters["cari"] = double(n);
+}
+
+// The view's batched layout let finish (its timer stops after the last batch).
+void yerlesimiBitir(QAbstractItemView* v)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!QAbstractEventDispatcher::instance()->registeredTimers(v).isEmpty() && t.elapsed() < 60000)
+        QCoreApplication::processEvents();
+}
+
+// The whole load as the page runs it (F5): the invoices and the account names from the fake
+// server, to the painted cards.
+void BM_FaturaListesiYuklemesi(benchmark::State& state)
+{
+    FaturaListesi* s = liste();
+    QImage tuval(s->gorunum()->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QCoro::waitFor(s->yukle());
+        kare(s->gorunum(), tuval);
+        state.PauseTiming();
+        yerlesimiBitir(s->gorunum());
+        state.ResumeTiming();
+    }
+    state.counters["kart"] = s->model()->rowCount();
+}
+
+// One page further down the cards (back to the top at the end) and the frame painted; its own
+// function for instruction counts (callgrind --toggle-collect='*listeKaydirmaKaresi*').
+[[gnu::noinline]] void listeKaydirmaKaresi(QAbstractItemView* v, QImage& tuval)
+{
+    QScrollBar* sb = v->verticalScrollBar();
+    sb->setValue(sb->value() + sb->pageStep() >= sb->maximum() ? 0 : sb->value() + sb->pageStep());
+    QCoreApplication::sendPostedEvents();
+    kare(v, tuval);
+}
+
+// Scrolling the 20,000 cards a page at a time, each frame painted: each frame's wall clock and the
+// UI thread's CPU time, the slowest and the median.
+void BM_FaturaListesiKaydirma(benchmark::State& state)
+{
+    FaturaListesi* s = liste();
+    QAbstractItemView* v = s->gorunum();
+    yerlesimiBitir(v);
+    QImage tuval(v->size(), QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> duvar, cpu;
+    for (auto _ : state) {
+        const double d0 = bench::cpuMs(CLOCK_MONOTONIC), c0 = bench::cpuMs(CLOCK_THREAD_CPUTIME_ID);
+        listeKaydirmaKaresi(v, tuval);
+        cpu.push_back(bench::cpuMs(CLOCK_THREAD_CPUTIME_ID) - c0);
+        duvar.push_back(bench::cpuMs(CLOCK_MONOTONIC) - d0);
+    }
+    state.counters["enUzunKare_ms"] = *std::max_element(duvar.begin(), duvar.end());
+    state.counters["enUzunKareCpu_ms"] = *std::max_element(cpu.begin(), cpu.end());
+    state.counters["kareMedyan_ms"] = bench::medyan(duvar);
+    state.counters["kareCpuMedyan_ms"] = bench::medyan(cpu);
     state.counters["kart"] = s->model()->rowCount();
 }
 
@@ -206,6 +299,9 @@ void BM_EditorKaydirma(benchmark::State& state)
 
 BENCHMARK(BM_FaturaCozumleme)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FaturaYanittanIlkKareye)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CariAdlari)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
+BENCHMARK(BM_FaturaListesiYuklemesi)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FaturaListesiKaydirma)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_EditorMiktarTusu)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_EditorKaydirma)->Unit(benchmark::kMillisecond)->Iterations(100)->Repetitions(3)->ReportAggregatesOnly(true);
 
@@ -222,6 +318,8 @@ int main(int argc, char** argv)
     LocalStorage::instance().openAtForTests(dir.filePath(QStringLiteral("ayarlar.ini")));
     FakeApiServer s;
     installSampleData(s);
+    // The sample books' accounts and as many more; the invoices go round all of them.
+    ornek::buyukDefter(ornek::defter(), kCari, 0, 0);
     ornek::buyukFaturalar(kFatura);
     if (!s.start()) return 1;
     sunucu = &s;

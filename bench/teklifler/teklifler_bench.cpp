@@ -35,6 +35,7 @@
 #include <benchmark/benchmark.h>
 
 #include <clocale>
+#include <cstdio>
 #include <ctime>
 
 namespace {
@@ -105,6 +106,18 @@ bool bekle(const std::function<bool()>& k)
     return k();
 }
 
+// The list pushed and its own first load (the fake server's empty list) applied, so that load
+// cannot land after the injected records and empty the list while an iteration waits for its
+// frame.
+Teklifler* listeAc()
+{
+    auto* sayfa = new Teklifler;
+    nav->pushRoute(sayfa);
+    if (!bekle([sayfa] { return sayfa->tamamlananYukleme() > 0 && sayfa->calisanYukleme() == 0; }))
+        std::fputs("the list's own load did not end\n", stderr);
+    return sayfa;
+}
+
 const QByteArray& yanit()
 {
     static const QByteArray y = QByteArray::fromStdString(listeYaniti());
@@ -135,6 +148,9 @@ void BM_TeklifYanitiCozme(benchmark::State& state)
 using bench::cpuMs;
 
 bool boyandi = false;
+// Iterations whose frame never came, or came without the records (reported; a run with any is not
+// to be trusted).
+int kayipKare = 0;
 
 // Marks the list's first paint after a fill.
 class BoyamaBekcisi : public QObject {
@@ -189,6 +205,7 @@ std::vector<double> isciCpu;  // each isciyeOku's own CPU time, ms
     QElapsedTimer t;
     t.start();
     while (!boyandi && t.elapsed() < 10000) QCoreApplication::processEvents();
+    if (!boyandi || sayfa->model()->rowCount() != kTeklif) ++kayipKare;
 }
 
 // As the program takes a reply: a worker parses it, reads the quotes and orders them (the page's
@@ -197,9 +214,7 @@ std::vector<double> isciCpu;  // each isciyeOku's own CPU time, ms
 // (the previous load's records are freed on a worker meanwhile, so that is counted too).
 void BM_TeklifYanitindanIlkKareye(benchmark::State& state)
 {
-    auto* sayfa = new Teklifler;
-    nav->pushRoute(sayfa);
-    olaylar();
+    Teklifler* sayfa = listeAc();
     BoyamaBekcisi bekci(sayfa->gorunum()->viewport());
     double ui = 0, islemci = 0, arkaYerlesim = 0, enUzunAdim = 0;
     for (auto _ : state) {
@@ -221,6 +236,8 @@ void BM_TeklifYanitindanIlkKareye(benchmark::State& state)
     if (sayfa->model()->rowCount() != kTeklif) state.SkipWithError("the list did not fill");
     state.counters["uiCpuMs"] = ui / double(state.iterations());
     state.counters["islemciCpuMs"] = islemci / double(state.iterations());
+    state.counters["kayipKare"] = kayipKare;
+    kayipKare = 0;
     nav->closeRoute(sayfa);
     olaylar();
 }
@@ -229,9 +246,7 @@ void BM_TeklifYanitindanIlkKareye(benchmark::State& state)
 // load: medians and their ratios (see oran.h). The goal: the first frame within 1.2x the decode.
 void BM_TeklifOrani(benchmark::State& state)
 {
-    auto* sayfa = new Teklifler;
-    nav->pushRoute(sayfa);
-    olaylar();
+    Teklifler* sayfa = listeAc();
     BoyamaBekcisi bekci(sayfa->gorunum()->viewport());
     bench::Oran o;
     double enUzunAdim = 0;
@@ -258,6 +273,8 @@ void BM_TeklifOrani(benchmark::State& state)
     o.yaz(state);
     state.counters["isci_cpu_ms"] = bench::medyan(isciCpu);
     state.counters["doldur_boya_cpu_ms"] = bench::medyan(doldurCpu);
+    state.counters["kayipKare"] = kayipKare;
+    kayipKare = 0;
     isciCpu.clear();
     nav->closeRoute(sayfa);
     olaylar();
@@ -266,9 +283,7 @@ void BM_TeklifOrani(benchmark::State& state)
 // The page's thread alone: the ordered records to the first painted frame (model, paint).
 void BM_TeklifModeldenIlkKareye(benchmark::State& state)
 {
-    auto* sayfa = new Teklifler;
-    nav->pushRoute(sayfa);
-    olaylar();
+    Teklifler* sayfa = listeAc();
     const auto belge = JsonBelge::parse(yanit());
     QList<EntTeklif> sirali = listeOku<EntTeklif>(*belge).value_or(QList<EntTeklif>());
     Teklifler::sirala(sirali);

@@ -1,28 +1,21 @@
 #include "velor/printing.h"
 #include "velor/printing_plugin.h"
 #include "velor/messenger.h"
+#include "print_module.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPainter>
-#include <QPageLayout>
-#include <QPdfDocument>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QVariantMap>
-#include <memory>
+
+#include <dlfcn.h>
 
 namespace velor::printing {
 
 namespace {
-
-// Pages are rendered at no more than this, whatever the printer's resolution: enough for
-// documents, and a page stays a few megabytes.
-constexpr int kMaxRenderDpi = 300;
 
 PrinterChooser& printerChooser()
 {
@@ -34,15 +27,6 @@ SaveChooser& saveChooser()
 {
     static SaveChooser current;
     return current;
-}
-
-void openPrintDialog(QWidget* parent, QPrinter* printer, std::function<void(bool)> done)
-{
-    auto* dialog = new QPrintDialog(printer, parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QDialog::finished, dialog,
-                     [done = std::move(done)](int result) { done(result == QDialog::Accepted); });
-    dialog->open();
 }
 
 // Where the save dialog opens: the folder saved into last in this run, else the user's documents
@@ -79,73 +63,43 @@ void openSaveDialog(QWidget* parent, const QString& suggestedName, std::function
     dialog->open();
 }
 
-QPageLayout pageLayoutFrom(const QVariantMap& arguments)
+// The print module beside this plug-in, opened at the first print and never closed (its
+// dialogs and Qt's records of their classes outlive the job). Null, with the reason, when it
+// cannot be opened.
+VelorPrintPdf printModule(QString* failure)
 {
-    QPageSize size(QPageSize::A4);
-    const QString name = arguments.value(QStringLiteral("pageSize")).toString();
-    if (name.compare(QLatin1String("A5"), Qt::CaseInsensitive) == 0)
-        size = QPageSize(QPageSize::A5);
-    else if (name.compare(QLatin1String("Letter"), Qt::CaseInsensitive) == 0)
-        size = QPageSize(QPageSize::Letter);
-    bool ok = false;
-    double margin = arguments.value(QStringLiteral("marginMillimetres")).toDouble(&ok);
-    if (!ok || margin < 0)
-        margin = 20.0;
-    return QPageLayout(size, QPageLayout::Portrait, QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
-}
-
-// Each page fills the printable area as far as its shape allows, at the top, centred across.
-QString printDocument(QPdfDocument& document, QPrinter& printer)
-{
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return QStringLiteral("The printer could not be started.");
-    const QRectF area(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
-    const int renderDpi = qMin(printer.resolution(), kMaxRenderDpi);
-    for (int page = 0; page < document.pageCount(); ++page) {
-        if (page > 0 && !printer.newPage())
-            return QStringLiteral("The printer refused a new page.");
-        const QSizeF points = document.pagePointSize(page);
-        if (points.isEmpty())
-            continue;
-        const double scale = qMin(area.width() / points.width(), area.height() / points.height());
-        const QSizeF target = points * scale;
-        const QSize pixels = (points * renderDpi / 72.0).toSize();
-        const QImage image = document.render(page, pixels);
-        painter.drawImage(QRectF(QPointF((area.width() - target.width()) / 2, 0), target), image);
-    }
-    painter.end();
-    return QString();
+    static QString reason;
+    static const VelorPrintPdf function = []() -> VelorPrintPdf {
+        Dl_info info{};
+        if (!dladdr(reinterpret_cast<void*>(&VelorPrintingPluginRegisterWithRegistrar), &info) || !info.dli_fname) {
+            reason = QStringLiteral("The printing plug-in's folder is unknown.");
+            return nullptr;
+        }
+        const QString path = QFileInfo(QFile::decodeName(info.dli_fname)).absoluteDir().filePath(QStringLiteral("velor_printing_pdf.so"));
+        void* library = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            reason = QString::fromLocal8Bit(dlerror());
+            return nullptr;
+        }
+        auto* found = reinterpret_cast<VelorPrintPdf>(dlsym(library, VELOR_PRINT_PDF_SYMBOL));
+        if (!found)
+            reason = path + QStringLiteral(": not the printing module");
+        return found;
+    }();
+    if (!function && failure)
+        *failure = reason;
+    return function;
 }
 
 void printPdf(QWidget* parent, const QVariantMap& arguments, Messenger::Reply reply)
 {
-    // QtPdf reads a file at once; a device may load later.
-    auto file = std::make_shared<QTemporaryFile>();
-    if (!file->open() || file->write(arguments.value(QStringLiteral("bytes")).toByteArray()) < 0 || !file->flush()) {
-        reply(errorReply(QStringLiteral("io"), QStringLiteral("The document could not be prepared.")));
+    QString failure;
+    const VelorPrintPdf print = printModule(&failure);
+    if (!print) {
+        reply(errorReply(QStringLiteral("unavailable"), QStringLiteral("Printing is not available: ") + failure));
         return;
     }
-    auto document = std::make_shared<QPdfDocument>();
-    if (document->load(file->fileName()) != QPdfDocument::Error::None || document->pageCount() == 0) {
-        reply(errorReply(QStringLiteral("invalid_pdf"), QStringLiteral("The document is not a readable PDF.")));
-        return;
-    }
-    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    printer->setDocName(arguments.value(QStringLiteral("name")).toString());
-    printer->setPageLayout(pageLayoutFrom(arguments));
-    auto done = [printer, document, file, reply](bool accepted) {
-        if (!accepted) {
-            reply(successReply(false));
-            return;
-        }
-        const QString failure = printDocument(*document, *printer);
-        reply(failure.isEmpty() ? successReply(true) : errorReply(QStringLiteral("print_failed"), failure));
-    };
-    if (printerChooser())
-        printerChooser()(parent, printer.get(), std::move(done));
-    else
-        openPrintDialog(parent, printer.get(), std::move(done));
+    print(parent, arguments, printerChooser(), std::move(reply));
 }
 
 void savePdf(QWidget* parent, const QVariantMap& arguments, Messenger::Reply reply)

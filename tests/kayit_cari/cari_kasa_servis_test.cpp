@@ -40,6 +40,33 @@ TEST_F(CariKasaServis, VeriListesiSunucuSirasiVeNotrDegerler)
     EXPECT_TRUE(calistir(s.veriListesi(QString())).isEmpty());
 }
 
+// The names alone from the same request: what the whole records would give, and none wherever
+// the whole list would read as empty through an unreadable id or name.
+TEST_F(CariKasaServis, AdlarAyniIstektenKimlikVeUnvan)
+{
+    CariServis s;
+    veri("/Cari/CariListesi", R"([{"id":1,"unvan":"Akdeniz Yapı"},{"unvan":"Kimliksiz"},{"id":3},{"id":1,"unvan":"Son Gelen"}])");
+    const std::optional<QHash<qint64, QString>> adlar = calistir(s.adlar());
+    ASSERT_TRUE(adlar);
+    const QHash<qint64, QString> beklenen{{1, QStringLiteral("Son Gelen")}, {0, QStringLiteral("Kimliksiz")}, {3, QString()}};
+    EXPECT_EQ(*adlar, beklenen);
+
+    const std::vector<std::pair<const char*, std::string>> bozuk = {
+        {"boş liste", "[]"},
+        {"liste olmayan yük", R"({"id":1})"},
+        {"kesirli kimlik", R"([{"id":1},{"id":2.0}])"},
+        {"metin olmayan unvan", R"([{"id":1,"unvan":5}])"},
+        {"nesne olmayan eleman", R"([{"id":1},3])"},
+    };
+    for (const auto& [ad, yuk] : bozuk) {
+        SCOPED_TRACE(ad);
+        veri("/Cari/CariListesi", yuk);
+        EXPECT_FALSE(calistir(s.adlar()));
+    }
+    ret("/Cari/CariListesi", kIkiCari);
+    EXPECT_FALSE(calistir(s.adlar()));
+}
+
 TEST_F(CariKasaServis, CariGetirIDDurumaBakmadanOkurVeBosKayitVerir)
 {
     CariServis s;

@@ -54,6 +54,7 @@ TEST_F(IstekSekli, YolAlanSirasiKodlamaVeOrtu)
     const std::vector<IstekSatiri> sekiller = {
         {"/Cari/SiradakiKod", [&] { calistir(cari.siradakiKod()); }, {{"x", "1"}}, false},
         {"/Cari/CariListesi", [&] { calistir(cari.veriListesi(QStringLiteral("a+b ş"))); }, {{"aranan", "a+b ş"}}, true},
+        {"/Cari/CariListesi", [&] { calistir(cari.adlar()); }, {{"aranan", ""}}, true},
         {"/Cari/CariGetirID", [&] { calistir(cari.cariGetirID(42)); }, {{"id", "42"}}, true},
         {"/Cari/CariEkleGuncelle", [&] { calistir(cari.kaydet(yeniCari)); },
          {{"data", yeniCari.toJson().yaz().toStdString()}}, true},

@@ -9,6 +9,7 @@
 #include <QResource>
 
 #include <optional>
+#include <unordered_map>
 
 namespace Ikon {
 
@@ -229,9 +230,28 @@ QPixmap pixmap(const QString& name, const QColor& color, int pixelSize, qreal de
 
 QIcon icon(const QString& name, const QColor& color, int pixelSize)
 {
+    // Card projections ask for the same few icons on every paint (an invoice card for five):
+    // each drawn once at both densities and shared. The pictures never change, and the names,
+    // colours and sizes a program asks for are few; the bound is only a guard.
+    struct Anahtar {
+        QString ad;
+        QRgb renk;
+        int boy;
+        bool operator==(const Anahtar&) const = default;
+    };
+    struct Ozet {
+        size_t operator()(const Anahtar& a) const { return qHashMulti(0, a.ad, a.renk, a.boy); }
+    };
+    // Kept to the end of the program (pixmaps must not go after the application object); icons
+    // are made on the window's thread only, as pixmaps are.
+    static auto& onbellek = *new std::unordered_map<Anahtar, QIcon, Ozet>;
+    const Anahtar anahtar{name, color.rgba(), pixelSize};
+    if (const auto it = onbellek.find(anahtar); it != onbellek.end()) return it->second;
+    if (onbellek.size() >= 1024) onbellek.clear();
     QIcon result;
     result.addPixmap(pixmap(name, color, pixelSize, 1.0));
     result.addPixmap(pixmap(name, color, pixelSize, 2.0));
+    onbellek.emplace(anahtar, result);
     return result;
 }
 

@@ -100,14 +100,8 @@ QCoro::Task<FaturaListesi::Yukleme> FaturaListesi::getir(qint64 gun, qint64 tur)
 {
     Yukleme y;
     y.faturalar = co_await FaturaServis().listele(gun, tur);
-    const QList<EntCari> cariler = co_await CariServis().veriListesi(QString());
-    // An empty answer (a failure looks the same) keeps the names there are.
-    if (!cariler.isEmpty()) {
-        QHash<qint64, QString> adlar;
-        adlar.reserve(cariler.size());
-        for (const EntCari& c : cariler) adlar.insert(c.id.value_or(0), c.unvan.value_or(QString()));
-        y.cariAdlari = std::move(adlar);
-    }
+    // Names alone, read on a worker; none (a failure, an empty list) keeps the names there are.
+    y.cariAdlari = co_await CariServis().adlar();
     co_return y;
 }
 

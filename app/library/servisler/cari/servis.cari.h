@@ -3,6 +3,7 @@
 #include "library/models/ent.cari.h"
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QList>
 #include <optional>
 
@@ -13,6 +14,10 @@ public:
     QCoro::Task<std::optional<QString>> siradakiKod();
     // Every account matching the search text ("" for all); empty list on failure.
     QCoro::Task<QList<EntCari>> veriListesi(QString aranan);
+    // The same list (every account) read for its names alone, id (absent 0) to name (absent
+    // ""): pages that print an account's name beside their own records. None on failure, on an
+    // unreadable id or name, or on an empty list.
+    QCoro::Task<std::optional<QHash<qint64, QString>>> adlar();
     // Reads whatever payload comes back, whatever the status: a failed call gives an account
     // with every field empty (id included), never none.
     QCoro::Task<EntCari> cariGetirID(qint64 id);
