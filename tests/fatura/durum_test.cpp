@@ -302,6 +302,8 @@ TEST_F(FaturaDurumu, KayitHatalariDurumuKorur)
     };
     for (const auto& h : hatalar) {
         SCOPED_TRACE(h.ad);
+        // Each fault on its own: a save the fault before left uncertain would ask first.
+        HttpIslemler::instance().bayraklariSifirla();
         gozcu.sifirla();
         notlar.clear();
         cevap("/Fatura/FaturaEkleGuncelle", h.cevap);

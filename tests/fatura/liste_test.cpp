@@ -173,6 +173,8 @@ TEST_F(FaturaListeleri, GonderimBirIslemVeHatalar)
     };
     for (const auto& h : hatalar) {
         SCOPED_TRACE(h.ad);
+        // Each fault on its own: a save the fault before left uncertain would ask first.
+        HttpIslemler::instance().bayraklariSifirla();
         cevap("/EFatura/FaturaGonder", h.cevap);
         server.clearRequests();
         gozcu.bas = false;
@@ -300,6 +302,8 @@ TEST_F(GelenFaturalar, KabulVeHatalar)
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
+        // Each fault on its own: a save the fault before left uncertain would ask first.
+        HttpIslemler::instance().bayraklariSifirla();
         cevap("/EFatura/GelenYanitla", d.cevap);
         server.clearRequests();
         gozcu.bas = false;

@@ -238,6 +238,8 @@ TEST_F(FaturaEditoru, KayitHatasiEditoruKorur)
     ASSERT_TRUE(bekleyin([&] { return s->durum()->detaylar().size() == 1; }));
     for (const auto& [ad, c] : {std::pair{"500", FakeApiServer::fail(500, "Veritabanı hatası")}, std::pair{"kopuk", FakeApiServer::koptu()}}) {
         SCOPED_TRACE(ad);
+        // Each fault on its own: a save the fault before left uncertain would ask first.
+        HttpIslemler::instance().bayraklariSifirla();
         gozcu.sifirla();
         cevap(kKaydet, c);
         tikla(bul("kaydet"));

@@ -614,6 +614,8 @@ TEST_F(KasaKayitTest, ArizalardaFormKalirIkiKezGonderilmez)
     server.setReply(kVirmanlar, FakeApiServer::ok("[]"));
     for (const Ariza& a : arizalar()) {
         SCOPED_TRACE(a.ad);
+        // Each fault on its own: a save the fault before left uncertain would ask first.
+        HttpIslemler::instance().bayraklariSifirla();
         auto cevap = a.cevap;
         cevap.delayMs = 300;  // the answer is slow enough for a second press to arrive first
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <condition_variable>
 #include <thread>
 
 namespace {
@@ -97,6 +98,10 @@ struct FakeApiServer::Impl {
         Handler handler;
     };
     std::map<std::string, Route> routes;
+    std::map<std::string, std::function<void(Cevap&)>> bozucular;
+    // Held answers wait on this, so stop() never waits for them.
+    std::condition_variable durdu;
+    bool duruyor = false;
     std::vector<Istek> log;
     std::atomic<int> answered{0};
     std::atomic<int> extraDelayMs{0};
@@ -141,8 +146,27 @@ struct FakeApiServer::Impl {
             }
         }
         if (handler) cevap = handler(istek);
-        if (const int ms = cevap.delayMs + extraDelayMs; ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        {
+            std::lock_guard lock(mutex);
+            if (auto b = bozucular.find(req.path); b != bozucular.end() && b->second) b->second(cevap);
+        }
+        if (const int ms = cevap.delayMs + extraDelayMs; ms > 0) {
+            std::unique_lock lock(mutex);
+            durdu.wait_for(lock, std::chrono::milliseconds(ms), [this] { return duruyor; });
+        }
         ++answered;
+        if (cevap.status == FakeApiServer::yarimKopukDurum) {
+            res.status = 200;
+            // The length of the whole answer is promised; half of it comes, then the connection goes.
+            const std::string govde = cevap.body.empty() ? std::string(64, ' ') : cevap.body;
+            res.set_content_provider(govde.size(), cevap.contentType.c_str(),
+                                     [govde](size_t offset, size_t, httplib::DataSink& sink) {
+                                         if (offset > 0) return false;
+                                         sink.write(govde.data(), govde.size() / 2);
+                                         return true;
+                                     });
+            return;
+        }
         if (cevap.status == FakeApiServer::kopukDurum) {
             res.status = 200;
             // A promised body that never comes: the client sees the connection close mid-answer.
@@ -206,8 +230,15 @@ bool FakeApiServer::start(int port, const std::string& host)
 void FakeApiServer::stop()
 {
     if (d->thread.joinable()) {
+        {
+            std::lock_guard lock(d->mutex);
+            d->duruyor = true;
+        }
+        d->durdu.notify_all();
         d->server.stop();
         d->thread.join();
+        std::lock_guard lock(d->mutex);
+        d->duruyor = false;
     }
 }
 
@@ -225,6 +256,13 @@ void FakeApiServer::setHandler(const std::string& path, Handler handler)
 {
     std::lock_guard lock(d->mutex);
     d->routes[path] = Impl::Route{{}, 0, std::move(handler)};
+}
+
+void FakeApiServer::setBozucu(const std::string& path, std::function<void(Cevap&)> bozucu)
+{
+    std::lock_guard lock(d->mutex);
+    if (bozucu) d->bozucular[path] = std::move(bozucu);
+    else d->bozucular.erase(path);
 }
 
 void FakeApiServer::removeRoute(const std::string& path)

@@ -55,6 +55,10 @@ public:
     // Replies given one after the other; the last one repeats.
     void setReplies(const std::string& path, std::vector<Cevap> replies);
     void setHandler(const std::string& path, Handler handler);
+    // Spoils the answers of a path after they were made (its handler has run, so a save is
+    // stored): an HTTP 500 page, an answer cut short, one held back. An empty function stops it.
+    //   server.setBozucu("/api/Kasa/Tahsilat", [](FakeApiServer::Cevap& c) { c = FakeApiServer::http(500, "<html>"); });
+    void setBozucu(const std::string& path, std::function<void(Cevap&)> bozucu);
     // A path ending in "*" is a prefix route: it answers every path that starts with the rest
     // and has no exact route ("/api/NoAuth/DosyaListele/*"); the longest prefix wins.
     void removeRoute(const std::string& path);
@@ -77,6 +81,9 @@ public:
     // The connection drops after the headers, before any body byte (status kopukDurum).
     static constexpr int kopukDurum = -1;
     static Cevap koptu() { return Cevap{kopukDurum, "application/json; charset=utf-8", {}}; }
+    // The connection drops half way through the body (status yarimKopukDurum; the body is the
+    // answer that would have come).
+    static constexpr int yarimKopukDurum = -2;
     static Cevap http(int status, std::string body = {}, std::string contentType = "application/json; charset=utf-8");
     static std::string jsonText(const std::string& text); // quoted and escaped JSON string
 

@@ -192,7 +192,11 @@ QCoro::Task<YazdirmaIslemleri::Sablon> YazdirmaIslemleri::tasarimGetir(EntTeklif
     QNetworkRequest istek(QUrl(adres.url.toString() + QStringLiteral("/tasarim.html")));
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> yanit(HttpIslemler::instance().ag().get(istek),
                                                                   [](QNetworkReply* r) { r->deleteLater(); });
+    HttpIslemler::sureSiniriKoy(yanit.get(), IstekTuru::Okuma);
     co_await yanit.get();
+    if (HttpIslemler::sureAsildi(yanit.get()))
+        co_return Sablon{{}, QStringLiteral("Sunucu %1 saniye içinde yanıt vermedi.\n(İşlem: /tasarim.html)")
+                                 .arg((IstekSureleri::gecerli().okuma.count() + 999) / 1000)};
     const int durum = yanit->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (durum != 200)
         co_return Sablon{{}, QStringLiteral("Baskı şablonu (tasarim.html) sunucuda bulunamadı (HTTP %1).\n"

@@ -4,13 +4,16 @@
 #include "library/classes/navigator.h"
 #include "library/classes/oturum.h"
 #include "library/classes/showdialogs.h"
+#include "library/classes/showdialogs.yukleme.h"
 #include "library/classes/sunucu.adresi.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStringDecoder>
+#include <QTimer>
 #include <QCoro/QCoroNetworkReply>
 #include <QCoro/QCoroTimer>
 
@@ -28,12 +31,40 @@
 //   99          other HTTP status                         "Sunucu hatası"       "HTTP <status>"
 //   99          transport, URL, decoding, JSON failure    "Uyarı"               the failure's text
 //   other       server envelope                           none                  as sent
+//   99          time limit passed                         "Uyarı" with the path the limit's text
+//   99          the user stopped waiting / did not resend none                  why it was not done
+//
+// A failure that may have reached the server (ulasmisOlabilir: time-out, connection lost after
+// connecting, HTTP 5xx, envelope 500, an unreadable answer) of a write adds to its alert that the
+// work may have been done; the next attempt of that write asks the user before it is sent.
 
 namespace {
 
 const QString kUyari = QStringLiteral("Uyarı");
 const QString kSunucuHatasi = QStringLiteral("Sunucu hatası");
 const QString kOturumDoldu = QStringLiteral("Oturum süresi doldu.");
+const QString kUlasmisOlabilir = QStringLiteral("İşlem sunucuya ulaşmış olabilir; tekrar kaydetmeden önce listeyi kontrol edin.");
+const char* const kSureAsildi = "velorSureAsildi";
+
+QString islemSatiri(const QString& path)
+{
+    return QStringLiteral("\n(İşlem: ") + path + QLatin1Char(')');
+}
+
+}  // namespace
+
+// Stopping a read while it runs ("Vazgeç" on its overlay).
+struct IstekIptali {
+    QPointer<QNetworkReply> yanit;
+    bool istendi = false;
+    void iste()
+    {
+        istendi = true;
+        if (yanit) yanit->abort();
+    }
+};
+
+namespace {
 
 // Closes a route when it goes out of scope, so each call removes its own overlay only.
 struct OverlayKapat {
@@ -144,7 +175,28 @@ struct Cevap {
     QString hataMetni;        // transport failure
     QByteArray govde;
     QString contentType;
+    bool ulasmisOlabilir = false;  // a transport failure after the connection was made
+    bool sureAsildi = false;
+    bool iptal = false;
 };
+
+// Failures that end before the request could be delivered; every other transport failure
+// (closed or reset connection, time-out, a network lost on the way) may come after it was.
+bool gonderilmedenKaldi(QNetworkReply::NetworkError e)
+{
+    switch (e) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case QNetworkReply::SslHandshakeFailedError:
+    case QNetworkReply::ProtocolUnknownError:
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool tasimaHatasi(QNetworkReply::NetworkError e)
 {
@@ -156,6 +208,40 @@ bool tasimaHatasi(QNetworkReply::NetworkError e)
 }
 
 }  // namespace
+
+std::chrono::milliseconds IstekSureleri::sinir(IstekTuru tur) const
+{
+    switch (tur) {
+    case IstekTuru::Okuma: return okuma;
+    case IstekTuru::Yazma: return yazma;
+    case IstekTuru::Donusturme: return donusturme;
+    case IstekTuru::Yukleme: return yukleme;
+    }
+    return yazma;
+}
+
+IstekSureleri& IstekSureleri::gecerli()
+{
+    static IstekSureleri s;
+    return s;
+}
+
+IstekTuru istekTuru(QStringView path)
+{
+    if (path.compare(u"/NoAuth/PdfOlustur", Qt::CaseInsensitive) == 0) return IstekTuru::Donusturme;
+    if (path.startsWith(u"/TopluAktarim/", Qt::CaseInsensitive)) return IstekTuru::Yukleme;
+    if (path.startsWith(u"/noauth/", Qt::CaseInsensitive)) return IstekTuru::Okuma;
+    const qsizetype bolu = path.lastIndexOf(u'/');
+    const QStringView son = bolu >= 0 ? path.sliced(bolu + 1) : path;
+    // The API names its changes with these verbs, capitalised inside the operation's name
+    // (CariEkleGuncelle, ManuelSil, VirmanKaydet, GelenFaturadanAlis, StokDovizToplu).
+    static const char16_t* const fiiller[] = {u"Ekle", u"Guncelle", u"Kaydet", u"Sil", u"Olustur", u"Tahsilat",
+                                              u"Odeme", u"Gonder", u"Yanitla", u"Alis", u"Degistir", u"Kapat",
+                                              u"Toplu", u"Aktar"};
+    for (const char16_t* f : fiiller)
+        if (son.contains(QStringView(f), Qt::CaseSensitive)) return IstekTuru::Yazma;
+    return IstekTuru::Okuma;
+}
 
 QByteArray FormAlanlari::kodla() const
 {
@@ -206,17 +292,111 @@ void HttpIslemler::basliklariUygula(QNetworkRequest& istek)
     for (const auto& [ad, deger] : getHeaders()) istek.setRawHeader(ad, deger);
 }
 
+void HttpIslemler::sureSiniriKoy(QNetworkReply* yanit, IstekTuru tur)
+{
+    // A timer of our own rather than the transfer time-out, which counts only silence: an answer
+    // trickling in would never end.
+    auto* sayac = new QTimer(yanit);
+    sayac->setSingleShot(true);
+    QObject::connect(sayac, &QTimer::timeout, yanit, [yanit] {
+        yanit->setProperty(kSureAsildi, true);
+        yanit->abort();
+    });
+    QObject::connect(yanit, &QNetworkReply::finished, sayac, &QTimer::stop);
+    sayac->start(IstekSureleri::gecerli().sinir(tur));
+}
+
+bool HttpIslemler::sureAsildi(const QNetworkReply* yanit)
+{
+    return yanit && yanit->property(kSureAsildi).toBool();
+}
+
+void HttpIslemler::bayraklariSifirla()
+{
+    _oturumBittiAcik = false;
+    bitenNesil_.reset();
+    belirsiz_.clear();
+    IstekSureleri::gecerli() = IstekSureleri();
+}
+
 QCoro::Task<HttpSonuc> HttpIslemler::httpMtd(QString path, std::optional<FormAlanlari> body, IstekSecenekleri secenek)
 {
+    const IstekTuru tur = secenek.tur.value_or(istekTuru(path));
+    secenek.tur = tur;
+    const bool yazma = (tur == IstekTuru::Yazma || tur == IstekTuru::Yukleme) && !secenek.yenilemeIstegi;
+    if (!yazma) co_return co_await istek(std::move(path), std::move(body), secenek, {});
+
+    // A record's save is one write however its form was changed meanwhile; the batches of a bulk
+    // import are writes of their own, told apart by their rows.
+    QString anahtar = path;
+    if (tur == IstekTuru::Yukleme && body)
+        anahtar += QLatin1Char('\n') + QString::fromLatin1(QCryptographicHash::hash(body->kodla(), QCryptographicHash::Sha1).toHex());
+    // The last attempt of this write may have been done by the server: sent again, it could be
+    // done twice (a second invoice). The user is asked first, and not sending is the default.
+    if (belirsiz_.contains(anahtar) && secenek.uyarilar) {
+        const bool gonder = co_await yenidenGonderilsinMi(path);
+        if (!gonder) {
+            HttpSonuc s;
+            s.sonucDurum = 99;
+            s.sonucHata = QStringLiteral("Gönderilmedi: önceki deneme sunucuya ulaşmış olabilir.");
+            s.vazgecildi = true;
+            co_return s;
+        }
+        belirsiz_.remove(anahtar);
+    }
+    ++suranYazma_;
+    HttpSonuc sonuc = co_await istek(path, std::move(body), secenek, {});
+    if (sonuc.basarili()) belirsiz_.remove(anahtar);
+    else if (sonuc.ulasmisOlabilir) belirsiz_.insert(anahtar);
+    --suranYazma_;
+    Q_EMIT yazmaBitti(sonuc.basarili());
+    co_return sonuc;
+}
+
+QCoro::Task<bool> HttpIslemler::yenidenGonderilsinMi(const QString& path)
+{
+    QList<SecimButonu> butonlar;
+    butonlar.append({QStringLiteral("Vazgeç"), QStringLiteral("vazgec"), SecimButonu::Tur::Dolu});
+    butonlar.append({QStringLiteral("Yine de Gönder"), QStringLiteral("yineDeGonder"), SecimButonu::Tur::Metin});
+    const std::optional<int> cevap = co_await ShowDialogs::instance().showSecim(
+        QStringLiteral("Önceki işlem yapılmış olabilir"),
+        QStringLiteral("Bu işlemin önceki denemesi sunucuya ulaşmış, yanıtı gelmemiş olabilir. Yeniden göndermeden önce "
+                       "listeyi kontrol edin: işlem yapılmışsa yeniden göndermek ikinci bir kayıt oluşturur.")
+            + islemSatiri(path),
+        butonlar);
+    co_return cevap == 1;
+}
+
+QCoro::Task<HttpSonuc> HttpIslemler::istek(QString path, std::optional<FormAlanlari> body, IstekSecenekleri secenek,
+                                           std::shared_ptr<IstekIptali> iptal)
+{
+    const IstekTuru tur = secenek.tur.value_or(istekTuru(path));
+    const bool yazma = tur == IstekTuru::Yazma || tur == IstekTuru::Yukleme;
     HttpSonuc sonuc;
     OverlayKapat overlay;  // closed last: after the alerts and after the repeated request
+    if (!iptal) iptal = std::make_shared<IstekIptali>();
     if (secenek.yukleniyor && !secenek.tekrar) {
         co_await QCoro::sleepFor(std::chrono::milliseconds(0));
-        overlay.route = ShowDialogs::instance().showLoading();
+        // A read may be given up after a while; a write runs to its answer or its limit, since
+        // stopping the wait would not stop the server.
+        if (tur == IstekTuru::Okuma) {
+            std::weak_ptr<IstekIptali> zayif = iptal;
+            overlay.route = vazgecliYukleme(
+                [zayif] {
+                    if (auto i = zayif.lock()) i->iste();
+                },
+                IstekSureleri::gecerli().vazgecGecikmesi);
+        } else {
+            overlay.route = ShowDialogs::instance().showLoading();
+        }
     }
 
     auto uyar = [uyarilar = secenek.uyarilar](QString mesaj, QString baslik) -> QCoro::Task<void> {
         if (uyarilar) co_await ShowDialogs::instance().showAlert(mesaj, baslik);
+    };
+    // What a failure of a write that may have been done tells the user beside its own text.
+    auto ek = [yazma](const QString& metin, bool ulasmisOlabilir) {
+        return yazma && ulasmisOlabilir ? metin + QStringLiteral("\n\n") + kUlasmisOlabilir : metin;
     };
 
     // 1. The request.
@@ -224,6 +404,8 @@ QCoro::Task<HttpSonuc> HttpIslemler::httpMtd(QString path, std::optional<FormAla
     const UrlSonucu url = SunucuAdresi::getUrl(path);
     if (!url.ok()) {
         cevap.hataMetni = url.hata;
+    } else if (iptal->istendi) {
+        cevap.iptal = true;
     } else {
         QNetworkRequest istek(url.url);
         basliklariUygula(istek);
@@ -235,11 +417,18 @@ QCoro::Task<HttpSonuc> HttpIslemler::httpMtd(QString path, std::optional<FormAla
         }
         std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(ag_->post(istek, veri),
                                                                       [](QNetworkReply* r) { r->deleteLater(); });
+        sureSiniriKoy(reply.get(), tur);
+        iptal->yanit = reply.get();
         co_await reply.get();
         const QVariant durum = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (!durum.isValid() || tasimaHatasi(reply->error())) {
+        if (sureAsildi(reply.get())) {
+            cevap.sureAsildi = true;
+        } else if (iptal->istendi && reply->error() == QNetworkReply::OperationCanceledError) {
+            cevap.iptal = true;
+        } else if (!durum.isValid() || tasimaHatasi(reply->error())) {
             cevap.hataMetni = reply->errorString();
             if (cevap.hataMetni.isEmpty()) cevap.hataMetni = QStringLiteral("Sunucuya bağlanılamadı.");
+            cevap.ulasmisOlabilir = !gonderilmedenKaldi(reply->error());
         } else {
             cevap.status = durum.toInt();
             cevap.govde = reply->readAll();
@@ -250,8 +439,20 @@ QCoro::Task<HttpSonuc> HttpIslemler::httpMtd(QString path, std::optional<FormAla
 
     // 2. Its meaning.
     std::optional<QString> hataUyarisi;  // step-5 failures: shown under "Uyarı"
-    if (!cevap.hataMetni.isEmpty()) {
+    if (cevap.sureAsildi) {
+        const qint64 saniye = (IstekSureleri::gecerli().sinir(tur).count() + 999) / 1000;
+        sonuc.sonucDurum = 99;
+        sonuc.sonucHata = QStringLiteral("Sunucu %1 saniye içinde yanıt vermedi.").arg(saniye);
+        sonuc.ulasmisOlabilir = true;
+        co_await uyar(ek(*sonuc.sonucHata + islemSatiri(path), true), kUyari);
+    } else if (cevap.iptal) {
+        sonuc.sonucDurum = 99;
+        sonuc.sonucHata = QStringLiteral("İstek iptal edildi.");
+        sonuc.ulasmisOlabilir = true;
+        sonuc.vazgecildi = true;
+    } else if (!cevap.hataMetni.isEmpty()) {
         hataUyarisi = cevap.hataMetni;
+        sonuc.ulasmisOlabilir = cevap.ulasmisOlabilir;
     } else if (cevap.status == 401 && secenek.yenilemeIstegi) {
         sonuc.sonucDurum = 401;
         sonuc.sonucHata = kOturumDoldu;
@@ -262,16 +463,19 @@ QCoro::Task<HttpSonuc> HttpIslemler::httpMtd(QString path, std::optional<FormAla
         if (yenilendi) {
             IstekSecenekleri tekrarla = secenek;
             tekrarla.tekrar = true;
-            sonuc = co_await httpMtd(path, body, tekrarla);
+            sonuc = co_await istek(path, body, tekrarla, iptal);
         } else {
             sonuc.sonucDurum = 401;
             sonuc.sonucHata = kOturumDoldu;
             co_await _oturumBitti();
         }
     } else if (cevap.status == 401) {
+        // Refused again with the token the renewal has just given: renewing once more would only
+        // go round (a proxy dropping the header). The session ends and signs out, so the login
+        // does not sign in by itself straight into the same refusal.
         sonuc.sonucDurum = 401;
         sonuc.sonucHata = kOturumDoldu;
-        co_await _oturumBitti();
+        co_await _oturumBitti(true);
     } else if (cevap.status == 200) {
         // A large reply is checked and parsed on a worker, so the window keeps painting.
         const bool buyuk = cevap.govde.size() >= kArkaPlanEsigi;
@@ -283,13 +487,16 @@ QCoro::Task<HttpSonuc> HttpIslemler::httpMtd(QString path, std::optional<FormAla
             cozum = coz();
         }
         if (!cozum.zarf) {
+            // The server answered, so it had the request; what it did cannot be read.
             hataUyarisi = cozum.hata;
+            sonuc.ulasmisOlabilir = true;
         } else {
             sonuc = std::move(*cozum.zarf);
             switch (sonuc.sonucDurum) {
             case 500:
-                co_await uyar(sonuc.sonucHata.value_or(QStringLiteral("Bilinmeyen hata")) + QStringLiteral("\n\n(İşlem: ")
-                                  + path + QLatin1Char(')'),
+                sonuc.ulasmisOlabilir = true;
+                co_await uyar(ek(sonuc.sonucHata.value_or(QStringLiteral("Bilinmeyen hata")) + QStringLiteral("\n") + islemSatiri(path),
+                                 true),
                               kSunucuHatasi);
                 break;
             case 400:
@@ -323,27 +530,32 @@ QCoro::Task<HttpSonuc> HttpIslemler::httpMtd(QString path, std::optional<FormAla
             sonuc.sonucHata = *mesaj;
             co_await uyar(*mesaj, kUyari);
         } else {
+            // A 5xx may come from a proxy after the server did the work; a 4xx is a refusal.
+            const bool belki = cevap.status >= 500;
             sonuc.sonucDurum = 99;
             sonuc.sonucHata = QStringLiteral("HTTP ") + QString::number(cevap.status);
+            sonuc.ulasmisOlabilir = belki;
             const QString metin = cevap.status == 503
                 ? QStringLiteral("Sunucu şu an güncelleniyor olabilir. Birkaç saniye sonra tekrar deneyin.")
-                : QStringLiteral("Sunucu HTTP ") + QString::number(cevap.status) + QStringLiteral(" döndü.\n(İşlem: ")
-                    + path + QLatin1Char(')');
-            co_await uyar(metin, kSunucuHatasi);
+                : QStringLiteral("Sunucu HTTP ") + QString::number(cevap.status) + QStringLiteral(" döndü.") + islemSatiri(path);
+            co_await uyar(ek(metin, belki), kSunucuHatasi);
         }
     }
 
     if (hataUyarisi) {
+        const bool belki = sonuc.ulasmisOlabilir;
         sonuc.sonucDurum = 99;
         sonuc.sonucHata = *hataUyarisi;
-        co_await uyar(*hataUyarisi, kUyari);
+        co_await uyar(ek(*hataUyarisi, belki), kUyari);
     }
     co_return sonuc;
 }
 
-QCoro::Task<void> HttpIslemler::_oturumBitti()
+QCoro::Task<void> HttpIslemler::_oturumBitti(bool cikisYap)
 {
     if (_oturumBittiAcik) co_return;
+    // Calls of a session whose end was already shown (still on their way then) end quietly.
+    if (bitenNesil_ == Oturum::nesil()) co_return;
     _oturumBittiAcik = true;
     struct BayrakIndir {
         bool& b;
@@ -351,5 +563,7 @@ QCoro::Task<void> HttpIslemler::_oturumBitti()
     } indir{_oturumBittiAcik};
     co_await ShowDialogs::instance().showAlert(
         QStringLiteral("Güvenliğiniz için oturumunuz kapandı. Lütfen tekrar giriş yapın."), QStringLiteral("Oturum sona erdi"));
+    if (cikisYap) co_await Oturum::cikis(true);
+    bitenNesil_ = Oturum::nesil();
     Q_EMIT oturumSonlandi();
 }

@@ -9,11 +9,47 @@
 #include <QStringList>
 #include <QCoro/QCoroTask>
 
+#include <QSet>
+
+#include <chrono>
+#include <memory>
 #include <optional>
 #include <utility>
 
+struct IstekIptali;
 class QNetworkAccessManager;
+class QNetworkReply;
 class QNetworkRequest;
+
+// What a request does, for its time limit and for what a failure means to the user.
+enum class IstekTuru {
+    Okuma,       // reads and the sign-in calls: a lost answer changes nothing on the server
+    Yazma,       // saves, deletes, sends: a lost answer may mean the work was done
+    Donusturme,  // the server turns a page into a PDF
+    Yukleme,     // files and bulk imports sent up
+};
+
+// The time limits of every request, in this one place (the few requests made outside httpMtd
+// take theirs from here too). A request not answered within its limit is aborted and fails as
+// one that may have reached the server.
+struct IstekSureleri {
+    std::chrono::milliseconds okuma{30000};
+    std::chrono::milliseconds yazma{60000};
+    std::chrono::milliseconds donusturme{120000};
+    std::chrono::milliseconds yukleme{300000};
+    // The loading overlay of a read offers "Vazgeç" after this long.
+    std::chrono::milliseconds vazgecGecikmesi{3000};
+
+    [[nodiscard]] std::chrono::milliseconds sinir(IstekTuru tur) const;
+    // The limits in use; tests shorten them (HttpIslemler::bayraklariSifirla puts them back).
+    static IstekSureleri& gecerli();
+};
+
+// The kind of an API path ("/Fatura/FaturaEkleGuncelle"), read from the API's naming: a last
+// segment with a verb of change (Ekle, Guncelle, Kaydet, Sil, ...) is a write; "/NoAuth/PdfOlustur"
+// converts, "/TopluAktarim/..." uploads; everything else (lists, fetches, reports, the
+// "/noauth/" sign-in calls) reads.
+[[nodiscard]] IstekTuru istekTuru(QStringView path);
 
 // Form fields of a request, sent in the order given. Build the list in a local before a
 // co_await (g++ 12 refuses a braced list inside the co_await operand):
@@ -53,6 +89,8 @@ struct IstekSecenekleri {
     bool yenilemeIstegi = false;
     // Internal: the repeat after a renewal (never renewed again, no second overlay).
     bool tekrar = false;
+    // The kind, when the path's own (istekTuru) is not right for this call.
+    std::optional<IstekTuru> tur;
 
     [[nodiscard]] static IstekSecenekleri ortulu(bool acik = true)
     {
@@ -99,6 +137,16 @@ public:
 
     // The shared network access manager, for the few requests made outside httpMtd.
     [[nodiscard]] QNetworkAccessManager& ag();
+    // Aborts `yanit` when it has not finished within the limit of `tur` (for the requests made
+    // outside httpMtd); sureAsildi tells afterwards whether that is how it ended.
+    static void sureSiniriKoy(QNetworkReply* yanit, IstekTuru tur);
+    [[nodiscard]] static bool sureAsildi(const QNetworkReply* yanit);
+
+    // Writes sent and not yet ended (their alerts included). The window's close waits for them.
+    [[nodiscard]] int suranYazma() const { return suranYazma_; }
+    // A write whose last attempt may have reached the server without its answer coming back: the
+    // next attempt of the same path asks the user first.
+    [[nodiscard]] bool belirsizYazma(const QString& path) const { return belirsiz_.contains(path); }
 
     // The session-ended alert is on screen.
     [[nodiscard]] bool oturumBittiAcik() const { return _oturumBittiAcik; }
@@ -106,17 +154,27 @@ Q_SIGNALS:
     // The session could not be renewed and its alert was closed: the app's root answers with a
     // fresh login as the only route. Emitted once however many calls met the end together.
     void oturumSonlandi();
+    // A write ended (after its alerts): whether it succeeded.
+    void yazmaBitti(bool basarili);
 
 public:
-    // Tests: forget the flags of a run that ended mid-way (an alert left open).
-    void bayraklariSifirla() { _oturumBittiAcik = false; }
-
+    // Tests: forget the flags of a run that ended mid-way (an alert left open), the writes
+    // remembered as uncertain, and shortened time limits.
+    void bayraklariSifirla();
 
 private:
     HttpIslemler();
     ~HttpIslemler() override;
-    QCoro::Task<void> _oturumBitti();
+    QCoro::Task<HttpSonuc> istek(QString path, std::optional<FormAlanlari> body, IstekSecenekleri secenek,
+                                 std::shared_ptr<IstekIptali> iptal);
+    QCoro::Task<bool> yenidenGonderilsinMi(const QString& path);
+    QCoro::Task<void> _oturumBitti(bool cikisYap = false);
 
     QNetworkAccessManager* ag_ = nullptr;
     bool _oturumBittiAcik = false;
+    // The session (Oturum::nesil) whose end has been shown: later 401s of the same session (calls
+    // still on their way) end quietly instead of raising the alert and the login again.
+    std::optional<int> bitenNesil_;
+    int suranYazma_ = 0;
+    QSet<QString> belirsiz_;
 };

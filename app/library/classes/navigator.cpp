@@ -1,5 +1,8 @@
 #include "library/classes/navigator.h"
 
+#include "library/classes/httpislemler.h"
+#include "library/classes/showdialogs.h"
+
 #include "library/classes/const.h"
 
 #include <QAbstractSpinBox>
@@ -14,6 +17,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+#include <QCoro/QCoroSignal>
 
 #include <coroutine>
 
@@ -555,9 +559,43 @@ void Navigator::showEvent(QShowEvent* event)
     w->installEventFilter(this);
 }
 
+namespace {
+
+const char* const kYazmaBekleniyor = "velorYazmaBekleniyor";
+
+// The window's close waits for the writes on their way and is made again once they all ended
+// well; after a failure (its alert has said what went wrong) the window stays so the user can look.
+QCoro::Task<void> kapanisiYazmalaraErtele(QPointer<Navigator> nav, QPointer<QWidget> pencere)
+{
+    nav->setProperty(kYazmaBekleniyor, true);
+    ShowDialogs::instance().showSnackBar(ShowDialogs::mavi, QStringLiteral("Kayıt sürüyor; yanıtı gelince pencere kapanacak."));
+    HttpIslemler& http = HttpIslemler::instance();  // lives for the whole run
+    bool hepsiTamam = true;
+    while (http.suranYazma() > 0) {
+        const bool tamam = co_await qCoro(&http, &HttpIslemler::yazmaBitti);
+        hepsiTamam = hepsiTamam && tamam;
+    }
+    if (!nav) co_return;
+    nav->setProperty(kYazmaBekleniyor, false);
+    if (!hepsiTamam) {
+        ShowDialogs::instance().showSnackBar(ShowDialogs::turuncu, QStringLiteral("Kayıt tamamlanamadı; pencere açık bırakıldı."));
+        co_return;
+    }
+    if (pencere) pencere->close();  // the guards of unsaved work ask as usual
+}
+
+}  // namespace
+
 bool Navigator::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Close && watched == izlenenPencere_ && !pencereKapanabilir_) {
+        // A save on its way would be cut off without the user ever learning whether it was done:
+        // the close waits for its answer (or its time limit) and is made again after it.
+        if (HttpIslemler::instance().suranYazma() > 0) {
+            event->ignore();
+            if (!property(kYazmaBekleniyor).toBool()) kapanisiYazmalaraErtele(this, izlenenPencere_);
+            return true;
+        }
         bool sor = false;
         for (auto* r : std::as_const(routes_)) {
             if (auto* k = dynamic_cast<KapanmaKorumasi*>(contentOf(r)); k && (k->kapanmaEngelli() || k->sorulmali())) sor = true;
@@ -583,3 +621,4 @@ QCoro::Task<void> Navigator::pencereyiKapatmayiDene()
     izlenenPencere_->close();
     if (self) pencereKapanabilir_ = false;
 }
+

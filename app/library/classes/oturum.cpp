@@ -41,6 +41,7 @@ struct Durum {
     std::shared_ptr<KimlikDeposu> depo;
     bool hatirlanamadi = false;  // the last remember-me write failed
     bool hatirlanamadiSoylendi = false;
+    int nesil = 0;  // access tokens stored so far
 };
 
 Durum& d()
@@ -208,9 +209,15 @@ void Oturum::sifreyiKaldir()
     }
 }
 
+int Oturum::nesil()
+{
+    return d().nesil;
+}
+
 QCoro::Task<void> Oturum::kaydet(JsonEl sonuc)
 {
     d().token = sonuc["token"].isNull() ? QString() : sonuc["token"].metinBicimi();
+    ++d().nesil;
 
     if (const JsonEl yeni = sonuc["yenileme"]; yeni.isString() && !yeni.toString()->isEmpty()) {
         co_await yenilemeAyarla(*yeni.toString());
@@ -295,14 +302,16 @@ QCoro::Task<bool> Oturum::_yenile()
     co_return false;
 }
 
-QCoro::Task<void> Oturum::cikis()
+QCoro::Task<void> Oturum::cikis(bool sessiz)
 {
     if (const std::optional<QString> yenileme = Oturum::yenileme()) {
         FormAlanlari form;
         form.ekle(QStringLiteral("yenileme"), *yenileme);
         // Sent as a renewal-side request: a refused token means the session is gone already,
         // and signing out must not start a new one or show the session-ended alert.
-        co_await HttpIslemler::instance().httpMtd(QStringLiteral("/noauth/cikisyap"), form, IstekSecenekleri::yenileme());
+        IstekSecenekleri secenek = IstekSecenekleri::yenileme();
+        secenek.uyarilar = !sessiz;
+        co_await HttpIslemler::instance().httpMtd(QStringLiteral("/noauth/cikisyap"), form, secenek);
     }
     co_await yenilemeyiUnut();
     d().token.reset();

@@ -30,7 +30,8 @@ public:
     static QCoro::Task<void> yenilemeAyarla(QString yenileme);
     // Tells the server (failures ignored), then forgets both tokens, the administrator flag and
     // a legacy password. The user, the permission document, "kullaniciAdi" and "beniHatirla" stay.
-    static QCoro::Task<void> cikis();
+    // `sessiz`: a failing request to the server raises no alert (the session end's own sign-out).
+    static QCoro::Task<void> cikis(bool sessiz = false);
 
     [[nodiscard]] static bool beniHatirla();
     // True the first time in a run that remember-me was on but the credential store did not keep
@@ -39,6 +40,9 @@ public:
     [[nodiscard]] static bool hatirlanamadiIlkKez();
     [[nodiscard]] static std::optional<QString> yenileme();  // empty counts as nothing
     [[nodiscard]] static std::optional<QString> token();
+    // Counts the access tokens stored in this run (sign-ins and renewals): tells one session's
+    // calls from the next one's.
+    [[nodiscard]] static int nesil();
     // Remember-me is on and a renewal token is in memory or a legacy password exists.
     // Call after hatirlananYukle() (or use otomatikGirisVarMi()).
     [[nodiscard]] static bool otomatikGirisVar();

@@ -1,4 +1,5 @@
 #include "library/classes/showdialogs.h"
+#include "library/classes/showdialogs.yukleme.h"
 
 #include "library/classes/const.h"
 #include "library/classes/dairesel.gosterge.h"
@@ -186,6 +187,11 @@ QCoro::Task<std::optional<bool>> ShowDialogs::showAlert(const QString& mesaj, co
 
 QPointer<QWidget> ShowDialogs::showLoading()
 {
+    return vazgecliYukleme({}, {});
+}
+
+QPointer<QWidget> vazgecliYukleme(std::function<void()> vazgec, std::chrono::milliseconds gecikme)
+{
     auto* nav = Navigator::current();
     if (!nav) return {};
     auto* gosterge = new QWidget;
@@ -193,6 +199,24 @@ QPointer<QWidget> ShowDialogs::showLoading()
     auto* l = new QVBoxLayout(gosterge);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(new DaireselGosterge(gosterge), 0, Qt::AlignCenter);
+    if (vazgec) {
+        // A wait that goes on may be given up; shown only after a while, so a quick load never
+        // flashes a button.
+        auto* b = metinButonu(QStringLiteral("Vazgeç"), QStringLiteral("vazgec"), gosterge);
+        b->setProperty("rol", QStringLiteral("tonal"));
+        b->hide();
+        b->setEnabled(false);  // Escape finds it only once it is shown
+        l->addSpacing(12);
+        l->addWidget(b, 0, Qt::AlignCenter);
+        QTimer::singleShot(gecikme, b, [b] {
+            b->setEnabled(true);
+            b->show();
+        });
+        QObject::connect(b, &QPushButton::clicked, b, [b, vazgec] {
+            b->setEnabled(false);
+            QTimer::singleShot(0, qApp, vazgec);
+        });
+    }
     Navigator::DialogOptions opts;
     opts.barrierDismissible = false;
     opts.surface = false;

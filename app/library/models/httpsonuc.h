@@ -17,6 +17,13 @@ struct HttpSonuc {
     int sonucDurum = 1;
     std::optional<JsonEl> sonuc;
     std::optional<QString> sonucHata;
+    // Set by the client on a failure: whether the server may have carried the request out
+    // (time-out, connection lost after sending, HTTP 5xx or an envelope 500, an unreadable
+    // answer). False when it surely did not: refused connection, unknown host, 4xx, a refusal
+    // in the envelope, the client's own checks. Not part of the JSON form.
+    bool ulasmisOlabilir = false;
+    // The user chose not to send it, or stopped waiting for it; nothing was said about it.
+    bool vazgecildi = false;
 
     [[nodiscard]] bool basarili() const { return sonucDurum == 1; }
     // Success with a payload: what most services test before reading.

@@ -11,6 +11,7 @@
 #include "library/servisler/kur/servis.kur.h"
 
 #include <QDateTime>
+#include <QUuid>
 
 #include <algorithm>
 
@@ -275,6 +276,9 @@ QCoro::Task<std::optional<qint64>> FaturaOlusturDurum::kaydetSessiz()
     if (k) _fis.dovizKuru = *k;
     else _fis.dovizKuru.reset();
 
+    // The document's own identifier, made once and kept: a save sent again after a lost answer
+    // carries the same one, so the server can tell it from a second invoice.
+    if (_fis.guid.value_or(QString()).isEmpty()) _fis.guid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     kaydediyor_ = true;
     Q_EMIT degisti();
     const auto kayit = co_await Kit::sahipli(this, FaturaServis().ekleGuncelle(_fis, _detaylar));

@@ -338,6 +338,9 @@ Kit::Gorev GirisSayfasi::_otomatikGiris()
 
 void GirisSayfasi::_anasayfayaGec()
 {
+    // A session that ended in the steps after the sign-in (its calls refused) has put a fresh
+    // login in this one's place: this page is on its way out and opens nothing.
+    if (!isVisible()) return;
     Kit::tekBasinaAc(anasayfaOlustur());
 }
 

@@ -61,6 +61,7 @@ QCoro::Task<std::pair<int, QByteArray>> listeIstegi(QUrl adres)
     QNetworkRequest istek(adres);
     HttpIslemler::basliklariUygula(istek);
     Yanit y = yanitSahibi(HttpIslemler::instance().ag().post(istek, QByteArray()));
+    HttpIslemler::sureSiniriKoy(y.get(), IstekTuru::Okuma);
     co_await y.get();
     co_return std::pair{httpDurumu(*y), y->readAll()};
 }
@@ -87,11 +88,22 @@ QCoro::Task<YuklemeYaniti> yuklemeIstegi(QUrl adres, const std::vector<Dosya>& d
         if (ad == "Authorization") istek.setRawHeader(ad, deger);
     Yanit y = yanitSahibi(HttpIslemler::instance().ag().post(istek, parcalar));
     parcalar->setParent(y.get());
+    HttpIslemler::sureSiniriKoy(y.get(), IstekTuru::Yukleme);
     co_await y.get();
     YuklemeYaniti sonuc;
     sonuc.durum = httpDurumu(*y);
     sonuc.govde = y->readAll();
-    if (sonuc.durum == 0) sonuc.hata = y->errorString();
+    if (HttpIslemler::sureAsildi(y.get())) {
+        // The files may be on the server already: the user looks before sending them again.
+        const qint64 saniye = (IstekSureleri::gecerli().yukleme.count() + 999) / 1000;
+        sonuc.durum = 0;
+        sonuc.hata = QStringLiteral("Sunucu %1 saniye içinde yanıt vermedi.\n(İşlem: %2)\n\n"
+                                    "İşlem sunucuya ulaşmış olabilir; tekrar yüklemeden önce görselleri kontrol edin.")
+                         .arg(saniye)
+                         .arg(adres.path());
+    } else if (sonuc.durum == 0) {
+        sonuc.hata = y->errorString();
+    }
     co_return sonuc;
 }
 
@@ -194,6 +206,7 @@ QCoro::Task<Yukleme> yukle(qint64 kayitId, QStringList dosyalar)
 QCoro::Task<std::optional<QImage>> gorselGetir(QUrl adres, QSize sigdir)
 {
     Yanit y = yanitSahibi(HttpIslemler::instance().ag().get(QNetworkRequest(adres)));
+    HttpIslemler::sureSiniriKoy(y.get(), IstekTuru::Okuma);
     co_await y.get();
     if (httpDurumu(*y) != 200) co_return std::nullopt;
     QByteArray bayt = y->readAll();

@@ -262,6 +262,13 @@ FakeApiServer::Cevap faturaKaydet(const Istek& i, std::optional<Donusum>& donusu
     const double kurDegeri = fis.value("dovizKuru").toDouble();
     if (dolarCari && !(kurDegeri > 0)) return red(QStringLiteral("Dolar carisinin faturası için kur girilmeli."));
     int id = fis.value("id").toInt();
+    // The document's identifier is unique: a new invoice sent again with the identifier of
+    // one already stored (its first answer was lost) is that invoice, not a second one.
+    if (const QString guid = fis.value("guid").toString(); id <= 0 && !guid.isEmpty()) {
+        for (const auto& [varolan, f] : fd.faturalar)
+            if (f.fis.value("guid").toString() == guid) id = varolan;
+        if (id > 0) fis["id"] = id;
+    }
     const bool yeni = id <= 0;
     if (yeni) {
         id = ++fd.sonId;

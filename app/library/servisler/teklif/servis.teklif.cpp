@@ -80,6 +80,7 @@ QCoro::Task<bool> TeklifServis::ekleGuncelle(EntTeklif teklif, QList<EntTeklifDe
     const HttpSonuc s =
         co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Teklif/TeklifEkleGuncelle"), form, IstekSecenekleri::ortulu());
     if (s.basarili()) co_return true;
+    if (s.vazgecildi) co_return false;  // the user chose not to send it again
 
     QString mesaj = QStringLiteral("İşlem sırasında bir hata oluştu!");
     if (s.sonucHata) mesaj += QLatin1Char(' ') + *s.sonucHata;
