@@ -571,7 +571,7 @@ QCoro::Task<QVariant> Kit::dialogAcDegeri(SayfaTabani* sayfa, DialogBoyutu boyut
             co_return QVariant();
         }
         Navigator::DialogOptions opts;
-        opts.barrierDismissible = true;
+        opts.barrierDismissible = boyut.disaridanKapanir;
         opts.radius = 20;
         opts.minWidth = boyut.genislik;
         opts.maxWidth = boyut.genislik;
