@@ -93,7 +93,7 @@ TEST_F(ServisKayitlariTest, SekmelerSayfaModuVeGorunumSecimi)
     EXPECT_EQ(server.requests(api("/Durum/DurumListesi")).size(), 1u);  // statuses once per opening
 
     // The board: a column per status, the record of an unknown status on none.
-    auto* pano = s->findChild<QToolButton*>(QStringLiteral("gorunumPano"));
+    auto* pano = s->findChild<QPushButton*>(QStringLiteral("gorunumPano"));
     ASSERT_NE(pano, nullptr);
     tikla(pano);
     EXPECT_EQ(s->gorunumModu(), ServisKayitlari::Gorunum::Pano);
@@ -115,6 +115,48 @@ TEST_F(ServisKayitlariTest, SekmelerSayfaModuVeGorunumSecimi)
     EXPECT_EQ(t->gorunumModu(), ServisKayitlari::Gorunum::Pano);
     EXPECT_EQ(t->yeniButonu(), nullptr);
     EXPECT_EQ(t->pano()->sutun(2)->liste()->model()->rowCount(), 1);
+}
+
+// The search box: its hint, and the text sent exactly as typed, blanks and all. The view switch
+// names its segments on a wide window and shows only their icons on a narrow one.
+TEST_F(ServisKayitlariTest, AramaYazildigiGibiGiderGorunumSecimiMetinli)
+{
+    nav->resize(1280, 720);
+    ServisKayitlari* s = ac(ServisKurallari::KayitModu::Acik);
+    EXPECT_EQ(s->aramaKutusu()->placeholderText(), k("Aranacak kelimeyi giriniz.."));
+    yaz(s->aramaKutusu(), k("  yazıcı  "));
+    tusaBas(s->aramaKutusu(), Qt::Key_Return);
+    ASSERT_TRUE(bekleyin([&] { return server.requests(api("/Servis/ServisKayitlari")).size() == 2; }));
+    EXPECT_EQ(server.requests(api("/Servis/ServisKayitlari")).back().field("aranan"), "  yazıcı  ");
+
+    auto* tablo = s->findChild<QPushButton*>(QStringLiteral("gorunumTablo"));
+    auto* pano = s->findChild<QPushButton*>(QStringLiteral("gorunumPano"));
+    ASSERT_TRUE(tablo && pano);
+    dolas(20);
+    EXPECT_EQ(tablo->text(), k("Tablo"));
+    EXPECT_EQ(pano->text(), k("Pano"));
+    EXPECT_FALSE(tablo->icon().isNull());
+    EXPECT_FALSE(pano->icon().isNull());
+    EXPECT_TRUE(tablo->isChecked());
+    // Beside the search box, 12 px to its right, and whole.
+    const QRect kutu(s->aramaKutusu()->mapTo(s, QPoint(0, 0)), s->aramaKutusu()->size());
+    const QRect secim(tablo->mapTo(s, QPoint(0, 0)), tablo->size());
+    EXPECT_EQ(secim.left() - kutu.right() - 1, 12);
+    EXPECT_LT(std::abs(secim.center().y() - kutu.center().y()), 6);
+    EXPECT_GE(tablo->width(), tablo->fontMetrics().horizontalAdvance(tablo->text()) + tablo->iconSize().width());
+    tikla(pano);
+    EXPECT_EQ(s->gorunumModu(), ServisKayitlari::Gorunum::Pano);
+    EXPECT_TRUE(pano->isChecked());
+
+    nav->resize(700, 720);
+    dolas(20);
+    EXPECT_EQ(tablo->text(), QString());
+    EXPECT_EQ(pano->text(), QString());
+    EXPECT_EQ(pano->toolTip(), k("Pano"));
+    EXPECT_FALSE(pano->icon().isNull());
+    nav->resize(770, 720);
+    dolas(20);
+    EXPECT_EQ(tablo->text(), k("Tablo"));
 }
 
 TEST_F(ServisKayitlariTest, PanodaKlavyeIleTasimaYeniSatirYazar)
@@ -227,6 +269,16 @@ TEST_F(ServisKayitlariTest, YeniKayitDurumsuzKaydedilmezDurumlaKaydedilir)
     nav->pushRoute(e);
     ASSERT_TRUE(bekleyin([&] { return e->durumKutusu()->count() == 4; }));
     EXPECT_EQ(e->durumKutusu()->currentText(), k("Seçiniz"));
+    // The drop-down has its label before it, on its row.
+    auto* durumEtiketi = e->findChild<QLabel*>(QStringLiteral("durumEtiketi"));
+    ASSERT_NE(durumEtiketi, nullptr);
+    EXPECT_TRUE(durumEtiketi->isVisible());
+    EXPECT_EQ(durumEtiketi->text(), k("Durum : "));
+    EXPECT_EQ(durumEtiketi->buddy(), e->durumKutusu());
+    const QRect etiketYeri(durumEtiketi->mapTo(e, QPoint(0, 0)), durumEtiketi->size());
+    const QRect kutuYeri(e->durumKutusu()->mapTo(e, QPoint(0, 0)), e->durumKutusu()->size());
+    EXPECT_LE(etiketYeri.right(), kutuYeri.left());
+    EXPECT_LT(std::abs(etiketYeri.center().y() - kutuYeri.center().y()), 8);
     EXPECT_EQ(e->musteriSatiri()->text(), k("Müşteri\nMüşteri seçiniz.."));
     EXPECT_EQ(e->kullaniciSatiri()->text(), k("Kullanıcı\nKullanıcı seçiniz.."));
 
@@ -310,44 +362,104 @@ TEST_F(ServisKayitlariTest, BasariliYuklemeYalnizGonderilenleriSiler)
     EXPECT_EQ(ShowDialogs::instance().currentSnackBar()->mesaj(), k("Görseller yüklendi!"));
 }
 
-// The server's pictures in three square cells a row, each filling its cell whatever its own
-// size; a chosen picture shows its own thumbnail while it waits for the upload.
+// The server's pictures in three square cells a row, each cut from its middle to fill its cell
+// whatever its own shape; a picture that does not come is a grey cell with a broken picture.
+// Chosen pictures show their own thumbnails in the strip, each with its own remove button.
 TEST_F(ServisKayitlariTest, GorsellerUcSutundaHucreyiDoldurur)
 {
-    QImage r(8, 8, QImage::Format_RGB32);
-    r.fill(Qt::red);
+    // 60 × 30: red, then green in the middle, then blue. Its middle square is green with red and
+    // blue edges; a whole-fitted picture would show all three with grey above and below.
+    QImage r(60, 30, QImage::Format_RGB32);
+    r.fill(Qt::green);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 20; ++x) {
+            r.setPixelColor(x, y, Qt::red);
+            r.setPixelColor(59 - x, y, Qt::blue);
+        }
     QByteArray png;
     QBuffer b(&png);
     ASSERT_TRUE(b.open(QIODevice::WriteOnly) && r.save(&b, "PNG"));
-    cevap("/api/NoAuth/DosyaListele/10", FakeApiServer::Cevap{200, "application/json", R"(["/Dosyalar/10/a.png","/Dosyalar/10/b.png"])"});
+    cevap("/api/NoAuth/DosyaListele/10",
+          FakeApiServer::Cevap{200, "application/json", R"(["/Dosyalar/10/a.png","/Dosyalar/10/b.png","/Dosyalar/10/yok.png","/Dosyalar/10/d.png"])"});
     server.setReply("/Dosyalar/10/a.png", FakeApiServer::http(200, png.toStdString(), "image/png"));
     server.setReply("/Dosyalar/10/b.png", FakeApiServer::http(200, png.toStdString(), "image/png"));
+    server.setReply("/Dosyalar/10/yok.png", FakeApiServer::http(404, "", "text/plain"));
+    server.setReply("/Dosyalar/10/d.png", FakeApiServer::http(200, png.toStdString(), "image/png"));
     nav->resize(960, 700);
     auto* w = new ResimListWidget(10);
     nav->pushRoute(w);
     QListWidget* grid = w->grid();
-    const auto dolu = [grid](int i) {
+    const auto durum = [grid](int i) {
         QListWidgetItem* o = grid->item(i);
-        return o && !o->data(Qt::UserRole + 1).value<QImage>().isNull();
+        return o ? ResimListWidget::Hucre(o->data(Qt::UserRole + 2).toInt()) : ResimListWidget::Hucre::Yukleniyor;
     };
-    ASSERT_TRUE(bekleyin([&] { return grid->isVisible() && grid->count() == 2 && dolu(0) && dolu(1); }));
+    ASSERT_TRUE(bekleyin([&] {
+        return grid->isVisible() && grid->count() == 4 && durum(0) == ResimListWidget::Hucre::Gosteriliyor
+            && durum(1) == ResimListWidget::Hucre::Gosteriliyor && durum(2) == ResimListWidget::Hucre::Bozuk
+            && durum(3) == ResimListWidget::Hucre::Gosteriliyor;
+    }));
+    dolas(30);
     const int hucre = grid->iconSize().width();
     EXPECT_GT(hucre, grid->viewport()->width() / 3 - 40);
     EXPECT_LE(3 * (hucre + 8), grid->viewport()->width() + 8);
-    const QPixmap px = grid->item(0)->icon().pixmap(grid->iconSize());
-    EXPECT_EQ(px.size(), QSize(hucre, hucre));  // scaled up from 8 px to the cell
-    EXPECT_EQ(px.toImage().pixelColor(hucre / 2, hucre / 2), QColor(Qt::red));
+    // Three to a row: the fourth starts the second row under the first.
+    const QRect r0 = grid->visualItemRect(grid->item(0)), r2 = grid->visualItemRect(grid->item(2)), r3 = grid->visualItemRect(grid->item(3));
+    EXPECT_EQ(r0.top(), r2.top());
+    EXPECT_GT(r2.left(), r0.left());
+    EXPECT_EQ(r3.left(), r0.left());
+    EXPECT_GE(r3.top(), r0.bottom());
 
-    const QString yol = dir.filePath(QStringLiteral("yesil.png"));
-    r.fill(Qt::green);
-    ASSERT_TRUE(r.save(yol));
-    w->secilenleriEkle({yol});
-    auto* secilenler = w->findChild<QListWidget*>(QStringLiteral("secilenler"));
+    const QImage ekran = grid->viewport()->grab().toImage();
+    const qreal dpr = ekran.devicePixelRatio();
+    const auto renk = [&](const QRect& h, double fx, double fy) {
+        const QPointF kose(h.left() + (h.width() - hucre) / 2.0, h.top() + (h.height() - hucre) / 2.0);
+        return ekran.pixelColor(QPointF((kose.x() + fx * hucre) * dpr, (kose.y() + fy * hucre) * dpr).toPoint());
+    };
+    const auto yakin = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 && std::abs(a.blue() - b.blue()) < 40;
+    };
+    // The middle square fills the cell to its edges: green through the middle, top to bottom.
+    for (double fy : {0.05, 0.5, 0.95}) {
+        EXPECT_TRUE(yakin(renk(r0, 0.5, fy), Qt::green)) << fy;
+        EXPECT_TRUE(yakin(renk(r0, 0.3, fy), Qt::green)) << fy;
+    }
+    // A picture that did not come: a grey cell, not the picture.
+    EXPECT_FALSE(yakin(renk(r2, 0.1, 0.1), Qt::green));
+    EXPECT_TRUE(yakin(renk(r2, 0.1, 0.1), QColor(0xE0, 0xE0, 0xE0)));
+
+    // Chosen pictures: each its own thumbnail filling its tile, each its own remove button.
+    QImage y(8, 8, QImage::Format_RGB32);
+    y.fill(Qt::green);
+    const QString yesil = dir.filePath(QStringLiteral("yesil.png"));
+    ASSERT_TRUE(y.save(yesil));
+    y.fill(Qt::magenta);
+    const QString mor = dir.filePath(QStringLiteral("mor.png"));
+    ASSERT_TRUE(y.save(mor));
+    w->secilenleriEkle({yesil, mor});
+    const auto kutuRengi = [](QWidget* k) {
+        const QImage i = k->grab().toImage();
+        return i.pixelColor(i.width() / 4, i.height() * 3 / 4);
+    };
     ASSERT_TRUE(bekleyin([&] {
-        if (secilenler->count() != 1) return false;
-        const QImage i = secilenler->item(0)->icon().pixmap(QSize(72, 72)).toImage();
-        return !i.isNull() && i.pixelColor(36, 36) == QColor(Qt::green);
+        const QList<QWidget*> l = w->secilenKutulari();
+        return l.size() == 2 && l[0]->isVisible() && yakin(kutuRengi(l[0]), Qt::green) && yakin(kutuRengi(l[1]), Qt::magenta);
     }));
+    QList<QWidget*> kutular = w->secilenKutulari();
+    EXPECT_EQ(kutular[0]->size(), QSize(90, 90));
+    EXPECT_EQ(bul<QLabel>("yuklemeBasligi")->text(), k("Yüklenecek Görseller (2)"));
+    auto* kaldir = kutular[1]->findChild<QToolButton*>(QStringLiteral("kaldir"));
+    ASSERT_NE(kaldir, nullptr);
+    EXPECT_TRUE(QRect(QPoint(), kutular[1]->size()).contains(kaldir->geometry()));
+    EXPECT_GT(kaldir->geometry().center().x(), 45);  // at the top right
+    EXPECT_LT(kaldir->geometry().center().y(), 45);
+    if (const char* d = std::getenv("VELOR_EKRAN_DIR")) nav->grab().save(QStringLiteral("%1/servis-gorseller-960.png").arg(k(d)));
+    tikla(kaldir);
+    EXPECT_EQ(w->secilenler(), QStringList{yesil});
+    ASSERT_TRUE(bekleyin([&] { return w->secilenKutulari().size() == 1; }));
+    EXPECT_EQ(bul<QLabel>("yuklemeBasligi")->text(), k("Yüklenecek Görseller (1)"));
+    tikla(w->secilenKutulari()[0]->findChild<QToolButton*>(QStringLiteral("kaldir")));
+    EXPECT_TRUE(w->secilenler().isEmpty());
+    EXPECT_TRUE(bekleyin([&] { return !bul("yuklemeKutusu")->isVisible(); }));
 
     // The page's way out on a full screen: its close button.
     tikla(gorunen<QToolButton>("kapat"));
@@ -392,6 +504,12 @@ TEST_F(ServisKayitlariTest, Gorunum)
         dolas(50);
         nav->grab().save(dizin + QStringLiteral("/servis-detay-%1.png").arg(genislik));
         while (nav->depth() > 0) nav->closeRoute(nav->top());
+        dolas(20);
+        auto* e = new ServisKayitYonetim(std::nullopt, ServisKayitYonetim::Mod::YeniKayit);
+        nav->pushRoute(e);
+        dolas(80);
+        nav->grab().save(dizin + QStringLiteral("/servis-editor-%1.png").arg(genislik));
+        nav->closeRoute(nav->top());
         dolas(20);
     }
 }

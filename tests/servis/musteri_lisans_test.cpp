@@ -5,6 +5,7 @@
 #include "library/classes/snackbar.h"
 #include "library/rapor/rapor.ozet.h"
 #include "library/widgets/cip.satiri.h"
+#include "library/widgets/liste.kart.delegate.h"
 #include "library/widgets/liste.kart.model.h"
 #include "library/widgets/textbox.widget.h"
 #include "pages/lisans.takibi/lisans.takibi.h"
@@ -116,6 +117,17 @@ TEST_F(MusteriLisans, BantlarSayilarCiplerVeArama)
     EXPECT_EQ(ozet[0].etiket + u'=' + ozet[0].deger, k("Süresi Dolmuş=1"));
     EXPECT_EQ(ozet[1].etiket + u'=' + ozet[1].deger, k("Yakında (30 gün)=2"));
     EXPECT_EQ(ozet[2].etiket + u'=' + ozet[2].deger, k("Aktif=1"));
+    // The bands' colours: dark red, dark orange, dark green, on the cards and on the rows.
+    const QColor kirmizi(0xC6, 0x28, 0x28), turuncu(0xF5, 0x7C, 0x00), yesil(0x2E, 0x7D, 0x32);
+    EXPECT_EQ(ozet[0].renk, kirmizi);
+    EXPECT_EQ(ozet[1].renk, turuncu);
+    EXPECT_EQ(ozet[2].renk, yesil);
+    auto sagRenk = [&](int i) { return m->index(i, 0).data(ListeKartRol::SagOgeler).value<QList<ListeKartSagOge>>().value(0).renk; };
+    EXPECT_EQ(sagRenk(0), kirmizi);
+    EXPECT_EQ(sagRenk(1), turuncu);
+    EXPECT_EQ(sagRenk(2), turuncu);
+    EXPECT_EQ(sagRenk(3), yesil);
+    EXPECT_EQ(m->index(2, 0).data(ListeKartRol::IkonRengi).value<QColor>(), turuncu);
 
     tikla(s->cipler()->cip(k("Yakında Dolacak")));
     EXPECT_EQ(kartlar(s), (QStringList{"(İsimsiz ürün)", "Antivirüs"}));
@@ -168,6 +180,11 @@ TEST_F(MusteriLisans, MusteriyeUrunEklenirDuzenlenirSilinirVeKaydedilir)
     bas("sec");
     ASSERT_TRUE(bekleyin([] { return bul("bitisBandi")->accessibleName() == k("Süresi doldu"); }));
     yaz(bul<TextBoxWidget>("urunAdi")->editor(), k("  Bakım Sözleşmesi "));
+    // A tap outside the dialog, on the dimmed window, keeps it and what was typed.
+    QTest::mouseClick(nav->top(), Qt::LeftButton, {}, QPoint(5, 5));
+    dolas(50);
+    ASSERT_EQ(ustDialog(), d);
+    EXPECT_EQ(bul<TextBoxWidget>("urunAdi")->text(), k("  Bakım Sözleşmesi "));
     bas("kaydet");
     ASSERT_TRUE(bekleyin([&] { return y->urunler().size() == 4u; }));
     EXPECT_EQ(ustDialog(), y);
@@ -211,6 +228,55 @@ TEST_F(MusteriLisans, MusteriyeUrunEklenirDuzenlenirSilinirVeKaydedilir)
     EXPECT_EQ(urunler[2].toObject().keys().size(), 4);
     ASSERT_NE(bar(), nullptr);
     EXPECT_EQ(bar()->mesaj(), k("İşlem başarıyla tamamlandı!"));
+}
+
+// Whether a colour near `renk` is painted somewhere in the picture.
+bool renkVar(const QImage& resim, const QColor& renk, int tolerans = 30)
+{
+    for (int y = 0; y < resim.height(); ++y)
+        for (int x = 0; x < resim.width(); ++x) {
+            const QColor c = resim.pixelColor(x, y);
+            if (std::abs(c.red() - renk.red()) <= tolerans && std::abs(c.green() - renk.green()) <= tolerans
+                && std::abs(c.blue() - renk.blue()) <= tolerans)
+                return true;
+        }
+    return false;
+}
+
+// The product rows in the editor's narrow dialog: a long name wraps rather than being cut, and
+// the dates with the days left are green for an active product, red for an expired one.
+TEST_F(MusteriLisans, UrunSatirlariKesilmezKalanGunRenkli)
+{
+    nav->resize(1280, 800);
+    LisansTakibi* s = ac();
+    MusteriYonetim* y = musteriAc(s, 0);  // Işık Yazılım: Yedekleme (expired), a blank one, Ön Muhasebe
+    ASSERT_NE(y, nullptr);
+    y->sekmeler()->setCurrentIndex(1);
+    ListeKartListesi* l = y->urunListesi();
+    ASSERT_TRUE(bekleyin([&] { return l->isVisible() && l->model()->rowCount() == 3; }));
+    dolas(30);
+    const auto satir = [&](int r) {
+        const QModelIndex i = l->model()->index(r, 0);
+        const auto yer = l->kartDelegate()->yerlesim(l->visualRect(i), i, l->viewport());
+        const QRect metin = QRectF(yer.baslik.left(), yer.kart.top(), yer.baslik.width(), yer.kart.height()).toRect();
+        return l->viewport()->grab(metin).toImage();
+    };
+    const QColor yesil(0x2E, 0x7D, 0x32), kirmizi(0xC6, 0x28, 0x28);
+    EXPECT_TRUE(renkVar(satir(0), kirmizi));
+    EXPECT_FALSE(renkVar(satir(0), yesil, 20));
+    EXPECT_TRUE(renkVar(satir(2), yesil));
+    EXPECT_FALSE(renkVar(satir(2), kirmizi, 20));
+
+    // A long name: the row takes a second line for it.
+    const int tekSatir = l->visualRect(l->model()->index(2, 0)).height();
+    y->_urunDialog(2);
+    ASSERT_TRUE(bekleyin([] { return qobject_cast<UrunDialog*>(ustDialog()) != nullptr; }));
+    yaz(bul<TextBoxWidget>("urunAdi")->editor(), k("Muhasebe Yazılımı Kurumsal Lisans ve Bakım Sözleşmesi"));
+    bas("kaydet");
+    ASSERT_TRUE(bekleyin([&] { return ustDialog() == y; }));
+    dolas(30);
+    EXPECT_GT(l->visualRect(l->model()->index(2, 0)).height(), tekSatir + 10);
+    if (const char* dizin = std::getenv("VELOR_EKRAN_DIR")) nav->grab().save(QStringLiteral("%1/musteri-urunler-uzun-1280.png").arg(k(dizin)));
 }
 
 TEST_F(MusteriLisans, KayitHatasiVeYazmaHakkiYok)

@@ -434,6 +434,22 @@ TEST_F(TeklifEditoru, KopyaYeniTeklifOlurVarsayilanSartlarSunucuya)
     EXPECT_EQ(LocalStorage::instance().getString(k(Anahtar::varsayilanSartlar)), k("Eski şart"));
 }
 
+// A dollar quote copied: the copy's own fresh rate, and "TL Toplam" at it from the start.
+TEST_F(TeklifEditoru, DolarKopyasiTlToplamiYeniKurla)
+{
+    veri("/Teklif/TeklifGetirId", R"({"id":9,"musteriId":3,"musteriAdi":"Acme","dovizTuru":2,"dovizKuru":30.0,"kdvAlanlariGozuksun":true})");
+    veri("/Teklif/TeklifDetaylari", R"([{"id":4,"teklifId":9,"siraNo":1,"stokAdi":"Vida","stokMiktar":1,"stokBirimFiyat":10}])");
+    EntTeklif t;
+    t.id = 9;
+    ac(t, true);
+    ASSERT_TRUE(bekleyin([&] { return !sayfa->kurYukleniyor() && server.count("/api/Kur/Usd") == 1; }));
+    dolas(20);
+    EXPECT_EQ(w<TextBoxWidget>("dovizKuru")->text(), k("41.25"));
+    EXPECT_EQ(metin("genelToplam"), k("12,00 $"));
+    EXPECT_EQ(metin("tlToplam"), k("495,00 ₺"));  // 12 × 41.25, not the source's 12 × 30
+    EXPECT_DOUBLE_EQ(sayfa->teklif().tlToplam.value_or(0), 495.0);
+}
+
 TEST_F(TeklifEditoru, DarPenceredeCiftAlanlarAltAlta)
 {
     for (const int genislik : {1280, 700}) {

@@ -9,9 +9,15 @@
 #include "library/widgets/liste.kart.delegate.h"
 #include "library/widgets/cip.satiri.h"
 #include "library/widgets/liste.kart.model.h"
+#include "pages/teklifler/kesik.etiket.h"
 #include "pages/teklifler/teklif.raporu.h"
 
 #include <QFile>
+#include <QHelpEvent>
+#include <QImage>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -207,6 +213,113 @@ TEST_F(TeklifRaporuTest, FaturaDugmesiFaturayiAcarKapanincaYenilenir)
     EXPECT_EQ(server.count("/api/TeklifRapor/Ozet"), once);
     nav->closeRoute(bul("faturaEditoru"));
     ASSERT_TRUE(bekleyin([&] { return server.count("/api/TeklifRapor/Ozet") == once + 1; }));
+}
+
+// Whether a colour near `renk` is painted somewhere in the picture.
+bool raporRenkVar(const QImage& resim, const QColor& renk, int tolerans = 24)
+{
+    for (int y = 0; y < resim.height(); ++y)
+        for (int x = 0; x < resim.width(); ++x) {
+            const QColor c = resim.pixelColor(x, y);
+            if (std::abs(c.red() - renk.red()) <= tolerans && std::abs(c.green() - renk.green()) <= tolerans
+                && std::abs(c.blue() - renk.blue()) <= tolerans)
+                return true;
+        }
+    return false;
+}
+
+// The status colours on the cards' counts and on each row's bar at its left.
+TEST_F(TeklifRaporuTest, DurumRenkleriSayilardaVeSatirSeridinde)
+{
+    ac();
+    dolas(30);
+    const QColor yesil(0x2E, 0x7D, 0x32), mavi(0x15, 0x65, 0xC0), turuncu(0xEF, 0x6C, 0x00), lacivert(0x1A, 0x23, 0x7E);
+    const struct {
+        const char* kart;
+        QColor renk;
+    } kartlar[] = {{"durum_faturalandi", yesil}, {"durum_onaylandi", mavi}, {"durum_bekliyor", turuncu}};
+    for (const auto& c : kartlar) {
+        SCOPED_TRACE(c.kart);
+        QLabel* adet = sayfa->findChild<QWidget*>(k(c.kart))->findChild<QLabel*>(k("adet"));
+        const QImage resim = adet->grab().toImage();
+        EXPECT_TRUE(raporRenkVar(resim, c.renk, 30));
+        EXPECT_FALSE(raporRenkVar(resim, lacivert, 12));
+    }
+    // Row 1 waits, row 3 is approved, row 5 invoiced: the bar at the start of each row.
+    auto* l = sayfa->liste();
+    const auto serit = [&](int satir) {
+        const QModelIndex i = l->model()->index(satir, 0);
+        const auto y = l->kartDelegate()->yerlesim(l->visualRect(i), i, l->viewport());
+        const QImage resim = l->viewport()->grab(QRect(qRound(y.avatar.left()) - 1, qRound(y.kart.top()) + 8, 7, qRound(y.kart.height()) - 16)).toImage();
+        return resim;
+    };
+    EXPECT_TRUE(raporRenkVar(serit(0), turuncu));
+    EXPECT_TRUE(raporRenkVar(serit(2), mavi));
+    EXPECT_TRUE(raporRenkVar(serit(4), yesil));
+    EXPECT_FALSE(raporRenkVar(serit(0), lacivert, 12));
+    // The bar stands before the title.
+    const QModelIndex i0 = l->model()->index(0, 0);
+    const auto y0 = l->kartDelegate()->yerlesim(l->visualRect(i0), i0, l->viewport());
+    EXPECT_LT(y0.avatar.right(), y0.baslik.left());
+    EXPECT_LE(y0.avatar.width(), 6);
+}
+
+// 700 px wide: everything within the window, nothing to scroll sideways. The leading customers'
+// names wrap where the card has room and show whole under the pointer when cut even so.
+TEST_F(TeklifRaporuTest, DarPencereyeSigarMusteriAdlariKesilmez)
+{
+    const std::string uzunAd = "Yıldız Gıda Sanayi ve Ticaret A.Ş.";
+    const std::string cokUzun =
+        "<b>Çok</b> Uzun Adlı Müşteri Sanayi ve Ticaret Anonim Şirketi İstanbul Avrupa Yakası Satış ve Pazarlama Bölümü Müdürlüğü "
+        "Bölge Koordinasyon Merkezi ve Müşteri İlişkileri Birimi Kurumsal Satınalma Masası";
+    std::string r = rapor(12);
+    const std::string eski = R"("topMusteri":[{"musteri":"acme","adet":4,"kazanilan":3,"tutar":900}])";
+    r.replace(r.find(eski), eski.size(),
+              R"("topMusteri":[{"musteri":")" + uzunAd + R"(","adet":4,"kazanilan":3,"tutar":1234567.89},{"musteri":")" + cokUzun +
+                  R"(","adet":2,"kazanilan":1,"tutar":900},{"musteri":"","adet":1,"kazanilan":0,"tutar":10}])");
+    veri("/TeklifRapor/Ozet", r);
+    for (const int genislik : {1280, 1000, 700}) {
+        SCOPED_TRACE(genislik);
+        ac();
+        nav->resize(genislik, 800);
+        dolas(60);
+        auto* govde = sayfa->findChild<QScrollArea*>(k("raporGovde"));
+        ASSERT_NE(govde, nullptr);
+        EXPECT_LE(sayfa->width(), genislik);
+        EXPECT_EQ(govde->horizontalScrollBar()->maximum(), 0);
+        EXPECT_LE(govde->widget()->width(), govde->viewport()->width());
+        EXPECT_LE(govde->widget()->minimumSizeHint().width(), genislik);
+
+        QList<KesikEtiket*> adlar;
+        for (QWidget* w : sayfa->findChildren<QWidget*>(k("musteriSatiri"))) adlar.append(w->findChild<KesikEtiket*>(k("musteriAdi")));
+        ASSERT_EQ(adlar.size(), 3);
+        EXPECT_EQ(adlar[0]->tamMetin(), k(uzunAd.c_str()));
+        EXPECT_FALSE(adlar[0]->kesik());
+        EXPECT_EQ(adlar[0]->text().remove(u'\n').remove(u' '), k(uzunAd.c_str()).remove(u' '));
+        EXPECT_EQ(adlar[2]->tamMetin(), QString());
+        // The amount at the right stays whole beside the name.
+        QLabel* tutar = sayfa->findChildren<QWidget*>(k("musteriSatiri"))[0]->findChild<QLabel*>(k("musteriTutari"));
+        EXPECT_GE(tutar->width(), tutar->fontMetrics().horizontalAdvance(tutar->text()));
+        if (genislik == 700) {
+            // The longest is cut on its second line; under the pointer it is whole, as plain text.
+            ASSERT_TRUE(adlar[1]->kesik());
+            QHelpEvent ipucu(QEvent::ToolTip, adlar[1]->rect().center(), adlar[1]->mapToGlobal(adlar[1]->rect().center()));
+            QCoreApplication::sendEvent(adlar[1], &ipucu);
+            ASSERT_TRUE(bekleyin([] { return QToolTip::isVisible(); }));
+            QTextDocument belge;
+            belge.setHtml(QToolTip::text());
+            EXPECT_EQ(belge.toPlainText(), k(cokUzun.c_str()));
+            QToolTip::hideText();
+        }
+        if (const char* dizin = std::getenv("VELOR_EKRAN_DIR")) {
+            sayfa->grab().save(QStringLiteral("%1/teklif-raporu-%2.png").arg(k(dizin)).arg(genislik));
+            govde->verticalScrollBar()->setValue(govde->verticalScrollBar()->maximum());
+            dolas(20);
+            sayfa->grab().save(QStringLiteral("%1/teklif-raporu-alt-%2.png").arg(k(dizin)).arg(genislik));
+        }
+        nav->closeRoute(sayfa);
+        dolas(20);
+    }
 }
 
 }  // namespace

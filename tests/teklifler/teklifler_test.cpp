@@ -13,6 +13,10 @@
 #include "pages/teklifler/teklifler.h"
 
 #include <QFile>
+#include <QHelpEvent>
+#include <QImage>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -213,23 +217,73 @@ TEST_F(TeklifListesi, DolarTeklifKurSecimiVeDevredilenSatirlar)
     EXPECT_EQ(acilislar.size(), 1);
 }
 
+// Whether a colour near `renk` is painted somewhere in the picture.
+bool renkVar(const QImage& resim, const QColor& renk, int tolerans = 24)
+{
+    for (int y = 0; y < resim.height(); ++y)
+        for (int x = 0; x < resim.width(); ++x) {
+            const QColor c = resim.pixelColor(x, y);
+            if (c.alpha() > 200 && std::abs(c.red() - renk.red()) <= tolerans && std::abs(c.green() - renk.green()) <= tolerans
+                && std::abs(c.blue() - renk.blue()) <= tolerans)
+                return true;
+        }
+    return false;
+}
+
+QString etiketMetni(QWidget* w, const char* ad)
+{
+    auto* l = w ? w->findChild<QLabel*>(k(ad)) : nullptr;
+    return l ? l->text() : QStringLiteral("<yok>");
+}
+
+// The history dialog: the dark header band with its title (cut with "…", whole and as plain
+// text under the pointer), the entries with their icons, user names and times.
 TEST_F(TeklifListesi, GecmisDialogu)
 {
     veri("/Teklif/TeklifLoglari", R"([
       {"id":1,"teklifId":12,"kullaniciId":1,"kullaniciAdi":"Ayşe","islem":"Ekleme","aciklama":"3 kalem","tarih":"2026-03-05T10:00:00"},
-      {"id":2,"teklifId":12,"kullaniciId":1,"kullaniciAdi":null,"islem":"Güncelleme","aciklama":null,"tarih":"dün"}])");
+      {"id":2,"teklifId":12,"kullaniciId":1,"kullaniciAdi":null,"islem":"Güncelleme","aciklama":null,"tarih":"dün"},
+      {"id":3,"teklifId":12,"kullaniciId":1,"kullaniciAdi":"Ali","islem":"Faturaya Dönüştürme","aciklama":"Fatura 7","tarih":"2026-03-06T09:30:00"}])");
     ac();
     tikla(dugme(12, "gecmis"));
     ASSERT_TRUE(bekleyin([] { return bul<TeklifLoglari>("teklifLoglari") && bul<TeklifLoglari>("teklifLoglari")->tamamlananYukleme() == 1; }));
     auto* d = bul<TeklifLoglari>("teklifLoglari");
-    EXPECT_EQ(d->baslik(), k("İşlem Geçmişi - Deniz Ltd"));
+    dolas(30);
+    EXPECT_EQ(d->tamBaslik(), k("İşlem Geçmişi - Deniz Ltd"));
+    EXPECT_EQ(etiketMetni(d, "logBasligiMetni"), k("İşlem Geçmişi - Deniz Ltd"));
     EXPECT_EQ(server.requests("/api/Teklif/TeklifLoglari")[0].field("id"), "12");
-    const auto& kartlar = d->liste()->kartModeli()->kartlar();
-    ASSERT_EQ(kartlar.size(), 2);
-    EXPECT_EQ(*kartlar[0].altYazi, k("Ayşe\n3 kalem"));
-    EXPECT_EQ(kartlar[0].sagWidget->at(0).metin, k("05.03.2026 10:00"));
-    EXPECT_EQ(*kartlar[1].altYazi, k("Bilinmeyen"));
-    EXPECT_EQ(kartlar[1].sagWidget->at(0).metin, k("01.01.1970 00:00"));
+    // The band: dark blue, its title and icon in white, across the top of the dialog.
+    QWidget* bant = bul("logBasligi");
+    ASSERT_NE(bant, nullptr);
+    EXPECT_EQ(bant->mapTo(d, QPoint(0, 0)), QPoint(0, 0));
+    EXPECT_EQ(bant->width(), d->width());
+    const QImage bantResmi = bant->grab().toImage();
+    EXPECT_EQ(bantResmi.pixelColor(bantResmi.width() / 2, 2), QColor(0x1A, 0x23, 0x7E));
+    EXPECT_TRUE(renkVar(bantResmi, Qt::white, 8));
+    EXPECT_EQ(bul<QLabel>("logBasligiMetni")->palette().color(QPalette::WindowText), QColor(Qt::white));
+
+    const QList<QWidget*> kayitlar = d->kayitlar();
+    ASSERT_EQ(kayitlar.size(), 3);
+    EXPECT_EQ(etiketMetni(kayitlar[0], "logIslem"), k("Ekleme"));
+    EXPECT_EQ(etiketMetni(kayitlar[0], "logKullanici"), k("Ayşe"));
+    EXPECT_EQ(etiketMetni(kayitlar[0], "logAciklama"), k("3 kalem"));
+    EXPECT_EQ(etiketMetni(kayitlar[0], "logTarih"), k("05.03.2026 10:00"));
+    EXPECT_EQ(etiketMetni(kayitlar[1], "logKullanici"), k("Bilinmeyen"));
+    EXPECT_EQ(etiketMetni(kayitlar[1], "logTarih"), k("01.01.1970 00:00"));
+    EXPECT_FALSE(kayitlar[1]->findChild<QLabel*>(k("logAciklama"))->isVisible());
+    // "Ekleme" a green plus; the other actions an orange pencil; the user name in dark blue.
+    const QColor yesil(0x2E, 0x7D, 0x32), turuncu(0xEF, 0x6C, 0x00), lacivert(0x1A, 0x23, 0x7E);
+    auto ikon = [](QWidget* k) { return k->findChild<QLabel*>(QStringLiteral("logIkonu"))->grab().toImage(); };
+    EXPECT_TRUE(renkVar(ikon(kayitlar[0]), yesil));
+    EXPECT_FALSE(renkVar(ikon(kayitlar[0]), turuncu));
+    for (int i : {1, 2}) {
+        EXPECT_TRUE(renkVar(ikon(kayitlar[i]), turuncu)) << i;
+        EXPECT_FALSE(renkVar(ikon(kayitlar[i]), yesil)) << i;
+    }
+    QLabel* kullanici = kayitlar[2]->findChild<QLabel*>(k("logKullanici"));
+    EXPECT_TRUE(renkVar(kullanici->grab().toImage(), lacivert, 40));
+    EXPECT_FALSE(renkVar(kayitlar[2]->findChild<QLabel*>(k("logAciklama"))->grab().toImage(), lacivert, 20));
+    if (const char* dizin = std::getenv("VELOR_EKRAN_DIR")) nav->grab().save(QStringLiteral("%1/teklif-gecmis.png").arg(k(dizin)));
     tikla(d->findChild<QToolButton*>(k("kapat")));
     ASSERT_TRUE(bekleyin([] { return bul("teklifLoglari") == nullptr; }));
 
@@ -238,6 +292,35 @@ TEST_F(TeklifListesi, GecmisDialogu)
     tikla(dugme(12, "gecmis"));
     ASSERT_TRUE(bekleyin([] { return bul<TeklifLoglari>("teklifLoglari") && bul<TeklifLoglari>("teklifLoglari")->tamamlananYukleme() == 1; }));
     EXPECT_EQ(bul<QLabel>("bosMetni")->text(), k("Bu teklif için kayıtlı işlem bulunmuyor."));
+    EXPECT_TRUE(bul("logBasligi")->isVisible());
+    tikla(bul<TeklifLoglari>("teklifLoglari")->findChild<QToolButton*>(k("kapat")));
+    ASSERT_TRUE(bekleyin([] { return bul("teklifLoglari") == nullptr; }));
+}
+
+// A long customer name: the band cuts it with "…", the pointer shows it whole, as plain text.
+TEST_F(TeklifListesi, GecmisBasligiKesilirIpucundaTamami)
+{
+    veri("/Teklif/TeklifLoglari", "[]");
+    const QString uzun = k("<b>Çok</b> Uzun Adlı Müşteri Sanayi ve Ticaret Anonim Şirketi İstanbul Şubesi Satış Departmanı");
+    auto* d = new TeklifLoglari(12, uzun);
+    auto sonuc = baslat(Kit::dialogAc<bool>(d, Kit::DialogBoyutu{.genislik = 600}));
+    ASSERT_TRUE(bekleyin([&] { return d->isVisible() && d->tamamlananYukleme() == 1; }));
+    dolas(30);
+    auto* baslik = d->findChild<QLabel*>(k("logBasligiMetni"));
+    ASSERT_NE(baslik, nullptr);
+    EXPECT_TRUE(baslik->text().endsWith(QChar(0x2026))) << baslik->text().toStdString();
+    EXPECT_LE(baslik->fontMetrics().horizontalAdvance(baslik->text()), baslik->contentsRect().width());
+    EXPECT_LT(baslik->geometry().right(), d->findChild<QToolButton*>(k("kapat"))->geometry().left());
+    QHelpEvent ipucu(QEvent::ToolTip, baslik->rect().center(), baslik->mapToGlobal(baslik->rect().center()));
+    QCoreApplication::sendEvent(baslik, &ipucu);
+    ASSERT_TRUE(bekleyin([] { return QToolTip::isVisible(); }));
+    QTextDocument belge;
+    belge.setHtml(QToolTip::text());
+    EXPECT_EQ(belge.toPlainText(), k("İşlem Geçmişi - ") + uzun);
+    QToolTip::hideText();
+    if (const char* dizin = std::getenv("VELOR_EKRAN_DIR")) nav->grab().save(QStringLiteral("%1/teklif-gecmis-uzun.png").arg(k(dizin)));
+    d->kapat();
+    ASSERT_TRUE(bekleyin([&] { return sonuc.hazir(); }));
 }
 
 TEST_F(TeklifListesi, TeklifExceliDosyayaYazilirVeOkunur)

@@ -56,6 +56,9 @@ struct DialogBoyutu {
     double height = 6.0;
     double width = 3.0;
     int genislik = 0;  // above 0: a centred dialog of this width at its content's height instead
+    // With genislik: false keeps the dialog open on a tap outside it (typed work is not dropped
+    // by a stray click); its own buttons and Escape close it.
+    bool disaridanKapanir = true;
     // The shared app bar (back arrow, title, the page's actions) instead of the dialog header, on
     // the page's own background: a page as big as a screen shown over the one that opened it (a
     // document preview, the server settings over the login).

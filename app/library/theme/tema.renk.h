@@ -42,6 +42,7 @@ inline constexpr QColor tehlikeVurgu{0xFF, 0x52, 0x52};
 inline constexpr QColor silIkonu{0xE5, 0x39, 0x35};      // a delete icon
 inline constexpr QColor uyari{0xEF, 0x6C, 0x00};
 inline constexpr QColor uyariZemin{0xFF, 0x98, 0x00};
+inline constexpr QColor yaklasan{0xF5, 0x7C, 0x00};      // a date drawing near (a licence ending soon)
 inline constexpr QColor bilgi{0x02, 0x77, 0xBD};
 inline constexpr QColor bilgiZemin{0x21, 0x96, 0xF3};    // a long action runs
 inline constexpr QColor bilgiKutusu{0xE3, 0xF2, 0xFD};   // info box behind a header

@@ -27,7 +27,7 @@ QColor LisansTakibi::bantRengi(Bant b)
 {
     switch (b) {
     case Bant::Dolmus: return Tema::Palet::tehlike;
-    case Bant::Yakinda: return Tema::Palet::uyari;
+    case Bant::Yakinda: return Tema::Palet::yaklasan;
     case Bant::Aktif: return Tema::Palet::basari;
     }
     return Tema::Palet::soluk;

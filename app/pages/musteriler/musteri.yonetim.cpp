@@ -10,6 +10,7 @@
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
 #include "library/widgets/form.bolum.h"
+#include "library/widgets/liste.kart.delegate.h"
 #include "library/widgets/liste.kart.model.h"
 #include "library/widgets/tarih.secici.h"
 #include "library/widgets/textbox.widget.h"
@@ -21,6 +22,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QtMath>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -72,6 +74,81 @@ private:
     QString metin_;
 };
 
+// A product row: the name on up to two lines and the dates with the days left on up to three,
+// in the row's green or red, so a narrow dialog cuts neither.
+class UrunKartCizici : public ListeKartDelegate {
+public:
+    static constexpr int baslikSatiri = 2;
+    static constexpr int altYaziSatiri = 3;
+    static ListeKartGorunum gorunum()
+    {
+        ListeKartGorunum g;
+        // The card, the badge and the buttons are the base's; the texts are drawn here.
+        g.baslikRenk = Qt::transparent;
+        g.altYaziRenk = Qt::transparent;
+        g.altYaziSatir = altYaziSatiri;
+        return g;
+    }
+    explicit UrunKartCizici(QObject* parent) : ListeKartDelegate(parent, gorunum()) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        QSize s = ListeKartDelegate::sizeHint(o, i);
+        const Yerlesim y = yerlesim(QRect(0, 0, s.width(), 400), i, o.widget);
+        const int gereken = qCeil(metinBlogu(i, o.widget, y.baslik.width()).yukseklik) + 2 * gorunum().icDikey + 2 * gorunum().disDikey + 8;
+        s.setHeight(std::max(s.height(), gereken));
+        return s;
+    }
+
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        ListeKartDelegate::paint(p, o, i);
+        const Yerlesim y = yerlesim(o.rect, i, o.widget);
+        const Blok b = metinBlogu(i, o.widget, y.baslik.width());
+        p->save();
+        p->setRenderHint(QPainter::TextAntialiasing);
+        qreal ust = y.kart.center().y() - b.yukseklik / 2;
+        p->setFont(b.baslikFont);
+        p->setPen(Tema::Palet::metin);
+        const qreal bs = QFontMetricsF(b.baslikFont).lineSpacing();
+        for (const QString& s : b.baslik) {
+            p->drawText(QRectF(y.baslik.left(), ust, y.baslik.width(), bs), Qt::AlignLeft | Qt::AlignVCenter, s);
+            ust += bs;
+        }
+        ust += gorunum().altYaziAraligi;
+        const QColor renk = i.data(ListeKartRol::IkonRengi).value<QColor>();
+        p->setFont(b.altFont);
+        p->setPen(renk.isValid() ? renk : Tema::Palet::ikincil);
+        const qreal as = QFontMetricsF(b.altFont).lineSpacing();
+        for (const QString& s : b.alt) {
+            p->drawText(QRectF(y.baslik.left(), ust, y.baslik.width(), as), Qt::AlignLeft | Qt::AlignVCenter, s);
+            ust += as;
+        }
+        p->restore();
+    }
+
+private:
+    struct Blok {
+        QFont baslikFont;
+        QFont altFont;
+        QStringList baslik;
+        QStringList alt;
+        qreal yukseklik = 0;
+    };
+    static Blok metinBlogu(const QModelIndex& i, const QWidget* w, qreal genislik)
+    {
+        Blok b;
+        b.baslikFont = Tema::yazi(w ? w->font() : QFont(), gorunum().baslikPx, QFont::DemiBold);
+        b.altFont = w ? w->font() : QFont();
+        b.altFont.setPointSizeF(gorunum().altYaziPx * 0.75);
+        b.baslik = Tema::satirlaraBol(i.data(ListeKartRol::Baslik).toString(), b.baslikFont, genislik, {.enFazla = baslikSatiri});
+        b.alt = Tema::satirlaraBol(i.data(ListeKartRol::AltYazi).toString(), b.altFont, genislik, {.enFazla = altYaziSatiri});
+        b.yukseklik = b.baslik.size() * QFontMetricsF(b.baslikFont).lineSpacing();
+        if (!b.alt.isEmpty()) b.yukseklik += gorunum().altYaziAraligi + b.alt.size() * QFontMetricsF(b.altFont).lineSpacing();
+        return b;
+    }
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -93,7 +170,7 @@ MusteriYonetim::MusteriYonetim(EntMusteri musteri, QWidget* parent)
 
     auto kutu = [this](const char* ad, const char* etiket, const char* ikon, std::optional<QString> EntMusteri::*uye, bool telefon) {
         auto* k = new TextBoxWidget({.value = (musteri_.*uye).value_or(QString()), .labelText = QString::fromUtf8(etiket),
-                                     .prefixIcon = Ikon::icon(QString::fromUtf8(ikon), CorporateTheme::label, 20),
+                                     .prefixIcon = Ikon::icon(QString::fromUtf8(ikon), Tema::Palet::ikincil, 20),
                                      .enabled = yazar_, .phoneFormat = telefon,
                                      .onChanged = [this, uye](const QString& m) {
                                          musteri_.*uye = m;
@@ -104,10 +181,10 @@ MusteriYonetim::MusteriYonetim(EntMusteri musteri, QWidget* parent)
     };
     QWidget* kod = kutu("musteriKodu", "Müşteri Kodu", "tag", &EntMusteri::musteriKodu, false);
     ilk_ = kod->findChild<TextBoxWidget*>();
-    genel_.append(bolumEkle({.baslik = QStringLiteral("Kimlik Bilgileri"), .ikon = Ikon::icon(QStringLiteral("badge"), CorporateTheme::primary, 18)},
+    genel_.append(bolumEkle({.baslik = QStringLiteral("Kimlik Bilgileri"), .ikon = Ikon::icon(QStringLiteral("badge"), Tema::Palet::birincil, 18)},
                             {kod, kutu("musteriUnvani", "Müşteri Ünvanı", "business", &EntMusteri::musteriUnvani, false)}));
     genel_.append(bolumEkle({.baslik = QStringLiteral("İletişim Bilgileri"),
-                             .ikon = Ikon::icon(QStringLiteral("contact_phone"), CorporateTheme::primary, 18)},
+                             .ikon = Ikon::icon(QStringLiteral("contact_phone"), Tema::Palet::birincil, 18)},
                             {kutu("musteriMail", "Müşteri Mail", "mail", &EntMusteri::musteriMail, false),
                              kutu("musteriTel", "Müşteri Telefon 1", "phone", &EntMusteri::musteriTel, true),
                              kutu("musteriTel2", "Müşteri Telefon 2", "smartphone", &EntMusteri::musteriTel2, true)}));
@@ -117,7 +194,7 @@ MusteriYonetim::MusteriYonetim(EntMusteri musteri, QWidget* parent)
     auto* ul = new QVBoxLayout(urunAlani);
     ul->setContentsMargins(0, 0, 0, 0);
     ul->setSpacing(8);
-    auto* yeni = Kit::cizgiliButon(QStringLiteral("add"), QStringLiteral("Yeni Ürün / Hizmet Ekle"), CorporateTheme::primary,
+    auto* yeni = Kit::cizgiliButon(QStringLiteral("add"), QStringLiteral("Yeni Ürün / Hizmet Ekle"), Tema::Palet::birincil,
                                    QStringLiteral("yeniUrun"), urunAlani);
     yeni->setVisible(yazar_);
     ul->addWidget(yeni);
@@ -135,17 +212,18 @@ MusteriYonetim::MusteriYonetim(EntMusteri musteri, QWidget* parent)
         g.altYazi = MusteriUrunleri::altYazi(s.urun, simdi);
         QList<ListeKartSagOge> sag;
         if (yazar) {
-            sag.append({.ikon = Ikon::icon(QStringLiteral("edit"), CorporateTheme::label, 20), .metin = {}, .renk = {},
+            sag.append({.ikon = Ikon::icon(QStringLiteral("edit"), Tema::Palet::ikincil, 20), .metin = {}, .renk = {},
                         .ipucu = QStringLiteral("Düzenle"), .eylem = QStringLiteral("duzenle"), .altMetin = {}, .altRenk = {}});
-            sag.append({.ikon = Ikon::icon(QStringLiteral("delete"), CorporateTheme::tehlike, 20), .metin = {}, .renk = {},
+            sag.append({.ikon = Ikon::icon(QStringLiteral("delete"), Tema::Palet::tehlike, 20), .metin = {}, .renk = {},
                         .ipucu = QStringLiteral("Sil"), .eylem = QStringLiteral("sil"), .altMetin = {}, .altRenk = {}});
         }
         g.sagOgeler = sag;
         return g;
     });
-    liste_ = new ListeKartListesi(urunAlani);
+    liste_ = new ListeKartListesi(urunAlani, UrunKartCizici::gorunum());
     liste_->setObjectName(QStringLiteral("urunListesi"));
     liste_->setModel(model_);
+    liste_->setItemDelegate(new UrunKartCizici(liste_));
     liste_->setMinimumHeight(240);
     ul->addWidget(liste_, 1);
     connect(liste_, &ListeKartListesi::sagOgeTiklandi, this, [this](const QModelIndex& i, const QString& eylem) {
@@ -162,7 +240,7 @@ MusteriYonetim::MusteriYonetim(EntMusteri musteri, QWidget* parent)
     urunYok_->setAlignment(Qt::AlignCenter);
     Tema::uygula(urunYok_, Tema::MetinRolu::Bos);
     auto* urunYokIkonu = urunYokIkonu_ = new QLabel(urunAlani);
-    urunYokIkonu->setPixmap(Ikon::pixmap(QStringLiteral("inventory_2"), CorporateTheme::grey, 48, devicePixelRatioF()));
+    urunYokIkonu->setPixmap(Ikon::pixmap(QStringLiteral("inventory_2"), Tema::Palet::soluk, 48, devicePixelRatioF()));
     urunYokIkonu->setAlignment(Qt::AlignCenter);
     urunYokIkonu->setObjectName(QStringLiteral("urunYokIkonu"));
     ul->addWidget(urunYokIkonu);
@@ -170,7 +248,7 @@ MusteriYonetim::MusteriYonetim(EntMusteri musteri, QWidget* parent)
     urunBolumu_ = bolumEkle({}, {urunAlani});
     urunleriGoster();
 
-    kaydetButonunuKur(QStringLiteral("Kaydet"), QStringLiteral("check"), CorporateTheme::primary);
+    kaydetButonunuKur(QStringLiteral("Kaydet"), QStringLiteral("check"), Tema::Palet::birincil);
     kaydetButonu()->setVisible(yazar_);
     setKaydedici([this] { return kaydetIstegi(); });
     sekmeSec(0);
@@ -214,7 +292,7 @@ Kit::Gorev MusteriYonetim::_urunDialog(std::optional<int> index)
     std::optional<JsonNesne> mevcut;
     if (index) mevcut = urunler_[size_t(*index)].toObject();
     // The dialog works on its own copy: "İptal" leaves the product as it was.
-    const std::optional<JsonNesne> sonuc = co_await Kit::dialogAc<JsonNesne>(new UrunDialog(mevcut, this), {.genislik = 400});
+    const std::optional<JsonNesne> sonuc = co_await Kit::dialogAc<JsonNesne>(new UrunDialog(mevcut, this), {.genislik = 400, .disaridanKapanir = false});
     if (!sonuc) co_return;
     if (index && size_t(*index) < urunler_.size()) urunler_[size_t(*index)] = JsonDeger(*sonuc);
     else urunler_.push_back(JsonDeger(*sonuc));
@@ -263,7 +341,7 @@ UrunDialog::UrunDialog(std::optional<JsonNesne> urun, SayfaTabani* sayfa, QWidge
     l->setContentsMargins(20, 12, 20, 16);
     l->setSpacing(12);
     ad_ = new TextBoxWidget({.value = MusteriUrunleri::ad(h), .labelText = QStringLiteral("Ürün / Hizmet Adı"),
-                             .prefixIcon = Ikon::icon(QStringLiteral("inventory_2"), CorporateTheme::label, 20),
+                             .prefixIcon = Ikon::icon(QStringLiteral("inventory_2"), Tema::Palet::ikincil, 20),
                              .onChanged = [this](const QString& m) { harita_.insert("urunAdi", m); },
                              .onSubmit = [this](const QString&) { kaydet(); }},
                             w);

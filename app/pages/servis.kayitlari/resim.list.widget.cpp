@@ -9,15 +9,20 @@
 #include "library/theme/tema.metin.h"
 #include "pages/servis.kayitlari/resim.istekleri.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -30,7 +35,123 @@ namespace {
 
 constexpr int kSutun = 3;
 constexpr int kAralik = 8;
+constexpr int kSeritBoyu = 90;  // the chosen pictures' strip
+constexpr int kDurumRolu = Qt::UserRole + 2;
 const QString kUyari = QStringLiteral("Uyarı");
+
+// The picture cut to a square from its middle and scaled to `kenar`: it fills the cell whatever
+// its own shape.
+QPixmap kareDoldur(const QImage& resim, int kenar, qreal dpr)
+{
+    const int k = std::min(resim.width(), resim.height());
+    const QImage kare = resim.copy((resim.width() - k) / 2, (resim.height() - k) / 2, k, k);
+    QPixmap pm = QPixmap::fromImage(kare.scaled(QSize(kenar, kenar) * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    pm.setDevicePixelRatio(dpr);
+    return pm;
+}
+
+// A grid cell: the picture filling its square with slightly rounded corners; grey with a small
+// turning circle while it loads, grey with a broken-picture icon when it cannot be loaded.
+class HucreCizici : public QStyledItemDelegate {
+public:
+    explicit HucreCizici(QListWidget* grid) : QStyledItemDelegate(grid), grid_(grid) { saat_.start(); }
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return grid_->gridSize(); }
+
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        const int kenar = grid_->iconSize().width();
+        const QRectF kare(o.rect.left() + (o.rect.width() - kenar) / 2.0, o.rect.top() + (o.rect.height() - kenar) / 2.0, kenar, kenar);
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        QPainterPath yol;
+        yol.addRoundedRect(kare, 6, 6);
+        const auto durum = ResimListWidget::Hucre(i.data(kDurumRolu).toInt());
+        const QImage resim = i.data(Qt::UserRole + 1).value<QImage>();
+        if (durum == ResimListWidget::Hucre::Gosteriliyor && !resim.isNull()) {
+            p->setClipPath(yol);
+            const QPixmap pm = kareDoldur(resim, kenar, p->device() ? p->device()->devicePixelRatioF() : 1.0);
+            p->drawPixmap(kare.topLeft(), pm);
+            p->setClipping(false);
+        } else {
+            p->fillPath(yol, Tema::Palet::kenar);
+            const QPointF orta = kare.center();
+            if (durum == ResimListWidget::Hucre::Bozuk) {
+                Tema::ikonCiz(*p, QRectF(orta - QPointF(16, 16), QSizeF(32, 32)), QStringLiteral("broken_image"), Tema::Palet::ikincil, 32);
+            } else {
+                const int aci = int(saat_.elapsed() / 3 % 360);
+                p->setPen(QPen(Tema::Palet::ikincil, 2.5, Qt::SolidLine, Qt::RoundCap));
+                p->drawArc(QRectF(orta - QPointF(10, 10), QSizeF(20, 20)), -aci * 16, 270 * 16);
+            }
+        }
+        if (o.state & QStyle::State_HasFocus && grid_->hasFocus()) {
+            p->setClipping(false);
+            p->setPen(QPen(Tema::Palet::birincil, 2));
+            p->setBrush(Qt::NoBrush);
+            p->drawRoundedRect(kare.adjusted(1, 1, -1, -1), 6, 6);
+        }
+        p->restore();
+    }
+
+private:
+    QListWidget* grid_;
+    QElapsedTimer saat_;
+};
+
+// A chosen picture in the upload box: its thumbnail filling a square, a small dark round button
+// at its top right that takes it out of the choice.
+class SecilenKutu : public QWidget {
+public:
+    SecilenKutu(const QString& yol, QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("secilen"));
+        setFixedSize(kSeritBoyu, kSeritBoyu);
+        setToolTip(Qt::convertFromPlainText(QFileInfo(yol).fileName(), Qt::WhiteSpaceNormal));
+        setAccessibleName(QFileInfo(yol).fileName());
+        kaldir_ = new QToolButton(this);
+        kaldir_->setObjectName(QStringLiteral("kaldir"));
+        kaldir_->setToolTip(QStringLiteral("Kaldır"));
+        kaldir_->setAccessibleName(QStringLiteral("Kaldır: ") + QFileInfo(yol).fileName());
+        kaldir_->setIcon(Ikon::icon(QStringLiteral("close"), Qt::white, 14));
+        kaldir_->setIconSize(QSize(14, 14));
+        kaldir_->setFixedSize(22, 22);
+        kaldir_->setAutoRaise(true);
+        kaldir_->setCursor(Qt::PointingHandCursor);
+        kaldir_->move(width() - kaldir_->width() - 4, 4);
+    }
+    [[nodiscard]] QToolButton* kaldirButonu() const { return kaldir_; }
+    void setResim(const QImage& r)
+    {
+        resim_ = r;
+        update();
+    }
+    [[nodiscard]] const QImage& resim() const { return resim_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath yol;
+        yol.addRoundedRect(QRectF(rect()), 6, 6);
+        if (resim_.isNull()) {
+            p.fillPath(yol, Tema::Palet::kenar);
+            Tema::ikonCiz(p, QRectF(rect()), QStringLiteral("image"), Tema::Palet::ikincil, 32);
+        } else {
+            p.setClipPath(yol);
+            p.drawPixmap(0, 0, kareDoldur(resim_, width(), devicePixelRatioF()));
+            p.setClipping(false);
+        }
+        // The remove button's dark disc, under its icon.
+        p.setPen(Qt::NoPen);
+        p.setBrush(Tema::alfa(Tema::Palet::koyuMetin, 0.72));
+        p.drawEllipse(QRectF(kaldir_->geometry()));
+    }
+
+private:
+    QToolButton* kaldir_;
+    QImage resim_;
+};
 
 }  // namespace
 
@@ -52,27 +173,24 @@ ResimListWidget::ResimListWidget(qint64 kayitId, QWidget* parent)
     kutuBasligi_->setObjectName(QStringLiteral("yuklemeBasligi"));
     Tema::uygula(kutuBasligi_, Tema::MetinRolu::KartBasligi);
     kl->addWidget(kutuBasligi_);
-    secilenListesi_ = new QListWidget(kutu_);
-    secilenListesi_->setObjectName(QStringLiteral("secilenler"));
-    secilenListesi_->setAccessibleName(QStringLiteral("Yüklenecek Görseller"));
-    secilenListesi_->setFlow(QListView::LeftToRight);
-    secilenListesi_->setWrapping(false);
-    secilenListesi_->setViewMode(QListView::IconMode);
-    secilenListesi_->setIconSize(QSize(72, 72));
-    secilenListesi_->setSpacing(4);
-    secilenListesi_->setFixedHeight(90 + 24);
-    kl->addWidget(secilenListesi_);
+    // The chosen pictures side by side, scrolled sideways when they are many.
+    auto* serit = new QScrollArea(kutu_);
+    serit->setObjectName(QStringLiteral("secilenler"));
+    serit->setAccessibleName(QStringLiteral("Yüklenecek Görseller"));
+    serit->setFrameShape(QFrame::NoFrame);
+    serit->setWidgetResizable(true);
+    serit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    serit->setFixedHeight(kSeritBoyu + serit->horizontalScrollBar()->sizeHint().height() + 2);
+    secilenSeridi_ = new QWidget;
+    secilenSeridi_->setAutoFillBackground(false);
+    secilenDuzeni_ = new QHBoxLayout(secilenSeridi_);
+    secilenDuzeni_->setContentsMargins(0, 0, 0, 0);
+    secilenDuzeni_->setSpacing(kAralik);
+    secilenDuzeni_->addStretch(1);
+    serit->setWidget(secilenSeridi_);
+    serit->viewport()->setAutoFillBackground(false);
+    kl->addWidget(serit);
     auto* satir = new QHBoxLayout;
-    kaldir_ = new QPushButton(Ikon::icon(QStringLiteral("close"), CorporateTheme::tehlike, 18), QStringLiteral("Seçileni Kaldır"), kutu_);
-    kaldir_->setObjectName(QStringLiteral("kaldir"));
-    Tema::rolVer(kaldir_, QStringLiteral("outlined"));
-    connect(kaldir_, &QPushButton::clicked, this, [this] {
-        const int r = secilenListesi_->currentRow();
-        if (r < 0 || r >= secilen_.size()) return;
-        secilen_.removeAt(r);
-        kutuyuYaz();
-    });
-    satir->addWidget(kaldir_);
     yukle_ = new QPushButton(kutu_);
     yukle_->setObjectName(QStringLiteral("yukle"));
     connect(yukle_, &QPushButton::clicked, this, [this] { yukleIs(); });
@@ -97,6 +215,18 @@ ResimListWidget::ResimListWidget(qint64 kayitId, QWidget* parent)
     grid_->setMovement(QListView::Static);
     grid_->setSpacing(kAralik / 2);
     grid_->setUniformItemSizes(true);
+    grid_->setSelectionMode(QAbstractItemView::NoSelection);
+    grid_->setFrameShape(QFrame::NoFrame);
+    grid_->setItemDelegate(new HucreCizici(grid_));
+    donme_ = new QTimer(this);
+    donme_->setInterval(60);
+    connect(donme_, &QTimer::timeout, this, [this] {
+        bool bekleyen = false;
+        for (int i = 0; i < grid_->count() && !bekleyen; ++i)
+            bekleyen = Hucre(grid_->item(i)->data(kDurumRolu).toInt()) == Hucre::Yukleniyor;
+        if (bekleyen) grid_->viewport()->update();
+        else donme_->stop();
+    });
     alan_->addWidget(grid_);
     connect(grid_, &QListWidget::itemActivated, this, [this](QListWidgetItem* i) { buyukResim(i->data(Qt::UserRole).toString()); });
     connect(grid_, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { buyukResim(i->data(Qt::UserRole).toString()); });
@@ -125,18 +255,47 @@ void ResimListWidget::kutuyuYaz()
 {
     kutu_->setVisible(!secilen_.isEmpty());
     kutuBasligi_->setText(QStringLiteral("Yüklenecek Görseller (%1)").arg(secilen_.size()));
-    const int r = secilenListesi_->currentRow();
-    secilenListesi_->clear();
-    for (const Secilen& s : std::as_const(secilen_)) {
-        const auto onizleme = onizlemeler_.constFind(s.no);
-        const QIcon ikon = onizleme != onizlemeler_.cend() ? *onizleme : Ikon::icon(QStringLiteral("image"), CorporateTheme::label, 64);
-        auto* i = new QListWidgetItem(ikon, QFileInfo(s.yol).fileName(), secilenListesi_);
-        i->setToolTip(s.yol);
+    // The tiles follow the choice; a tile already made keeps its thumbnail.
+    QHash<int, SecilenKutu*> mevcut;
+    for (QWidget* w : secilenKutulari()) mevcut.insert(w->property("no").toInt(), static_cast<SecilenKutu*>(w));
+    QSet<int> kalan;
+    for (const Secilen& s : std::as_const(secilen_)) kalan.insert(s.no);
+    for (auto it = mevcut.begin(); it != mevcut.end(); ++it)
+        if (!kalan.contains(it.key())) {
+            secilenDuzeni_->removeWidget(it.value());
+            it.value()->hide();
+            it.value()->deleteLater();
+        }
+    for (int i = 0; i < secilen_.size(); ++i) {
+        const Secilen& s = secilen_[i];
+        SecilenKutu* k = mevcut.value(s.no);
+        if (!k) {
+            k = new SecilenKutu(s.yol, secilenSeridi_);
+            k->setProperty("no", s.no);
+            const int no = s.no;
+            connect(k->kaldirButonu(), &QToolButton::clicked, this, [this, no] { kaldir(no); });
+            secilenDuzeni_->insertWidget(i, k);
+        }
+        if (const auto o = onizlemeler_.constFind(s.no); o != onizlemeler_.cend() && k->resim().isNull()) k->setResim(*o);
     }
-    if (!secilen_.isEmpty()) secilenListesi_->setCurrentRow(std::clamp(r, 0, int(secilen_.size()) - 1));
     yukle_->setEnabled(!yukleniyor_);
     yukle_->setText(yukleniyor_ ? QStringLiteral("Yükleniyor...") : QStringLiteral("Yükle"));
     yukle_->setIcon(yukleniyor_ ? QIcon() : Ikon::icon(QStringLiteral("cloud_upload"), Qt::white, 20));
+}
+
+QList<QWidget*> ResimListWidget::secilenKutulari() const
+{
+    QList<QWidget*> l;
+    for (int i = 0; i < secilenDuzeni_->count(); ++i)
+        if (QWidget* w = secilenDuzeni_->itemAt(i)->widget(); w && !w->isHidden() && w->objectName() == QLatin1String("secilen")) l.append(w);
+    return l;
+}
+
+void ResimListWidget::kaldir(int no)
+{
+    secilen_.removeIf([no](const Secilen& s) { return s.no == no; });
+    onizlemeler_.remove(no);
+    kutuyuYaz();
 }
 
 void ResimListWidget::secilenleriEkle(const QStringList& yollar)
@@ -152,11 +311,9 @@ void ResimListWidget::secilenleriEkle(const QStringList& yollar)
 
 Kit::Gorev ResimListWidget::onizlemeYukle(int no, QString yol)
 {
-    const std::optional<QImage> r = co_await ResimIstekleri::dosyaGetir(yol, QSize(72, 72));
+    const std::optional<QImage> r = co_await ResimIstekleri::dosyaGetir(yol, QSize(2 * kSeritBoyu, 2 * kSeritBoyu));
     if (!r) co_return;
-    const int k = std::min(r->width(), r->height());
-    const QImage kare = r->copy((r->width() - k) / 2, (r->height() - k) / 2, k, k);
-    onizlemeler_.insert(no, QIcon(QPixmap::fromImage(kare.scaled(72, 72, Qt::KeepAspectRatio, Qt::SmoothTransformation))));
+    onizlemeler_.insert(no, *r);
     const bool secili = std::any_of(secilen_.cbegin(), secilen_.cend(), [no](const Secilen& s) { return s.no == no; });
     if (secili) kutuyuYaz();
 }
@@ -187,16 +344,7 @@ void ResimListWidget::hucreleriOlc()
     if (grid_->iconSize() == QSize(w, w)) return;
     grid_->setIconSize(QSize(w, w));
     grid_->setGridSize(QSize(w + kAralik, w + kAralik));
-    for (int i = 0; i < grid_->count(); ++i) hucreyiCiz(grid_->item(i));
-}
-
-void ResimListWidget::hucreyiCiz(QListWidgetItem* oge)
-{
-    // The picture cropped to a square, scaled to fill the cell whatever its own size.
-    const QImage kare = oge->data(Qt::UserRole + 1).value<QImage>();
-    if (kare.isNull()) return;
-    const int w = grid_->iconSize().width();
-    oge->setIcon(QIcon(QPixmap::fromImage(kare.scaled(w, w, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))));
+    grid_->viewport()->update();
 }
 
 Kit::Gorev ResimListWidget::fetchImages()
@@ -216,17 +364,18 @@ Kit::Gorev ResimListWidget::fetchImages()
     }
     grid_->clear();
     const std::optional<QString> sunucu = ResimIstekleri::sunucu();
-    const QIcon bekliyor = Ikon::icon(QStringLiteral("hourglass_empty"), CorporateTheme::grey, 48);
     for (int i = 0; i < yollar->size(); ++i) {
-        auto* oge = new QListWidgetItem(bekliyor, QString(), grid_);
+        auto* oge = new QListWidgetItem(grid_);
         oge->setData(Qt::UserRole, (*yollar)[i]);
-        oge->setToolTip(QFileInfo((*yollar)[i]).fileName());
+        oge->setToolTip(Qt::convertFromPlainText(QFileInfo((*yollar)[i]).fileName(), Qt::WhiteSpaceNormal));
+        oge->setData(Qt::AccessibleTextRole, QFileInfo((*yollar)[i]).fileName());
         const std::optional<QUrl> adres = sunucu ? ResimIstekleri::gorselAdresi(*sunucu, (*yollar)[i]) : std::nullopt;
+        oge->setData(kDurumRolu, int(adres ? Hucre::Yukleniyor : Hucre::Bozuk));
         if (adres) resimYukle(nesil, i, *adres);
-        else oge->setIcon(Ikon::icon(QStringLiteral("broken_image"), CorporateTheme::grey, 48));
     }
     alan_->setCurrentWidget(grid_);
     hucreleriOlc();
+    donme_->start();
 }
 
 Kit::Gorev ResimListWidget::resimYukle(int nesil, int satir, QUrl adres)
@@ -234,14 +383,8 @@ Kit::Gorev ResimListWidget::resimYukle(int nesil, int satir, QUrl adres)
     const std::optional<QImage> r = co_await ResimIstekleri::gorselGetir(adres, QSize(360, 360));
     if (nesil != nesil_ || satir >= grid_->count()) co_return;
     QListWidgetItem* oge = grid_->item(satir);
-    if (!r) {
-        oge->setIcon(Ikon::icon(QStringLiteral("broken_image"), CorporateTheme::grey, 48));
-        co_return;
-    }
-    // Cropped to fill the square cell.
-    const int k = std::min(r->width(), r->height());
-    oge->setData(Qt::UserRole + 1, r->copy((r->width() - k) / 2, (r->height() - k) / 2, k, k));
-    hucreyiCiz(oge);
+    if (r) oge->setData(Qt::UserRole + 1, *r);
+    oge->setData(kDurumRolu, int(r ? Hucre::Gosteriliyor : Hucre::Bozuk));
 }
 
 Kit::Gorev ResimListWidget::yukleIs()
@@ -273,8 +416,8 @@ void ResimListWidget::kaynakSec()
     menu->setObjectName(QStringLiteral("gorselKaynagi"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setTitle(QStringLiteral("Görsel Ekle"));
-    QAction* kamera = menu->addAction(Ikon::icon(QStringLiteral("photo_camera"), CorporateTheme::primary, 20), QStringLiteral("Kamera — Fotoğraf çek"));
-    QAction* galeri = menu->addAction(Ikon::icon(QStringLiteral("photo_library"), CorporateTheme::primary, 20),
+    QAction* kamera = menu->addAction(Ikon::icon(QStringLiteral("photo_camera"), Tema::Palet::birincil, 20), QStringLiteral("Kamera — Fotoğraf çek"));
+    QAction* galeri = menu->addAction(Ikon::icon(QStringLiteral("photo_library"), Tema::Palet::birincil, 20),
                                       QStringLiteral("Galeri — Galeriden seç (çoklu)"));
     connect(kamera, &QAction::triggered, this, [this] { kameradanCek(); });
     connect(galeri, &QAction::triggered, this, [this] { galeridenSec(); });
@@ -347,7 +490,7 @@ Kit::Gorev GorselBuyuk::getir(QUrl adres)
 {
     const std::optional<QImage> r = co_await ResimIstekleri::gorselGetir(adres);
     if (!r) {
-        resim_->setPixmap(Ikon::pixmap(QStringLiteral("broken_image"), CorporateTheme::grey, 64, devicePixelRatioF()));
+        resim_->setPixmap(Ikon::pixmap(QStringLiteral("broken_image"), Tema::Palet::soluk, 64, devicePixelRatioF()));
         resim_->adjustSize();
         co_return;
     }

@@ -4,13 +4,16 @@
 
 #include <QHash>
 #include <QIcon>
+#include <QImage>
 #include <QStringList>
 
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QStackedWidget;
+class QTimer;
 class QWidget;
 
 // The pictures the server keeps for one service record, and the upload of new ones. Chosen
@@ -18,8 +21,9 @@ class QWidget;
 // takes out only the pictures that were sent. A picture opens large, zoomable. Pictures are
 // added and uploaded only with write rights on the service module.
 //
-// Objects: "resimListWidget", "yuklemeKutusu", "yuklemeBasligi", "secilenler", "kaldir", "yukle",
-// "gorselDurumu" (progress, failure or empty text), "gorseller" (the grid), "gorselEkle", "kapat".
+// Objects: "resimListWidget", "yuklemeKutusu", "yuklemeBasligi", "secilenler" (the strip of chosen
+// pictures, each a "secilen" with its own remove button "kaldir"), "yukle", "gorselDurumu"
+// (progress, failure or empty text), "gorseller" (the grid), "gorselEkle", "kapat".
 class ResimListWidget : public SayfaTabani {
     Q_OBJECT
 public:
@@ -30,6 +34,10 @@ public:
     [[nodiscard]] QStringList secilenler() const;
     [[nodiscard]] bool yukleniyorMu() const { return yukleniyor_; }
     [[nodiscard]] QListWidget* grid() const { return grid_; }
+    // The chosen pictures' tiles in the upload box, in the order chosen.
+    [[nodiscard]] QList<QWidget*> secilenKutulari() const;
+    // A grid cell's state (Qt::UserRole + 2): the picture still on its way, shown, or not loadable.
+    enum class Hucre { Yukleniyor = 0, Gosteriliyor = 1, Bozuk = 2 };
 
     Kit::Gorev fetchImages();
     Kit::Gorev yukleIs();
@@ -51,24 +59,25 @@ private:
     Kit::Gorev onizlemeYukle(int no, QString yol);
     [[nodiscard]] int hucreBoyu() const;
     void hucreleriOlc();
-    void hucreyiCiz(QListWidgetItem* oge);
+    void kaldir(int no);
 
     qint64 kayitId_;
     QList<Secilen> secilen_;
-    QHash<int, QIcon> onizlemeler_;  // the chosen pictures' thumbnails, by their number
+    QHash<int, QImage> onizlemeler_;  // the chosen pictures as read, by their number
     int sonNo_ = 0;
     bool yazar_;  // write rights on the service module: may add and upload pictures
     bool yukleniyor_ = false;
     int nesil_ = 0;
     QWidget* kutu_ = nullptr;
     QLabel* kutuBasligi_ = nullptr;
-    QListWidget* secilenListesi_ = nullptr;
-    QPushButton* kaldir_ = nullptr;
+    QWidget* secilenSeridi_ = nullptr;
+    QHBoxLayout* secilenDuzeni_ = nullptr;
     QPushButton* yukle_ = nullptr;
     QStackedWidget* alan_ = nullptr;
     QLabel* durumMetni_ = nullptr;
     QListWidget* grid_ = nullptr;
     QPushButton* ekle_ = nullptr;
+    QTimer* donme_ = nullptr;  // turns the progress circles of the cells still loading
 };
 
 // One picture, fitted whole on black; the wheel with Ctrl, + and - zoom from half to four times.

@@ -9,11 +9,14 @@
 #include "library/servisler/servis/servis.kayit.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
+#include "library/theme/tema.metin.h"
 #include "library/widgets/dropdown.button.widget.h"
 #include "library/widgets/textbox.widget.h"
 #include "pages/servis.kayitlari/servis.kayit.kurallari.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 
 using namespace ServisKurallari;
@@ -22,7 +25,7 @@ namespace {
 
 QPushButton* satirDugmesi(const QString& ad, const QString& ikon, QWidget* parent)
 {
-    auto* b = new QPushButton(Ikon::icon(ikon, CorporateTheme::primary, 22), QString(), parent);
+    auto* b = new QPushButton(Ikon::icon(ikon, Tema::Palet::birincil, 22), QString(), parent);
     b->setObjectName(ad);
     b->setFlat(true);
     b->setIconSize(QSize(22, 22));
@@ -46,12 +49,12 @@ ServisKayitYonetim::ServisKayitYonetim(std::optional<EntServisKayit> kayit, Mod 
     kullanici_->setEnabled(secilebilir);
     connect(kullanici_, &QPushButton::clicked, this, [this] { kullaniciSec(); });
     QList<QWidget*> kisiler{alan(QStringLiteral("musteri"), musteri_), alan(QStringLiteral("kullanici"), kullanici_)};
-    bolumEkle({.baslik = QStringLiteral("Kayıt"), .ikon = Ikon::icon(QStringLiteral("build"), CorporateTheme::primary, 18)}, kisiler);
+    bolumEkle({.baslik = QStringLiteral("Kayıt"), .ikon = Ikon::icon(QStringLiteral("build"), Tema::Palet::birincil, 18)}, kisiler);
 
     QList<QWidget*> alanlar;
     if (mod_ == Mod::YeniKayit) {
         auto* baslik = new TextBoxWidget({.value = kayit_.kayitBaslik.value_or(QString()), .labelText = QStringLiteral("Başlık"),
-                                          .prefixIcon = Ikon::icon(QStringLiteral("title"), CorporateTheme::label, 20),
+                                          .prefixIcon = Ikon::icon(QStringLiteral("title"), Tema::Palet::ikincil, 20),
                                           .onChanged = [this](const QString& m) {
                                               kayit_.kayitBaslik = m;
                                               degisti();
@@ -60,7 +63,7 @@ ServisKayitYonetim::ServisKayitYonetim(std::optional<EntServisKayit> kayit, Mod 
         alanlar.append(alan(QStringLiteral("kayitBaslik"), baslik));
     }
     auto* icerik = new TextBoxWidget({.value = kayit_.icerik.value_or(QString()), .labelText = QStringLiteral("İçerik"), .minLines = 6,
-                                      .maxLines = 12, .prefixIcon = Ikon::icon(QStringLiteral("notes"), CorporateTheme::label, 20),
+                                      .maxLines = 12, .prefixIcon = Ikon::icon(QStringLiteral("notes"), Tema::Palet::ikincil, 20),
                                       .enabled = duzenlenebilir_, .onChanged = [this](const QString& m) {
                                           kayit_.icerik = m;
                                           degisti();
@@ -68,16 +71,28 @@ ServisKayitYonetim::ServisKayitYonetim(std::optional<EntServisKayit> kayit, Mod 
     icerik->setObjectName(QStringLiteral("icerik"));
     alanlar.append(alan(QStringLiteral("icerik"), icerik));
 
+    // The label stands before the drop-down, on its row.
+    auto* durumSatiri = new QWidget(this);
+    durumSatiri->setObjectName(QStringLiteral("durumSatiri"));
+    auto* dl = new QHBoxLayout(durumSatiri);
+    dl->setContentsMargins(0, 0, 0, 0);
+    dl->setSpacing(8);
+    auto* durumEtiketi = new QLabel(QStringLiteral("Durum : "), durumSatiri);
+    durumEtiketi->setObjectName(QStringLiteral("durumEtiketi"));
+    Tema::uygula(durumEtiketi, Tema::MetinRolu::Govde);
     durum_ = new DropdownButtonWidget(durumDegeri(kayit_.durumId), durumSecenekleri(Static::durumListesi),
                                       [this](const QString& v) {
                                           kayit_.durumId = secilenDurum(v);
                                           durum_->setValue(v);
                                           degisti();
                                       },
-                                      duzenlenebilir_, {}, this);
+                                      duzenlenebilir_, {}, durumSatiri);
     durum_->setObjectName(QStringLiteral("durum"));
+    durumEtiketi->setBuddy(durum_);
     durum_->setAccessibleName(QStringLiteral("Durum"));
-    alanlar.append(alan(QStringLiteral("durum"), durum_));
+    dl->addWidget(durumEtiketi);
+    dl->addWidget(durum_, 1);
+    alanlar.append(alan(QStringLiteral("durum"), durumSatiri));
 
     teslim_ = new QCheckBox(QStringLiteral("Teslim Edildi"), this);
     teslim_->setObjectName(QStringLiteral("teslimEdildi"));
@@ -88,7 +103,7 @@ ServisKayitYonetim::ServisKayitYonetim(std::optional<EntServisKayit> kayit, Mod 
         degisti();
     });
     alanlar.append(alan(QStringLiteral("teslimEdildi"), teslim_));
-    bolumEkle({.baslik = QStringLiteral("Detay"), .ikon = Ikon::icon(QStringLiteral("notes"), CorporateTheme::primary, 18)}, alanlar);
+    bolumEkle({.baslik = QStringLiteral("Detay"), .ikon = Ikon::icon(QStringLiteral("notes"), Tema::Palet::birincil, 18)}, alanlar);
 
     kaydetButonu()->setVisible(duzenlenebilir_);
     setKaydedici([this]() -> QCoro::Task<KayitSonucu> {

@@ -1,5 +1,6 @@
 #include "pages/servis.kayitlari/servis.kayitlari.h"
 
+#include "library/classes/const.h"
 #include "library/classes/localstorage.h"
 #include "library/classes/showdialogs.h"
 #include "library/classes/static.h"
@@ -9,11 +10,11 @@
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
+#include "library/widgets/segmentli.secim.h"
 #include "pages/servis.kayitlari/servis.kayit.detaylari.h"
 #include "pages/servis.kayitlari/servis.kayit.yonetim.h"
 #include "pages/servis.kayitlari/servis.panosu.h"
 
-#include <QButtonGroup>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -71,17 +72,28 @@ ServisKayitlari::ServisKayitlari(KayitModu mod, QWidget* parent)
     connect(pano_, &ServisPanosu::acildi, this, [this](const EntVwServisKayit& k) { kayitYonetim(k); });
     connect(pano_, &ServisPanosu::tasindi, this, [this](const EntVwServisKayit& k, const EntDurum& d) { durumGuncelle(k, d); });
 
-    // The view switch.
-    tabloDugmesi_ = eylemEkle(QStringLiteral("table_rows"), QStringLiteral("Tablo"), QStringLiteral("gorunumTablo"));
-    panoDugmesi_ = eylemEkle(QStringLiteral("view_kanban"), QStringLiteral("Pano"), QStringLiteral("gorunumPano"));
-    auto* grup = new QButtonGroup(this);
-    for (QToolButton* b : {tabloDugmesi_, panoDugmesi_}) {
-        b->setCheckable(true);
-        b->setAccessibleName(b->toolTip());
-        grup->addButton(b);
+    // The view switch, 12 px right of the search box: texts and icons, icons only on a narrow window.
+    // Made empty, then given its segments with their icons once (no segments left over to go).
+    gorunumSecimi_ = new SegmentliSecim({}, this);
+    gorunumSecimi_->setObjectName(QStringLiteral("gorunumSecimi"));
+    gorunumSecimi_->setSecenekler({QStringLiteral("Tablo"), QStringLiteral("Pano")}, {QStringLiteral("table_rows"), QStringLiteral("view_kanban")});
+    const QStringList adlar{QStringLiteral("gorunumTablo"), QStringLiteral("gorunumPano")};
+    for (int i = 0; i < 2; ++i) {
+        QPushButton* b = gorunumSecimi_->segment(i);
+        b->setObjectName(adlar[i]);
+        b->setToolTip(gorunumSecimi_->secenekler()[i]);
+        b->setAccessibleName(gorunumSecimi_->secenekler()[i]);
     }
-    connect(tabloDugmesi_, &QToolButton::clicked, this, [this] { setGorunum(Gorunum::Tablo); });
-    connect(panoDugmesi_, &QToolButton::clicked, this, [this] { setGorunum(Gorunum::Pano); });
+    if (aramaSatiri()) {
+        // 12 px from the box: the row's spacing and the rest as the switch's own margin.
+        gorunumSecimi_->setContentsMargins(std::max(0, 12 - aramaSatiri()->spacing()), 0, 0, 0);
+        aramaSatiri()->insertWidget(1, gorunumSecimi_);
+    }
+    // Tab from the search box to the switch, as they stand.
+    if (aramaKutusu()) QWidget::setTabOrder(aramaKutusu(), gorunumSecimi_->segment(0));
+    QWidget::setTabOrder(gorunumSecimi_->segment(0), gorunumSecimi_->segment(1));
+    connect(gorunumSecimi_, &SegmentliSecim::secildi, this, [this](int i) { setGorunum(i == 1 ? Gorunum::Pano : Gorunum::Tablo); });
+    if (QLineEdit* a = aramaKutusu()) a->setPlaceholderText(QStringLiteral("Aranacak kelimeyi giriniz.."));
 
     if (ekleyebilir(mod_, Static::getYetki(), Yetkiler::yazar(u"servis"))) {
         yeni_ = new QPushButton(Ikon::icon(QStringLiteral("add"), Qt::white, 24), QString(), this);
@@ -105,7 +117,9 @@ ServisKayitlari::ServisKayitlari(KayitModu mod, QWidget* parent)
     connect(suzgec(), &QAbstractItemModel::rowsRemoved, this, tabloyuSakla);
 
     acildi = [this](const EntVwServisKayit& k) { kayitYonetim(k); };
-    SayfaTabani::yukleyici([this] { return veriGetir(!durumlarAlindi_, arama()); }, [this](Veri v) { return uygula(std::move(v)); });
+    // The search goes to the server exactly as typed, blanks included.
+    SayfaTabani::yukleyici([this] { return veriGetir(!durumlarAlindi_, aramaKutusu() ? aramaKutusu()->text() : QString()); },
+                           [this](Veri v) { return uygula(std::move(v)); });
     setGorunum(LocalStorage::instance().getInt(QString::fromLatin1(Anahtar::servisKayitGorunum)).value_or(0) == 1 ? Gorunum::Pano
                                                                                                               : Gorunum::Tablo);
 }
@@ -148,8 +162,7 @@ void ServisKayitlari::setGorunum(Gorunum g)
     gorunum_ = g;
     LocalStorage::instance().setInt(QString::fromLatin1(Anahtar::servisKayitGorunum), int(g));
     const bool pano = g == Gorunum::Pano;
-    tabloDugmesi_->setChecked(!pano);
-    panoDugmesi_->setChecked(pano);
+    gorunumSecimi_->setSecili(pano ? 1 : 0);
     sekmeler_->setVisible(!pano);
     gorunum()->setVisible(!pano);
     pano_->setVisible(pano);
@@ -188,4 +201,24 @@ Kit::Gorev ServisKayitlari::durumGuncelle(EntVwServisKayit kayit, EntDurum durum
     }
     bildir(ShowDialogs::yesil, QStringLiteral("Durum güncellendi: ") + durum.durumAdi.value_or(QString()));
     yukle();
+}
+
+void ServisKayitlari::resizeEvent(QResizeEvent* event)
+{
+    ListeSayfasi<EntVwServisKayit>::resizeEvent(event);
+    gorunumMetinleri();
+}
+
+void ServisKayitlari::showEvent(QShowEvent* event)
+{
+    ListeSayfasi<EntVwServisKayit>::showEvent(event);
+    gorunumMetinleri();
+}
+
+void ServisKayitlari::gorunumMetinleri()
+{
+    // The window's width decides, as for every narrow layout of the program.
+    const bool dar = platformMobil(this);
+    for (int i = 0; i < 2; ++i)
+        if (QPushButton* b = gorunumSecimi_->segment(i)) b->setText(dar ? QString() : gorunumSecimi_->secenekler()[i]);
 }

@@ -7,7 +7,7 @@
 
 class QPushButton;
 class QTabBar;
-class QToolButton;
+class SegmentliSecim;
 class ServisPanosu;
 
 // The service records of the menu: the open ones (page 4) or the delivered ones (page 5), as a
@@ -15,7 +15,8 @@ class ServisPanosu;
 // under "servisKayitGorunum" for both pages. A row or a card opens the record's detail lines;
 // a card dropped on another column writes a new detail line with the new status.
 //
-// Objects: "servisKayitlari", "durumSekmeleri", "gorunumTablo", "gorunumPano", "servisPanosu",
+// Objects: "servisKayitlari", "durumSekmeleri", "gorunumSecimi" with its segments "gorunumTablo"
+// and "gorunumPano", "servisPanosu",
 // "yeniKayit" (the plus button).
 class ServisKayitlari : public ListeSayfasi<EntVwServisKayit> {
     Q_OBJECT
@@ -28,6 +29,7 @@ public:
     [[nodiscard]] ServisPanosu* pano() const { return pano_; }
     [[nodiscard]] QTabBar* sekmeler() const { return sekmeler_; }
     [[nodiscard]] QPushButton* yeniButonu() const { return yeni_; }
+    [[nodiscard]] SegmentliSecim* gorunumSecimi() const { return gorunumSecimi_; }
     [[nodiscard]] const QList<EntDurum>& sayfaDurumlari() const { return durumlar_; }
 
     Kit::Gorev kayitYonetim(EntVwServisKayit kayit);
@@ -35,7 +37,12 @@ public:
     // A card dropped on a status column.
     Kit::Gorev durumGuncelle(EntVwServisKayit kayit, EntDurum durum);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void gorunumMetinleri();
     struct Veri {
         std::optional<QList<EntDurum>> durumlar;  // only on the page's first load
         QList<EntVwServisKayit> kayitlar;
@@ -52,7 +59,6 @@ private:
     QList<EntVwServisKayit> kayitlar_;
     QTabBar* sekmeler_ = nullptr;
     ServisPanosu* pano_ = nullptr;
-    QToolButton* tabloDugmesi_ = nullptr;
-    QToolButton* panoDugmesi_ = nullptr;
+    SegmentliSecim* gorunumSecimi_ = nullptr;
     QPushButton* yeni_ = nullptr;
 };

@@ -163,7 +163,8 @@ SayfaTabani::Durum TeklifEkleGuncelle::yuklendi(Yuklenen y)
     if (kopya_) {
         kopyala(teklif_, detaylar_, QDateTime::currentDateTime());
         if (teklif_.dovizTuru == 2) {
-            kurGetirIs(false);
+            // The fresh rate, then the totals at it ("TL Toplam" at the copy's own rate).
+            dovizSecildi(2);
         } else {
             teklif_.dovizKuru = 1.0;
             kurMetni_.setText(Tutar::yaz(1.0));

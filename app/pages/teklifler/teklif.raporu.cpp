@@ -11,6 +11,7 @@
 #include "library/servisler/teklif/servis.teklif.rapor.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
+#include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
 #include "library/widgets/cip.satiri.h"
 #include "library/widgets/grafik/cubuk.grafik.h"
@@ -19,6 +20,7 @@
 #include "library/widgets/liste.kart.model.h"
 #include "library/widgets/tarih.secici.h"
 #include "pages/teklifler/teklif.ekle.guncelle.h"
+#include "pages/teklifler/kesik.etiket.h"
 #include "pages/teklifler/teklif.rapor.hesap.h"
 
 #include <QHBoxLayout>
@@ -59,14 +61,34 @@ QLabel* raporEtiketi(const QString& metin, Tema::MetinRolu rol, QWidget* ust = n
     return l;
 }
 
+// A large figure in its own colour. Painted here: inside a card that is a button the style
+// sheet's text colour would reach a label's palette.
+class RenkliDeger : public QLabel {
+public:
+    RenkliDeger(const QString& metin, const QColor& renk) : QLabel(metin), renk_(renk)
+    {
+        setTextFormat(Qt::PlainText);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFont(Tema::yazi(font(), Tema::pikselBoyu(Tema::MetinRolu::DialogBasligi), QFont::Bold));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setFont(font());
+        p.setPen(renk_);
+        p.drawText(contentsRect(), int(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width()));
+    }
+
+private:
+    QColor renk_;
+};
+
 QLabel* buyukDeger(const QString& metin, const QColor& renk)
 {
-    QLabel* l = raporEtiketi(metin, Tema::MetinRolu::DialogBasligi);
-    l->setFont(Tema::yazi(l->font(), Tema::pikselBoyu(Tema::MetinRolu::DialogBasligi), QFont::Bold));
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, renk);
-    l->setPalette(p);
-    return l;
+    return new RenkliDeger(metin, renk);
 }
 
 QLabel* ikonKaresi(const QString& ikon, const QColor& renk)
@@ -103,19 +125,91 @@ QWidget* ustteTut(QWidget* icerik)
     return w;
 }
 
-QIcon harfIkonu(const QString& ad)
+// A leading customer's avatar: the first letter of the name, "?" without one, on a pale disc.
+QLabel* harfAvatari(const QString& ad, QWidget* parent)
 {
     const QString harf = ad.trimmed().isEmpty() ? QStringLiteral("?") : ad.trimmed().left(1).toUpper();
-    QPixmap pm(24, 24);
+    constexpr int cap = 36;
+    const qreal dpr = parent ? parent->devicePixelRatioF() : 1.0;
+    QPixmap pm(QSize(cap, cap) * dpr);
+    pm.setDevicePixelRatio(dpr);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
-    QFont f = Tema::yazi(QFont(), 16, QFont::Bold);
-    p.setFont(f);
-    p.setPen(CorporateTheme::primary);
-    p.drawText(pm.rect(), Qt::AlignCenter, harf);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Tema::alfa(Tema::Palet::birincil, 0.12));
+    p.drawEllipse(QRectF(0, 0, cap, cap));
+    p.setFont(Tema::yazi(QFont(), 15, QFont::Bold));
+    p.setPen(Tema::Palet::birincil);
+    p.drawText(QRectF(0, 0, cap, cap), Qt::AlignCenter, harf);
     p.end();
-    return QIcon(pm);
+    auto* l = new QLabel(parent);
+    l->setObjectName(QStringLiteral("musteriAvatari"));
+    l->setPixmap(pm);
+    l->setFixedSize(cap, cap);
+    return l;
 }
+
+// One leading customer: avatar, the name on up to two lines (whole under the pointer when it is
+// cut even so), the counts under it, the amount at the right.
+QWidget* musteriSatiri(const EntTeklifMusteri& m, QWidget* parent)
+{
+    auto* w = new QWidget(parent);
+    w->setObjectName(QStringLiteral("musteriSatiri"));
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(4, 6, 4, 6);
+    l->setSpacing(12);
+    l->addWidget(harfAvatari(m.musteri, w), 0, Qt::AlignVCenter);
+    auto* v = new QVBoxLayout;
+    v->setSpacing(2);
+    auto* ad = new KesikEtiket(m.musteri, w, 2);
+    ad->setObjectName(QStringLiteral("musteriAdi"));
+    ad->setFont(Tema::yazi(ad->font(), 14, QFont::DemiBold));
+    Tema::renkVer(ad, Tema::Palet::metin);
+    v->addWidget(ad);
+    QLabel* alt = raporEtiketi(musteriAltYazi(m), Tema::MetinRolu::Ikincil, w);
+    alt->setObjectName(QStringLiteral("musteriAltYazi"));
+    alt->setWordWrap(true);
+    v->addWidget(alt);
+    l->addLayout(v, 1);
+    QLabel* tutar = raporEtiketi(paraTL(m.tutar), Tema::MetinRolu::Govde, w);
+    tutar->setObjectName(QStringLiteral("musteriTutari"));
+    tutar->setFont(Tema::yazi(tutar->font(), 14, QFont::Bold));
+    Tema::renkVer(tutar, Tema::Palet::metin);
+    l->addWidget(tutar, 0, Qt::AlignVCenter);
+    return w;
+}
+
+// The report's rows start with a narrow bar in their status colour, where the cards have their
+// avatar.
+class DurumSeritliKart : public ListeKartDelegate {
+public:
+    static ListeKartGorunum gorunum()
+    {
+        ListeKartGorunum g;
+        g.avatarCap = 4;
+        g.metinAraligi = 14;
+        return g;
+    }
+    explicit DurumSeritliKart(QObject* parent) : ListeKartDelegate(parent, gorunum()) {}
+    void setRenkler(QList<QColor> r) { renkler_ = std::move(r); }
+
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        ListeKartDelegate::paint(p, o, i);
+        const Yerlesim y = yerlesim(o.rect, i, o.widget);
+        const QRectF serit(y.avatar.left(), y.kart.top() + 10, 4, std::max<qreal>(8, y.kart.height() - 20));
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(Qt::NoPen);
+        p->setBrush(renkler_.value(i.row(), Tema::Palet::soluk));
+        p->drawRoundedRect(serit, 2, 2);
+        p->restore();
+    }
+
+private:
+    QList<QColor> renkler_;
+};
 
 // A status group: tinted and outlined in its colour while it filters the list; a bar filled to
 // its share of all quotes.
@@ -135,19 +229,23 @@ public:
                                   : durum == TeklifDurum::onaylandi ? QStringLiteral("check_circle")
                                                                      : QStringLiteral("hourglass_empty"),
                                   renk_));
-        ust->addWidget(raporEtiketi(durumAdi(durum), Tema::MetinRolu::KartBasligi), 1);
+        QLabel* ad = raporEtiketi(durumAdi(durum), Tema::MetinRolu::KartBasligi);
+        ad->setWordWrap(true);
+        ust->addWidget(ad, 1);
         l->addLayout(ust);
         QLabel* adet = buyukDeger(QString::number(g.adet), renk_);
         adet->setObjectName(QStringLiteral("adet"));
         l->addWidget(adet);
         QLabel* tutar = raporEtiketi(paraTL(g.tutar), Tema::MetinRolu::Govde);
         tutar->setObjectName(QStringLiteral("tutar"));
+        tutar->setWordWrap(true);
         l->addWidget(tutar);
         l->addSpacing(10);  // the bar is painted here
         QLabel* alt = raporEtiketi(QStringLiteral("%%1 • %2").arg(QString::number(pay * 100, 'f', 0),
                                                              secili ? QStringLiteral("Listede gösteriliyor") : QStringLiteral("Listelemek için dokun")),
                              Tema::MetinRolu::Ikincil);
         alt->setObjectName(QStringLiteral("pay"));
+        alt->setWordWrap(true);  // three cards side by side from 620 px: their texts wrap, not widen the row
         l->addWidget(alt);
         setMinimumHeight(l->sizeHint().height());
     }
@@ -163,10 +261,10 @@ protected:
         QColor zemin = renk_;
         zemin.setAlphaF(0.08);
         p.setBrush(secili_ ? zemin : QColor(Qt::white));
-        p.setPen(QPen(secili_ ? renk_ : CorporateTheme::border, secili_ ? 1.6 : 1));
+        p.setPen(QPen(secili_ ? renk_ : Tema::Palet::kenar, secili_ ? 1.6 : 1));
         p.drawRoundedRect(r, 12, 12);
         if (hasFocus()) {
-            p.setPen(QPen(CorporateTheme::primary, 2));
+            p.setPen(QPen(Tema::Palet::birincil, 2));
             p.setBrush(Qt::NoBrush);
             p.drawRoundedRect(r.adjusted(2, 2, -2, -2), 10, 10);
         }
@@ -205,8 +303,10 @@ QWidget* ozetKutusu(const QString& ad, const QString& ikon, const QColor& renk, 
     QLabel* d = buyukDeger(deger, renk);
     d->setObjectName(QStringLiteral("deger"));
     v->addWidget(d);
-    v->addWidget(raporEtiketi(etiketMetni, Tema::MetinRolu::KartBasligi));
-    v->addWidget(raporEtiketi(alt, Tema::MetinRolu::Ikincil));
+    for (QLabel* e : {raporEtiketi(etiketMetni, Tema::MetinRolu::KartBasligi), raporEtiketi(alt, Tema::MetinRolu::Ikincil)}) {
+        e->setWordWrap(true);
+        v->addWidget(e);
+    }
     l->addLayout(v, 1);
     return k;
 }
@@ -266,7 +366,7 @@ void TeklifRaporu::cipleriGoster()
     cipler_->setSecenekler(adlar);
     const int i = int(cipKodlari().indexOf(aralikKodu_));
     cipler_->setSecili(i >= 0 ? adlar.at(i) : ozel);
-    if (QPushButton* c = cipler_->cip(ozel)) c->setIcon(Ikon::icon(QStringLiteral("calendar_today"), CorporateTheme::primary, 18));
+    if (QPushButton* c = cipler_->cip(ozel)) c->setIcon(Ikon::icon(QStringLiteral("calendar_today"), Tema::Palet::birincil, 18));
     // A tap on the chosen chip loads again too (the row itself reports only a new choice).
     for (const QString& ad : adlar)
         if (QPushButton* c = cipler_->cip(ad))
@@ -337,7 +437,7 @@ void TeklifRaporu::icerigiKur()
     auto* ol = new QBoxLayout(QBoxLayout::LeftToRight, ozet);
     ol->setContentsMargins(0, 0, 0, 0);
     ol->setSpacing(12);
-    ol->addWidget(ozetKutusu(QStringLiteral("verilenTeklif"), QStringLiteral("description"), CorporateTheme::primary,
+    ol->addWidget(ozetKutusu(QStringLiteral("verilenTeklif"), QStringLiteral("description"), Tema::Palet::birincil,
                              QString::number(r.toplamAdet), QStringLiteral("Verilen Teklif"), paraTL(r.toplamTutar)),
                   1);
     ol->addWidget(ozetKutusu(QStringLiteral("onayOrani"), QStringLiteral("thumb_up"), durumRengi(TeklifDurum::onaylandi),
@@ -392,17 +492,12 @@ void TeklifRaporu::icerigiKur()
     if (r.topMusteri.isEmpty()) {
         musteriler = raporEtiketi(QStringLiteral("Veri yok."), Tema::MetinRolu::Bos);
     } else {
-        auto* ml = new ListeKartListesi;
+        auto* ml = new QWidget;
         ml->setObjectName(QStringLiteral("musteriler"));
-        ml->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        QList<ListeKart> kartlar;
-        for (const EntTeklifMusteri& m : r.topMusteri)
-            kartlar.append({.ikon = harfIkonu(m.musteri), .baslik = m.musteri, .altYazi = musteriAltYazi(m),
-                            .sagWidget = QList<ListeKartSagOge>{{.ikon = {}, .metin = paraTL(m.tutar), .renk = Tema::Renk::metin}}});
-        ml->kartModeli()->setKartlar(kartlar);
-        int h = 4;
-        for (int i = 0; i < kartlar.size(); ++i) h += ml->sizeHintForRow(i);
-        ml->setFixedHeight(h);
+        auto* mv = new QVBoxLayout(ml);
+        mv->setContentsMargins(0, 0, 0, 0);
+        mv->setSpacing(2);
+        for (const EntTeklifMusteri& m : r.topMusteri) mv->addWidget(musteriSatiri(m, ml));
         musteriler = ml;
     }
     grafikler_->addWidget(new GrafikKart(QStringLiteral("En Çok Teklif Verilen Müşteriler"), ustteTut(musteriler)), 2);
@@ -416,14 +511,15 @@ void TeklifRaporu::icerigiKur()
     filtreKaldir_ = new QToolButton;
     filtreKaldir_->setObjectName(QStringLiteral("filtreyiKaldir"));
     filtreKaldir_->setText(QStringLiteral("Filtreyi kaldır"));
-    filtreKaldir_->setIcon(Ikon::icon(QStringLiteral("close"), CorporateTheme::primary, 18));
+    filtreKaldir_->setIcon(Ikon::icon(QStringLiteral("close"), Tema::Palet::birincil, 18));
     filtreKaldir_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     filtreKaldir_->setAutoRaise(true);
     connect(filtreKaldir_, &QToolButton::clicked, this, [this] { filtreyiDegistir(durumFiltresi_); });
     listeBos_ = raporEtiketi(QStringLiteral("Bu grupta teklif yok."), Tema::MetinRolu::Bos);
     listeBos_->setObjectName(QStringLiteral("listeBos"));
-    liste_ = new ListeKartListesi;
+    liste_ = new ListeKartListesi(nullptr, DurumSeritliKart::gorunum());
     liste_->setObjectName(QStringLiteral("raporListesi"));
+    liste_->setItemDelegate(new DurumSeritliKart(liste_));
     liste_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     liste_->setUniformItemSizes(true);
     connect(liste_, &ListeKartListesi::sagOgeTiklandi, this, [this](const QModelIndex& i, const QString& eylem) {
@@ -458,8 +554,10 @@ void TeklifRaporu::listeyiGoster()
     static const QIcon fatura = Ikon::icon(QStringLiteral("receipt"), Tema::Renk::koyuYesil, 22);
     static const QIcon bosluk = Ikon::icon(QStringLiteral("receipt"), Qt::transparent, 22);
     QList<ListeKart> kartlar;
+    QList<QColor> renkler;
     const qsizetype n = std::min<qsizetype>(satirlar.size(), listeSiniri);
     kartlar.reserve(n);
+    renkler.reserve(n);
     const QDate bugun = saat()().date();
     for (qsizetype i = 0; i < n; ++i) {
         const EntTeklifRaporSatir& s = satirlar.at(i);
@@ -468,14 +566,15 @@ void TeklifRaporu::listeyiGoster()
         ListeKartSagOge tutar{.ikon = {}, .metin = paraTL(s.tlTutar), .renk = Tema::Renk::metin};
         if (s.dovizTuru == 2) {
             tutar.altMetin = QStringLiteral("$") + Islemler::fiyatFormat(s.genelToplam);
-            tutar.altRenk = CorporateTheme::label;
+            tutar.altRenk = Tema::Palet::ikincil;
         }
         QList<ListeKartSagOge> sag{tutar};
         if (s.faturaId && faturaAcilir)
             sag.append({.ikon = fatura, .metin = {}, .renk = Tema::Renk::koyuYesil, .ipucu = QStringLiteral("Faturayı aç"), .eylem = QStringLiteral("fatura")});
         else
             sag.append({.ikon = bosluk, .metin = {}, .renk = Qt::transparent});
-        ListeKart k{.ikon = Ikon::icon(QStringLiteral("description"), renk, 20),
+        renkler.append(renk);
+        ListeKart k{.ikon = {},
                     .baslik = s.musteriAdi.isEmpty() ? QStringLiteral("Teklif #%1").arg(s.id) : s.musteriAdi,
                     .altYazi = QStringLiteral("#%1 • %2 • %3").arg(s.id).arg(gun.toString(QStringLiteral("dd.MM.yyyy")), durumAdi(s.durum)),
                     .sagWidget = sag,
@@ -485,6 +584,7 @@ void TeklifRaporu::listeyiGoster()
         if (yazar) k.onTap = [this, s] { teklifAc(s); };
         kartlar.append(std::move(k));
     }
+    if (auto* d = dynamic_cast<DurumSeritliKart*>(liste_->itemDelegate())) d->setRenkler(std::move(renkler));
     liste_->kartModeli()->setKartlar(std::move(kartlar));
     int h = 4;
     if (n > 0) h += int(n) * liste_->sizeHintForRow(0);

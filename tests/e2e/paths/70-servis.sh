@@ -11,9 +11,9 @@ wait_focus "^QLineEdit arama@"
 servis_listeleri() { grep -c " /api/Servis/ServisKayitlari\$" "$E2E_WORK/requests.log"; }
 step "the board, a card moved to the next column from the keyboard"
 # The switch is one stop of Tab; the arrows choose its segment, as with radio buttons.
-tab_until "^QToolButton gorunumTablo@" 40 || fail "Tab never reached the view switch"
+tab_until "^QPushButton gorunumTablo@" 40 || fail "Tab never reached the view switch"
 keys Right
-wait_focus "^QToolButton gorunumPano@"
+wait_focus "^QPushButton gorunumPano@"
 tab_until "^PanoListesi " || fail "Tab never reached a board column"
 onceki=$(servis_listeleri)
 keys space Right Return
@@ -48,9 +48,9 @@ wait_focus "^QToolButton gorseller@"
 keys Escape
 # The list loads again when the record closes; the keyboard is back on the page.
 wait_focus "^(PanoListesi |QLineEdit arama@servisKayitlari)"
-tab_until "^QToolButton gorunumPano@" 40 || fail "Tab never reached the view switch"
+tab_until "^QPushButton gorunumPano@" 40 || fail "Tab never reached the view switch"
 keys Left
-wait_focus "^QToolButton gorunumTablo@"
+wait_focus "^QPushButton gorunumTablo@"
 
 step "back to Aktif Oturumlar"
 tab_to "Aktif Oturumlar"
