@@ -56,8 +56,8 @@ struct DialogBoyutu {
     double height = 6.0;
     double width = 3.0;
     int genislik = 0;  // above 0: a centred dialog of this width at its content's height instead
-    // With genislik: false keeps the dialog open on a tap outside it (typed work is not dropped
-    // by a stray click); its own buttons and Escape close it.
+    // false keeps the dialog open on a tap outside it (typed work is not dropped by a stray
+    // click); its own buttons and Escape close it.
     bool disaridanKapanir = true;
     // The shared app bar (back arrow, title, the page's actions) instead of the dialog header, on
     // the page's own background: a page as big as a screen shown over the one that opened it (a
@@ -66,8 +66,6 @@ struct DialogBoyutu {
     // An editor keeps its full form (section cards, its own save button, no "İptal") on the
     // page's background: a long form shown as a big dialog rather than a compact one.
     bool tamForm = false;
-    // false: a tap beside the dialog does not close it (a long form typed in by hand).
-    bool disaridanKapanir = true;
 };
 }  // namespace Kit
 
