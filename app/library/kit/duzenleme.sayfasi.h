@@ -216,6 +216,10 @@ public:
     [[nodiscard]] bool kaydediyor() const { return kaydediyor_; }
     // Same as a click on the save button.
     void kaydet();
+    // A record the user may read but not change: no save button, Enter and the guard save
+    // nothing, leaving never asks.
+    void setSaltOkunur(bool on);
+    [[nodiscard]] bool saltOkunur() const { return saltOkunur_; }
 
     // Errors shown now (a check made before sending); empty clears them.
     void hatalariGoster(const QString& hata, const QHash<QString, QString>& alanlar);
@@ -242,7 +246,7 @@ public:
 
     // KapanmaKorumasi
     [[nodiscard]] bool kapanmaEngelli() const override { return kaydediyor_; }
-    [[nodiscard]] bool sorulmali() const override { return koruma_ && degisiklikVar(); }
+    [[nodiscard]] bool sorulmali() const override { return koruma_ && !saltOkunur_ && degisiklikVar(); }
     QCoro::Task<bool> kapanabilir() override { return ayrilabilir(); }
     void dialogIcinHazirla() override;
 
@@ -334,4 +338,5 @@ private:
     bool kaydediyor_ = false;
     bool koruma_ = false;
     bool degisti_ = false;
+    bool saltOkunur_ = false;
 };

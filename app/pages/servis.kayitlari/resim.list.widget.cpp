@@ -8,6 +8,7 @@
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
 #include "pages/servis.kayitlari/resim.istekleri.h"
+#include "library/kit/ipucu.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -131,7 +132,7 @@ void ResimListWidget::kutuyuYaz()
         const auto onizleme = onizlemeler_.constFind(s.no);
         const QIcon ikon = onizleme != onizlemeler_.cend() ? *onizleme : Ikon::icon(QStringLiteral("image"), CorporateTheme::label, 64);
         auto* i = new QListWidgetItem(ikon, QFileInfo(s.yol).fileName(), secilenListesi_);
-        i->setToolTip(s.yol);
+        i->setToolTip(Kit::duzIpucu(s.yol));
     }
     if (!secilen_.isEmpty()) secilenListesi_->setCurrentRow(std::clamp(r, 0, int(secilen_.size()) - 1));
     yukle_->setEnabled(!yukleniyor_);
@@ -220,7 +221,7 @@ Kit::Gorev ResimListWidget::fetchImages()
     for (int i = 0; i < yollar->size(); ++i) {
         auto* oge = new QListWidgetItem(bekliyor, QString(), grid_);
         oge->setData(Qt::UserRole, (*yollar)[i]);
-        oge->setToolTip(QFileInfo((*yollar)[i]).fileName());
+        oge->setToolTip(Kit::duzIpucu(QFileInfo((*yollar)[i]).fileName()));
         const std::optional<QUrl> adres = sunucu ? ResimIstekleri::gorselAdresi(*sunucu, (*yollar)[i]) : std::nullopt;
         if (adres) resimYukle(nesil, i, *adres);
         else oge->setIcon(Ikon::icon(QStringLiteral("broken_image"), CorporateTheme::grey, 48));
