@@ -1,12 +1,13 @@
 # Fails when a page under KLASOR (app/pages) does what the screen kit and the theme own: its own
 # style sheets, colour literals and font sizes, its own routes, the kit's widgets reached by
-# object name, or QPointer self checks after awaits. IZINLER lists the exceptions, each with its
+# object name, QPointer self checks after awaits, or a tooltip of a value that did not pass through
+# Kit::duzIpucu (Qt draws a tooltip that looks like markup as rich text). IZINLER lists the exceptions, each with its
 # reason; an entry that no longer matches anything fails too, so the list stays true. Writes
 # DAMGA when all is well. Run by the build before the pages compile.
 #
 # An entry: <file, or folder ending in "/", under app/pages> <rule, or *> <reason...>
 cmake_minimum_required(VERSION 3.20)
-set(kurallar stil renk yazi rota kitAdi self)
+set(kurallar stil renk yazi rota kitAdi self ipucu)
 set(kural_stil "setStyleSheet")
 set(kural_renk "#[0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f]([^0-9A-Za-z_]|$)|QColor *[({] *[0-9]")
 set(kural_yazi "setPixelSize|font-size *:")
@@ -14,6 +15,10 @@ set(kural_rota "Navigator::current\\(\\)|pushDialogRoute|->push\\(|showDialogPag
 set(kit_adlari "bos|bosMetni|hata|hataMetni|yukleniyor|yukleniyorGostergesi|appBarBaslik|dialogBasligi|dialogBasligiMetni|durumlar|eylemler|formHatasi|formKaydirma|kompaktForm|listeKabi|secimCubugu|tekrarDene|kaydetGostergesi|aramaBosMetni|aramaIkonu|hucreDuzenleyici|arama|liste|tablo")
 set(kural_kitAdi "findChild[^(]*\\( *(QStringLiteral\\()?\"(${kit_adlari})\"")
 set(kural_self "QPointer<[^>]*> *self *\\( *this *\\)")
+# A tooltip is a literal, a choice between two literals, nothing, or Kit::duzIpucu(...).
+set(kural_ipucu "setToolTip *\\(")
+set(lit "QStringLiteral\\(\"[^\"]*\"\\)")
+set(bicim_ipucu "setToolTip *\\( *(${lit}|QString\\(\\)|[A-Za-z_!.>()-]+ *\\? *${lit} *: *${lit}) *\\)|setToolTip *\\( *Kit::duzIpucu *\\(")
 
 set(hepsi "")
 foreach(k ${kurallar})
@@ -45,7 +50,7 @@ file(GLOB_RECURSE dosyalar RELATIVE "${KLASOR}" "${KLASOR}/*.h" "${KLASOR}/*.cpp
 list(SORT dosyalar)
 set(ihlaller "")
 foreach(dosya ${dosyalar})
-  file(STRINGS "${KLASOR}/${dosya}" bulunan REGEX "${hepsi}")
+  file(STRINGS "${KLASOR}/${dosya}" bulunan ENCODING UTF-8 REGEX "${hepsi}")
   foreach(parca ${bulunan})
     string(REPLACE ";" "" parca "${parca}")
     string(STRIP "${parca}" parca)
@@ -54,6 +59,9 @@ foreach(dosya ${dosyalar})
     endif()
     foreach(k ${kurallar})
       if(NOT parca MATCHES "${kural_${k}}")
+        continue()
+      endif()
+      if(DEFINED bicim_${k} AND parca MATCHES "${bicim_${k}}")
         continue()
       endif()
       set(izinli FALSE)

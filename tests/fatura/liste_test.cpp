@@ -7,6 +7,7 @@
 #include "pages/fatura/gelen.fatura.listesi.h"
 
 #include <QAbstractItemView>
+#include <QDir>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -349,15 +350,79 @@ TEST_F(GelenFaturalar, AlisaAktarEditoruAcar)
     dolas(50);
     EXPECT_EQ(server.count("/api/EFatura/GelenListe"), 0);
 
+    // Converted once: a second purchase invoice is not offered, also after a reload and on the
+    // next opening of the page.
+    EXPECT_EQ(eylemler(s->gorunum(), 0), (QStringList{"pdf", "kabul", "red"}));
+    s->yenile();
+    ASSERT_TRUE(bekleyin([&] { return server.count("/api/EFatura/GelenListe") == 1; }));
+    dolas(50);
+    EXPECT_FALSE(eylemler(s->gorunum(), 0).contains(k("alisaAktar")));
+    EXPECT_TRUE(eylemler(s->gorunum(), 1).contains(k("alisaAktar")));
+    {
+        auto* ikinci = new GelenFaturaListesi;
+        auto acik = baslat(Kit::sayfaAc<bool>(ikinci));
+        ASSERT_TRUE(bekleyin([ikinci] { return ikinci->isVisible() && ikinci->tamamlananYukleme() > 0; }));
+        EXPECT_FALSE(eylemler(ikinci->gorunum(), 0).contains(k("alisaAktar")));
+        nav->pop();
+        ASSERT_TRUE(bekleyin([&] { return acik.hazir(); }));
+    }
+
     // A failed conversion opens nothing.
     ret("/Fatura/GelenFaturadanAlis");
     gozcu.bas = false;
-    eylemeTikla(s->gorunum(), 0, k("alisaAktar"));
+    eylemeTikla(s->gorunum(), 1, k("alisaAktar"));
     ASSERT_TRUE(bekleyin([] { return ustUyari().has_value(); }));
     basGorunce("evet");
     gozcu.bas = true;
     ASSERT_TRUE(snackGeldi(k("Aktarılamadı.")));
     EXPECT_EQ(bul("faturaOlustur"), nullptr);
+}
+
+// The card's actions are text buttons as named; an answered invoice says its answer and is
+// offered no second one.
+TEST_F(GelenFaturalar, YanitlanmisFaturaYanitiniGosterir)
+{
+    veri("/EFatura/GelenListe",
+         R"([{"documentId":"D-1","invoiceId":"A1","gonderenUnvan":"Ak","tutar":10,"durum":0},)"
+         R"({"documentId":"D-2","invoiceId":"A2","gonderenUnvan":"Bal","tutar":20,"durum":1},)"
+         R"({"documentId":"D-3","invoiceId":"A3","gonderenUnvan":"Can","tutar":30,"durum":2}])");
+    GelenFaturaListesi* s = ac();
+    QAbstractItemView* v = s->gorunum();
+    const struct {
+        int satir;
+        QStringList eylemler;
+        const char* yanit;
+    } satirlar[] = {{0, {"pdf", "alisaAktar", "kabul", "red"}, nullptr},
+                    {1, {"pdf", "alisaAktar"}, "Kabul edildi"},
+                    {2, {"pdf", "alisaAktar"}, "Reddedildi"}};
+    for (const auto& r : satirlar) {
+        SCOPED_TRACE(r.satir);
+        EXPECT_EQ(eylemler(v, r.satir), r.eylemler);
+        QStringList dugmeler, yazilar;
+        for (const ListeKartSagOge& o : ogeler(v, r.satir)) (o.eylem.isEmpty() ? yazilar : dugmeler) << o.metin;
+        // Text buttons, as the page names them.
+        const QStringList adlar{k("PDF"), k("Alışa Aktar"), k("Kabul"), k("Red")};
+        EXPECT_EQ(dugmeler, adlar.mid(0, r.eylemler.size()));
+        EXPECT_EQ(yazilar.contains(r.yanit ? k(r.yanit) : QStringLiteral("-")), r.yanit != nullptr);
+    }
+}
+
+// Pictures of the incoming e-invoices: VELOR_EKRAN_DIR=<folder>.
+TEST_F(GelenFaturalar, Gorunum)
+{
+    const QString dizin = qEnvironmentVariable("VELOR_EKRAN_DIR");
+    if (dizin.isEmpty()) GTEST_SKIP() << "VELOR_EKRAN_DIR is not set";
+    veri("/EFatura/GelenListe",
+         R"([{"documentId":"D-1","invoiceId":"GLB2025000000148","gonderenVkn":"9990011122","gonderenUnvan":"Global Elektronik",)"
+         R"("tarih":"2025-12-07","tutar":2220,"kdv":370,"matrah":1850,"yeni":true,"durum":0},)"
+         R"({"documentId":"D-2","invoiceId":"ANA1","gonderenVkn":"1","gonderenUnvan":"Anadolu Kırtasiye","tarih":"2025-12-01","tutar":100,"durum":1},)"
+         R"({"documentId":"D-3","invoiceId":"BLG7","gonderenVkn":"2","gonderenUnvan":"Bulut Yazılım","tarih":"2025-11-28","tutar":640,"durum":2}])");
+    ac();
+    for (const int w : {1280, 700}) {
+        nav->resize(w, 700);
+        dolas(150);
+        nav->grab().save(QDir(dizin).filePath(QStringLiteral("gelen_efatura_%1.png").arg(w)));
+    }
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QApplication>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -270,6 +272,87 @@ TEST_F(FaturaEditoru, YuklenemeyenFaturaKaydedilmez)
     EXPECT_EQ(s->durum()->baslik(), k("Ak Gıda Ltd."));
     EXPECT_EQ(etiket("genelToplam"), k("120,00 ₺"));
     EXPECT_EQ(bul<QLineEdit>("kur")->text(), k("40,00"));
+}
+
+// Leaving with unsaved changes asks, "Vazgeç" first; an untouched invoice leaves at once.
+TEST_F(FaturaEditoru, AyrilirkenSorar)
+{
+    gozcu.bas = false;
+    FaturaOlustur* s = ac();
+    QTest::keyClick(s, Qt::Key_Escape);
+    ASSERT_TRUE(bekleyin([&] { return sonuc.hazir(); }, 5000));
+    EXPECT_EQ(ustDialog("secim"), nullptr);
+    ASSERT_TRUE(bekleyin([&] { return nav->depth() == 1; }));
+    const auto cikis = [&] { QTest::keyClick(s, Qt::Key_Escape); };
+
+    FaturaAcilisi a;
+    a.cari = ornekCari(7, "Ak Gıda Ltd.");
+    s = ac(a);
+    auto* odeme = bul<QComboBox>("odemeTuru");
+    odeme->setFocus();
+    tusaBas(odeme, Qt::Key_Down);
+    for (int kez = 0; kez < 2; ++kez) {
+        SCOPED_TRACE(kez);
+        cikis();
+        ASSERT_TRUE(bekleyin([] { return ustDialog("secim") != nullptr; }, 5000));
+        const QList<QPushButton*> dugmeler = ustDialog("secim")->findChildren<QPushButton*>();
+        ASSERT_FALSE(dugmeler.isEmpty());
+        EXPECT_EQ(dugmeler.first()->objectName(), k("vazgec"));
+        basGorunce("vazgec");
+        ASSERT_TRUE(bekleyin([] { return ustDialog("secim") == nullptr; }, 5000));
+        dolas(300);  // the answer reaches the editor on a later turn
+        EXPECT_FALSE(sonuc.hazir());
+    }
+    cikis();
+    basGorunce("cik");
+    ASSERT_TRUE(bekleyin([&] { return sonuc.hazir(); }, 5000));
+    EXPECT_EQ(server.count(kKaydet), 0);
+    ASSERT_TRUE(bekleyin([&] { return nav->depth() == 1; }));
+
+    // An invoice made from a quote's lines is unsaved work from the start.
+    FaturaAcilisi t;
+    t.cari = ornekCari(7, "Ak Gıda Ltd.");
+    EntFisDetay d;
+    d.stokId = 4;
+    d.miktar = 1;
+    d.birimFiyat = 50;
+    t.detaylar = {d};
+    t.teklifId = 12;
+    s = ac(t);
+    cikis();
+    ASSERT_TRUE(bekleyin([] { return ustDialog("secim") != nullptr; }, 5000));
+    basGorunce("cik");
+    ASSERT_TRUE(bekleyin([&] { return sonuc.hazir(); }, 5000));
+}
+
+// The title is the chosen account's; Enter on the account field opens the picker; the rate's
+// refresh button follows the rate in the Tab order.
+TEST_F(FaturaEditoru, BaslikCariVeKlavye)
+{
+    FaturaOlustur* s = ac();
+    EXPECT_EQ(s->baslik(), k("Satış Faturası"));
+    secilecekCari = ornekCari(7, "Ege Ambalaj Ltd.");
+    auto* cari = bul<QPushButton>("cari");
+    cari->setFocus();
+    tusaBas(cari, Qt::Key_Return);
+    ASSERT_TRUE(bekleyin([&] { return s->durum()->cari().id == 7; }));
+    EXPECT_EQ(cariSecimi, 1);
+    EXPECT_EQ(s->baslik(), k("Ege Ambalaj Ltd."));
+    EXPECT_EQ(server.count(kKaydet), 0);
+
+    auto* kur = bul<QLineEdit>("kur");
+    kur->setFocus();
+    tusaBas(kur, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), bul("kurYenile"));
+
+    // An existing invoice shows its account's name as well.
+    veri("/Fatura/FaturaGetirID", R"({"fis":{"id":41,"cariId":9,"girisCikisTur":3,"dovizKuru":40},"detaylar":[]})");
+    veri("/Cari/CariGetirID", R"({"id":9,"unvan":"Deniz Ltd."})");
+    FaturaAcilisi a;
+    a.faturaId = 41;
+    FaturaOlustur* v = ac(a);
+    ASSERT_TRUE(bekleyin([&] { return v->durum()->cari().id == 9; }));
+    EXPECT_EQ(v->baslik(), k("Deniz Ltd."));
 }
 
 // Pictures for looking at the editor: VELOR_EKRAN_DIR=<folder>.

@@ -132,8 +132,10 @@ TEST_F(TeklifListesi, OkumaYetkisiYazanEylemleriGostermez)
     EXPECT_EQ(sayfa->findChild<QPushButton*>(k("yeniTeklif")), nullptr);
     QWidget* p = kartiAc(12);
     ASSERT_NE(p, nullptr);
-    for (const char* yok : {"duzenle", "faturayaDonustur", "kopyala"}) EXPECT_EQ(p->findChild<QPushButton*>(k(yok)), nullptr) << yok;
-    for (const char* var : {"gecmis", "excel", "yazdir", "pdfKaydet", "onizle"}) EXPECT_NE(p->findChild<QPushButton*>(k(var)), nullptr) << var;
+    for (const char* yok : {"faturayaDonustur", "kopyala"}) EXPECT_EQ(p->findChild<QPushButton*>(k(yok)), nullptr) << yok;
+    // "Düzenle" opens the quote read-only for a reader.
+    for (const char* var : {"duzenle", "gecmis", "excel", "yazdir", "pdfKaydet", "onizle"})
+        EXPECT_NE(p->findChild<QPushButton*>(k(var)), nullptr) << var;
 
     // Writing quotes without writing invoices: no conversion.
     yetki(R"({"rol":"x","moduller":{"teklif":2,"fatura":1},"sayfalar":[6]})");
@@ -199,6 +201,11 @@ TEST_F(TeklifListesi, DolarTeklifKurSecimiVeDevredilenSatirlar)
     EXPECT_EQ(a.detaylar[0].dovizFiyat, 10.0);
     EXPECT_EQ(a.detaylar[0].dovizId, 2);
     EXPECT_EQ(a.cari->unvan, k("Deniz Ltd"));
+    // The invoice of a quote opens as a full-screen dialog page over the list.
+    ASSERT_TRUE(bekleyin([] { return bul("faturaEditoru") != nullptr; }));
+    EXPECT_TRUE(Navigator::isDialogRoute(nav->top()));
+    EXPECT_TRUE(nav->top()->isAncestorOf(bul("faturaEditoru")));
+    EXPECT_EQ(nav->top()->size(), nav->size());
     nav->closeRoute(bul("faturaEditoru"));
 
     // Rate 1 on the quote and no rate anywhere: only "Vazgeç", and cancelling changes nothing.

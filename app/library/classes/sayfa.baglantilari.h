@@ -58,7 +58,8 @@ inline std::function<QCoro::Task<void>(QString anahtar, QString baslik, QString 
     belgeOnizle;
 
 // The invoice editor, a kit page the caller hosts (Kit::sayfaAc: pushed with the app bar); callers
-// reload what they show once it is popped. Until the invoice area registers it, callers leave
+// reload what they show once it is popped; it gives nothing to a user without the right (read for
+// an existing invoice, write for a new one). Until the invoice area registers it, callers leave
 // their invoice shortcuts out.
 inline std::function<SayfaTabani*(FaturaAcilisi acilis)> faturaOlustur;
 

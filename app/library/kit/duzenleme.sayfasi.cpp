@@ -156,9 +156,15 @@ FormBolum* DuzenlemeSayfasi::bolumEkle(FormBolumAyarlari ayarlar, const QList<QW
     return b;
 }
 
+void DuzenlemeSayfasi::setSaltOkunur(bool on)
+{
+    saltOkunur_ = on;
+    kaydet_->setVisible(!on);
+}
+
 void DuzenlemeSayfasi::kaydet()
 {
-    if (kaydediyor_ || (!kaydedici_ && baglantilar_.isEmpty())) return;
+    if (saltOkunur_ || kaydediyor_ || (!kaydedici_ && baglantilar_.isEmpty())) return;
     kaydetIs();
 }
 
@@ -169,7 +175,7 @@ Kit::Gorev DuzenlemeSayfasi::kaydetIs()
 
 Kit::Is<bool> DuzenlemeSayfasi::kaydetVeSonuc()
 {
-    if (kaydediyor_ || kapaniyor_) co_return false;
+    if (saltOkunur_ || kaydediyor_ || kapaniyor_) co_return false;
     // Bound fields first: their errors show at once and nothing is sent.
     QHash<QString, QString> hatalar;
     QWidget* ilkHata = nullptr;
@@ -241,7 +247,7 @@ bool DuzenlemeSayfasi::degisiklikVar() const
 QCoro::Task<bool> DuzenlemeSayfasi::ayrilabilir()
 {
     if (kaydediyor_) co_return false;
-    if (!koruma_ || !degisiklikVar()) co_return true;
+    if (!koruma_ || saltOkunur_ || !degisiklikVar()) co_return true;
     if (ayriliyor_) co_return false;  // its question is open already
     QPointer<DuzenlemeSayfasi> self(this);
     ayriliyor_ = true;

@@ -216,6 +216,10 @@ public:
     [[nodiscard]] bool kaydediyor() const { return kaydediyor_; }
     // Same as a click on the save button.
     void kaydet();
+    // A record the user may read but not change: no save button, Enter and the guard save
+    // nothing, leaving never asks.
+    void setSaltOkunur(bool on);
+    [[nodiscard]] bool saltOkunur() const { return saltOkunur_; }
 
     // Errors shown now (a check made before sending); empty clears them.
     void hatalariGoster(const QString& hata, const QHash<QString, QString>& alanlar);
@@ -244,7 +248,7 @@ public:
 
     // KapanmaKorumasi
     [[nodiscard]] bool kapanmaEngelli() const override { return kaydediyor_; }
-    [[nodiscard]] bool sorulmali() const override { return koruma_ && degisiklikVar(); }
+    [[nodiscard]] bool sorulmali() const override { return koruma_ && !saltOkunur_ && degisiklikVar(); }
     QCoro::Task<bool> kapanabilir() override { return ayrilabilir(); }
     void dialogIcinHazirla() override;
 
@@ -337,4 +341,5 @@ private:
     bool koruma_ = false;
     bool tekTek_ = false;
     bool degisti_ = false;
+    bool saltOkunur_ = false;
 };

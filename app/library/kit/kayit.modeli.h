@@ -14,6 +14,7 @@
 
 #include "library/classes/arkada.birak.h"
 #include "library/widgets/liste.kart.h"
+#include "library/kit/ipucu.h"
 
 // Column of a record table: header, the value of a record, alignment and how the value is
 // written. TableWidget shows a KayitModeli through these.
@@ -215,8 +216,8 @@ public:
         if (!kolonlar_.isEmpty()) {
             if (index.column() >= kolonlar_.size()) return {};
             const Kolon<T>& c = kolonlar_.at(index.column());
-            if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-                return kolonMetni(c.deger ? c.deger(k) : QVariant(), c.bicim, c.tarihKalibi);
+            if (role == Qt::DisplayRole) return kolonMetni(c.deger ? c.deger(k) : QVariant(), c.bicim, c.tarihKalibi);
+            if (role == Qt::ToolTipRole) return Kit::duzIpucu(kolonMetni(c.deger ? c.deger(k) : QVariant(), c.bicim, c.tarihKalibi));
             if (role == Qt::TextAlignmentRole) return QVariant::fromValue(c.hizalama | Qt::AlignVCenter);
             if (role == Qt::ForegroundRole && c.renk) {
                 const QColor r = c.renk(k);

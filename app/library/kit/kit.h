@@ -40,6 +40,7 @@
 #include "library/kit/duzenleme.sayfasi.h"
 #include "library/kit/gorev.h"
 #include "library/kit/hucre.duzenleyici.h"
+#include "library/kit/ipucu.h"
 #include "library/kit/kayit.formu.h"
 #include "library/kit/kayit.modeli.h"
 #include "library/kit/liste.sayfasi.h"

@@ -14,7 +14,7 @@ std::optional<EntGelenFatura> EntGelenFatura::fromJson(const JsonEl& el)
     g.kdv = r.sayi0("kdv");
     g.matrah = r.sayi0("matrah");
     g.paraBirimi = r.metin("paraBirimi", QStringLiteral("TRY"));
-    r.tamsayi("durum");
+    g.durum = r.tamsayi("durum");
     g.yeni = r.bayrakTrueIse("yeni");
     // "goruldu" may hold anything and is not used.
     if (!r.ok()) return std::nullopt;

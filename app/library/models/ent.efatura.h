@@ -17,6 +17,7 @@ struct EntGelenFatura {
     double matrah = 0;
     QString paraBirimi = QStringLiteral("TRY");
     bool yeni = false;  // not seen before
+    std::optional<qint64> durum;  // the company's answer: 0 (or none) waiting, 1 accepted, 2 rejected
 
     // "₺" for lira, any other code as written.
     [[nodiscard]] QString paraSimgesi() const

@@ -7,6 +7,7 @@
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
 #include "library/theme/tema.renk.h"
+#include "library/kit/ipucu.h"
 
 #include <QApplication>
 #include <QFutureWatcher>
@@ -166,7 +167,7 @@ public:
         const RaporSatir* s = model_->satir(i.row(), &toplam);
         const QString ipucu = s ? ikonIpucu(*s, o, toplam, e->pos()) : QString();
         if (ipucu.isEmpty()) QToolTip::hideText();
-        else QToolTip::showText(e->globalPos(), ipucu, v);
+        else QToolTip::showText(e->globalPos(), Kit::duzIpucu(ipucu), v);
         return true;
     }
 

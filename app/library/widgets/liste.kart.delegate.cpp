@@ -11,6 +11,7 @@
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
 #include "library/widgets/widget.ikonlari.h"
+#include "library/kit/ipucu.h"
 
 namespace {
 
@@ -394,7 +395,7 @@ bool ListeKartDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, co
             const Yerlesim y = yerlesim(option.rect, index, view);
             for (int i = 0; i < ogeler->size() && i < y.sagOgeler.size(); ++i) {
                 if (y.sagOgeler[i].contains(event->pos()) && !ogeler->at(i).ipucu.isEmpty()) {
-                    QToolTip::showText(event->globalPos(), ogeler->at(i).ipucu, view);
+                    QToolTip::showText(event->globalPos(), Kit::duzIpucu(ogeler->at(i).ipucu), view);
                     return true;
                 }
             }

@@ -2,6 +2,7 @@
 
 #include "library/classes/navigator.h"
 #include "library/theme/ikon.h"
+#include "library/kit/ipucu.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -43,7 +44,7 @@ protected:
     {
         if (e->type() == QEvent::ToolTip && toolTip().isEmpty()) {
             if (fontMetrics().horizontalAdvance(text()) > contentsRect().width())
-                QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), text(), this);
+                QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), Kit::duzIpucu(text()), this);
             else
                 QToolTip::hideText();
             return true;

@@ -10,6 +10,7 @@
 
 #include "library/classes/const.h"
 #include "library/theme/corporate.theme.h"
+#include "library/kit/ipucu.h"
 
 namespace {
 
@@ -156,8 +157,8 @@ QVariant TabloModeli::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= satirlar_.size() || index.column() >= kolonlar_.size())
         return {};
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-        return getValue(satirlar_[index.row()], kolonlar_[index.column()]);
+    if (role == Qt::DisplayRole) return getValue(satirlar_[index.row()], kolonlar_[index.column()]);
+    if (role == Qt::ToolTipRole) return Kit::duzIpucu(getValue(satirlar_[index.row()], kolonlar_[index.column()]));
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include "library/belgeler/dosya.acma.h"
 #include "library/classes/const.h"
 #include "library/classes/showdialogs.h"
+#include "library/classes/yetkiler.h"
 #include "library/servisler/efatura/servis.efatura.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
@@ -15,6 +16,7 @@
 #include "pages/ayarlar/ayarlar.kurallari.h"
 
 #include "library/widgets/anahtar.dugmesi.h"
+#include "library/kit/ipucu.h"
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -179,6 +181,14 @@ Ayarlar::Ayarlar(QWidget* parent) : DuzenlemeSayfasi(QStringLiteral("Genel / Fir
     yukleyici([] { return AyarServis().sunucudanOku(); }, [this](std::optional<AyarServis::Ayarlar> s) { return uygula(std::move(s)); });
     eFaturaYansit();
     vurgulariCiz();
+
+    // Settings readers see the values; changing and saving them is for settings writers.
+    if (!Yetkiler::yazar(u"ayarlar")) {
+        setSaltOkunur(true);
+        for (TextBoxWidget* k : std::as_const(kutular_)) k->setEnabled(false);
+        for (QToolButton* b : std::as_const(vurgular_)) b->setEnabled(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{eFatura_, doldur_, logo_, altGorsel_}) w->setEnabled(false);
+    }
 }
 
 TextBoxWidget* Ayarlar::kutu(const QString& anahtar, const QString& etiket, int enAz, int enCok)
@@ -204,7 +214,7 @@ QWidget* Ayarlar::vurguSecici()
     for (const QString& renk : AyarKurallari::vurguRenkleri()) {
         auto* b = new QToolButton(w);
         b->setObjectName(QStringLiteral("vurgu_") + renk.mid(1).toLower());
-        b->setToolTip(renk);
+        b->setToolTip(Kit::duzIpucu(renk));
         b->setAutoRaise(true);
         b->setIconSize(QSize(36, 36));
         b->setCursor(Qt::PointingHandCursor);
@@ -272,6 +282,7 @@ QHash<QString, QString> Ayarlar::degerler() const
 
 QCoro::Task<KayitSonucu> Ayarlar::kaydetIstegi()
 {
+    if (!Yetkiler::yazar(u"ayarlar")) co_return KayitSonucu::basarisiz(QString());
     if (!yuklendi_) {
         const QString neden = QStringLiteral("Ayarlar sunucudan alınamadığı için kaydedilmedi: bu cihazdaki kopya sunucudakinin "
                                              "üzerine yazılmasın. Sayfayı yenileyip (F5) tekrar deneyin.");

@@ -380,7 +380,7 @@ Kit::Gorev CariEkstre::_hareketDetay(EntCariHareket h)
 {
     // Invoice rows open the invoice editor once the invoice area has registered it; until then
     // they read as any other movement.
-    const bool fatura = (h.belgeTur == 1 || h.belgeTur == 3) && h.belgeId.value_or(0) > 0;
+    const bool fatura = (h.belgeTur == 1 || h.belgeTur == 3) && h.belgeId.value_or(0) > 0 && Yetkiler::gorur(u"fatura");
     if (fatura && SayfaBaglantilari::faturaOlustur) {
         _faturaAc(std::move(h));
         co_return;

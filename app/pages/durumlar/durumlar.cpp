@@ -2,6 +2,7 @@
 
 #include "library/classes/showdialogs.h"
 #include "library/classes/static.h"
+#include "library/classes/yetkiler.h"
 #include "library/servisler/durum/servis.durum.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
@@ -20,7 +21,8 @@ const QString kHata = QStringLiteral("İşlem sırasında bir hata oluştu!");
 
 }  // namespace
 
-bool Durumlar::ekleyebilir() { return Static::getYetki().durumEkleyebilsin.value_or(true); }
+// The old flag still gates statuses, and a status is a write of the service module.
+bool Durumlar::ekleyebilir() { return Static::getYetki().durumEkleyebilsin.value_or(true) && Yetkiler::yazar(u"servis"); }
 
 Durumlar::Durumlar(QWidget* parent)
     : ListeSayfasi<EntDurum>(QStringLiteral("Servis Durumları"), [](const EntDurum& d) { return d.id.value_or(0); }, parent)

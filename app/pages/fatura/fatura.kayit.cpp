@@ -1,5 +1,6 @@
 #include "library/classes/sayfa.baglantilari.h"
 #include "library/classes/sayfa.kayitlari.h"
+#include "library/classes/yetkiler.h"
 #include "pages/fatura/fatura.listesi.h"
 #include "pages/fatura/fatura.olustur.h"
 #include "pages/fatura/gelen.fatura.listesi.h"
@@ -11,8 +12,11 @@ void faturaSayfalariniKaydet()
     SayfaKayitlari::kaydet(SayfaId::AlisFaturasi, [] { return new FaturaListesi(true); });
     SayfaKayitlari::kaydet(SayfaId::FaturaListesi, [] { return new FaturaListesi(false); });
     SayfaKayitlari::kaydet(SayfaId::GelenEFatura, [] { return new GelenFaturaListesi; });
-    // Opened by another area's card or statement, which hosts it (pushed with the app bar).
+    // Opened by another area's card or statement, which hosts it (pushed with the app bar). An
+    // existing invoice needs the read right (the editor itself leaves out the writes), a new one
+    // the write right; otherwise there is no page, and callers open nothing.
     SayfaBaglantilari::faturaOlustur = [](SayfaBaglantilari::FaturaAcilisi acilis) -> SayfaTabani* {
+        if (!(acilis.faturaId > 0 ? Yetkiler::gorur(u"fatura") : Yetkiler::yazar(u"fatura"))) return nullptr;
         return new FaturaOlustur(std::move(acilis));
     };
 }

@@ -109,8 +109,9 @@ FaturaOlustur::FaturaOlustur(SayfaBaglantilari::FaturaAcilisi acilis, QWidget* p
 {
     setObjectName(QStringLiteral("faturaOlustur"));
     const bool alis = acilis_.alis;
-    // Leaving drops unsaved changes without a question; the editor has no bound fields.
-    setAyrilmaKorumasi(false);
+    // Leaving with unsaved changes asks ("Vazgeç" first): the editor has no bound fields, so
+    // its state tells the guard of each change.
+    setAyrilmaKorumasi(true);
     kaydetButonunuKur(QStringLiteral("Kaydet"), QStringLiteral("save"), CorporateTheme::primary);
     setKaydedici([this] { return _kaydet(); });
 
@@ -124,6 +125,7 @@ FaturaOlustur::FaturaOlustur(SayfaBaglantilari::FaturaAcilisi acilis, QWidget* p
     cari_->setCursor(Qt::PointingHandCursor);
     cari_->setProperty("rol", QStringLiteral("outlined"));
     connect(cari_, &QPushButton::clicked, this, [this] { _cariSec(); });
+    cari_->installEventFilter(this);
     QWidget* cariAlani = baslikli(alis ? QStringLiteral("Tedarikçi Ünvan") : QStringLiteral("Cari Ünvan"), cari_, this);
     vergiSatiri_ = etiket(QString(), this, QStringLiteral("vergiSatiri"));
     Tema::uygula(vergiSatiri_, Tema::MetinRolu::Ikincil);
@@ -205,6 +207,9 @@ FaturaOlustur::FaturaOlustur(SayfaBaglantilari::FaturaAcilisi acilis, QWidget* p
         const QPoint p = kalemler_->viewport()->mapTo(sa->widget(), r.center());
         sa->ensureVisible(p.x(), p.y(), 0, r.height());
     });
+    // The rate's refresh button comes right after the rate.
+    setTabOrder(kur_->lineEdit(), kurYenile_);
+    setTabOrder(kurYenile_, arama_->lineEdit());
     bolumEkle({.baslik = QStringLiteral("Kalemler"), .ikon = Ikon::icon(QStringLiteral("list_alt"), CorporateTheme::primary, 18)},
               {arama_, bosKalem_, kalemler_});
 
@@ -225,7 +230,21 @@ FaturaOlustur::FaturaOlustur(SayfaBaglantilari::FaturaAcilisi acilis, QWidget* p
     bolumEkle({}, {matrahSatiri, kdvSatiri, genelSatiri, dolarSatiri_});
 
     durumKur();
+    if (!durum_->yazar()) saltOkunurKur();
     ac();
+}
+
+void FaturaOlustur::saltOkunurKur()
+{
+    // A reader sees the invoice and prints it; nothing that changes it is offered.
+    setSaltOkunur(true);
+    cari_->setEnabled(false);
+    odemeTuru_->setEnabled(false);
+    kur_->lineEdit()->setReadOnly(true);
+    kurSag_->hide();
+    arama_->hide();
+    kalemler_->viewport()->setCursor(Qt::ArrowCursor);
+    static_cast<FaturaSatirDelegate*>(kalemler_->itemDelegate())->setSilinebilir(false);
 }
 
 double FaturaOlustur::_sayiOku(const QString& metin) { return sayiOku(metin); }
@@ -238,6 +257,7 @@ void FaturaOlustur::durumKur()
     connect(durum_, &FaturaOlusturDurum::kalemDegisti, this, &FaturaOlustur::satirCiz);
     connect(durum_, &FaturaOlusturDurum::kurYazildi, this, [this](const QString& m) { kur_->setValue(m); });
     connect(durum_, &FaturaOlusturDurum::bildirim, this, [this](const QColor& renk, const QString& m) { bildir(renk, m); });
+    connect(durum_, &FaturaOlusturDurum::degistirildi, this, [this] { degisti(); });
 }
 
 Kit::Gorev FaturaOlustur::ac()
@@ -265,6 +285,7 @@ void FaturaOlustur::ciz()
     const FaturaOlusturDurum& d = *durum_;
 
     const QString unvan = d.cari().unvan.value_or(QString());
+    setBaslik(d.baslik());
     cari_->setText(unvan.isEmpty() ? QStringLiteral("Cari seçmek için dokunun") : unvan);
     cari_->setProperty("bos", unvan.isEmpty());
     // Saving and previewing run one at a time.
@@ -333,7 +354,7 @@ void FaturaOlustur::toplamlariCiz()
 
 Kit::Gorev FaturaOlustur::_cariSec()
 {
-    if (!SayfaBaglantilari::cariSec) co_return;
+    if (!durum_->yazar() || !SayfaBaglantilari::cariSec) co_return;
     const std::optional<EntCari> secilen = co_await SayfaBaglantilari::cariSec();
     if (!secilen) co_return;
     co_await durum_->cariSecildi(*secilen);
@@ -341,7 +362,7 @@ Kit::Gorev FaturaOlustur::_cariSec()
 
 Kit::Gorev FaturaOlustur::_stokAra()
 {
-    if (!SayfaBaglantilari::stokSec) co_return;
+    if (!durum_->yazar() || !SayfaBaglantilari::stokSec) co_return;
     const std::optional<QList<EntStok>> stoklar = co_await SayfaBaglantilari::stokSec(arama_->text());
     arama_->setValue(QString());
     arama_->lineEdit()->clear();
@@ -351,7 +372,7 @@ Kit::Gorev FaturaOlustur::_stokAra()
 
 Kit::Gorev FaturaOlustur::_duzenle(quint64 anahtar)
 {
-    if (durum_->siraBul(anahtar) < 0) co_return;
+    if (!durum_->yazar() || durum_->siraBul(anahtar) < 0) co_return;
     co_await Kit::dialogAc<bool>(new KalemDialogu(durum_, anahtar), {.genislik = 400});
 }
 
@@ -378,8 +399,29 @@ QCoro::Task<KayitSonucu> FaturaOlustur::_kaydet()
     co_return r;
 }
 
+void FaturaOlustur::keyPressEvent(QKeyEvent* e)
+{
+    // Escape leaves a pushed editor as its back arrow does, through the leave question.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && kendiRotasi()) {
+        e->accept();
+        iptalEt();
+        return;
+    }
+    DuzenlemeSayfasi::keyPressEvent(e);
+}
+
 bool FaturaOlustur::eventFilter(QObject* o, QEvent* e)
 {
+    // Events of the watched inputs may come while the page is still being built.
+    if (!durum_ || !kalemler_) return DuzenlemeSayfasi::eventFilter(o, e);
+    // Enter on the account field opens the picker, as Space does.
+    if (o == cari_ && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
+            _cariSec();
+            return true;
+        }
+    }
     // Enter in the stock search opens the picker (also with an empty search), not the save.
     if (arama_ && o == arama_->lineEdit() && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
@@ -388,6 +430,7 @@ bool FaturaOlustur::eventFilter(QObject* o, QEvent* e)
             return true;
         }
     }
+    if (!durum_->yazar() && (o == kalemler_ || o == kalemler_->viewport())) return DuzenlemeSayfasi::eventFilter(o, e);
     if (o == kalemler_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const QModelIndex i = kalemler_->currentIndex();

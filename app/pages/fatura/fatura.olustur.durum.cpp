@@ -5,6 +5,7 @@
 #include "library/belgeler/belge.pdf.h"
 #include "library/classes/islemler.h"
 #include "library/classes/showdialogs.h"
+#include "library/classes/yetkiler.h"
 #include "library/servisler/cari/servis.cari.h"
 #include "library/servisler/fatura/servis.fatura.h"
 #include "library/servisler/fiyat.listesi/servis.fiyat.listesi.h"
@@ -31,8 +32,14 @@ QString paraYazi(double d) { return Islemler::fiyatFormat(d); }
 }  // namespace
 
 FaturaOlusturDurum::FaturaOlusturDurum(SayfaBaglantilari::FaturaAcilisi acilis, QObject* parent)
-    : QObject(parent), acilis_(std::move(acilis)), alis_(acilis_.alis)
+    : QObject(parent), acilis_(std::move(acilis)), alis_(acilis_.alis), yazar_(Yetkiler::yazar(u"fatura"))
 {
+}
+
+void FaturaOlusturDurum::degisiklikOldu()
+{
+    degisiklik_ = true;
+    Q_EMIT degistirildi();
 }
 
 QString FaturaOlusturDurum::baslik() const
@@ -58,6 +65,8 @@ QCoro::Task<void> FaturaOlusturDurum::doldur()
             _fis.cariId = _cari.id;
         }
         for (const EntFisDetay& d : std::as_const(acilis_.detaylar)) kalemEkle(d);
+        // Lines handed over (a quote's) are unsaved work from the start.
+        if (!acilis_.detaylar.isEmpty()) degisiklikOldu();
         // Writing the rate reprices the lines handed over, as every later change does.
         if (acilis_.kur > 0) {
             kurYaz(Tutar::yaz(acilis_.kur));
@@ -137,8 +146,10 @@ void FaturaOlusturDurum::kurYaz(const QString& metin)
 void FaturaOlusturDurum::kurMetniDegisti(const QString& metin, bool kullanici)
 {
     if (kullanici) ++kullaniciKuru_;
+    const bool farkli = metin != _kurCtrl;
     _kurCtrl = metin;
     if (const std::optional<double> k = kur()) kurlaFiyatla(_detaylar, *k);
+    if (kullanici && farkli) degisiklikOldu();
     Q_EMIT degisti();
 }
 
@@ -156,6 +167,7 @@ QCoro::Task<void> FaturaOlusturDurum::stoklariEkle(QList<EntStok> stoklar)
         kalemEkle(stokKalemi(s, _fis.id.value_or(0), k));
         yeniler.append(anahtarlar_.last());
     }
+    if (!stoklar.isEmpty()) degisiklikOldu();
     Q_EMIT degisti();
     if (dolarVar && k)
         Q_EMIT bildirim(ShowDialogs::lacivert,
@@ -218,6 +230,7 @@ QCoro::Task<void> FaturaOlusturDurum::listeFiyatUygula(QList<quint64> anahtarlar
         EntFisDetay& d = _detaylar[siraBul(a)];
         listeFiyati(d, liste.fiyatlar.value(d.stokId.value_or(0)), dolarListe, k.value_or(0));
     }
+    degisiklikOldu();
     Q_EMIT degisti();
     QString mesaj = QString::number(hedef.size()) + QStringLiteral(" satırın fiyatı '") + liste.listeAdi +
                     QStringLiteral("' listesinden alındı");
@@ -229,13 +242,16 @@ QCoro::Task<void> FaturaOlusturDurum::cariSecildi(EntCari cari)
 {
     _cari = std::move(cari);
     _fis.cariId = _cari.id;
+    degisiklikOldu();
     Q_EMIT degisti();
     if (!_detaylar.isEmpty() && _cari.fiyatListeId.value_or(0) > 0) co_await listeFiyatUygula(anahtarlar_, true);
 }
 
 void FaturaOlusturDurum::setOdemeTuru(qint64 tur)
 {
+    if (_fis.odemeTuru.value_or(0) == tur) return;
     _fis.odemeTuru = tur;
+    degisiklikOldu();
     Q_EMIT degisti();
 }
 
@@ -244,6 +260,7 @@ void FaturaOlusturDurum::kalemSil(int sira)
     if (sira < 0 || sira >= _detaylar.size()) return;
     _detaylar.removeAt(sira);
     anahtarlar_.removeAt(sira);
+    degisiklikOldu();
     Q_EMIT degisti();
 }
 
@@ -253,13 +270,15 @@ std::optional<QString> FaturaOlusturDurum::kalemKaydet(int sira, const KalemForm
     EntFisDetay d = _detaylar.at(sira);
     if (std::optional<QString> hata = form.uygula(d, kur())) return hata;
     _detaylar[sira] = std::move(d);
+    degisiklikOldu();
     Q_EMIT kalemDegisti(sira);
     return std::nullopt;
 }
 
 QCoro::Task<std::optional<qint64>> FaturaOlusturDurum::kaydetSessiz()
 {
-    if (kaydediyor_ || _yukleniyor || yuklenemedi_) co_return std::nullopt;
+    // A reader's editor never writes, whatever reached this call.
+    if (!yazar_ || kaydediyor_ || _yukleniyor || yuklenemedi_) co_return std::nullopt;
     const QString mesaj = dogrulamaMesaji(_cari, _detaylar);
     if (!mesaj.isEmpty()) {
         kaydediyor_ = true;  // a second Enter meets the alert, not another save
@@ -291,14 +310,18 @@ QCoro::Task<std::optional<qint64>> FaturaOlusturDurum::kaydetSessiz()
         co_return std::nullopt;
     }
     _fis.id = (*kayit)->id;
+    degisiklik_ = false;
     co_return _fis.id;
 }
 
 QCoro::Task<void> FaturaOlusturDurum::onizle()
 {
-    if (_onizleniyor) co_return;
-    const std::optional<qint64> id = co_await kaydetSessiz();
-    if (!id) co_return;
+    if (_onizleniyor || _yukleniyor || yuklenemedi_) co_return;
+    // Printing an invoice as it is on the server writes nothing back.
+    if (yazar_ && !kayitliHali()) {
+        const std::optional<qint64> id = co_await kaydetSessiz();
+        if (!id) co_return;
+    }
     _onizleniyor = true;
     Q_EMIT degisti();
     const auto bitti = co_await Kit::sahipli(this, bitince(BelgePdf::faturaGoster(_fis, _detaylar, _cari)));

@@ -29,6 +29,10 @@ public:
     [[nodiscard]] bool kurYukleniyor() const { return kurIstegi_ > 0; }
     [[nodiscard]] bool onizleniyor() const { return _onizleniyor; }
     [[nodiscard]] bool kaydediyor() const { return kaydediyor_; }
+    // The user may write invoices: otherwise the invoice is only shown and printed.
+    [[nodiscard]] bool yazar() const { return yazar_; }
+    // The invoice is on the server as shown: no change since it was loaded or last saved.
+    [[nodiscard]] bool kayitliHali() const { return _fis.id.value_or(0) > 0 && !degisiklik_; }
 
     [[nodiscard]] QString kurMetni() const { return _kurCtrl; }
     [[nodiscard]] std::optional<double> kur() const { return FaturaHesap::kurOku(_kurCtrl); }
@@ -66,7 +70,8 @@ public:
     // Validates and saves without closing: the invoice's id, or nothing (the user was told).
     // One save at a time: a second call while one runs gives nothing at once.
     QCoro::Task<std::optional<qint64>> kaydetSessiz();
-    // Save and preview: ignored while a preview runs.
+    // The preview: a new or changed invoice of a writer is saved first, anything else is
+    // shown as it is. Ignored while a preview runs.
     QCoro::Task<void> onizle();
 
 Q_SIGNALS:
@@ -77,10 +82,13 @@ Q_SIGNALS:
     // The editor wrote the rate field (a fetched, given or stored rate).
     void kurYazildi(const QString& metin);
     void bildirim(const QColor& renk, const QString& mesaj);
+    // The user changed the invoice (an account, the payment, the rate, lines).
+    void degistirildi();
 
 private:
     void kurYaz(const QString& metin);
     void kalemEkle(EntFisDetay d);
+    void degisiklikOldu();
 
     SayfaBaglantilari::FaturaAcilisi acilis_;
     bool alis_ = false;
@@ -96,4 +104,6 @@ private:
     int kullaniciKuru_ = 0;  // counts the user's edits of the rate field
     bool _onizleniyor = false;
     bool kaydediyor_ = false;
+    bool yazar_ = false;
+    bool degisiklik_ = false;
 };

@@ -23,7 +23,8 @@ class TextBoxWidget;
 //
 // Names: "cari" (the account field), "odemeTuru", "kur" (the rate's line edit inside "kurKutusu"),
 // "kurYenile", "stokArama", "kalemler" (the lines), "matrah", "kdvToplam", "genelToplam",
-// "dolarKarsiligi", "pdfOnizle", the kit's "kaydet".
+// "dolarKarsiligi", "pdfOnizle", the kit's "kaydet". A user who may not write invoices gets it
+// read-only: no save, no account, rate or line changes; the preview writes nothing.
 class FaturaOlustur : public DuzenlemeSayfasi {
     Q_OBJECT
 public:
@@ -41,9 +42,11 @@ public:
 protected:
     QWidget* ilkOdak() const override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void durumKur();
+    void saltOkunurKur();
     Kit::Gorev ac();
     void ciz();
     void satirCiz(int sira);

@@ -47,7 +47,7 @@ void FaturaSatirDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     p->drawText(no, Qt::AlignLeft | Qt::AlignVCenter, QString::number(s.sira + 1));
 
     const QRect sil = silYeri(r);
-    Tema::ikonCiz(*p, QRectF(sil).adjusted(6, 6, -6, -6), QStringLiteral("delete_outline"), Tema::Renk::silme, 20);
+    if (silinebilir_) Tema::ikonCiz(*p, QRectF(sil).adjusted(6, 6, -6, -6), QStringLiteral("delete_outline"), Tema::Renk::silme, 20);
 
     const QString toplam = Islemler::fiyatFormat(s.d.satirToplam()) + QStringLiteral(" ₺");
     const QFont tf = Tema::yazi(taban, 14, QFont::Bold);

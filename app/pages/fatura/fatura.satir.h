@@ -25,9 +25,12 @@ public:
     FaturaSatirDelegate(const FaturaSatirModeli* model, QObject* parent);
 
     [[nodiscard]] static QRect silYeri(const QRect& satir);
+    // Without it (a read-only invoice) no delete button is drawn.
+    void setSilinebilir(bool on) { silinebilir_ = on; }
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
     const FaturaSatirModeli* model_;
+    bool silinebilir_ = true;
 };

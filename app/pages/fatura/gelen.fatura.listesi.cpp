@@ -1,6 +1,7 @@
 #include "pages/fatura/gelen.fatura.listesi.h"
 
 #include "library/belgeler/yazdirma.islemleri.h"
+#include "library/classes/localstorage.h"
 #include "library/classes/sayfa.baglantilari.h"
 #include "library/classes/showdialogs.h"
 #include "library/classes/yetkiler.h"
@@ -25,10 +26,18 @@
 
 namespace {
 
-ListeKartSagOge gelenDugmesi(const char* ikon, const char* ipucu, const char* eylem, const QColor& renk)
+// A text button of the card.
+ListeKartSagOge gelenDugmesi(const char* metin, const char* eylem, const QColor& renk)
 {
-    return {.ikon = Ikon::icon(QString::fromLatin1(ikon), renk, 22), .metin = {}, .renk = renk,
-            .ipucu = QString::fromUtf8(ipucu), .eylem = QString::fromLatin1(eylem)};
+    return {.ikon = {}, .metin = QString::fromUtf8(metin), .renk = renk, .ipucu = {}, .eylem = QString::fromLatin1(eylem)};
+}
+
+const QString kAktarilanlar = QStringLiteral("gelenFaturaAlisaAktarilanlar");
+
+QSet<QString> aktarilanlariOku()
+{
+    const QStringList l = LocalStorage::instance().getString(kAktarilanlar).value_or(QString()).split(u'\n', Qt::SkipEmptyParts);
+    return {l.cbegin(), l.cend()};
 }
 
 // Incoming invoices have no number of ours: each document id gets one for the list's rows.
@@ -47,7 +56,8 @@ std::function<qint64(const EntGelenFatura&)> belgeKimligi()
 
 GelenFaturaListesi::GelenFaturaListesi(QWidget* parent)
     : ListeSayfasi<EntGelenFatura>(QStringLiteral("Gelen e-Fatura"),
-                                   belgeKimligi(), parent)
+                                   belgeKimligi(), parent),
+      aktarilanlar_(aktarilanlariOku())
 {
     setObjectName(QStringLiteral("gelenFaturaListesi"));
     aramaKutusu()->hide();
@@ -89,12 +99,17 @@ KartGorunumu GelenFaturaListesi::kart(const EntGelenFatura& g) const
     QList<ListeKartSagOge>& sag = *k.sagOgeler;
     if (g.yeni) sag.append({.ikon = {}, .metin = QStringLiteral("YENİ"), .renk = CorporateTheme::tehlike});
     sag.append({.ikon = {}, .metin = GelenFaturaMetni::tutar(g), .renk = CorporateTheme::primary});
-    sag.append(gelenDugmesi("picture_as_pdf", "PDF", "pdf", CorporateTheme::primary));
+    sag.append(gelenDugmesi("PDF", "pdf", CorporateTheme::primary));
     // Answering and converting are writes: offered to those who may change invoicing.
-    if (Yetkiler::yazar(u"fatura")) {
-        sag.append(gelenDugmesi("move_to_inbox", "Alışa Aktar", "alisaAktar", CorporateTheme::primary));
-        sag.append(gelenDugmesi("check_circle", "Kabul", "kabul", Tema::Renk::koyuYesil));
-        sag.append(gelenDugmesi("cancel", "Red", "red", CorporateTheme::tehlike));
+    const bool yazar = Yetkiler::yazar(u"fatura");
+    if (yazar && !aktarilanlar_.contains(g.documentId)) sag.append(gelenDugmesi("Alışa Aktar", "alisaAktar", CorporateTheme::primary));
+    // An answer cannot be taken back or given twice: the card says which it was.
+    const QString yanit = GelenFaturaMetni::yanit(g);
+    if (!yanit.isEmpty()) {
+        sag.append({.ikon = {}, .metin = yanit, .renk = g.durum == 1 ? Tema::Renk::koyuYesil : CorporateTheme::tehlike});
+    } else if (yazar) {
+        sag.append(gelenDugmesi("Kabul", "kabul", Tema::Renk::koyuYesil));
+        sag.append(gelenDugmesi("Red", "red", CorporateTheme::tehlike));
     }
     return k;
 }
@@ -102,10 +117,11 @@ KartGorunumu GelenFaturaListesi::kart(const EntGelenFatura& g) const
 void GelenFaturaListesi::eylem(const EntGelenFatura& g, const QString& ad)
 {
     const bool yazar = Yetkiler::yazar(u"fatura");
+    const bool yanitsiz = GelenFaturaMetni::yanit(g).isEmpty();
     if (ad == QLatin1String("pdf")) _pdf(g);
-    else if (ad == QLatin1String("alisaAktar") && yazar) _alisaAktar(g);
-    else if (ad == QLatin1String("kabul") && yazar) _yanitla(g, true);
-    else if (ad == QLatin1String("red") && yazar) _yanitla(g, false);
+    else if (ad == QLatin1String("alisaAktar") && yazar && !aktarilanlar_.contains(g.documentId)) _alisaAktar(g);
+    else if (ad == QLatin1String("kabul") && yazar && yanitsiz) _yanitla(g, true);
+    else if (ad == QLatin1String("red") && yazar && yanitsiz) _yanitla(g, false);
 }
 
 Kit::Gorev GelenFaturaListesi::_pdf(EntGelenFatura g)
@@ -185,7 +201,7 @@ Kit::Gorev GelenFaturaListesi::_alisaAktar(EntGelenFatura g)
     if (_mesgul) co_return;
     const std::optional<bool> evet = co_await ShowDialogs::instance().showAlert(GelenFaturaMetni::aktarmaSorusu(g),
                                                                                QStringLiteral("Alış Faturasına Aktar"), true);
-    if (evet != std::optional<bool>(true) || _mesgul) co_return;
+    if (evet != std::optional<bool>(true) || _mesgul || aktarilanlar_.contains(g.documentId)) co_return;
     _mesgul = true;
     bildir(ShowDialogs::mavi, QStringLiteral("Alışa aktarılıyor…"));
     const std::pair<bool, qint64> s =
@@ -195,6 +211,11 @@ Kit::Gorev GelenFaturaListesi::_alisaAktar(EntGelenFatura g)
         bildir(ShowDialogs::kirmizi, QStringLiteral("Aktarılamadı."));
         co_return;
     }
+    aktarilanlar_.insert(g.documentId);
+    QStringList kayit(aktarilanlar_.cbegin(), aktarilanlar_.cend());
+    kayit.sort();
+    LocalStorage::instance().setString(kAktarilanlar, kayit.join(u'\n'));
+    model()->gorunumYenile();
     bildir(ShowDialogs::yesil, QStringLiteral("Alış faturası oluşturuldu."));
     SayfaBaglantilari::FaturaAcilisi a;
     a.faturaId = s.second;

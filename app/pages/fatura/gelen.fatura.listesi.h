@@ -5,6 +5,7 @@
 #include "library/models/ent.efatura.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <memory>
 
@@ -15,7 +16,9 @@ class QMenu;
 // into a purchase invoice, which then opens in the editor. One action at a time.
 //
 // Names: "liste", "tarihAraligi" with its actions "gun7", "gun30", "gun90"; card actions "pdf",
-// "alisaAktar", "kabul", "red"; the reject dialog "redGerekcesi" with "gerekce" and "reddet".
+// "alisaAktar", "kabul", "red" (text buttons); the reject dialog "redGerekcesi" with "gerekce"
+// and "reddet". An answered invoice shows its answer in place of "Kabul" and "Red"; one turned
+// into a purchase invoice (remembered on this device) is not offered "Alışa Aktar" again.
 class GelenFaturaListesi : public ListeSayfasi<EntGelenFatura> {
     Q_OBJECT
 public:
@@ -36,5 +39,8 @@ private:
 
     int _gun = 30;
     bool _mesgul = false;
+    // Incoming invoices already turned into purchase invoices here (by document id): a second
+    // conversion would make a second purchase invoice.
+    QSet<QString> aktarilanlar_;
     QMenu* tarihMenusu_ = nullptr;
 };

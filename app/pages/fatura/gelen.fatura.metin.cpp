@@ -28,6 +28,15 @@ QString aktarmaSorusu(const EntGelenFatura& g)
            QStringLiteral(" faturası alış faturasına aktarılacak (özet satırla). Tedarikçi cari yoksa oluşturulur. Devam?");
 }
 
+QString yanit(const EntGelenFatura& g)
+{
+    switch (g.durum.value_or(0)) {
+    case 1: return QStringLiteral("Kabul edildi");
+    case 2: return QStringLiteral("Reddedildi");
+    default: return {};
+    }
+}
+
 QString bosMetin(int gun) { return QStringLiteral("Son ") + QString::number(gun) + QStringLiteral(" günde gelen fatura yok."); }
 
 }  // namespace GelenFaturaMetni

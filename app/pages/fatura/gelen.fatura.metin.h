@@ -16,5 +16,7 @@ namespace GelenFaturaMetni {
 [[nodiscard]] QString kabulSorusu(const EntGelenFatura& g);
 [[nodiscard]] QString aktarmaSorusu(const EntGelenFatura& g);
 [[nodiscard]] QString bosMetin(int gun);
+// The answer already given ("Kabul edildi", "Reddedildi"), empty while it waits for one.
+[[nodiscard]] QString yanit(const EntGelenFatura& g);
 
 }  // namespace GelenFaturaMetni

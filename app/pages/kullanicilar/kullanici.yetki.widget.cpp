@@ -11,6 +11,7 @@
 
 #include <QButtonGroup>
 #include "library/widgets/anahtar.dugmesi.h"
+#include "library/kit/ipucu.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -216,7 +217,7 @@ void KullaniciYetkiWidget::yansit()
             QPushButton* b = it.value();
             b->setEnabled(durum_.cipEtkin(it.key(), grup.modul));
             b->setChecked(durum_.cipSecili(it.key(), grup.modul));
-            b->setToolTip(durum_.cipIpucu(it.key(), grup.modul));
+            b->setToolTip(Kit::duzIpucu(durum_.cipIpucu(it.key(), grup.modul)));
         }
     }
     yansitiyor_ = false;

@@ -1,5 +1,6 @@
 #include "pages/raporlar/fatura.rapor.h"
 
+#include "library/classes/yetkiler.h"
 #include "library/belgeler/excel.islemleri.h"
 #include "library/classes/sayfa.baglantilari.h"
 #include "library/rapor/rapor.bicim.h"
@@ -265,7 +266,10 @@ void FaturaRapor::ciz()
                       {FaturaBolum::urun, QStringLiteral("Ürün kârlılığı"), qint64(urun.size()), QStringLiteral("insights")}},
                      bolum_);
     const QList<int>& secilen = bolum_ == FaturaBolum::urun ? urun : bolum_ == FaturaBolum::alis ? alis : satis;
-    auto [anahtar, t] = tabloVerisi(veri_, bolum_, secilen, [this](qint64 id, bool alisMi) { faturaAc(id, alisMi); });
+    // Rows open the invoice for those who may read invoices.
+    std::function<void(qint64, bool)> ac;
+    if (Yetkiler::gorur(u"fatura")) ac = [this](qint64 id, bool alisMi) { faturaAc(id, alisMi); };
+    auto [anahtar, t] = tabloVerisi(veri_, bolum_, secilen, std::move(ac));
     tablo()->goster(anahtar, std::move(t));
 }
 

@@ -1,5 +1,6 @@
 #include "pages/raporlar/gunluk.rapor.h"
 
+#include "library/classes/yetkiler.h"
 #include "library/classes/dairesel.gosterge.h"
 #include "library/classes/islemler.h"
 #include "library/classes/sayfa.baglantilari.h"
@@ -192,13 +193,16 @@ void GunlukRapor::goster()
     cari_->setDegerler(d.acikAlacak, d.acikBorc);
 
     const QDate bugun = QDate::currentDate();
+    const bool faturaGorur = Yetkiler::gorur(u"fatura") && SayfaBaglantilari::faturaOlustur;
     for (const EntSonFatura& f : d.sonFaturalar) {
         // One dense line a button, so Tab and Enter reach every invoice as well as the mouse.
         auto* b = new QPushButton;
         b->setObjectName(QStringLiteral("sonFatura"));
         b->setProperty("rol", QStringLiteral("text"));
         b->setAutoDefault(false);
-        b->setCursor(Qt::PointingHandCursor);
+        // Opening the invoice needs the read right on invoices.
+        if (faturaGorur) b->setCursor(Qt::PointingHandCursor);
+        else b->setFocusPolicy(Qt::NoFocus);
         b->setAccessibleName(OzetRaporHesap::sonFaturaBasligi(f));
         auto* l = new QHBoxLayout(b);
         l->setContentsMargins(12, 6, 12, 6);
@@ -229,7 +233,7 @@ void GunlukRapor::goster()
         l->addWidget(tutar);
         for (QLabel* e : {ikon, ad, alt, tutar}) e->setAttribute(Qt::WA_TransparentForMouseEvents);
         b->setMinimumHeight(52);
-        connect(b, &QPushButton::clicked, this, [this, f] { faturaAc(f); });
+        if (faturaGorur) connect(b, &QPushButton::clicked, this, [this, f] { faturaAc(f); });
         faturaListesi_->addWidget(b);
     }
 }

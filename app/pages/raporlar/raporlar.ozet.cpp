@@ -9,6 +9,7 @@
 #include "library/theme/ikon.h"
 #include "library/theme/tema.metin.h"
 #include "pages/raporlar/ozet.rapor.hesap.h"
+#include "library/kit/ipucu.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -35,7 +36,7 @@ QWidget* topCariSatiri(const EntTopCari& c)
     auto* ad = new QLabel;
     ad->setTextFormat(Qt::PlainText);
     ad->setText(ad->fontMetrics().elidedText(c.cari, Qt::ElideRight, 480));
-    ad->setToolTip(c.cari);
+    ad->setToolTip(Kit::duzIpucu(c.cari));
     Tema::uygula(ad, Tema::MetinRolu::Govde);
     auto* adet = new QLabel(QStringLiteral("%1 fatura").arg(c.adet));
     Tema::uygula(adet, Tema::MetinRolu::Ikincil);

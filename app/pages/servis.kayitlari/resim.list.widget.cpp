@@ -8,6 +8,7 @@
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
 #include "pages/servis.kayitlari/resim.istekleri.h"
+#include "library/kit/ipucu.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -106,7 +107,7 @@ public:
     {
         setObjectName(QStringLiteral("secilen"));
         setFixedSize(kSeritBoyu, kSeritBoyu);
-        setToolTip(Qt::convertFromPlainText(QFileInfo(yol).fileName(), Qt::WhiteSpaceNormal));
+        setToolTip(Kit::duzIpucu(QFileInfo(yol).fileName()));
         setAccessibleName(QFileInfo(yol).fileName());
         kaldir_ = new QToolButton(this);
         kaldir_->setObjectName(QStringLiteral("kaldir"));
@@ -367,7 +368,7 @@ Kit::Gorev ResimListWidget::fetchImages()
     for (int i = 0; i < yollar->size(); ++i) {
         auto* oge = new QListWidgetItem(grid_);
         oge->setData(Qt::UserRole, (*yollar)[i]);
-        oge->setToolTip(Qt::convertFromPlainText(QFileInfo((*yollar)[i]).fileName(), Qt::WhiteSpaceNormal));
+        oge->setToolTip(Kit::duzIpucu(QFileInfo((*yollar)[i]).fileName()));
         oge->setData(Qt::AccessibleTextRole, QFileInfo((*yollar)[i]).fileName());
         const std::optional<QUrl> adres = sunucu ? ResimIstekleri::gorselAdresi(*sunucu, (*yollar)[i]) : std::nullopt;
         oge->setData(kDurumRolu, int(adres ? Hucre::Yukleniyor : Hucre::Bozuk));

@@ -1,5 +1,6 @@
 #include "pages/servis.kayitlari/servis.kayit.yonetim.h"
 
+#include "library/classes/yetkiler.h"
 #include "library/classes/sayfa.baglantilari.h"
 #include "library/classes/showdialogs.h"
 #include "library/classes/static.h"
@@ -37,7 +38,7 @@ QPushButton* satirDugmesi(const QString& ad, const QString& ikon, QWidget* paren
 
 ServisKayitYonetim::ServisKayitYonetim(std::optional<EntServisKayit> kayit, Mod mod, QWidget* parent)
     : DuzenlemeSayfasi(kayit ? kayit->kayitBaslik.value_or(QString()) : QStringLiteral("Yeni"), parent),
-      kayit_(kayit.value_or(EntServisKayit{})), mod_(mod), duzenlenebilir_(ServisKurallari::duzenlenebilir(kayit))
+      kayit_(kayit.value_or(EntServisKayit{})), mod_(mod), duzenlenebilir_(ServisKurallari::duzenlenebilir(kayit) && Yetkiler::yazar(u"servis"))
 {
     setObjectName(QStringLiteral("servisKayitYonetim"));
     const bool secilebilir = mod_ == Mod::YeniKayit;

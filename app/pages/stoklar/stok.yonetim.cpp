@@ -11,6 +11,7 @@
 #include "library/widgets/new.dropdown.widget.h"
 #include "library/widgets/textbox.widget.h"
 #include "pages/stoklar/birimler.h"
+#include "library/kit/ipucu.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -210,7 +211,7 @@ QWidget* StokYonetim::seciciSatiri(QWidget* kutu, const QString& ad, const QStri
     d->setAutoDefault(false);
     d->setFixedSize(48, 48);
     d->setObjectName(ad);
-    d->setToolTip(ipucu);
+    d->setToolTip(Kit::duzIpucu(ipucu));
     d->setAccessibleName(ipucu);
     connect(d, &QPushButton::clicked, this, [bas = std::move(bas)] { bas(); });
     l->addWidget(d);

@@ -1,5 +1,6 @@
 #include "pages/teklifler/kesik.etiket.h"
 
+#include "library/kit/ipucu.h"
 #include "library/theme/tema.cizim.h"
 
 #include <QEvent>
@@ -42,7 +43,7 @@ void KesikEtiket::resizeEvent(QResizeEvent* e)
 bool KesikEtiket::event(QEvent* e)
 {
     if (e->type() == QEvent::ToolTip) {
-        if (kesik_) QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), Qt::convertFromPlainText(tam_, Qt::WhiteSpaceNormal), this);
+        if (kesik_) QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), Kit::duzIpucu(tam_), this);
         else QToolTip::hideText();
         return true;
     }

@@ -7,6 +7,7 @@
 #include "library/classes/sayfa.baglantilari.h"
 #include "library/classes/showdialogs.h"
 #include "library/classes/tutar.okuma.h"
+#include "library/classes/yetkiler.h"
 #include "library/belgeler/yazdirma.islemleri.h"
 #include "library/servisler/ayar/servis.ayar.h"
 #include "library/servisler/cari/servis.cari.h"
@@ -78,7 +79,7 @@ QIcon tIkon(const QString& ad, const QColor& renk = CorporateTheme::label, int b
 }  // namespace
 
 TeklifEkleGuncelle::TeklifEkleGuncelle(std::optional<EntTeklif> teklif, bool teklifKopyalama, QWidget* parent)
-    : SayfaTabani(QString(), parent), verilen_(std::move(teklif)), kopya_(teklifKopyalama)
+    : SayfaTabani(QString(), parent), yazar_(Yetkiler::yazar(u"teklif")), verilen_(std::move(teklif)), kopya_(teklifKopyalama)
 {
     setObjectName(QStringLiteral("teklifEkleGuncelle"));
     teklif_.dovizTuru = 2;
@@ -88,7 +89,7 @@ TeklifEkleGuncelle::TeklifEkleGuncelle(std::optional<EntTeklif> teklif, bool tek
     const bool mevcut = verilen_ && verilen_->id.value_or(0) >= 1;
     connect(this, &SayfaTabani::durumDegisti, this, [this](Durum d) {
         // Nothing to save or print while the quote is not on the page (loading, or its load failed).
-        kaydet_->setVisible(d == Durum::Icerik);
+        kaydet_->setVisible(d == Durum::Icerik && yazar_);
         if (d == Durum::Hata) durumGoster(Durum::Hata, QStringLiteral("Teklif yüklenemedi."));
         for (QWidget* w : {static_cast<QWidget*>(ekBilgilerButonu_), static_cast<QWidget*>(onay_), static_cast<QWidget*>(yazdirButonu_)})
             w->setEnabled(d == Durum::Icerik);
@@ -114,6 +115,22 @@ TeklifEkleGuncelle::TeklifEkleGuncelle(std::optional<EntTeklif> teklif, bool tek
         kurGetirIs(false);
     }
     fiyatListeleriniYukle();
+    if (!yazar_) saltOkunurKur();
+}
+
+void TeklifEkleGuncelle::saltOkunurKur()
+{
+    kaydet_->hide();
+    onay_->hide();
+    model_->setDuzenlenebilir(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{musteriAlani_, doviz_, kur_, arama_, findChild<QPushButton*>(QStringLiteral("bosKalem"))})
+        if (w) w->setEnabled(false);
+    liste_->setToolTip(QString());
+    // The panel's fields are shown, not changed; "Tamam" still closes it.
+    for (QWidget* w : panel_->findChildren<QWidget*>()) {
+        if (w->objectName() == QLatin1String("panelTamam")) continue;
+        if (qobject_cast<QPushButton*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<TextBoxWidget*>(w)) w->setEnabled(false);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -209,6 +226,7 @@ Kit::Is<void> TeklifEkleGuncelle::fetchUsdKur(bool tazele)
 
 Kit::Gorev TeklifEkleGuncelle::guncelKurGetir()
 {
+    if (!yazar_) co_return;
     co_await fetchUsdKur(true);
     detayListele();
 }
@@ -221,6 +239,7 @@ void TeklifEkleGuncelle::kurKutusuBirakildi(const QString& metin)
 
 Kit::Gorev TeklifEkleGuncelle::dovizSecildi(int kod)
 {
+    if (!yazar_) co_return;
     teklif_.dovizTuru = kod == 2 ? 2 : (kod > 0 ? kod : 1);
     if (kod == 1) {
         teklif_.dovizKuru = 1.0;
@@ -233,6 +252,7 @@ Kit::Gorev TeklifEkleGuncelle::dovizSecildi(int kod)
 
 Kit::Gorev TeklifEkleGuncelle::fiyatListesiSecildi(std::optional<qint64> id)
 {
+    if (!yazar_) co_return;
     seciliListeId_ = id;
     ayarlariGoster();
     if (id && !detaylar_.isEmpty()) {
@@ -280,6 +300,7 @@ void TeklifEkleGuncelle::detayListele()
 
 Kit::Gorev TeklifEkleGuncelle::stokAra()
 {
+    if (!yazar_) co_return;
     if (!SayfaBaglantilari::stokSec) co_return;
     const std::optional<QList<EntStok>> secilen = co_await SayfaBaglantilari::stokSec(aramaMetni_.text());
     aramaMetni_.clear();
@@ -298,6 +319,7 @@ Kit::Gorev TeklifEkleGuncelle::stokAra()
 
 Kit::Gorev TeklifEkleGuncelle::musteriSec()
 {
+    if (!yazar_) co_return;
     if (!SayfaBaglantilari::cariSec) co_return;
     const std::optional<EntCari> c = co_await SayfaBaglantilari::cariSec();
     if (!c) co_return;
@@ -320,6 +342,7 @@ Kit::Gorev TeklifEkleGuncelle::musteriSec()
 
 Kit::Gorev TeklifEkleGuncelle::kalemDuzenle(int index)
 {
+    if (!yazar_) co_return;
     if (index < 0 || index >= detaylar_.size()) co_return;
     const std::optional<EntTeklifDetay> d = co_await TeklifKalemDialog::ac(detaylar_.at(index));
     if (d) satiriGuncelle(index, *d);
@@ -334,6 +357,7 @@ void TeklifEkleGuncelle::satiriGuncelle(int index, EntTeklifDetay d)
 
 Kit::Gorev TeklifEkleGuncelle::bosKalemEkle()
 {
+    if (!yazar_) co_return;
     EntTeklifDetay d;
     d.id = 0;
     d.stokMiktar = 1.0;
@@ -348,6 +372,7 @@ Kit::Gorev TeklifEkleGuncelle::bosKalemEkle()
 
 Kit::Gorev TeklifEkleGuncelle::satirSil(int index)
 {
+    if (!yazar_) co_return;
     const std::optional<bool> evet = co_await ShowDialogs::instance().showAlert(
         QStringLiteral("Seçilen satırı silmek istediğinize emin misiniz?"), QStringLiteral("Uyarı"), true);
     if (evet != true || index < 0 || index >= detaylar_.size()) co_return;
@@ -357,6 +382,7 @@ Kit::Gorev TeklifEkleGuncelle::satirSil(int index)
 
 void TeklifEkleGuncelle::tasi(int eski, int yeni)
 {
+    if (!yazar_) return;
     TeklifHesap::tasi(detaylar_, eski, yeni);
     detayListele();
 }
@@ -366,7 +392,7 @@ void TeklifEkleGuncelle::tasi(int eski, int yeni)
 
 Kit::Gorev TeklifEkleGuncelle::kaydet()
 {
-    if (kaydediyor_ || durum() != Durum::Icerik) co_return;
+    if (!yazar_ || kaydediyor_ || durum() != Durum::Icerik) co_return;
     // The rate box may still hold the keyboard with a rate not yet taken.
     if (kur_->editor()->hasFocus()) kurKutusuBirakildi(kurMetni_.text());
     const QString eksik = eksikler(cari_, detaylar_);
@@ -396,7 +422,8 @@ Kit::Gorev TeklifEkleGuncelle::yazdir()
 
 Kit::Is<bool> TeklifEkleGuncelle::ayrilmayiSor()
 {
-    if (kapaniyor_) co_return true;
+    // A reader has nothing to lose, and sends nothing on the way out.
+    if (kapaniyor_ || !yazar_) co_return true;
     if (soruyor_ || kaydediyor_) co_return false;
     soruyor_ = true;
     const std::optional<bool> evet = co_await ShowDialogs::instance().showAlert(
@@ -465,7 +492,7 @@ void TeklifEkleGuncelle::ekBilgileriAc(bool ac)
     }
     const bool icindeydi = panel_->isAncestorOf(QApplication::focusWidget());
     panel_->hide();
-    kaydet_->setVisible(durum() == Durum::Icerik);
+    kaydet_->setVisible(durum() == Durum::Icerik && yazar_);
     fisNoOnEkiniGonder();
     if (icindeydi) ekBilgilerButonu_->setFocus(Qt::OtherFocusReason);
 }
@@ -482,6 +509,7 @@ void TeklifEkleGuncelle::fisNoOnEkiniGonder()
 
 Kit::Gorev TeklifEkleGuncelle::tarihSec()
 {
+    if (!yazar_) co_return;
     const QDateTime simdi = QDateTime::currentDateTime();
     const QDate bas = teklif_.eklemeTarihi && teklif_.eklemeTarihi->isValid() ? teklif_.eklemeTarihi->zaman.toLocalTime().date() : simdi.date();
     const TarihSeciciAyarlari ayar{.baslangic = bas, .ilk = QDate(2000, 1, 1), .son = QDate(2100, 1, 1), .yardim = QStringLiteral("Teklif Tarihi Seç")};
@@ -493,6 +521,7 @@ Kit::Gorev TeklifEkleGuncelle::tarihSec()
 
 Kit::Gorev TeklifEkleGuncelle::varsayilanYap()
 {
+    if (!yazar_) co_return;
     const QString sartlar = teklif_.fisAciklama.value_or(QString());
     LocalStorage::instance().setString(QString::fromLatin1(Anahtar::varsayilanSartlar), sartlar);
     // A company setting: saved on the server as the settings page does, so that the next
@@ -845,7 +874,7 @@ void TeklifEkleGuncelle::ayarlariGoster()
 {
     const bool dolar = teklif_.dovizTuru == 2;
     doviz_->setValue(dolar ? SecenekModel{QStringLiteral("2"), QStringLiteral("Dolar")} : SecenekModel{QStringLiteral("1"), QStringLiteral("TL")});
-    kurButonu_->setVisible(!kurYukleniyor_);
+    kurButonu_->setVisible(!kurYukleniyor_ && yazar_);
     kurGostergesi_->setVisible(kurYukleniyor_);
 
     // The offered lists change once they arrive: the drop-down is made again with them.
@@ -866,6 +895,7 @@ void TeklifEkleGuncelle::ayarlariGoster()
                                               },
                                               NewDropdownAyarlari{.label = QStringLiteral("Fiyat Listesi")});
         fiyatListesi_->setObjectName(QStringLiteral("fiyatListesi"));
+        fiyatListesi_->setEnabled(yazar_);
         kutu->insertWidget(0, fiyatListesi_);
         // The rate's refresh button comes with the rate, before the list.
         setTabOrder(kur_->editor(), kurButonu_);

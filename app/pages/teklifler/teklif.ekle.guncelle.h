@@ -25,7 +25,7 @@ class TextBoxWidget;
 // The page a quote is written on: a new quote, an existing one, or a copy saved as a new quote.
 // Customer, currency and rate, price list, lines and totals in the body; the additional
 // information in a panel at the right edge; one line at a time in the line dialog. Leaving
-// without saving asks first, however the page is left.
+// without saving asks first, however the page is left. A quote reader gets it read-only.
 class TeklifEkleGuncelle : public SayfaTabani {
     Q_OBJECT
 public:
@@ -64,7 +64,7 @@ public:
     // Every way out asks, the window's close and the navigator's included; while a save runs
     // nothing closes the page.
     [[nodiscard]] bool kapanmaEngelli() const override { return kaydediyor_; }
-    [[nodiscard]] bool sorulmali() const override { return !kapaniyor_; }
+    [[nodiscard]] bool sorulmali() const override { return !kapaniyor_ && yazar_; }
     QCoro::Task<bool> kapanabilir() override;
 
     // F5 and "Tekrar Dene": only a quote that failed to load is loaded again; a loaded one
@@ -114,7 +114,10 @@ private:
     void ekBilgileriGoster();
     void ikilileriDiz();
     void surukleBitti(int hedef);
+    void saltOkunurKur();
 
+    // Quote readers open a quote to read and print it; every change and the save are for writers.
+    const bool yazar_;
     std::optional<EntTeklif> verilen_;
     bool kopya_;
     EntTeklif teklif_;

@@ -53,6 +53,7 @@ QVariant TeklifKalemModeli::data(const QModelIndex& index, int role) const
         static const QIcon duzenle = Ikon::icon(QStringLiteral("edit"), CorporateTheme::primary, 20);
         static const QIcon sil = Ikon::icon(QStringLiteral("delete"), Tema::Renk::silme, 20);
         const QString toplam = Islemler::fiyatFormat(d.stokSatirToplam.value_or(0)) + QLatin1Char(' ') + TeklifHesap::paraSembolu(dolar_ ? 2 : 1);
+        if (!duzenlenebilir_) return QVariant::fromValue(QList<ListeKartSagOge>{{.ikon = {}, .metin = toplam, .renk = Tema::Renk::metin}});
         return QVariant::fromValue(QList<ListeKartSagOge>{
             {.ikon = {}, .metin = toplam, .renk = Tema::Renk::metin},
             {.ikon = duzenle, .metin = {}, .renk = CorporateTheme::primary, .ipucu = QStringLiteral("Düzenle"), .eylem = QStringLiteral("duzenle")},

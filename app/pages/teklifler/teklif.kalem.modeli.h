@@ -13,6 +13,8 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     void setSatirlar(QList<EntTeklifDetay> satirlar, bool dolar);
+    // Without it (a read-only quote) the rows carry no "Düzenle" and "Sil".
+    void setDuzenlenebilir(bool on) { duzenlenebilir_ = on; }
     [[nodiscard]] const QList<EntTeklifDetay>& satirlar() const { return satirlar_; }
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
@@ -21,4 +23,5 @@ public:
 private:
     QList<EntTeklifDetay> satirlar_;
     bool dolar_ = false;
+    bool duzenlenebilir_ = true;
 };

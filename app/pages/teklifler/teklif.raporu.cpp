@@ -549,8 +549,7 @@ void TeklifRaporu::listeyiGoster()
     const QList<EntTeklifRaporSatir> satirlar = suz(rapor_->teklifler, durumFiltresi_);
     listeBasligi_->setText(listeBasligi(durumFiltresi_, satirlar.size()));
     filtreKaldir_->setVisible(!durumFiltresi_.isEmpty());
-    const bool faturaAcilir = bool(SayfaBaglantilari::faturaOlustur);
-    const bool yazar = Yetkiler::yazar(u"teklif");
+    const bool faturaAcilir = SayfaBaglantilari::faturaOlustur && Yetkiler::gorur(u"fatura");
     static const QIcon fatura = Ikon::icon(QStringLiteral("receipt"), Tema::Renk::koyuYesil, 22);
     static const QIcon bosluk = Ikon::icon(QStringLiteral("receipt"), Qt::transparent, 22);
     QList<ListeKart> kartlar;
@@ -581,7 +580,7 @@ void TeklifRaporu::listeyiGoster()
                     .onTap = {},
                     .secili = false,
                     .veri = QVariant::fromValue(s.faturaId.value_or(0))};
-        if (yazar) k.onTap = [this, s] { teklifAc(s); };
+        k.onTap = [this, s] { teklifAc(s); };  // read-only for quote readers
         kartlar.append(std::move(k));
     }
     if (auto* d = dynamic_cast<DurumSeritliKart*>(liste_->itemDelegate())) d->setRenkler(std::move(renkler));

@@ -109,7 +109,8 @@ QWidget* Teklifler::panel(const EntTeklif& t, QWidget* ust)
     const auto bagla = [this](QPushButton* b, auto f) { connect(b, &QPushButton::clicked, this, f); };
 
     ButonGrubu* teklif = p->grup(QStringLiteral("Teklif"));
-    if (teklifYazar) bagla(teklif->ekle(QStringLiteral("edit"), QStringLiteral("Düzenle"), QStringLiteral("duzenle")), [this, t] { yonetimDialog(t); });
+    // Readers too: the editor opens read-only for them.
+    bagla(teklif->ekle(QStringLiteral("edit"), QStringLiteral("Düzenle"), QStringLiteral("duzenle")), [this, t] { yonetimDialog(t); });
     // Turning a quote into an invoice writes an invoice: it needs both rights, and the editor.
     if (teklifYazar && Yetkiler::yazar(u"fatura") && SayfaBaglantilari::faturaOlustur)
         bagla(teklif->ekle(QStringLiteral("receipt_long"), QStringLiteral("Faturaya Dönüştür"), QStringLiteral("faturayaDonustur"), Tema::Renk::koyuYesil),
@@ -185,7 +186,8 @@ Kit::Gorev Teklifler::faturayaDonustur(EntTeklif teklif)
     if (dolar) a.kur = kur;
     SayfaTabani* fatura = SayfaBaglantilari::faturaOlustur(std::move(a));
     if (!fatura) co_return;
-    co_await ustuneAc<bool>(fatura, Yenileme::Kapaninca);
+    // The invoice of a quote opens as a full-screen dialog page.
+    co_await dialogdaAc<qint64>(fatura, Yenileme::Kapaninca, {.full = true, .appBar = true, .tamForm = true});
 }
 
 Kit::Gorev Teklifler::logGoster(EntTeklif teklif)
