@@ -208,6 +208,7 @@ void HttpIslemler::basliklariUygula(QNetworkRequest& istek)
 
 QCoro::Task<HttpSonuc> HttpIslemler::httpMtd(QString path, std::optional<FormAlanlari> body, IstekSecenekleri secenek)
 {
+    ++baslayanIstek_;
     HttpSonuc sonuc;
     OverlayKapat overlay;  // closed last: after the alerts and after the repeated request
     if (secenek.yukleniyor && !secenek.tekrar) {

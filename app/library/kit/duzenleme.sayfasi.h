@@ -223,7 +223,13 @@ public:
 
     // The leave guard: with it on, leaving with changes asks "Vazgeç" / "Kaydetmeden Çık" /
     // "Kaydet ve Çık" ("vazgec", "cik", "kaydetVeCik"). On by default once a bound field is made.
-    void setAyrilmaKorumasi(bool on) { koruma_ = on; }
+    // Off by a page's call only: typing into any text input of the form (bound or not) turns it
+    // on by itself, so a form of plain inputs never drops typed text on Escape or "İptal".
+    void setAyrilmaKorumasi(bool on)
+    {
+        koruma_ = on;
+        korumaKapatildi_ = !on;
+    }
     // The guard's text (by default "Kaydedilmemiş değişiklikler var.").
     void setAyrilmaMetni(const QString& metin) { ayrilmaMetni_ = metin; }
     // Marks the form as changed (for fields that are not bound); a save clears it.
@@ -242,7 +248,7 @@ public:
 
     // KapanmaKorumasi
     [[nodiscard]] bool kapanmaEngelli() const override { return kaydediyor_; }
-    [[nodiscard]] bool sorulmali() const override { return koruma_ && degisiklikVar(); }
+    [[nodiscard]] bool sorulmali() const override { return (koruma_ || (yazildi_ && !korumaKapatildi_)) && degisiklikVar(); }
     QCoro::Task<bool> kapanabilir() override { return ayrilabilir(); }
     void dialogIcinHazirla() override;
 
@@ -255,6 +261,7 @@ protected:
     QWidget* ilkOdak() const override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     // A bound field: its check before the save, its write, whether it changed.
     struct Baglanti {
@@ -333,5 +340,8 @@ private:
     std::function<QCoro::Task<KayitSonucu>()> kaydedici_;
     bool kaydediyor_ = false;
     bool koruma_ = false;
+    bool korumaKapatildi_ = false;
+    bool yazildi_ = false;  // the user typed into a text input of the form
+    bool yaziIzleniyor_ = false;
     bool degisti_ = false;
 };
