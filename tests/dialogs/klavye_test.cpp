@@ -75,7 +75,8 @@ TEST_F(Klavye, EnterAndEscapeAnswerAlertsAndQuestions)
         {"alert, Return", false, nullptr, Qt::Key_Return, true},
         {"alert, keypad Enter", false, nullptr, Qt::Key_Enter, true},
         {"alert, Escape is its one answer", false, nullptr, Qt::Key_Escape, true},
-        {"question, Return is Evet", true, nullptr, Qt::Key_Return, true},
+        {"question, Return is Hayır (it starts there)", true, nullptr, Qt::Key_Return, false},
+        {"question, Return on a focused Evet", true, "evet", Qt::Key_Return, true},
         {"question, Escape is Hayır", true, nullptr, Qt::Key_Escape, false},
         {"question, Return on a focused Hayır", true, "hayir", Qt::Key_Return, false},
     };

@@ -121,4 +121,50 @@ TEST_F(DosyaDiyalogTest, IlkiBelgelerdeSonrakiSonKlasordeTurkce)
     EXPECT_FALSE(ucuncu->yol.has_value());
 }
 
+
+// After any file dialog, chosen or cancelled, open or save, the window has the keyboard again
+// in the field that had it, and typing goes there.
+TEST_F(DosyaDiyalogTest, DiyalogdanSonraKlavyeYerindeKalir)
+{
+    QFile dosya(belgeler + QStringLiteral("/logo.png"));
+    ASSERT_TRUE(dosya.open(QIODevice::WriteOnly));
+    dosya.write("png");
+    dosya.close();
+    auto* sayfa = new QWidget;
+    auto* kutu = new QLineEdit(sayfa);
+    kutu->setObjectName(QStringLiteral("kutu"));
+    nav->pushRoute(sayfa);
+    nav->window()->activateWindow();
+    kutu->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(bekleyin([&] { return QApplication::focusWidget() == kutu; }));
+    const struct {
+        const char* ad;
+        bool acma;
+        bool sec;
+    } tablo[] = {{"open, a file chosen", true, true}, {"open, cancelled", true, false},
+                 {"save, a name given", false, true}, {"save, cancelled", false, false}};
+    for (const auto& satir : tablo) {
+        SCOPED_TRACE(satir.ad);
+        Sonuc<bool> bitti = baslat([](bool acma) -> QCoro::Task<void> {
+            if (acma) co_await DosyaAcma::ac(QStringLiteral("Logo seç"), QStringLiteral("Görseller (*.png)"));
+            else co_await ExcelIslemleri::kayitYeriSor(QStringLiteral("Excel olarak kaydet"), QStringLiteral("rapor"), QStringLiteral("xlsx"));
+        }(satir.acma));
+        ASSERT_TRUE(bekleyin([&] { return acikDiyalog() != nullptr; }));
+        QFileDialog* d = acikDiyalog();
+        d->activateWindow();
+        if (satir.sec) {
+            d->selectFile(belgeler + (satir.acma ? QStringLiteral("/logo.png") : QStringLiteral("/rapor.xlsx")));
+            static_cast<QDialog*>(d)->accept();  // the dialog checks the name as its own button does
+        } else {
+            d->reject();
+        }
+        ASSERT_TRUE(bekleyin([&] { return bitti.hazir(); }));
+        EXPECT_EQ(QApplication::focusWidget(), kutu) << "the keyboard is not back in the field";
+        EXPECT_EQ(QApplication::activeWindow(), nav->window());
+        kutu->clear();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+        EXPECT_EQ(kutu->text(), QStringLiteral("abc"));
+    }
+}
+
 }  // namespace

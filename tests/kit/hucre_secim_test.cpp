@@ -145,7 +145,8 @@ TEST_F(SecimTest, EachWayOfAnsweringGivesItsAnswer)
         {"cancel button", [] { butonaBas("vazgec"); }, 0},
         {"red button", [] { butonaBas("sil"); }, 1},
         {"filled button", [] { butonaBas("kaydet"); }, 2},
-        {"Enter", [] { tusaBas(ustDialog(), Qt::Key_Return); }, 2},
+        // The keyboard starts on "Vazgeç": Enter never saves, deletes or leaves by itself.
+        {"Enter", [] { tusaBas(QApplication::focusWidget(), Qt::Key_Return); }, 0},
         {"Escape", [] { tusaBas(ustDialog(), Qt::Key_Escape); }, 0},
         {"tap outside", [this] { QTest::mouseClick(nav->top(), Qt::LeftButton, {}, QPoint(3, 3)); }, std::nullopt},
     };

@@ -73,7 +73,8 @@ TEST_F(OdakTest, YikiciSorudaEnterVazgecer)
         ASSERT_TRUE(bekleyin([&] { return QApplication::focusWidget() && kart->isAncestorOf(QApplication::focusWidget()); }));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         ASSERT_TRUE(bekleyin([&] { return sonuc->has_value(); }));
-        EXPECT_EQ(**sonuc, !yikici) << "Enter answers the focused button";
+        // Every question starts on "Vazgeç", destructive or not: Enter never confirms by itself.
+        EXPECT_FALSE(**sonuc) << "Enter answers the focused button, Vazgeç";
     }
 }
 

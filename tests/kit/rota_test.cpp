@@ -125,9 +125,10 @@ TEST_F(RotaTest, OnayDialoguVazgecVeOnayDugmesi)
         auto* vazgec = kart->findChild<QPushButton*>(k("vazgec"));
         ASSERT_NE(vazgec, nullptr);
         EXPECT_EQ(vazgec->text(), QStringLiteral("Vazgeç"));
-        // A destructive question starts on "Vazgeç": Enter answers the safe way.
-        EXPECT_EQ(onayla->isDefault(), !d.yikici) << d.ad;
-        ASSERT_TRUE(bekleyin([&] { return QApplication::focusWidget() == (d.yikici ? vazgec : onayla); })) << d.ad;
+        // Every question starts on "Vazgeç": Enter answers the safe way, the confirm button is
+        // pressed on purpose.
+        EXPECT_FALSE(onayla->isDefault()) << d.ad;
+        ASSERT_TRUE(bekleyin([&] { return QApplication::focusWidget() == vazgec; })) << d.ad;
         EXPECT_EQ(onayla->text(), QStringLiteral("Sil"));
         EXPECT_EQ(onayla->styleSheet().contains(CorporateTheme::tehlike.name()), d.yikici) << d.ad << ": red only when destructive";
         if (*d.basilan) tikla(kart->findChild<QPushButton*>(k(d.basilan)));

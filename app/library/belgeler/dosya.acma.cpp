@@ -21,23 +21,17 @@ Diyalog& yerine()
 QCoro::Task<std::optional<AcilanDosya>> platform(QString baslik, QString filtre)
 {
     auto* d = DosyaDiyalogu::yeni(baslik, filtre);
-    QPointer<QFileDialog> dp(d);
     d->setAcceptMode(QFileDialog::AcceptOpen);
     d->setFileMode(QFileDialog::ExistingFile);
-    d->open();
-    DosyaDiyalogu::acildi(d);
-    const int sonuc = co_await qCoro(static_cast<QDialog*>(d), &QDialog::finished);
+    const DosyaDiyalogu::Cevap c = co_await DosyaDiyalogu::calistir(d);
     std::optional<AcilanDosya> secilen;
-    if (dp) {
-        const QStringList l = dp->selectedFiles();
-        if (sonuc == QDialog::Accepted && !l.isEmpty() && !l.first().isEmpty()) {
-            DosyaDiyalogu::klasoruHatirla(l.first());
-            QFile f(l.first());
-            AcilanDosya a{QFileInfo(l.first()).fileName(), {}};
-            if (f.open(QIODevice::ReadOnly)) a.icerik = f.readAll();
-            secilen = a;
-        }
-        dp->deleteLater();
+    if (c.kabul) {
+        const QString yol = c.dosyalar.first();
+        DosyaDiyalogu::klasoruHatirla(yol);
+        QFile f(yol);
+        AcilanDosya a{QFileInfo(yol).fileName(), {}};
+        if (f.open(QIODevice::ReadOnly)) a.icerik = f.readAll();
+        secilen = a;
     }
     co_return secilen;
 }

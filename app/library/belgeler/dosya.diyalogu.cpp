@@ -2,7 +2,11 @@
 
 #include "library/classes/localstorage.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPointer>
+#include <QTimer>
+#include <QCoro/QCoroSignal>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -11,6 +15,8 @@
 #include <QStandardPaths>
 #include <QTranslator>
 #include <QTreeView>
+
+#include <coroutine>
 
 namespace DosyaDiyalogu {
 
@@ -23,6 +29,13 @@ bool turkceTarihGerekir()
     const QLocale::Language dil = QLocale::system().language();
     return dil != QLocale::English && dil != QLocale::Turkish;
 }
+
+// Resumes the awaiting coroutine on the next turn of the event loop.
+struct SonrakiTur {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) const { QTimer::singleShot(0, qApp, [h] { h.resume(); }); }
+    void await_resume() const noexcept {}
+};
 
 class TurkceTarihler : public QIdentityProxyModel {
 public:
@@ -95,6 +108,34 @@ void acildi(QFileDialog* d)
         genislet();
     }
     if (turkceTarihGerekir() && !d->proxyModel()) d->setProxyModel(new TurkceTarihler(d));
+}
+
+QCoro::Task<Cevap> calistir(QFileDialog* d)
+{
+    QPointer<QWidget> odak = QApplication::focusWidget();
+    QPointer<QWidget> pencere = odak ? odak->window() : QApplication::activeWindow();
+    QPointer<QFileDialog> dp(d);
+    d->open();
+    acildi(d);
+    const int sonuc = co_await qCoro(static_cast<QDialog*>(d), &QDialog::finished);
+    Cevap c;
+    if (dp) {
+        c.dosyalar = dp->selectedFiles();
+        c.dosyalar.removeAll(QString());
+        c.kabul = sonuc == QDialog::Accepted && !c.dosyalar.isEmpty();
+        if (!c.kabul) c.dosyalar.clear();
+        dp->hide();
+    }
+    // Off the dialog's own signal, on the next turn: the dialog goes first.
+    co_await SonrakiTur{};
+    delete dp.data();
+    if (pencere) {
+        pencere->activateWindow();
+        QWidget* hedef = odak && odak->window() == pencere && odak->isVisible() && odak->isEnabled() ? odak.data() : nullptr;
+        if (hedef) hedef->setFocus(Qt::ActiveWindowFocusReason);
+        else if (!pencere->focusWidget()) pencere->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    co_return c;
 }
 
 QTranslator* eksikCeviriler(QObject* parent) { return new EksikCeviriler(parent); }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QCoro/QCoroTask>
 
 class QFileDialog;
 class QObject;
@@ -22,6 +24,18 @@ void klasoruHatirla(const QString& dosyaYolu);
 // machine without one, where the program falls back to Turkish: there they are written the
 // Turkish way. Does nothing to a native dialog.
 void acildi(QFileDialog* d);
+
+// What a dialog shown with calistir() answered.
+struct Cevap {
+    bool kabul = false;        // a file was chosen
+    QStringList dosyalar;      // empty when cancelled
+};
+// Opens `d` (made with yeni()), waits for its answer and deletes it. The caller goes on only
+// after the dialog is gone and the window it covered is active again with the keyboard where
+// it was (the widget that had it, else the window): a caller that went on inside the dialog's
+// own answer pushed pages and moved the keyboard while the dialog still held the window, and
+// the keyboard stayed lost after an open dialog with a chosen file.
+QCoro::Task<Cevap> calistir(QFileDialog* d);
 
 // The file dialog's words that Qt's own Turkish catalogue leaves out ("Folder", "Drive", ...).
 [[nodiscard]] QTranslator* eksikCeviriler(QObject* parent);

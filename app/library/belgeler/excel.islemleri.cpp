@@ -224,21 +224,14 @@ QCoro::Task<> ExcelIslemleri::listeyiAktar(QList<EntTeklif> teklifler)
 QCoro::Task<ExcelIslemleri::KayitSecimi> ExcelIslemleri::platformDiyalogu(QString baslik, QString onerilenAd, QString uzanti)
 {
     auto* d = DosyaDiyalogu::yeni(baslik, QStringLiteral("%1 (*.%1)").arg(uzanti));
-    QPointer<QFileDialog> dp(d);
     d->setAcceptMode(QFileDialog::AcceptSave);
     d->setFileMode(QFileDialog::AnyFile);
     d->selectFile(onerilenAd);
-    d->open();
-    DosyaDiyalogu::acildi(d);
-    const int sonuc = co_await qCoro(static_cast<QDialog*>(d), &QDialog::finished);
+    const DosyaDiyalogu::Cevap c = co_await DosyaDiyalogu::calistir(d);
     KayitSecimi secim;
-    if (dp) {
-        const QStringList secilen = dp->selectedFiles();
-        if (sonuc == QDialog::Accepted && !secilen.isEmpty() && !secilen.first().isEmpty()) {
-            secim.yol = secilen.first();
-            DosyaDiyalogu::klasoruHatirla(secilen.first());
-        }
-        dp->deleteLater();
+    if (c.kabul) {
+        secim.yol = c.dosyalar.first();
+        DosyaDiyalogu::klasoruHatirla(c.dosyalar.first());
     }
     co_return secim;
 }

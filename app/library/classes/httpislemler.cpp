@@ -321,6 +321,7 @@ void HttpIslemler::bayraklariSifirla()
 
 QCoro::Task<HttpSonuc> HttpIslemler::httpMtd(QString path, std::optional<FormAlanlari> body, IstekSecenekleri secenek)
 {
+    ++baslayanIstek_;
     const IstekTuru tur = secenek.tur.value_or(istekTuru(path));
     secenek.tur = tur;
     const bool yazma = (tur == IstekTuru::Yazma || tur == IstekTuru::Yukleme) && !secenek.yenilemeIstegi;

@@ -130,6 +130,10 @@ public:
         return httpMtd(std::move(path), std::move(body), IstekSecenekleri::ortulu(showLoading));
     }
 
+    // How many calls httpMtd has begun since the start: a form tells by it whether a failed save
+    // sent anything at all (its own checks refused it) or reached for the server.
+    [[nodiscard]] static quint64 baslayanIstekSayisi() { return baslayanIstek_; }
+
     // "Authorization" ("Bearer " + access token), "Access-Control-Allow-Origin" "*", "Accept" "*/*".
     [[nodiscard]] static QList<std::pair<QByteArray, QByteArray>> getHeaders();
     // Sets getHeaders() on a request (the record-photo and template requests use it too).
@@ -177,4 +181,5 @@ private:
     std::optional<int> bitenNesil_;
     int suranYazma_ = 0;
     QSet<QString> belirsiz_;
+    static inline quint64 baslayanIstek_ = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "library/classes/const.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -84,6 +85,24 @@ bool girdiMi(const QWidget* w)
         || qobject_cast<const QComboBox*>(w);
 }
 
+// The outermost shown page under `kok` that F5 reloads, breadth first.
+F5Hedefi* f5HedefiBul(QWidget* kok)
+{
+    QList<QWidget*> sira{kok};
+    for (qsizetype i = 0; i < sira.size() && i < 100000; ++i) {
+        QWidget* w = sira.at(i);
+        if (auto* h = dynamic_cast<F5Hedefi*>(w); h && w->isVisible() && h->f5Alir()) return h;
+        for (QObject* c : w->children())
+            if (auto* cw = qobject_cast<QWidget*>(c); cw && !cw->isWindow() && cw->isVisible()) sira.append(cw);
+    }
+    return nullptr;
+}
+
+bool f5Mi(const QKeyEvent* e)
+{
+    return e->key() == Qt::Key_F5 && (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier);
+}
+
 bool odakAlabilir(const QWidget* w, const QWidget* route)
 {
     return w && w != route && route->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(route)
@@ -137,7 +156,14 @@ public:
         int w = std::clamp(hint.width(), std::min(opts_.minWidth, area.width()), std::max(1, std::min(opts_.maxWidth, area.width())));
         int h = surface_->hasHeightForWidth() ? surface_->heightForWidth(w) : hint.height();
         h = std::min(std::max(h, surface_->minimumSizeHint().height()), area.height());
-        surface_->setGeometry(QRect(QPoint(area.x() + (area.width() - w) / 2, area.y() + (area.height() - h) / 2), QSize(w, h)));
+        int y = area.y() + (area.height() - h) / 2;
+        // Content that grows or shrinks as the user types (a note, an error line) keeps the
+        // dialog's top where it was, so what is above the change stays under the pointer; it is
+        // centred again when the window changes size, or moved up only as far as it must to fit.
+        if (boyandi_ && sabitUst_ >= 0 && sonAlan_ == area) y = std::clamp(sabitUst_, area.y(), std::max(area.y(), area.bottom() + 1 - h));
+        sabitUst_ = y;
+        sonAlan_ = area;
+        surface_->setGeometry(QRect(QPoint(area.x() + (area.width() - w) / 2, y), QSize(w, h)));
     }
 
 protected:
@@ -147,6 +173,7 @@ protected:
             QWidget::paintEvent(e);
             return;
         }
+        boyandi_ = true;
         QPainter p(this);
         p.fillRect(rect(), opts_.barrier);
     }
@@ -197,6 +224,25 @@ protected:
                 dismiss();
                 return;
             }
+        }
+        if (!dialog_ && yalin && e->key() == Qt::Key_Escape) {
+            // Escape on a pushed page is its back arrow (an editor's leave guard asks first), as
+            // Escape closes a dialog; the bottom route has nowhere to go back to.
+            auto* nav = static_cast<Navigator*>(parentWidget());
+            if (nav && nav->top() == this && nav->routes().indexOf(this) > 0) {
+                for (QAbstractButton* b : content_->findChildren<QAbstractButton*>(QStringLiteral("geri")))
+                    if (b->isVisibleTo(this) && b->isEnabled()) {
+                        e->accept();
+                        b->click();
+                        return;
+                    }
+            }
+        }
+        if (f5Mi(e)) {
+            // Nothing inside took it: the route's page reloads, if this route is the top one.
+            e->accept();
+            if (auto* nav = static_cast<Navigator*>(parentWidget()); nav && nav->top() == this) nav->f5Gonder();
+            return;
         }
         QWidget::keyPressEvent(e);
     }
@@ -267,6 +313,9 @@ private:
     std::shared_ptr<RouteState> state_;
     DialogSurface* surface_ = nullptr;
     bool barrierPressed_ = false;
+    int sabitUst_ = -1;  // the top of a centred dialog once placed
+    bool boyandi_ = false;  // shown to the user: until then it is centred at every layout
+    QRect sonAlan_;
 };
 
 Navigator::Navigator(QWidget* parent) : QWidget(parent)
@@ -499,8 +548,30 @@ void Navigator::focusInEvent(QFocusEvent* event)
     if (!routes_.isEmpty()) routes_.last()->tercihEdilenOdak()->setFocus(event->reason());
 }
 
+bool Navigator::f5Gonder()
+{
+    auto* r = routes_.isEmpty() ? nullptr : routes_.last();
+    if (!r) return false;
+    F5Hedefi* h = nullptr;
+    if (r->isDialog()) {
+        // A dialog page reloads itself; an alert, a question or a menu leaves the page below be.
+        h = dynamic_cast<F5Hedefi*>(r->content());
+        if (h && !h->f5Alir()) h = nullptr;
+    } else {
+        h = f5HedefiBul(r->content());
+    }
+    if (!h) return false;
+    h->f5Yenile();
+    return true;
+}
+
 void Navigator::keyPressEvent(QKeyEvent* event)
 {
+    if (f5Mi(event)) {
+        event->accept();
+        f5Gonder();
+        return;
+    }
     if (event->key() == Qt::Key_Escape) {
         if (auto* r = routes_.isEmpty() ? nullptr : routes_.last(); r && r->isDialog() && r->options().barrierDismissible) {
             kapatmayiDene(r);
@@ -588,6 +659,14 @@ QCoro::Task<void> kapanisiYazmalaraErtele(QPointer<Navigator> nav, QPointer<QWid
 
 bool Navigator::eventFilter(QObject* watched, QEvent* event)
 {
+    // The window itself gets the key when no widget has the keyboard (the focused one was hidden
+    // or deleted): F5 still reaches the page on top.
+    if (event->type() == QEvent::KeyPress && watched == izlenenPencere_ && watched != this
+        && f5Mi(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        f5Gonder();
+        return true;
+    }
     if (event->type() == QEvent::Close && watched == izlenenPencere_ && !pencereKapanabilir_) {
         // A save on its way would be cut off without the user ever learning whether it was done:
         // the close waits for its answer (or its time limit) and is made again after it.

@@ -25,6 +25,17 @@ public:
     virtual QCoro::Task<bool> kapanabilir() = 0;
 };
 
+// A page that F5 reloads. An F5 that nothing inside the top page route took (the keyboard in
+// the drawer, on the route itself after a menu or a pushed page closed, nowhere at all) goes to
+// the first such page of that route, the outermost one shown; under a dialog nothing reloads.
+class F5Hedefi {
+public:
+    virtual ~F5Hedefi() = default;
+    // It reloads now (it has a load and is shown).
+    [[nodiscard]] virtual bool f5Alir() const = 0;
+    virtual void f5Yenile() = 0;
+};
+
 // The root navigator: a stack of routes laid over the window it fills. Page routes cover it;
 // dialog routes sit over a dimming barrier. Everything stays inside this widget: no extra OS
 // windows and no nested event loops, so a route's result is awaited with co_await.
@@ -94,6 +105,9 @@ public:
     void kapatmayiDene(QWidget* route);
     // Asks every guarded route, top first; true when all may go. The window's close asks this.
     QCoro::Task<bool> hepsiKapanabilir();
+    // F5 for the top route: its first F5Hedefi that takes it reloads; nothing when the top route
+    // is a dialog whose content is no such page. true when a page reloaded.
+    bool f5Gonder();
 
 Q_SIGNALS:
     void routesChanged();

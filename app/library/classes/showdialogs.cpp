@@ -86,6 +86,11 @@ private:
     QPointer<QWidget> alttaki_;  // had the keyboard when the overlay came up
 };
 
+bool guvenliAd(const QString& ad)
+{
+    return ad == QLatin1String("vazgec") || ad == QLatin1String("hayir") || ad == QLatin1String("iptal");
+}
+
 QPushButton* metinButonu(const QString& text, const QString& name, QWidget* parent)
 {
     auto* b = new QPushButton(text, parent);
@@ -169,10 +174,12 @@ QCoro::Task<std::optional<bool>> ShowDialogs::showAlert(const QString& mesaj, co
         auto* hayir = metinButonu(QStringLiteral("Hayır"), QStringLiteral("hayir"), kart);
         butonlar->addWidget(evet);
         butonlar->addWidget(hayir);
-        evet->setDefault(true);
+        // A yes/no question acts on "Evet" (deletes, sends, drops typed work): the keyboard
+        // starts on "Hayır", so an Enter meant for the page below never answers yes.
+        hayir->setDefault(true);
         QObject::connect(evet, &QPushButton::clicked, kart, [kapat] { kapat(true); });
         QObject::connect(hayir, &QPushButton::clicked, kart, [kapat] { kapat(false); });
-        evet->setFocus();
+        hayir->setFocus();
     } else {
         auto* tamam = metinButonu(QStringLiteral("Tamam"), QStringLiteral("tamam"), kart);
         butonlar->addWidget(tamam);
@@ -275,10 +282,12 @@ QCoro::Task<bool> ShowDialogs::showOnay(const QString& baslik, const QString& me
     auto* onayla = new QPushButton(onayMetni, kart);
     onayla->setObjectName(QStringLiteral("onayla"));
     onayla->setCursor(Qt::PointingHandCursor);
-    onayla->setDefault(!yikici);
+    // Never the default: the keyboard starts on "Vazgeç" and Enter answers it, whatever the
+    // confirm button does; the confirm button is pressed on purpose (a click, Tab and Enter).
+    vazgec->setDefault(true);
     onayla->setProperty("yikici", yikici);
     const QColor renk = yikici ? CorporateTheme::tehlike : CorporateTheme::primary;
-    onayla->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 16px; padding: 9px 20px; }"
+    onayla->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 16px; padding: 9px 20px; }"
                                          "QPushButton:hover { background: %2; }"
                                          "QPushButton:focus { border: 2px solid %3; padding: 7px 18px; }")
                               .arg(renk.name(), renk.darker(125).name(), Tema::Palet::secim.name()));
@@ -297,7 +306,7 @@ QCoro::Task<bool> ShowDialogs::showOnay(const QString& baslik, const QString& me
     QObject::connect(onayla, &QPushButton::clicked, kart, [navp, kart] {
         if (navp) navp->closeRoute(kart, true);
     });
-    (yikici ? static_cast<QWidget*>(vazgec) : onayla)->setFocus();
+    vazgec->setFocus();
     const QVariant v = co_await nav->result(route);
     co_return v.typeId() == QMetaType::Bool && v.toBool();
 }
@@ -326,6 +335,7 @@ QCoro::Task<std::optional<int>> ShowDialogs::showSecim(const QString& baslik, co
 
     QPointer<Navigator> navp(nav);
     QPushButton* odak = nullptr;
+    QPushButton* guvenli = nullptr;  // the answer that does nothing ("Vazgeç", "Hayır", "İptal")
     for (int i = 0; i < butonlar.size(); ++i) {
         const SecimButonu& s = butonlar.at(i);
         QPushButton* d = nullptr;
@@ -333,16 +343,19 @@ QCoro::Task<std::optional<int>> ShowDialogs::showSecim(const QString& baslik, co
             d = new QPushButton(s.metin, kart);
             d->setObjectName(s.ad);
             d->setCursor(Qt::PointingHandCursor);
-            d->setDefault(true);
-            d->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 16px; padding: 9px 20px; }"
-                                            "QPushButton:hover { background: %2; }")
-                                 .arg(CorporateTheme::primary.name(), CorporateTheme::primary.darker(125).name()));
+            // The focus ring takes its width from the padding: the button keeps its size and its
+            // text ("Bugünkü kur", dots and all) its room.
+            d->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 16px; padding: 9px 20px; }"
+                                            "QPushButton:hover { background: %2; }"
+                                            "QPushButton:focus { border: 2px solid %3; padding: 7px 18px; }")
+                                 .arg(CorporateTheme::primary.name(), CorporateTheme::primary.darker(125).name(), Tema::Palet::secim.name()));
             odak = d;
         } else {
             d = metinButonu(s.metin, s.ad, kart);
             if (s.tur == SecimButonu::Tur::Yikici) d->setStyleSheet(QStringLiteral("QPushButton { color: %1; }").arg(CorporateTheme::tehlike.name()));
         }
         d->setProperty("yikici", s.tur == SecimButonu::Tur::Yikici);
+        if (!guvenli && guvenliAd(s.ad)) guvenli = d;
         QObject::connect(d, &QPushButton::clicked, kart, [navp, kart, i] {
             if (navp) navp->closeRoute(kart, i);
         });
@@ -351,6 +364,11 @@ QCoro::Task<std::optional<int>> ShowDialogs::showSecim(const QString& baslik, co
     Navigator::DialogOptions opts;
     opts.barrierDismissible = true;
     opts.minWidth = 400;
+    // The keyboard starts on the answer that does nothing when there is one: the filled button
+    // (save and leave, update the prices, convert) is the suggested answer by its look, never
+    // the one an Enter meant for the page below gives.
+    if (guvenli) odak = guvenli;
+    if (odak) odak->setDefault(true);
     QWidget* route = nav->pushDialogRoute(kart, opts);
     if (odak) odak->setFocus();
     const QVariant v = co_await nav->result(route);

@@ -44,7 +44,8 @@ public:
     static ShowDialogs& instance();
 
     // Not closed by a tap outside. Result: true for "Tamam"/"Evet", false for "Hayır", nothing
-    // when other code closed it.
+    // when other code closed it. A question (onay) starts with the keyboard on "Hayır": Enter
+    // answers no.
     QCoro::Task<std::optional<bool>> showAlert(const QString& mesaj, const QString& baslik, bool onay = false);
     // Shows the overlay at once and returns its route; the caller closes exactly that route
     // with Navigator::closeRoute.
@@ -56,11 +57,14 @@ public:
     SnackBar* showSnackBar(const QColor& renk, const QString& mesaj, QWidget* kaynak);
     // The one confirmation: title, message (plain text), "Vazgeç" and the confirm button, red
     // when the action destroys something. true only for the confirm button; "Vazgeç", a tap
-    // outside or Escape give false. Names: "onay" (card), "baslik", "mesaj", "vazgec", "onayla".
+    // outside or Escape give false. The keyboard starts on "Vazgeç" and Enter answers it, for
+    // every confirmation: the confirm button is pressed on purpose. Names: "onay" (card),
+    // "baslik", "mesaj", "vazgec", "onayla".
     QCoro::Task<bool> showOnay(const QString& baslik, const QString& mesaj, const QString& onayMetni, bool yikici = false);
     // A question with several answers ("secim" card; "baslik" hidden when empty, "mesaj"): the
     // index of the pressed button; nothing for a tap outside, Escape without a cancel button,
-    // or when other code closed it. Enter presses the filled button.
+    // or when other code closed it. The keyboard starts on the answer that does nothing (named
+    // "vazgec", "hayir" or "iptal") and Enter answers it; without one, on the filled button.
     QCoro::Task<std::optional<int>> showSecim(const QString& baslik, const QString& mesaj, QList<SecimButonu> butonlar);
     // The page closes itself with Navigator::closeRoute(page, value); a tap outside gives nothing.
     QCoro::Task<QVariant> showDialogPage(QWidget* sayfa, bool full = false, double height = 6.0, double width = 3.0,

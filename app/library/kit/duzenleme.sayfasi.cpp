@@ -1,6 +1,7 @@
 #include "library/kit/duzenleme.sayfasi.h"
 
 #include "library/classes/dairesel.gosterge.h"
+#include "library/classes/httpislemler.h"
 #include "library/classes/showdialogs.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
@@ -12,6 +13,7 @@
 #include "library/widgets/anahtar.dugmesi.h"
 #include "library/widgets/form.govde.h"
 #include "library/widgets/tarih.secici.h"
+#include "library/widgets/textbox.widget.h"
 
 #include <QAbstractSpinBox>
 #include <cmath>
@@ -22,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
@@ -200,11 +203,16 @@ Kit::Is<bool> DuzenlemeSayfasi::kaydetVeSonuc()
     hatalariGoster({}, {});
     // No co_await inside ?: (g++ 12 miscompiles the temporaries of its branches).
     KayitSonucu s = KayitSonucu::basarili(true);
+    const quint64 istekler = HttpIslemler::baslayanIstekSayisi();
     if (kaydedici_) s = co_await kaydedici_();
     kaydediyor_ = false;
     mesgulGoster();
     if (!s.tamam) {
-        hatalariGoster(s.hata.isEmpty() && s.alanHatalari.isEmpty() ? Kit::kaydedilemedi : s.hata, s.alanHatalari);
+        // A saver that refused before sending anything (its own check, with its alert) failed
+        // nothing on the server: no "Kaydedilemedi." line, which would push the form down.
+        const bool gonderildi = HttpIslemler::baslayanIstekSayisi() != istekler;
+        const bool yalin = (s.hata.isEmpty() || s.hata == Kit::kaydedilemedi) && s.alanHatalari.isEmpty();
+        hatalariGoster(yalin ? (gonderildi ? Kit::kaydedilemedi : QString()) : s.hata, s.alanHatalari);
         co_return false;
     }
     degisti_ = false;
@@ -607,6 +615,34 @@ void DuzenlemeSayfasi::mesgulGoster()
     const int x = std::max(4, (kaydet_->width() - ikonW - 4 - metinW) / 2 + (ikonW - gosterge_->width()) / 2);
     gosterge_->move(x, (kaydet_->height() - gosterge_->height()) / 2);
     gosterge_->raise();
+}
+
+void DuzenlemeSayfasi::showEvent(QShowEvent* event)
+{
+    SayfaTabani::showEvent(event);
+    if (std::exchange(yaziIzleniyor_, true)) return;
+    // The user's typing in any text input marks the form as changed: the leave guard then asks
+    // even for inputs no field binds (a value the page reads itself when it saves).
+    // Bound fields tell their changes themselves (and a text typed back to its start is none).
+    const auto bagli = [this](const QWidget* w) {
+        // A search box finds, it changes nothing.
+        for (const QWidget* p = w->parentWidget(); p && p != this; p = p->parentWidget())
+            if (auto* t = qobject_cast<const TextBoxWidget*>(p); t && t->ayarlar().aramaKutusu) return true;
+        for (const QWidget* g : std::as_const(girdiler_))
+            if (g && (g == w || g->isAncestorOf(w))) return true;
+        return false;
+    };
+    for (QLineEdit* le : findChildren<QLineEdit*>())
+        if (!bagli(le)) connect(le, &QLineEdit::textEdited, this, [this] {
+            yazildi_ = true;
+            degisti_ = true;
+        });
+    for (QPlainTextEdit* te : findChildren<QPlainTextEdit*>())
+        if (!bagli(te)) connect(te, &QPlainTextEdit::textChanged, this, [this, te] {
+            if (!te->hasFocus()) return;  // the page's own setPlainText
+            yazildi_ = true;
+            degisti_ = true;
+        });
 }
 
 void DuzenlemeSayfasi::resizeEvent(QResizeEvent* event)

@@ -227,7 +227,13 @@ public:
 
     // The leave guard: with it on, leaving with changes asks "Vazgeç" / "Kaydetmeden Çık" /
     // "Kaydet ve Çık" ("vazgec", "cik", "kaydetVeCik"). On by default once a bound field is made.
-    void setAyrilmaKorumasi(bool on) { koruma_ = on; }
+    // Off by a page's call only: typing into any text input of the form (bound or not) turns it
+    // on by itself, so a form of plain inputs never drops typed text on Escape or "İptal".
+    void setAyrilmaKorumasi(bool on)
+    {
+        koruma_ = on;
+        korumaKapatildi_ = !on;
+    }
     // Field errors one at a time, the first field's first (a short dialog says what to mend next).
     void setHatalarTekTek(bool on) { tekTek_ = on; }
     // The guard's text (by default "Kaydedilmemiş değişiklikler var.").
@@ -248,7 +254,7 @@ public:
 
     // KapanmaKorumasi
     [[nodiscard]] bool kapanmaEngelli() const override { return kaydediyor_; }
-    [[nodiscard]] bool sorulmali() const override { return koruma_ && !saltOkunur_ && degisiklikVar(); }
+    [[nodiscard]] bool sorulmali() const override { return (koruma_ || (yazildi_ && !korumaKapatildi_)) && !saltOkunur_ && degisiklikVar(); }
     QCoro::Task<bool> kapanabilir() override { return ayrilabilir(); }
     void dialogIcinHazirla() override;
 
@@ -261,6 +267,7 @@ protected:
     QWidget* ilkOdak() const override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     // A bound field: its check before the save, its write, whether it changed.
     struct Baglanti {
@@ -340,6 +347,9 @@ private:
     bool kaydediyor_ = false;
     bool koruma_ = false;
     bool tekTek_ = false;
+    bool korumaKapatildi_ = false;
+    bool yazildi_ = false;  // the user typed into a text input of the form
+    bool yaziIzleniyor_ = false;
     bool degisti_ = false;
     bool saltOkunur_ = false;
 };

@@ -2,37 +2,50 @@
 
 // The screen kit: one way to write a page.
 //
-// A list page: its record type, its cards (or columns), its load, its actions.
+// A list page: its record type, its cards (or columns), its load, its actions. The examples
+// below are compiled and driven as they stand in tests/kit/ornek.h and tests/kit/ornek_test.cpp.
 //
-//   QWidget* kasalarSayfasi()
+//   ListeSayfasi<EntKasa>* kasalarSayfasi()
 //   {
-//       auto* s = new ListeSayfasi<EntKasa>(QStringLiteral("Kasalar"), [](const EntKasa& k) { return k.id; });
-//       s->kartlar([](const EntKasa& k) { return KartGorunumu{.baslik = k.kasaAdi, .altYazi = k.kasaKodu}; });
-//       s->setAramaMetni([](const EntKasa& k) { return k.kasaAdi; });
+//       auto* s = new ListeSayfasi<EntKasa>(QStringLiteral("Kasalar"), [](const EntKasa& k) { return k.id.value_or(0); });
+//       s->kartlar([](const EntKasa& k) {
+//           return KartGorunumu{.ikon = Ikon::icon(QStringLiteral("account_balance_wallet")),
+//                               .baslik = k.ad.value_or(QString()), .altYazi = k.aciklama};
+//       });
+//       s->setAramaMetni([](const EntKasa& k) { return k.ad.value_or(QString()); });
 //       s->yukleyici([] { return KasaServis().kasaListesi(false, false); });
-//       s->acildi = [](const EntKasa& k) { kasaAc(k); };
+//       // The editor opens over the list; the list loads again after a save.
+//       s->acildi = [s](const EntKasa& k) { s->ustuneAc<bool>(kasaEditoru(k), SayfaTabani::Yenileme::SonucGelince); };
 //       return s;
 //   }
 //   // Cards that open on a tap into their buttons (by id, so a card stays open across reloads):
 //   //   s->acilirKartlar([](const EntKasa& k, QWidget* ust) {
 //   //       auto* p = new KartPaneli(ust);
-//   //       p->grup("Kasa")->ekle("receipt_long", "Hareketler", "hareketler");
+//   //       p->grup(QStringLiteral("Kasa"))->ekle(QStringLiteral("receipt_long"), QStringLiteral("Hareketler"), QStringLiteral("hareketler"));
 //   //       return p;
 //   //   });
 //   // The same page as a picker, typed:
-//   //   std::optional<EntKasa> k = co_await Kit::dialogAc<EntKasa>(kasalar->secici());
+//   //   std::optional<EntKasa> k = co_await Kit::dialogAc<EntKasa>(kasalarSayfasi()->secici());
 //
-// An editor page: fields in sections, one save call; the button guards against double sends.
+// An editor: fields bound to its own copy of the record, one save call; the form checks the
+// fields, guards against double sends and asks before typed changes are dropped.
 //
-//   auto* s = new DuzenlemeSayfasi(QStringLiteral("Kasa"));
-//   auto* ad = new QLineEdit;
-//   s->bolumEkle({.baslik = QStringLiteral("Kasa Bilgileri")}, {s->alan(QStringLiteral("kasaAdi"), ad)});
-//   s->setKaydedici([ad]() -> QCoro::Task<KayitSonucu> { return kasaKaydet(ad->text()); });
-//   const std::optional<qint64> yeniId = co_await Kit::sayfaAc<qint64>(s);
+//   KayitFormu<EntKasa>* kasaDialogu(EntKasa kasa)
+//   {
+//       auto* s = new KayitFormu<EntKasa>(kasa.id ? QStringLiteral("Kasa Düzenle") : QStringLiteral("Yeni Kasa"), kasa);
+//       s->ekle({s->metin(QStringLiteral("ad"), QStringLiteral("Kasa adı"), &EntKasa::ad, {.zorunlu = QStringLiteral("Kasa adını yazın.")}),
+//                s->metin(QStringLiteral("aciklama"), QStringLiteral("Açıklama"), &EntKasa::aciklama)});
+//       s->kaydedici([](EntKasa k) { return Kit::kayit(KasaServis().kasaKaydet(k), QStringLiteral("Kasa kaydedilemedi.")); });
+//       return s;
+//   }
+//   const std::optional<bool> kaydedildi = co_await Kit::dialogAc<bool>(kasaDialogu(kasa), {.genislik = 440});
 //
-// Anything awaiting in a page method: return Kit::Gorev and the coroutine ends by itself once
-// the page is gone (gorev.h). Confirmations: ShowDialogs::showOnay. Snack bars of a page:
-// SayfaTabani::bildir (on the dialog when the page is a dialog page).
+// Anything awaiting in a page method: return Kit::Gorev (or Kit::Is<T> for a value) and the
+// coroutine ends by itself once the page is gone (gorev.h). Questions: ShowDialogs::showOnay,
+// showAlert(..., true) and showSecim start on the answer that does nothing ("Vazgeç", "Hayır"),
+// so the caller never chooses a default. F5 anywhere in the window reloads the page on top;
+// Escape on a pushed page is its back arrow. Snack bars of a page: SayfaTabani::bildir (on the
+// dialog when the page is a dialog page).
 
 #include "library/kit/dialog.dugmeleri.h"
 #include "library/kit/kart.paneli.h"

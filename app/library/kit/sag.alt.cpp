@@ -1,5 +1,7 @@
 #include "library/kit/sag.alt.h"
 
+#include "library/widgets/yuzen.dugme.h"
+
 #include <QEvent>
 #include <QWidget>
 
@@ -27,6 +29,7 @@ private:
         dugme_->adjustSize();
         dugme_->move(sayfa_->width() - dugme_->width() - 16, sayfa_->height() - dugme_->height() - 16);
         dugme_->raise();
+        YuzenDugme::listelereYerAc(dugme_, sayfa_);
     }
     QWidget* dugme_;
     QWidget* sayfa_;

@@ -380,6 +380,7 @@ void SayfaTabani::appBarKur()
     ab.duzen->addWidget(eylemler_);
     duzen_->insertWidget(0, ab.bar);
     barli_ = true;
+    appBarli_ = true;
     eylemYerlesti_ = true;
     eylemler_->show();
     setAltBaslik(altBaslik_);
@@ -502,10 +503,28 @@ void SayfaTabani::showEvent(QShowEvent* event)
 
 void SayfaTabani::keyPressEvent(QKeyEvent* event)
 {
-    // F5 reaches the innermost page around the focus: only that page reloads.
-    if (event->key() == Qt::Key_F5 && event->modifiers() == Qt::NoModifier && (yukleyici_ || yenilenebilir_)) {
+    Navigator* nav = Navigator::of(this);
+    QWidget* rota = nav ? nav->routeOf(this) : nullptr;
+    const bool yalin = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (event->key() == Qt::Key_F5 && yalin) {
+        // Under a dialog nothing reloads (a key sent to a widget of the page below).
+        if (rota && nav->top() != rota) {
+            event->accept();
+            return;
+        }
+        // F5 reaches the innermost page around the focus: only that page reloads.
+        if (yukleyici_ || yenilenebilir_) {
+            event->accept();
+            yenile();
+            return;
+        }
+    }
+    // Escape on a pushed page is its back arrow (through the leave guard of an editor), as
+    // Escape closes a dialog. Not on the bottom route, where there is nowhere to go back to.
+    if (event->key() == Qt::Key_Escape && yalin && appBarli_ && rota && nav->top() == rota && !Navigator::isDialogRoute(rota)
+        && Navigator::contentOf(rota) == this && nav->routes().indexOf(rota) > 0) {
         event->accept();
-        yenile();
+        geriIstendi();
         return;
     }
     QWidget::keyPressEvent(event);

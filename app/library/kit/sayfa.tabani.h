@@ -69,7 +69,7 @@ struct DialogBoyutu {
 };
 }  // namespace Kit
 
-class SayfaTabani : public QWidget, public KapanmaKorumasi {
+class SayfaTabani : public QWidget, public KapanmaKorumasi, public F5Hedefi {
     Q_OBJECT
 public:
     enum class Durum { Yukleniyor, Bos, Hata, Icerik };
@@ -199,6 +199,11 @@ public:
     // compact form then.
     virtual void dialogIcinHazirla() {}
 
+    // F5Hedefi: F5 anywhere in the page's window reaches the page on top (the navigator sends it
+    // when nothing inside the page had the keyboard).
+    [[nodiscard]] bool f5Alir() const override { return (yukleyici_ || yenilenebilir_) && isVisible(); }
+    void f5Yenile() override { yenile(); }
+
     // KapanmaKorumasi: a plain page has nothing to lose.
     [[nodiscard]] bool sorulmali() const override { return false; }
     QCoro::Task<bool> kapanabilir() override;
@@ -243,6 +248,7 @@ private:
     int tamamlanan_ = 0;
     bool ilkGosterim_ = true;
     bool barli_ = false;
+    bool appBarli_ = false;  // the shared app bar with its back arrow: Escape is that arrow
     bool eylemYerlesti_ = false;
     bool yenilenebilir_ = false;
     bool icerikteYukle_ = false;

@@ -72,8 +72,9 @@ QLineEdit, QPlainTextEdit, QTextEdit, QAbstractSpinBox, QComboBox, QDateEdit {
 QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QAbstractSpinBox:focus, QComboBox:focus {
   border: 2px solid %1; padding: 12px 14px; }
 QLineEdit:disabled, QComboBox:disabled { color: %8; }
-QLineEdit#textBoxAlani, QPlainTextEdit#textBoxAlani { border: none; background: transparent; padding: 0; margin: 0;
-  font-size: 16px; color: %4; }
+QLineEdit[kutuIci="true"], QPlainTextEdit[kutuIci="true"], QLineEdit[kutuIci="true"]:focus, QPlainTextEdit[kutuIci="true"]:focus,
+QLineEdit[kutuIci="true"][hatali="true"], QLineEdit[kutuIci="true"][hatali="true"]:focus {
+  border: none; background: transparent; padding: 0; margin: 0; font-size: 16px; color: %4; }
 QLineEdit[rol="kompakt"] { padding: 4px 8px; border-radius: 6px; }
 QLineEdit[rol="kompakt"]:focus { padding: 3px 7px; }
 QLineEdit[hatali="true"] { border: 1px solid %9; }

@@ -81,6 +81,7 @@ TextBoxWidget::TextBoxWidget(TextBoxAyarlari ayarlar, QWidget* parent)
         multi_->setTabChangesFocus(true);
         multi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         multi_->setObjectName(QStringLiteral("textBoxAlani"));
+        multi_->setProperty("kutuIci", true);  // the theme's look, whatever name a page gives it
         connect(multi_, &QPlainTextEdit::textChanged, this, [this] {
             satirYuksekliginiAyarla();
             if (!yaziyor_)
@@ -91,6 +92,7 @@ TextBoxWidget::TextBoxWidget(TextBoxAyarlari ayarlar, QWidget* parent)
         line_ = new QLineEdit(this);
         line_->setFrame(false);
         line_->setObjectName(QStringLiteral("textBoxAlani"));
+        line_->setProperty("kutuIci", true);  // the theme's look, whatever name a page gives it
         line_->setFixedHeight(24);
         if (a_.password)
             line_->setEchoMode(QLineEdit::Password);

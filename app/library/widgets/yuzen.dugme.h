@@ -19,6 +19,12 @@ public:
     void birakYer(QAbstractScrollArea* alan);
     // Distance from the parent's right and bottom edges.
     [[nodiscard]] static int kenarPayi();
+    // Every list of `sayfa` whose end lies under `dugme` (a button floating over it) leaves that
+    // much room after its last row, with a gap, so the last row and its right-hand figures can
+    // scroll clear of the button: a card list below its last card (the cards still scroll under
+    // the button), another scroll area ends above it. Lists shown later (a load's content) get
+    // it when they show. Called by the floating buttons themselves.
+    static void listelereYerAc(QWidget* dugme, QWidget* sayfa);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
