@@ -8,7 +8,6 @@ namespace StokRaporHesap {
 
 namespace {
 
-double stokMs(const std::optional<Tarih>& t) { return t && t->isValid() ? double(t->zaman.toMSecsSinceEpoch()) : 0.0; }
 QString stokGun(const std::optional<Tarih>& t)
 {
     return t && t->isValid() ? tarihKisa(std::optional<QDateTime>(t->zaman)) : QStringLiteral("-");

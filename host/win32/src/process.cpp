@@ -114,7 +114,8 @@ FARPROC GetProcAddress(HMODULE module, LPCSTR procName)
 {
     if (module == reinterpret_cast<HMODULE>(&g_user32) && procName &&
         std::strcmp(procName, "EnableNonClientDpiScaling") == 0)
-        return reinterpret_cast<FARPROC>(&enableNonClientDpiScaling);
+        // As GetProcAddress does: the caller casts back to the function's real type.
+        return reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(&enableNonClientDpiScaling));
     return nullptr;
 }
 
