@@ -5,6 +5,7 @@
 #include "library/classes/showdialogs.h"
 #include "library/classes/static.h"
 #include "library/classes/yetkiler.h"
+#include "library/kit/ipucu.h"
 #include "library/servisler/durum/servis.durum.h"
 #include "library/servisler/servis/servis.kayit.h"
 #include "library/theme/corporate.theme.h"
@@ -81,7 +82,7 @@ ServisKayitlari::ServisKayitlari(KayitModu mod, QWidget* parent)
     for (int i = 0; i < 2; ++i) {
         QPushButton* b = gorunumSecimi_->segment(i);
         b->setObjectName(adlar[i]);
-        b->setToolTip(gorunumSecimi_->secenekler()[i]);
+        b->setToolTip(Kit::duzIpucu(gorunumSecimi_->secenekler()[i]));
         b->setAccessibleName(gorunumSecimi_->secenekler()[i]);
     }
     if (aramaSatiri()) {
