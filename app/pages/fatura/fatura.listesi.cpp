@@ -100,6 +100,8 @@ QCoro::Task<FaturaListesi::Yukleme> FaturaListesi::getir(qint64 gun, qint64 tur)
 {
     Yukleme y;
     y.faturalar = co_await FaturaServis().listele(gun, tur);
+    // One failure is one alert: the names are not asked for a list that could not be had.
+    if (y.faturalar.basarisiz()) co_return y;
     const QList<EntCari> cariler = co_await CariServis().veriListesi(QString());
     // An empty answer (a failure looks the same) keeps the names there are.
     if (!cariler.isEmpty()) {
@@ -114,6 +116,10 @@ QCoro::Task<FaturaListesi::Yukleme> FaturaListesi::getir(qint64 gun, qint64 tur)
 SayfaTabani::Durum FaturaListesi::uygula(Yukleme y)
 {
     if (y.cariAdlari) *_cariAdlari = std::move(*y.cariAdlari);
+    if (y.faturalar.basarisiz()) {
+        setHataMetni(y.faturalar.hata());
+        return Durum::Hata;
+    }
     model()->setKayitlar(std::move(y.faturalar));
     return model()->rowCount() == 0 ? Durum::Bos : Durum::Icerik;
 }

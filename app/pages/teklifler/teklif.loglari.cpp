@@ -26,7 +26,11 @@ TeklifLoglari::TeklifLoglari(qint64 teklifId, std::optional<QString> musteriAdi,
     connect(kapat, &QToolButton::clicked, this, [this] { SayfaTabani::kapat(); });
 
     SayfaTabani::yukleyici([this] { return TeklifServis().loglariGetir(teklifId_); },
-                           [this](QList<EntTeklifLog> l) {
+                           [this](ListeYaniti<EntTeklifLog> l) {
+                               if (l.basarisiz()) {
+                                   setHataMetni(l.hata());
+                                   return Durum::Hata;
+                               }
                                QList<ListeKart> kartlar;
                                kartlar.reserve(l.size());
                                for (const EntTeklifLog& x : l) kartlar.append(kart(x));

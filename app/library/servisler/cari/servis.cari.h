@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/servisler/liste.yaniti.h"
 #include "library/models/ent.cari.h"
 
 #include <QCoro/QCoroTask>
@@ -11,8 +12,8 @@ class CariServis {
 public:
     // The next free account code; none on failure or an empty payload.
     QCoro::Task<std::optional<QString>> siradakiKod();
-    // Every account matching the search text ("" for all); empty list on failure.
-    QCoro::Task<QList<EntCari>> veriListesi(QString aranan);
+    // Every account matching the search text ("" for all); a failed list (ListeYaniti) on failure.
+    QCoro::Task<ListeYaniti<EntCari>> veriListesi(QString aranan);
     // Reads whatever payload comes back, whatever the status: a failed call gives an account
     // with every field empty (id included), never none.
     QCoro::Task<EntCari> cariGetirID(qint64 id);
