@@ -43,6 +43,9 @@ TEST(FiyatFormat, TurkishGroupingTwoDecimalsAndZeroForUnreadable)
         {QStringLiteral("abc"), "0,00"},
         {QStringLiteral("NaN"), "0,00"},
         {QStringLiteral("Infinity"), "0,00"},
+        {QStringLiteral("1e400"), "—"},  // a number, but none a double holds
+        {QStringLiteral("-1e400"), "—"},
+        {QStringLiteral("1e-400"), "0,00"},
         {QString(), "0,00"},
         {true, "0,00"},
         {1e21, "1.000.000.000.000.000.000.000,00"},
@@ -149,14 +152,19 @@ TEST(FiyatFormat, NumbersEdgesOfRoundingAndGrouping)
         {1e15, "1.000.000.000.000.000,00"},
         {1e21, "1.000.000.000.000.000.000.000,00"},
         {-2e20, "-200.000.000.000.000.000.000,00"},
-        {std::nan(""), "0,00"},
-        {-INFINITY, "0,00"},
+        // Not a number (a total that overflowed): unknown, never 0,00, and no currency sign.
+        {std::nan(""), "—"},
+        {-INFINITY, "—"},
+        {HUGE_VAL, "—"},
+        {1.7e308 + 1.7e308, "—"},
     };
     for (const Vaka& v : vakalar) {
-        EXPECT_EQ(Islemler::fiyatFormat(v.deger), QString::fromUtf8(v.beklenen)) << v.deger;
-        EXPECT_EQ(Islemler::fiyatFormat(QVariant(v.deger)), QString::fromUtf8(v.beklenen)) << v.deger;
-        EXPECT_EQ(paraTL(v.deger), QString::fromUtf8(v.beklenen) + QStringLiteral(" ₺")) << v.deger;
-        EXPECT_EQ(paraDoviz(2, v.deger), QString::fromUtf8(v.beklenen) + QStringLiteral(" $")) << v.deger;
+        const QString beklenen = QString::fromUtf8(v.beklenen);
+        const bool bilinmez = beklenen == QStringLiteral("—");
+        EXPECT_EQ(Islemler::fiyatFormat(v.deger), beklenen) << v.deger;
+        EXPECT_EQ(Islemler::fiyatFormat(QVariant(v.deger)), beklenen) << v.deger;
+        EXPECT_EQ(paraTL(v.deger), bilinmez ? beklenen : beklenen + QStringLiteral(" ₺")) << v.deger;
+        EXPECT_EQ(paraDoviz(2, v.deger), bilinmez ? beklenen : beklenen + QStringLiteral(" $")) << v.deger;
     }
 }
 
@@ -176,7 +184,7 @@ TEST(FiyatFormat, QuickTextEqualsTheLongWayForEveryAmount)
 QString miktarYereldenYoldan(double x)
 {
     static const QLocale tr(QLocale::Turkish, QLocale::Turkey);
-    if (!std::isfinite(x)) x = 0;
+    if (!std::isfinite(x)) return QStringLiteral("—");
     QString s = tr.toString(x, 'f', 3).replace(tr.negativeSign(), QStringLiteral("-"));
     if (s.contains(QLatin1Char(','))) {
         while (s.endsWith(QLatin1Char('0'))) s.chop(1);
@@ -188,7 +196,7 @@ QString yuzdeYereldenYoldan(double x)
 {
     QLocale tr(QLocale::Turkish, QLocale::Turkey);
     tr.setNumberOptions(QLocale::OmitGroupSeparator);
-    if (!std::isfinite(x)) x = 0;
+    if (!std::isfinite(x)) return QStringLiteral("—");
     QString s = tr.toString(x, 'f', 1).replace(tr.negativeSign(), QStringLiteral("-"));
     return QLatin1Char('%') + (s == QStringLiteral("-0,0") ? QStringLiteral("0,0") : s);
 }

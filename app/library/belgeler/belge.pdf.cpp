@@ -315,13 +315,7 @@ QList<EntTeklifDetay> BelgePdf::siraliDetaylar(const QList<EntTeklifDetay>& deta
     return l;
 }
 
-QString BelgePdf::dosyaAdi(const QString& metin)
-{
-    QString s = metin;
-    for (QChar c : QStringLiteral("\\/:*?\"<>|")) s.replace(c, QLatin1Char(' '));
-    static const QRegularExpression bosluk(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
-    return s.trimmed().replace(bosluk, QStringLiteral("_"));
-}
+QString BelgePdf::dosyaAdi(const QString& metin) { return Islemler::dosyaAdiParcasi(metin); }
 
 QString BelgePdf::faturaHtml(const EntFis& fis, const QList<EntFisDetay>& detaylar, const EntCari& cari, int tasarim,
                              const EntEFaturaAyar& firma)

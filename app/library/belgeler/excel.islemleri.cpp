@@ -61,13 +61,7 @@ void ExcelIslemleri::kayitDiyaloguAyarla(KayitDiyalogu diyalog)
     diyalogAyari() = std::move(diyalog);
 }
 
-QString ExcelIslemleri::_dosyaAdiTemizle(const QString& metin)
-{
-    QString s = metin;
-    for (QChar c : QStringLiteral("\\/:*?\"<>|")) s.replace(c, QLatin1Char(' '));
-    static const QRegularExpression bosluk(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
-    return s.trimmed().replace(bosluk, QStringLiteral("_"));
-}
+QString ExcelIslemleri::_dosyaAdiTemizle(const QString& metin) { return Islemler::dosyaAdiParcasi(metin); }
 
 QString ExcelIslemleri::uzantiliYol(const QString& secilen, const QString& uzanti)
 {

@@ -106,11 +106,8 @@ QCoro::Task<void> kanalaGonder(QString yontem, QVariantMap argumanlar)
 
 QString YazdirmaIslemleri::adParcasi(const EntCari& cari)
 {
-    QString s = cari.unvan.value_or(QStringLiteral("Teklif"));
-    for (QChar c : QStringLiteral("\\/:*?\"<>|")) s.replace(c, QLatin1Char(' '));
-    static const QRegularExpression bosluk(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
-    // Replaced before trimming, so a trailing blank leaves a trailing "_".
-    return s.replace(bosluk, QStringLiteral("_")).trimmed();
+    // Blanks at the ends are kept as "_", as they always were in this name.
+    return Islemler::dosyaAdiParcasi(cari.unvan.value_or(QStringLiteral("Teklif")), 200, true);
 }
 
 QString YazdirmaIslemleri::sablonDoldur(const QString& sayfa, const QString& satirDeseni, const EntTeklif& t,

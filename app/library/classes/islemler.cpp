@@ -27,7 +27,8 @@ QString metin(const QVariant& deger)
 }
 
 // A decimal with a point, optional sign and exponent; anything else (a Turkish comma, words,
-// "NaN", "Infinity") is not a number here.
+// "NaN", "Infinity") is not a number here. A number too big for a double ("1e400") is one that
+// does not fit: infinity, which shows as "—".
 std::optional<double> sayiOku(const QString& text)
 {
     static const QRegularExpression re(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
@@ -35,8 +36,11 @@ std::optional<double> sayiOku(const QString& text)
     if (!re.match(t).hasMatch()) return std::nullopt;
     bool ok = false;
     const double d = t.toDouble(&ok);
-    if (!ok || !std::isfinite(d)) return std::nullopt;
-    return d;
+    if (ok && std::isfinite(d)) return d;
+    // Qt reports overflow as a failure; the text was a number all the same.
+    const bool buyuk = !t.contains(QLatin1String("e-"), Qt::CaseInsensitive);
+    if (!buyuk) return 0.0;  // an underflow is zero
+    return t.startsWith(u'-') ? -HUGE_VAL : HUGE_VAL;
 }
 
 // Numbers are taken as they are: their text would read back to the same value.
@@ -44,10 +48,8 @@ double sayiDegeri(const QVariant& deger)
 {
     switch (deger.typeId()) {
     case QMetaType::Double:
-    case QMetaType::Float: {
-        const double d = deger.toDouble();
-        return std::isfinite(d) ? d : 0.0;
-    }
+    case QMetaType::Float:
+        return deger.toDouble();  // not finite: fiyatFormat says "—"
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
@@ -118,7 +120,8 @@ QString Islemler::fiyatFormat(double deger) { return fiyatFormat(deger, {}); }
 
 QString Islemler::fiyatFormat(double d, QStringView sonEk)
 {
-    if (!std::isfinite(d)) d = 0;
+    // An amount that is no number (a total that overflowed, a NaN) is unknown, not zero.
+    if (!std::isfinite(d)) return QStringLiteral("—");
     // Rounding the shortest text at two places is rounding |d| × 100 to a whole number, unless
     // d × 100 lies within a few units of its last place of a half: the shortest text and the
     // product each stray from the true value by less than 3e-16 of it. Away from the half the
@@ -212,6 +215,49 @@ const QLocale& turkce()
 }
 
 }  // namespace
+
+QString Islemler::gosterimMetni(const QString& metin, qsizetype enCok)
+{
+    if (metin.size() <= enCok) return metin;
+    qsizetype n = enCok;
+    if (n > 0 && metin.at(n - 1).isHighSurrogate()) --n;
+    return metin.left(n) + QChar(0x2026);
+}
+
+QString Islemler::dosyaAdiParcasi(const QString& metin, qsizetype enCokBayt, bool kenarlarda)
+{
+    QString s;
+    s.reserve(std::min<qsizetype>(metin.size(), enCokBayt));
+    qsizetype bayt = 0;
+    bool bosluk = false;  // a blank waits to be written as "_" before the next character
+    for (qsizetype i = 0; i < metin.size();) {
+        char32_t kod = metin.at(i).unicode();
+        qsizetype boy = 1;
+        if (QChar::isHighSurrogate(kod) && i + 1 < metin.size() && metin.at(i + 1).isLowSurrogate()) {
+            kod = QChar::surrogateToUcs4(metin.at(i), metin.at(i + 1));
+            boy = 2;
+        }
+        const QStringView c = QStringView(metin).mid(i, boy);
+        i += boy;
+        if (boy == 1 && QChar::isSurrogate(kod)) continue;  // half a pair: no character
+        const QChar::Category tur = QChar::category(kod);
+        if (tur == QChar::Other_Control || tur == QChar::Other_Format) continue;
+        if ((kod < 0x80 && QStringView(u"\\/:*?\"<>|").contains(QChar(char16_t(kod)))) || QChar::isSpace(kod)) {
+            bosluk = true;
+            continue;
+        }
+        // The "_" of a blank goes in only with the character after it: a cut name never ends in one.
+        const bool alt = bosluk && (kenarlarda || !s.isEmpty());
+        const qsizetype n = c.toUtf8().size() + (alt ? 1 : 0);
+        if (bayt + n > enCokBayt) break;
+        if (alt) s += u'_';
+        s += c;
+        bayt += n;
+        bosluk = false;
+    }
+    if (bosluk && kenarlarda && bayt < enCokBayt) s += u'_';
+    return s;
+}
 
 QString Islemler::tarihFormat(const QVariant& deger, const QString& format, bool saatGoster)
 {

@@ -118,7 +118,19 @@ QString hataMetni(simdjson::error_code e) {
     case simdjson::CAPACITY: return QStringLiteral("JSON çok büyük");
     case simdjson::MEMALLOC: return QStringLiteral("JSON için bellek ayrılamadı");
     case simdjson::EMPTY: return QStringLiteral("JSON boş");
-    default: return QStringLiteral("JSON bozuk: %1").arg(QString::fromUtf8(simdjson::error_message(e)));
+    // The parser's own texts are English; the user reads these in Turkish alerts.
+    case simdjson::STRING_ERROR: return QStringLiteral("JSON bozuk: metin okunamadı");
+    case simdjson::UNESCAPED_CHARS: return QStringLiteral("JSON bozuk: metinde kaçışsız denetim karakteri var");
+    case simdjson::UNCLOSED_STRING: return QStringLiteral("JSON bozuk: kapanmamış metin");
+    case simdjson::T_ATOM_ERROR:
+    case simdjson::F_ATOM_ERROR:
+    case simdjson::N_ATOM_ERROR: return QStringLiteral("JSON bozuk: tanınmayan sözcük (true, false ya da null bekleniyordu)");
+    case simdjson::NUMBER_ERROR: return QStringLiteral("JSON bozuk: sayı okunamadı");
+    case simdjson::NUMBER_OUT_OF_RANGE: return QStringLiteral("JSON bozuk: sayı aralık dışında");
+    case simdjson::INCOMPLETE_ARRAY_OR_OBJECT: return QStringLiteral("JSON yarım kalmış: dizi ya da nesne kapanmadan bitiyor");
+    case simdjson::TRAILING_CONTENT: return QStringLiteral("JSON bozuk: değerden sonra fazladan içerik var");
+    case simdjson::TAPE_ERROR: return QStringLiteral("JSON bozuk: yapı hatalı");
+    default: return QStringLiteral("JSON bozuk (hata kodu %1)").arg(int(e));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "library/classes/sunucu.adresi.h"
 
+#include "library/classes/islemler.h"
 #include "library/classes/json.h"
 #include "library/classes/localstorage.h"
 
@@ -119,7 +120,8 @@ UrlSonucu SunucuAdresi::getUrl(const QString& path, bool sadeceLink, bool tekrar
         if (metin.isEmpty() && sadeceLink) return UrlSonucu{QUrl(), {}};
         if (!sadeceLink) metin += QStringLiteral("/api") + path;
         QUrl url(metin, QUrl::StrictMode);
-        if (!url.isValid()) return hata(QStringLiteral("Sunucu adresi geçersiz: ") + url.errorString());
+        // Qt's reason is English; the user gets the address itself to look at.
+        if (!url.isValid()) return hata(QStringLiteral("Sunucu adresi geçersiz: \"%1\"").arg(Islemler::gosterimMetni(aktifAdresler.first(), 200)));
         return UrlSonucu{url, {}};
     }
 

@@ -50,6 +50,10 @@ struct KartGorunumu {
     bool ayirici = false;                             // a section row: its title only, no card, no tap
 };
 
+// A card's texts cut for the screen (Islemler::gosterimMetni): a record's field of megabytes is
+// laid out as a few lines, never whole.
+void gosterimeKes(KartGorunumu& g);
+
 // Roles beside ListeKartRol's that every record model answers.
 namespace KayitRol {
 enum : int {
@@ -343,6 +347,7 @@ private:
     {
         if (onbellek_ != row) {
             son_ = kart_(kayitlar_.at(row));
+            gosterimeKes(son_);
             onbellek_ = row;
         }
         return son_;

@@ -265,21 +265,13 @@ public:
         acilirKartlariKur();
     }
 
-    // The load: a task of QList<T> (empty: the empty state) or of std::optional<QList<T>>
-    // (nothing: the failed state).
+    // The load: a task of QList<T> (empty: the empty state), of a list answer that may have
+    // failed (ListeYaniti<T>: its failure is the failed state with its text) or of
+    // std::optional<QList<T>> (nothing: the failed state).
     template<typename G>
     void yukleyici(G getir)
     {
-        SayfaTabani::yukleyici(std::move(getir), [this](auto sonuc) {
-            using S = std::decay_t<decltype(sonuc)>;
-            if constexpr (std::is_same_v<S, QList<T>>) {
-                model_->setKayitlar(std::move(sonuc));
-            } else {
-                if (!sonuc) return Durum::Hata;
-                model_->setKayitlar(std::move(*sonuc));
-            }
-            return model_->rowCount() == 0 ? Durum::Bos : Durum::Icerik;
-        });
+        SayfaTabani::yukleyici(std::move(getir), [this](auto sonuc) { return listeyiUygula(std::move(sonuc)); });
     }
 
     // The load with side data: getir() returns a task of any answer (a list with its summary,
@@ -292,15 +284,7 @@ public:
     void yanliYukleyici(G getir, A ayir)
     {
         SayfaTabani::yukleyici(std::move(getir), [this, ayir = std::move(ayir)](auto yanit) mutable {
-            auto liste = ayir(std::move(yanit));
-            using L = std::decay_t<decltype(liste)>;
-            if constexpr (std::is_same_v<L, QList<T>>) {
-                model_->setKayitlar(std::move(liste));
-            } else {
-                if (!liste) return Durum::Hata;
-                model_->setKayitlar(std::move(*liste));
-            }
-            return model_->rowCount() == 0 ? Durum::Bos : Durum::Icerik;
+            return listeyiUygula(ayir(std::move(yanit)));
         });
     }
 
@@ -387,6 +371,26 @@ protected:
     }
 
 private:
+    // The records of a load into the model, and the state they call for. A list that failed
+    // (it has basarisiz() and hata()) is the failed state with its text, the model left as it was.
+    template<typename L>
+    Durum listeyiUygula(L liste)
+    {
+        if constexpr (std::is_same_v<L, QList<T>>) {
+            model_->setKayitlar(std::move(liste));
+        } else if constexpr (requires { liste.basarisiz(); liste.hata(); }) {
+            if (liste.basarisiz()) {
+                setHataMetni(liste.hata());
+                return Durum::Hata;
+            }
+            model_->setKayitlar(QList<T>(std::move(liste)));
+        } else {
+            if (!liste) return Durum::Hata;
+            model_->setKayitlar(std::move(*liste));
+        }
+        return model_->rowCount() == 0 ? Durum::Bos : Durum::Icerik;
+    }
+
     template<typename X, typename U>
     static QCoro::Task<TakipUygulayici> takipSar(QCoro::Task<X> gorev, U uygula)
     {

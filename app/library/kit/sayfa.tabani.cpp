@@ -360,10 +360,11 @@ QCoro::Task<void> SayfaTabani::yukle()
     if (!self) co_return;  // the page went away
     --calisan_;
     if (benim != nesil_) co_return;  // a newer load runs
+    bekleyenHata_.clear();
     const Durum d = uygula();
     if (!self) co_return;
     ++tamamlanan_;
-    durumGoster(d);
+    durumGoster(d, d == Durum::Hata ? std::exchange(bekleyenHata_, QString()) : QString());
     yuklemeUygulandi();
 }
 

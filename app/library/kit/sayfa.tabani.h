@@ -143,6 +143,9 @@ public:
     void bolumYukleniyor(QWidget* bolum, bool yukleniyor);
     // Shows a state at once (a page without a load, or one that decides on its own).
     void durumGoster(Durum d, const QString& hataMetni = {});
+    // The text of the failed state a load's answer is about to show (its uygula calls this and
+    // returns Durum::Hata); without it the state says "Liste alınamadı.".
+    void setHataMetni(const QString& metin) { bekleyenHata_ = metin; }
 
     // The actions row: the refresh button ("yenile", shown once a load is set) and the page's
     // own buttons. In the body of the shell it stays where the page put it (by default at the
@@ -259,6 +262,7 @@ private:
     int tutulanTab_ = 0;
     QPointer<QWidget> yuklenenBolum_;
     std::function<QCoro::Task<Uygulayici>()> yukleyici_;
+    QString bekleyenHata_;
 
     QVBoxLayout* duzen_ = nullptr;
     QVBoxLayout* ust_ = nullptr;

@@ -112,7 +112,7 @@ QString tarihKisa(const std::optional<QDateTime>& tarih)
 
 QString miktarFormat(double x)
 {
-    if (!std::isfinite(x)) x = 0;
+    if (!std::isfinite(x)) return QStringLiteral("—");  // unknown, not zero
     if (auto h = hizli(x, true)) return *std::move(h);
     QString s = _miktar().toString(x, 'f', 3);
     // The locale's own minus may be a typographic one; the pattern writes the plain hyphen.
@@ -122,7 +122,7 @@ QString miktarFormat(double x)
 
 QString yuzde(double x)
 {
-    if (!std::isfinite(x)) x = 0;
+    if (!std::isfinite(x)) return QStringLiteral("—");
     if (auto h = hizli(x, false)) return *std::move(h);
     QLocale l = _miktar();
     l.setNumberOptions(QLocale::OmitGroupSeparator);

@@ -311,11 +311,15 @@ void CariEkstre::yukleyiciKur()
     // The load reads the account at its start, so a later pick loads the account picked.
     SayfaTabani::yukleyici([this] { return KasaServis().cariEkstre(cari_ ? cari_->id.value_or(0) : 0); },
                            [this](CariEkstreSonuc s) {
+                               // A statement that failed is said, not shown as an empty one.
+                               if (s.hata) {
+                                   setHataMetni(*s.hata);
+                                   return Durum::Hata;
+                               }
                                bakiye_ = s.bakiye;
                                doviz_ = s.doviz;
                                tumHareketler_ = std::move(s.hareketler);
                                yansit();
-                               // A failed statement shows as an empty one: zero balance, no movements.
                                return Durum::Icerik;
                            });
 }

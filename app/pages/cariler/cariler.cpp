@@ -37,7 +37,11 @@ Cariler::Cariler(Mod mod, QWidget* parent)
     // The cards stay while a reload runs (after an editor or entry closed).
     setIcerikteYukle(true);
     SayfaTabani::yukleyici([this] { return verileriGetir(aramaKutusu()->text()); },
-                           [this](QList<EntCari> liste) {
+                           [this](ListeYaniti<EntCari> liste) {
+                               if (liste.basarisiz()) {
+                                   setHataMetni(liste.hata());
+                                   return Durum::Hata;
+                               }
                                model()->setKayitlar(std::move(liste));
                                // Balances follow the list; the cards show the previous ones meanwhile.
                                if (yonetim()) bakiyeleriGetir(++bakiyeNesli_);
@@ -88,7 +92,7 @@ ListeKartGorunum Cariler::kartDuzeni(bool yonetim)
     return g;
 }
 
-QCoro::Task<QList<EntCari>> Cariler::verileriGetir(QString aranan)
+QCoro::Task<ListeYaniti<EntCari>> Cariler::verileriGetir(QString aranan)
 {
     co_return co_await CariServis().veriListesi(aranan);
 }

@@ -2,6 +2,7 @@
 
 #include "library/classes/json.h"
 #include "library/kit/kit.h"
+#include "library/servisler/liste.yaniti.h"
 #include "library/models/ent.cari.h"
 
 #include <memory>
@@ -41,7 +42,7 @@ public:
 
 private:
     QWidget* panel(const EntCari& cari, QWidget* ust);
-    static QCoro::Task<QList<EntCari>> verileriGetir(QString aranan);
+    static QCoro::Task<ListeYaniti<EntCari>> verileriGetir(QString aranan);
     Kit::Gorev bakiyeleriGetir(int nesil);
     Kit::Gorev _yeniCari();
     Kit::Gorev _git(SayfaTabani* sayfa);

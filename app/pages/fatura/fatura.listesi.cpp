@@ -100,6 +100,8 @@ QCoro::Task<FaturaListesi::Yukleme> FaturaListesi::getir(qint64 gun, qint64 tur)
 {
     Yukleme y;
     y.faturalar = co_await FaturaServis().listele(gun, tur);
+    // One failure is one alert: the names are not asked for a list that could not be had.
+    if (y.faturalar.basarisiz()) co_return y;
     // Names alone, read on a worker; none (a failure, an empty list) keeps the names there are.
     y.cariAdlari = co_await CariServis().adlar();
     co_return y;
@@ -108,6 +110,10 @@ QCoro::Task<FaturaListesi::Yukleme> FaturaListesi::getir(qint64 gun, qint64 tur)
 SayfaTabani::Durum FaturaListesi::uygula(Yukleme y)
 {
     if (y.cariAdlari) *_cariAdlari = std::move(*y.cariAdlari);
+    if (y.faturalar.basarisiz()) {
+        setHataMetni(y.faturalar.hata());
+        return Durum::Hata;
+    }
     model()->setKayitlar(std::move(y.faturalar));
     return model()->rowCount() == 0 ? Durum::Bos : Durum::Icerik;
 }

@@ -2,6 +2,7 @@
 
 #include "library/kit/gorev.h"
 #include "library/kit/liste.sayfasi.h"
+#include "library/servisler/liste.yaniti.h"
 #include "library/models/ent.fatura.h"
 
 #include <QHash>
@@ -32,7 +33,7 @@ public:
 
     // What one load brings: the invoices and the names of the accounts.
     struct Yukleme {
-        QList<EntFis> faturalar;
+        ListeYaniti<EntFis> faturalar;
         std::optional<QHash<qint64, QString>> cariAdlari;  // none: keep the names there are
     };
     static QCoro::Task<Yukleme> getir(qint64 gun, qint64 tur);

@@ -75,12 +75,13 @@ KasaDurumu::KasaDurumu(QWidget* parent) : ListeSayfasi<EntKasa>(QStringLiteral("
     tl_->addLayout(metinler, 1);
     kk->addWidget(kart);
     ustDuzen()->addWidget(kartKabi);
-    connect(this, &SayfaTabani::durumDegisti, kartKabi, [kartKabi](Durum d) { kartKabi->setVisible(d != Durum::Yukleniyor); });
+    connect(this, &SayfaTabani::durumDegisti, kartKabi, [kartKabi](Durum d) { kartKabi->setVisible(d == Durum::Icerik || d == Durum::Bos); });
 
     // The total comes with the list it sums, so an older load's total never shows.
     yanliYukleyici([] { return KasaServis().kasaListesi(); },
-                   [this](QList<EntKasa> l) {
-                       toplam_->setText(tl(toplamBakiye(l)));
+                   [this](ListeYaniti<EntKasa> l) {
+                       // An answer that failed is said in the failed state, not summed to 0,00.
+                       toplam_->setText(l.basarisiz() ? QStringLiteral("—") : tl(toplamBakiye(l)));
                        return l;
                    });
     // The balances are not loaded again when the movements page closes.

@@ -19,13 +19,22 @@ namespace {
 // One load: the filter's registers the first time, then the movements.
 struct HareketPaketi {
     std::optional<QList<EntKasa>> kasalar;
-    QList<EntKasaHareket> hareketler;
+    ListeYaniti<EntKasaHareket> hareketler;
 };
 
 QCoro::Task<HareketPaketi> getir(qint64 kasaId, bool kasalarda)
 {
     HareketPaketi p;
-    if (kasalarda) p.kasalar = co_await KasaServis().kasaListesi();
+    if (kasalarda) {
+        // A register list that failed leaves the filter to the next load.
+        ListeYaniti<EntKasa> kasalar = co_await KasaServis().kasaListesi();
+        // One failure is one alert; the filter is asked for again with the next load.
+        if (kasalar.basarisiz()) {
+            p.hareketler = ListeYaniti<EntKasaHareket>::hatali(kasalar.hata());
+            co_return p;
+        }
+        p.kasalar = std::move(kasalar);
+    }
     p.hareketler = co_await KasaServis().hareketListesi(kasaId);
     co_return p;
 }

@@ -71,7 +71,8 @@ KasaTanimlari::KasaTanimlari(QWidget* parent)
 
     // The summary comes with the registers it counts.
     yanliYukleyici([] { return KasaServis().kasaListesi(true, false); },
-                   [this](QList<EntKasa> l) {
+                   [this](ListeYaniti<EntKasa> l) {
+                       if (l.basarisiz()) return l;
                        tanimSirasi(l);
                        ozetiYaz(l);
                        return l;

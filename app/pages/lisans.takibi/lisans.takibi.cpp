@@ -83,7 +83,11 @@ LisansTakibi::LisansTakibi(QWidget* parent)
     });
     setBosGorunum(QStringLiteral("Kayıt bulunamadı."), QStringLiteral("inventory_2"));
     setAramaBosMetni(QStringLiteral("Kayıt bulunamadı."));
-    SayfaTabani::yukleyici([] { return MusteriServis().veriListesi(); }, [this](QList<EntMusteri> musteriler) {
+    SayfaTabani::yukleyici([] { return MusteriServis().veriListesi(); }, [this](ListeYaniti<EntMusteri> musteriler) {
+        if (musteriler.basarisiz()) {
+            setHataMetni(musteriler.hata());
+            return Durum::Hata;
+        }
         tum_ = kayitlar(musteriler, bugun());
         goster();
         return model()->rowCount() == 0 ? Durum::Bos : Durum::Icerik;

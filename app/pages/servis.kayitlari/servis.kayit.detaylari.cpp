@@ -46,6 +46,10 @@ ServisKayitDetaylari::ServisKayitDetaylari(qint64 kayitId, bool ekleyebilir, QWi
         kayit_ = std::move(v.kayit);
         // The dialog's header carries the record's title once it is known.
         setBaslik(kayit_.kayitBaslik.value_or(QString()));
+        if (v.hata) {
+            setHataMetni(*v.hata);
+            return Durum::Hata;
+        }
         model()->setKayitlar(v.satirlar);
         return model()->rowCount() == 0 ? Durum::Bos : Durum::Icerik;
     });
@@ -55,7 +59,9 @@ QCoro::Task<ServisKayitDetaylari::Veri> ServisKayitDetaylari::veriGetir(qint64 k
 {
     Veri v;
     v.kayit = co_await KayitServis().servisKayitGetirID(kayitId);
-    v.satirlar = ServisKurallari::tersSirada(co_await KayitServis().detaylarGetirKayitID(kayitId));
+    ListeYaniti<EntServisDetay> satirlar = co_await KayitServis().detaylarGetirKayitID(kayitId);
+    if (satirlar.basarisiz()) v.hata = satirlar.hata();
+    else v.satirlar = ServisKurallari::tersSirada(std::move(satirlar));
     co_return v;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/kit/kit.h"
+#include "library/servisler/liste.yaniti.h"
 #include "library/models/ent.servis.h"
 
 class QPushButton;
@@ -27,6 +28,7 @@ private:
     struct Veri {
         EntServisKayit kayit;
         QList<EntServisDetay> satirlar;
+        std::optional<QString> hata;  // the lines could not be had
     };
     static QCoro::Task<Veri> veriGetir(qint64 kayitId);
 

@@ -128,7 +128,16 @@ ServisKayitlari::ServisKayitlari(KayitModu mod, QWidget* parent)
 QCoro::Task<ServisKayitlari::Veri> ServisKayitlari::veriGetir(bool durumGetir, QString aranan)
 {
     Veri v;
-    if (durumGetir) v.durumlar = co_await DurumServis().veriListesi();
+    if (durumGetir) {
+        // Statuses that failed are asked for again with the next load.
+        ListeYaniti<EntDurum> durumlar = co_await DurumServis().veriListesi();
+        // One failure is one alert: the records wait for the statuses they are sorted by.
+        if (durumlar.basarisiz()) {
+            v.kayitlar = ListeYaniti<EntVwServisKayit>::hatali(durumlar.hata());
+            co_return v;
+        }
+        v.durumlar = std::move(durumlar);
+    }
     v.kayitlar = co_await KayitServis().veriListesi(aranan);
     co_return v;
 }
@@ -141,6 +150,10 @@ SayfaTabani::Durum ServisKayitlari::uygula(Veri v)
         const QSignalBlocker engel(sekmeler_);
         while (sekmeler_->count() > 0) sekmeler_->removeTab(0);
         for (const EntDurum& d : std::as_const(durumlar_)) sekmeler_->addTab(d.durumAdi.value_or(QString()));
+    }
+    if (v.kayitlar.basarisiz()) {
+        setHataMetni(v.kayitlar.hata());
+        return Durum::Hata;
     }
     kayitlar_ = sayfaKayitlari(std::move(v.kayitlar), mod_);
     pano_->setVeri(panoSutunlari(durumlar_), kayitlar_);

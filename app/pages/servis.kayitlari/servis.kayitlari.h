@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/kit/kit.h"
+#include "library/servisler/liste.yaniti.h"
 #include "library/models/ent.durum.h"
 #include "library/models/ent.servis.h"
 #include "pages/servis.kayitlari/servis.kayit.kurallari.h"
@@ -45,7 +46,7 @@ private:
     void gorunumMetinleri();
     struct Veri {
         std::optional<QList<EntDurum>> durumlar;  // only on the page's first load
-        QList<EntVwServisKayit> kayitlar;
+        ListeYaniti<EntVwServisKayit> kayitlar;
     };
     static QCoro::Task<Veri> veriGetir(bool durumGetir, QString aranan);
     Durum uygula(Veri v);

@@ -362,7 +362,11 @@ FiyatListeleri::FiyatListeleri(QWidget* parent) : SayfaTabani(QStringLiteral("Fi
     setIcerik(w);
     setBosGorunum(QStringLiteral("Fiyat listesi yok. 'Yeni Liste' ile ekleyin."), QStringLiteral("sell"));
 
-    yukleyici([] { return FiyatListesiServis().listele(); }, [this](QList<EntFiyatListesi> l) {
+    yukleyici([] { return FiyatListesiServis().listele(); }, [this](ListeYaniti<EntFiyatListesi> l) {
+        if (l.basarisiz()) {
+            setHataMetni(l.hata());
+            return Durum::Hata;
+        }
         model_->setKayitlar(std::move(l));
         // Only the first load shows the progress; later ones keep the cards until the answer.
         setIcerikteYukle(true);

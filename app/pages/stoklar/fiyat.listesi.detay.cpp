@@ -351,7 +351,11 @@ FiyatListesiDetay::FiyatListesiDetay(EntFiyatListesi liste, QWidget* parent)
     connect(suzgec_, &QAbstractItemModel::rowsInserted, this, [this] { guncelle(); });
     connect(suzgec_, &QAbstractItemModel::rowsRemoved, this, [this] { guncelle(); });
     const qint64 id = liste_.id;
-    yukleyici([id] { return FiyatListesiServis().fiyatlar(id); }, [this](QList<EntListeFiyat> satirlar) {
+    yukleyici([id] { return FiyatListesiServis().fiyatlar(id); }, [this](ListeYaniti<EntListeFiyat> satirlar) {
+        if (satirlar.basarisiz()) {
+            setHataMetni(satirlar.hata());
+            return Durum::Hata;
+        }
         model_->setSatirlar(std::move(satirlar));
         return Durum::Icerik;
     });

@@ -16,9 +16,10 @@ QString hareketTarihi(const EntStokHareket& h)
     return Islemler::tarihFormat(h.tarih->zaman);
 }
 
-QCoro::Task<QList<StokHareketSatiri>> hareketleriGetir()
+QCoro::Task<ListeYaniti<StokHareketSatiri>> hareketleriGetir()
 {
-    const QList<EntStokHareket> liste = co_await StokHareketServis().hareketListesi();
+    const ListeYaniti<EntStokHareket> liste = co_await StokHareketServis().hareketListesi();
+    if (liste.basarisiz()) co_return ListeYaniti<StokHareketSatiri>::hatali(liste.hata());
     QList<StokHareketSatiri> satirlar;
     satirlar.reserve(liste.size());
     for (int i = 0; i < liste.size(); ++i) satirlar.append({i, liste.at(i)});

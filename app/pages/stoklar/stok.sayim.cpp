@@ -29,15 +29,15 @@
 namespace {
 
 struct SayimVerisi {
-    QList<EntStok> stoklar;
-    SayiHaritasi bakiyeler;
+    ListeYaniti<EntStok> stoklar;
+    std::optional<SayiHaritasi> bakiyeler;
 };
 
 QCoro::Task<SayimVerisi> sayimVerisiGetir()
 {
     SayimVerisi v;
     v.stoklar = co_await StokServis().veriListesi(QString());
-    v.bakiyeler = co_await StokHareketServis().bakiyeler();
+    if (!v.stoklar.basarisiz()) v.bakiyeler = co_await StokHareketServis().bakiyelerVarsa();
     co_return v;
 }
 
@@ -211,7 +211,13 @@ StokSayim::StokSayim(QWidget* parent) : SayfaTabani(QStringLiteral("Stok Sayım�
 
     yukleyici([] { return sayimVerisiGetir(); },
               [this](SayimVerisi v) {
-                  verileriKoy(std::move(v.stoklar), std::move(v.bakiyeler));
+                  // Without the recorded quantities every difference would be counted from zero.
+                  if (v.stoklar.basarisiz() || !v.bakiyeler) {
+                      setHataMetni(v.stoklar.basarisiz() ? v.stoklar.hata()
+                                                         : QStringLiteral("Stok miktarları alınamadı; sayım yapılamaz."));
+                      return Durum::Hata;
+                  }
+                  verileriKoy(std::move(v.stoklar), std::move(*v.bakiyeler));
                   return Durum::Icerik;
               });
     connect(this, &SayfaTabani::durumDegisti, this, [this](Durum dr) {
@@ -387,9 +393,14 @@ Kit::Gorev StokSayim::_gecmis()
     if (gecmisAciliyor_) co_return;
     gecmisAciliyor_ = true;
     guncelle();
-    QList<JsonNesne> sayimlar = co_await StokHareketServis().sayimListesi();
+    ListeYaniti<JsonNesne> sayimlar = co_await StokHareketServis().sayimListesi();
     gecmisAciliyor_ = false;
     guncelle();
+    // A history that could not be read is said, not shown as no counts.
+    if (sayimlar.basarisiz()) {
+        bildir(ShowDialogs::kirmizi, sayimlar.hata());
+        co_return;
+    }
     auto* g = new SayimGecmisi(std::move(sayimlar));
     gecmis_ = g;
     connect(g, &SayimGecmisi::geriAlIstendi, this, [this](qint64 no) { geriAl(no); });

@@ -187,6 +187,8 @@ QCoro::Task<Stoklar::Yukleme> Stoklar::getir(QString aranan, bool bakiyeli, std:
 {
     Yukleme y;
     y.stoklar = co_await StokServis().veriListesi(aranan);
+    // One failure is one alert: nothing more is asked once the cards could not be had.
+    if (y.stoklar.basarisiz()) co_return y;
     y.kategoriler = co_await StokServis().stokKategoriListesi();
     if (bakiyeli) {
         SayiHaritasi b = co_await StokHareketServis().bakiyeler();
@@ -198,6 +200,10 @@ QCoro::Task<Stoklar::Yukleme> Stoklar::getir(QString aranan, bool bakiyeli, std:
 
 SayfaTabani::Durum Stoklar::uygula(Yukleme y)
 {
+    if (y.stoklar.basarisiz()) {
+        setHataMetni(y.stoklar.hata());
+        return Durum::Hata;
+    }
     tumStoklar_ = std::move(y.stoklar);
     y.kategoriler.prepend(kTumu);
     // The chosen chip stays across reloads; when its category is gone the choice goes back to
@@ -219,8 +225,8 @@ void Stoklar::kategoriSec(const QString& ad)
     if (!cipler_->secenekler().contains(ad)) return;
     seciliKategori_ = ad;
     cipler_->setSecili(ad);
-    // While a load runs its answer will be filtered by the new choice.
-    if (yukleniyor()) return;
+    // While a load runs its answer will be filtered by the new choice; a failed load stays said.
+    if (yukleniyor() || durum() == Durum::Hata) return;
     durumGoster(goster());
 }
 

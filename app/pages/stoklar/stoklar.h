@@ -2,6 +2,7 @@
 
 #include "library/classes/json.h"
 #include "library/kit/kit.h"
+#include "library/servisler/liste.yaniti.h"
 #include "library/models/ent.stok.h"
 #include "pages/stoklar/stok.duzelt.h"
 
@@ -67,7 +68,7 @@ public:
 
 private:
     struct Yukleme {
-        QList<EntStok> stoklar;
+        ListeYaniti<EntStok> stoklar;
         QStringList kategoriler;
     };
     static QCoro::Task<Yukleme> getir(QString aranan, bool bakiyeli, std::shared_ptr<SayiHaritasi> bakiyeler);

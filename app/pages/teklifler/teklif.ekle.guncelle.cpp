@@ -168,6 +168,11 @@ SayfaTabani::Durum TeklifEkleGuncelle::yuklendi(Yuklenen y)
     // A quote the server did not give back is not shown as a new one: saving it would add a
     // second quote instead of changing this one.
     if (!y.teklif.id) return Durum::Hata;
+    // Lines that cannot be read are not shown as none: a save would drop them from the quote.
+    if (y.detaylar.basarisiz()) {
+        setHataMetni(y.detaylar.hata());
+        return Durum::Hata;
+    }
     teklif_ = std::move(y.teklif);
     detaylar_ = std::move(y.detaylar);
     siraya(detaylar_);

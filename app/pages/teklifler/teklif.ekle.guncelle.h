@@ -2,6 +2,7 @@
 
 #include "library/widgets/text.controller.h"
 #include "library/kit/kit.h"
+#include "library/servisler/liste.yaniti.h"
 #include "library/models/ent.cari.h"
 #include "library/models/ent.fiyat.listesi.h"
 #include "library/models/ent.teklif.h"
@@ -84,7 +85,7 @@ protected:
 private:
     struct Yuklenen {
         EntTeklif teklif;
-        QList<EntTeklifDetay> detaylar;
+        ListeYaniti<EntTeklifDetay> detaylar;
         EntCari cari;
         bool cariYuklendi = false;
     };

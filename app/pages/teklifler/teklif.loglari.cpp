@@ -153,7 +153,11 @@ TeklifLoglari::TeklifLoglari(qint64 teklifId, std::optional<QString> musteriAdi,
     setIcerik(kaydirma_);
     setBosGorunum(QStringLiteral("Bu teklif için kayıtlı işlem bulunmuyor."), QStringLiteral("history"));
 
-    SayfaTabani::yukleyici([this] { return TeklifServis().loglariGetir(teklifId_); }, [this](QList<EntTeklifLog> l) {
+    SayfaTabani::yukleyici([this] { return TeklifServis().loglariGetir(teklifId_); }, [this](ListeYaniti<EntTeklifLog> l) {
+        if (l.basarisiz()) {
+            setHataMetni(l.hata());
+            return Durum::Hata;
+        }
         goster(l);
         return l.isEmpty() ? Durum::Bos : Durum::Icerik;
     });

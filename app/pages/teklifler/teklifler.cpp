@@ -63,10 +63,10 @@ Teklifler::Teklifler(QWidget* parent)
     }
 }
 
-QCoro::Task<QList<EntTeklif>> Teklifler::verileriGetir(QString aranan)
+QCoro::Task<ListeYaniti<EntTeklif>> Teklifler::verileriGetir(QString aranan)
 {
     // Ordered on the worker that reads them: the page's thread only shows them.
-    QList<EntTeklif> l = co_await TeklifServis().veriListesi(aranan, &Teklifler::sirala);
+    ListeYaniti<EntTeklif> l = co_await TeklifServis().veriListesi(aranan, &Teklifler::sirala);
     co_return l;
 }
 
@@ -159,7 +159,12 @@ Kit::Gorev Teklifler::faturayaDonustur(EntTeklif teklif)
         co_await ShowDialogs::instance().showAlert(QStringLiteral("Teklif yüklenemedi; faturaya dönüştürülmedi."), QStringLiteral("Uyarı"));
         co_return;
     }
-    const QList<EntTeklifDetay> detaylar = co_await servis.detaylariGetir(id);
+    const ListeYaniti<EntTeklifDetay> detaylar = co_await servis.detaylariGetir(id);
+    // Lines that cannot be read would make an invoice without them.
+    if (detaylar.basarisiz()) {
+        co_await ShowDialogs::instance().showAlert(detaylar.hata() + QStringLiteral("\nFaturaya dönüştürülmedi."), QStringLiteral("Uyarı"));
+        co_return;
+    }
     const EntCari cari = co_await CariServis().cariGetirID(teklif.musteriId.value_or(0));
 
     double kur = 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/kit/kit.h"
+#include "library/servisler/liste.yaniti.h"
 #include "library/models/ent.teklif.h"
 
 class QToolButton;
@@ -30,7 +31,7 @@ public:
 
 private:
     QWidget* panel(const EntTeklif& t, QWidget* ust);
-    static QCoro::Task<QList<EntTeklif>> verileriGetir(QString aranan);
+    static QCoro::Task<ListeYaniti<EntTeklif>> verileriGetir(QString aranan);
 
     bool mesgul_ = false;
     QPushButton* yeni_ = nullptr;

@@ -1,14 +1,14 @@
 #include "library/servisler/birim/servis.birim.h"
 
 #include "library/classes/httpislemler.h"
+#include "library/servisler/liste.yaniti.h"
 #include "library/servisler/kasa/servis.yanit.h"
 
-QCoro::Task<QList<EntBirim>> BirimServis::listele()
+QCoro::Task<ListeYaniti<EntBirim>> BirimServis::listele()
 {
     const FormAlanlari bos;
     const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Birim/Listele", bos);
-    if (!s.basarili()) co_return {};
-    co_return listeOku<EntBirim>(s.veri()).value_or(QList<EntBirim>());
+    co_return listeYaniti<EntBirim>(s);
 }
 
 QCoro::Task<std::pair<bool, QString>> BirimServis::ekleGuncelle(EntBirim birim)

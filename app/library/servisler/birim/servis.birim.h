@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/servisler/liste.yaniti.h"
 #include "library/models/ent.birim.h"
 
 #include <QCoro/QCoroTask>
@@ -10,7 +11,7 @@
 // payload object, also a refusal.
 class BirimServis {
 public:
-    QCoro::Task<QList<EntBirim>> listele();
+    QCoro::Task<ListeYaniti<EntBirim>> listele();
     // Adds (id 0) or updates the unit.
     QCoro::Task<std::pair<bool, QString>> ekleGuncelle(EntBirim birim);
     QCoro::Task<std::pair<bool, QString>> sil(qint64 id);

@@ -2,6 +2,7 @@
 
 #include "library/classes/arka.plan.h"
 #include "library/classes/httpislemler.h"
+#include "library/servisler/liste.yaniti.h"
 
 #include <functional>
 
@@ -13,13 +14,13 @@ QCoro::Task<std::optional<QString>> CariServis::siradakiKod()
     co_return s.sonuc->metinBicimi();
 }
 
-QCoro::Task<QList<EntCari>> CariServis::veriListesi(QString aranan)
+QCoro::Task<ListeYaniti<EntCari>> CariServis::veriListesi(QString aranan)
 {
     FormAlanlari form{{"aranan", aranan}};
     const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Cari/CariListesi", form, IstekSecenekleri::ortulu());
-    if (!s.basarili()) co_return {};
+    if (!s.basarili()) co_return ListeYaniti<EntCari>::hatali(ListeOkuma::alinamadi(s));
     // A big company has tens of thousands of these: a worker reads them from the parsed reply.
-    auto oku = [veri = s.veri()] { return listeOku<EntCari>(veri).value_or(QList<EntCari>()); };
+    auto oku = [veri = s.veri()] { return listeYanitiOku<EntCari>(veri); };
     co_return co_await arkaPlanda(std::move(oku));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/servisler/liste.yaniti.h"
 #include "library/models/ent.cari.h"
 
 #include <QCoro/QCoroTask>
@@ -12,8 +13,8 @@ class CariServis {
 public:
     // The next free account code; none on failure or an empty payload.
     QCoro::Task<std::optional<QString>> siradakiKod();
-    // Every account matching the search text ("" for all); empty list on failure.
-    QCoro::Task<QList<EntCari>> veriListesi(QString aranan);
+    // Every account matching the search text ("" for all); a failed list (ListeYaniti) on failure.
+    QCoro::Task<ListeYaniti<EntCari>> veriListesi(QString aranan);
     // The same list (every account) read for its names alone, id (absent 0) to name (absent
     // ""): pages that print an account's name beside their own records. None on failure, on an
     // unreadable id or name, or on an empty list.

@@ -2,15 +2,14 @@
 
 #include "library/classes/httpislemler.h"
 #include "library/classes/static.h"
+#include "library/servisler/liste.yaniti.h"
 
-QCoro::Task<QList<EntDurum>> DurumServis::veriListesi()
+QCoro::Task<ListeYaniti<EntDurum>> DurumServis::veriListesi()
 {
     const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Durum/DurumListesi", std::nullopt, IstekSecenekleri::ortulu());
-    if (!s.basarili()) co_return {};
-    std::optional<QList<EntDurum>> liste = listeOku<EntDurum>(s.veri());
-    if (!liste) co_return {};
-    Static::durumListesi = *liste;
-    co_return std::move(*liste);
+    ListeYaniti<EntDurum> liste = listeYaniti<EntDurum>(s);
+    if (!liste.basarisiz()) Static::durumListesi = liste;
+    co_return liste;
 }
 
 QCoro::Task<void> DurumServis::durumlariYukle()

@@ -2,6 +2,7 @@
 
 #include "library/classes/arka.plan.h"
 #include "library/classes/httpislemler.h"
+#include "library/servisler/liste.yaniti.h"
 #include "library/servisler/efatura/servis.efatura.yanit.h"
 
 namespace {
@@ -20,14 +21,14 @@ std::pair<bool, QString> pdfSonucu(const HttpSonuc& s)
 
 }  // namespace
 
-QCoro::Task<QList<EntFis>> FaturaServis::listele(qint64 gun, qint64 tur)
+QCoro::Task<ListeYaniti<EntFis>> FaturaServis::listele(qint64 gun, qint64 tur)
 {
     FormAlanlari form;
     form.ekle(QStringLiteral("gun"), QString::number(gun)).ekle(QStringLiteral("tur"), QString::number(tur));
     const HttpSonuc s = co_await http().httpMtd(QStringLiteral("/Fatura/FaturaListesi"), form, IstekSecenekleri::ortulu());
-    if (!s.veriVar()) co_return {};
+    if (!s.basarili()) co_return ListeYaniti<EntFis>::hatali(ListeOkuma::alinamadi(s));
     // A big company has tens of thousands of these: a worker reads them from the parsed reply.
-    auto oku = [veri = *s.sonuc] { return listeOku<EntFis>(veri).value_or(QList<EntFis>()); };
+    auto oku = [veri = s.veri()] { return listeYanitiOku<EntFis>(veri); };
     co_return co_await arkaPlanda(std::move(oku));
 }
 
@@ -92,12 +93,11 @@ QCoro::Task<std::pair<bool, QString>> FaturaServis::gidenPdf(QString uuid)
     co_return pdfSonucu(s);
 }
 
-QCoro::Task<QList<EntGelenFatura>> FaturaServis::gelenListe(qint64 gun)
+QCoro::Task<ListeYaniti<EntGelenFatura>> FaturaServis::gelenListe(qint64 gun)
 {
     const FormAlanlari form = FormAlanlari().ekle(QStringLiteral("gun"), QString::number(gun));
     const HttpSonuc s = co_await http().httpMtd(QStringLiteral("/EFatura/GelenListe"), form);
-    if (!s.veriVar()) co_return {};
-    co_return listeOku<EntGelenFatura>(*s.sonuc).value_or(QList<EntGelenFatura>());
+    co_return listeYaniti<EntGelenFatura>(s);
 }
 
 QCoro::Task<std::pair<bool, QString>> FaturaServis::gelenPdf(QString documentId)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/servisler/liste.yaniti.h"
 #include "library/models/ent.efatura.h"
 #include "library/models/ent.fatura.h"
 
@@ -18,7 +19,7 @@ public:
     using GonderimSonucu = std::tuple<bool, QString, QString, bool, QString>;
 
     // Invoices of the last `gun` days of kind `tur` (1 purchase, 3 sales); empty on failure.
-    QCoro::Task<QList<EntFis>> listele(qint64 gun, qint64 tur);
+    QCoro::Task<ListeYaniti<EntFis>> listele(qint64 gun, qint64 tur);
     // Header and lines. On failure: a header with id 0 and no lines, which looks like a new invoice.
     QCoro::Task<std::pair<EntFis, QList<EntFisDetay>>> getirID(qint64 id);
     // Saves header and lines (id 0 adds); the saved header, with its new id, or none.
@@ -30,7 +31,7 @@ public:
     QCoro::Task<GonderimSonucu> eFaturaGonder(qint64 fisId);
     // (success, PDF as Base64 text, handed over undecoded)
     QCoro::Task<std::pair<bool, QString>> gidenPdf(QString uuid);
-    QCoro::Task<QList<EntGelenFatura>> gelenListe(qint64 gun);
+    QCoro::Task<ListeYaniti<EntGelenFatura>> gelenListe(qint64 gun);
     QCoro::Task<std::pair<bool, QString>> gelenPdf(QString documentId);
     // Accepts or rejects an incoming invoice; the answer is official and final, callers ask first.
     // invoiceId carries the incoming invoice's documentId. (success, message)

@@ -1,22 +1,21 @@
 #include "library/servisler/fiyat.listesi/servis.fiyat.listesi.h"
 
 #include "library/classes/httpislemler.h"
+#include "library/servisler/liste.yaniti.h"
 #include "library/servisler/kasa/servis.yanit.h"
 
-QCoro::Task<QList<EntFiyatListesi>> FiyatListesiServis::listele()
+QCoro::Task<ListeYaniti<EntFiyatListesi>> FiyatListesiServis::listele()
 {
     const FormAlanlari bos;
     const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/FiyatListesi/Listele", bos);
-    if (!s.basarili()) co_return {};
-    co_return listeOku<EntFiyatListesi>(s.veri()).value_or(QList<EntFiyatListesi>());
+    co_return listeYaniti<EntFiyatListesi>(s);
 }
 
-QCoro::Task<QList<EntListeFiyat>> FiyatListesiServis::fiyatlar(qint64 listeId)
+QCoro::Task<ListeYaniti<EntListeFiyat>> FiyatListesiServis::fiyatlar(qint64 listeId)
 {
     FormAlanlari form{{"listeId", QString::number(listeId)}};
     const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/FiyatListesi/Fiyatlar", form, IstekSecenekleri::ortulu());
-    if (!s.basarili()) co_return {};
-    co_return listeOku<EntListeFiyat>(s.veri()).value_or(QList<EntListeFiyat>());
+    co_return listeYaniti<EntListeFiyat>(s);
 }
 
 QCoro::Task<std::pair<bool, QString>> FiyatListesiServis::ekleGuncelle(EntFiyatListesi liste)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/servisler/liste.yaniti.h"
 #include "library/models/ent.fiyat.listesi.h"
 
 #include <QCoro/QCoroTask>
@@ -17,9 +18,9 @@ struct FiyatBulSonuc {
 // Price lists and their per-stock prices.
 class FiyatListesiServis {
 public:
-    QCoro::Task<QList<EntFiyatListesi>> listele();
+    QCoro::Task<ListeYaniti<EntFiyatListesi>> listele();
     // One row per stock card.
-    QCoro::Task<QList<EntListeFiyat>> fiyatlar(qint64 listeId);
+    QCoro::Task<ListeYaniti<EntListeFiyat>> fiyatlar(qint64 listeId);
     // Adds (id 0) or updates the list: (success, message); the message also on a refusal.
     QCoro::Task<std::pair<bool, QString>> ekleGuncelle(EntFiyatListesi liste);
     // The server also drops the list's prices and clears it as an account default.

@@ -1,6 +1,7 @@
 #include "library/servisler/kasa/servis.kasa.h"
 
 #include "library/classes/httpislemler.h"
+#include "library/servisler/liste.yaniti.h"
 #include "library/servisler/kasa/servis.yanit.h"
 
 namespace {
@@ -11,13 +12,24 @@ QCoro::Task<CariEkstreSonuc> KasaServis::cariEkstre(qint64 cariId)
 {
     FormAlanlari form{{"cariId", sayi(cariId)}};
     const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/CariHareket/Ekstre", form, IstekSecenekleri::ortulu());
-    if (!s.basarili() || !s.veri().isObject()) co_return CariEkstreSonuc{};
-    JsonOkuyucu r(*s.sonuc);
     CariEkstreSonuc e;
+    if (!s.basarili()) {
+        e.hata = ListeOkuma::alinamadi(s);
+        co_return e;
+    }
+    if (!s.veri().isObject()) {
+        e.hata = QStringLiteral("Sunucunun yanıtı okunamadı: ekstre yerine başka bir değer geldi.");
+        co_return e;
+    }
+    JsonOkuyucu r(*s.sonuc);
     e.bakiye = r.sayi0("bakiye");
     e.doviz = r.doviz("doviz");
     e.hareketler = r.liste<EntCariHareket>("hareketler");
-    if (!r.ok()) co_return CariEkstreSonuc{};
+    if (!r.ok()) {
+        CariEkstreSonuc hatali;
+        hatali.hata = QStringLiteral("Sunucunun yanıtı okunamadı: %1.").arg(r.hata());
+        co_return hatali;
+    }
     co_return e;
 }
 
@@ -46,36 +58,27 @@ QCoro::Task<bool> KasaServis::manuelSil(qint64 id)
     co_return okIse(s);
 }
 
-QCoro::Task<QList<EntKasa>> KasaServis::kasaListesi(bool tumu, bool showLoading)
+QCoro::Task<ListeYaniti<EntKasa>> KasaServis::kasaListesi(bool tumu, bool showLoading)
 {
     FormAlanlari form;
     if (tumu) form.ekle("tumu", "1");
     const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Kasa/KasaListesi", form, IstekSecenekleri::ortulu(showLoading));
-    if (!s.basarili()) co_return {};
-    co_return listeOku<EntKasa>(s.veri()).value_or(QList<EntKasa>());
+    co_return listeYaniti<EntKasa>(s);
 }
 
-QCoro::Task<QList<EntKasaHareket>> KasaServis::hareketListesi(qint64 kasaId)
+QCoro::Task<ListeYaniti<EntKasaHareket>> KasaServis::hareketListesi(qint64 kasaId)
 {
     FormAlanlari form{{"kasaId", sayi(kasaId)}};
     const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Kasa/HareketListesi", form, IstekSecenekleri::ortulu());
-    if (!s.basarili()) co_return {};
-    co_return listeOku<EntKasaHareket>(s.veri()).value_or(QList<EntKasaHareket>());
+    co_return listeYaniti<EntKasaHareket>(s);
 }
 
-QCoro::Task<QList<JsonNesne>> KasaServis::virmanListesi()
+QCoro::Task<ListeYaniti<JsonNesne>> KasaServis::virmanListesi()
 {
     FormAlanlari form{{"x", "1"}};
     const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Kasa/VirmanListesi", form);
-    const JsonEl veri = s.veri();
-    if (!s.basarili() || !veri.isArray()) co_return {};
-    QList<JsonNesne> satirlar;
-    satirlar.reserve(veri.size());
-    for (const JsonEl e : veri.elemanlar()) {
-        if (!e.isObject()) co_return {};
-        satirlar.push_back(e.toDeger().toObject());
-    }
-    co_return satirlar;
+    if (!s.basarili()) co_return ListeYaniti<JsonNesne>::hatali(ListeOkuma::alinamadi(s));
+    co_return nesneListesiOku(s.veri());
 }
 
 QCoro::Task<std::optional<qint64>> KasaServis::virmanKaydet(qint64 kaynakKasaId, qint64 hedefKasaId, double tutar,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/servisler/liste.yaniti.h"
 #include "library/models/ent.cari.h"
 #include "library/models/ent.kasa.h"
 
@@ -9,12 +10,14 @@
 #include <optional>
 #include <utility>
 
-// An account's statement: balance, currency and movements. The neutral value (a failed call)
-// is a zero lira balance without movements.
+// An account's statement: balance, currency and movements. A failed call or an answer that could
+// not be read carries its text in `hata` (with a zero lira balance and no movements), so the page
+// says it instead of showing an empty statement.
 struct CariEkstreSonuc {
     double bakiye = 0;
     int doviz = 1;  // 1 lira, 2 dollar
     QList<EntCariHareket> hareketler;
+    std::optional<QString> hata;
 };
 
 // The answer to a transfer save: whether the server booked it, and its number when it sent one.
@@ -40,11 +43,11 @@ public:
 
     // --- registers, movements, transfers
     // tumu: inactive registers too (only the register definitions ask for them).
-    QCoro::Task<QList<EntKasa>> kasaListesi(bool tumu = false, bool showLoading = true);
+    QCoro::Task<ListeYaniti<EntKasa>> kasaListesi(bool tumu = false, bool showLoading = true);
     // kasaId 0: the movements of every register.
-    QCoro::Task<QList<EntKasaHareket>> hareketListesi(qint64 kasaId);
+    QCoro::Task<ListeYaniti<EntKasaHareket>> hareketListesi(qint64 kasaId);
     // Transfer rows as the server sends them ("virmanNo", "kaynak", "hedef", "tarih", "tutar", "aciklama").
-    QCoro::Task<QList<JsonNesne>> virmanListesi();
+    QCoro::Task<ListeYaniti<JsonNesne>> virmanListesi();
     // The new transfer number; none on failure and when the answer carries none.
     QCoro::Task<std::optional<qint64>> virmanKaydet(qint64 kaynakKasaId, qint64 hedefKasaId, double tutar,
                                                     QString aciklama, QDateTime tarih);

@@ -1,12 +1,12 @@
 #include "library/servisler/kullanici/servis.kullanici.h"
 
 #include "library/classes/httpislemler.h"
+#include "library/servisler/liste.yaniti.h"
 
-QCoro::Task<QList<EntKullanici>> KullaniciServis::kullaniciListesi()
+QCoro::Task<ListeYaniti<EntKullanici>> KullaniciServis::kullaniciListesi()
 {
     const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Kullanici/KullaniciListesi", std::nullopt, IstekSecenekleri::ortulu());
-    if (!s.basarili()) co_return {};
-    co_return listeOku<EntKullanici>(s.veri()).value_or(QList<EntKullanici>());
+    co_return listeYaniti<EntKullanici>(s);
 }
 
 QCoro::Task<EntKullanici> KullaniciServis::kullaniciGetirID(qint64 id)

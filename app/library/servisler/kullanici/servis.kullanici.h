@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/servisler/liste.yaniti.h"
 #include "library/models/ent.kullanici.h"
 
 #include <QCoro/QCoroTask>
@@ -9,7 +10,7 @@
 // The company's users.
 class KullaniciServis {
 public:
-    QCoro::Task<QList<EntKullanici>> kullaniciListesi();
+    QCoro::Task<ListeYaniti<EntKullanici>> kullaniciListesi();
     // Reads whatever payload comes, whatever the status: no payload gives a user with every field empty.
     QCoro::Task<EntKullanici> kullaniciGetirID(qint64 id);
     QCoro::Task<bool> kullaniciEkleGuncelle(EntKullanici kullanici);

@@ -1,13 +1,13 @@
 #include "library/servisler/musteri/servis.musteri.h"
 
 #include "library/classes/httpislemler.h"
+#include "library/servisler/liste.yaniti.h"
 
-QCoro::Task<QList<EntMusteri>> MusteriServis::veriListesi()
+QCoro::Task<ListeYaniti<EntMusteri>> MusteriServis::veriListesi()
 {
     FormAlanlari form{{"aranan", QStringLiteral("")}};
     const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Musteri/MusteriListesi", form, IstekSecenekleri::ortulu());
-    if (!s.basarili()) co_return {};
-    co_return listeOku<EntMusteri>(s.veri()).value_or(QList<EntMusteri>());
+    co_return listeYaniti<EntMusteri>(s);
 }
 
 QCoro::Task<bool> MusteriServis::ekleGuncelle(EntMusteri musteri)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/servisler/liste.yaniti.h"
 #include "library/models/ent.musteri.h"
 
 #include <QCoro/QCoroTask>
@@ -8,9 +9,9 @@
 // Customers of the technical service.
 class MusteriServis {
 public:
-    // Every customer (the search text is always sent empty); empty list on failure and on a
+    // Every customer (the search text is always sent empty); a failed list (ListeYaniti) on failure and on a
     // payload that cannot be read as customers.
-    QCoro::Task<QList<EntMusteri>> veriListesi();
+    QCoro::Task<ListeYaniti<EntMusteri>> veriListesi();
     // Adds (id 0) or updates the customer.
     QCoro::Task<bool> ekleGuncelle(EntMusteri musteri);
 };

@@ -1,14 +1,14 @@
 #include "library/servisler/servis/servis.kayit.h"
 
 #include "library/classes/httpislemler.h"
+#include "library/servisler/liste.yaniti.h"
 #include "library/classes/static.h"
 
-QCoro::Task<QList<EntVwServisKayit>> KayitServis::veriListesi(QString aranan)
+QCoro::Task<ListeYaniti<EntVwServisKayit>> KayitServis::veriListesi(QString aranan)
 {
     FormAlanlari form{{"aranan", aranan}};
     const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Servis/ServisKayitlari", form, IstekSecenekleri::ortulu());
-    if (!s.basarili()) co_return {};
-    co_return listeOku<EntVwServisKayit>(s.veri()).value_or(QList<EntVwServisKayit>());
+    co_return listeYaniti<EntVwServisKayit>(s);
 }
 
 QCoro::Task<EntServisKayit> KayitServis::servisKayitGetirID(qint64 kayitID)
@@ -19,12 +19,11 @@ QCoro::Task<EntServisKayit> KayitServis::servisKayitGetirID(qint64 kayitID)
     co_return EntServisKayit::fromJson(s.veri()).value_or(EntServisKayit::bos());
 }
 
-QCoro::Task<QList<EntServisDetay>> KayitServis::detaylarGetirKayitID(qint64 kayitID)
+QCoro::Task<ListeYaniti<EntServisDetay>> KayitServis::detaylarGetirKayitID(qint64 kayitID)
 {
     FormAlanlari form{{"kayitID", QString::number(kayitID)}};
     const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Servis/ServisDetaylari", form, IstekSecenekleri::ortulu());
-    if (!s.basarili()) co_return {};
-    co_return listeOku<EntServisDetay>(s.veri()).value_or(QList<EntServisDetay>());
+    co_return listeYaniti<EntServisDetay>(s);
 }
 
 QCoro::Task<bool> KayitServis::ekleGuncelle(EntServisKayit& kayit)

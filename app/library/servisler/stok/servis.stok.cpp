@@ -2,16 +2,17 @@
 
 #include "library/classes/arka.plan.h"
 #include "library/classes/httpislemler.h"
+#include "library/servisler/liste.yaniti.h"
 
 #include <QSet>
 
-QCoro::Task<QList<EntStok>> StokServis::veriListesi(QString aranan)
+QCoro::Task<ListeYaniti<EntStok>> StokServis::veriListesi(QString aranan)
 {
     FormAlanlari form{{"aranan", aranan}};
     const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Stok/StokListesi", form, IstekSecenekleri::ortulu());
-    if (!s.basarili()) co_return {};
+    if (!s.basarili()) co_return ListeYaniti<EntStok>::hatali(ListeOkuma::alinamadi(s));
     // A big company has tens of thousands of these: a worker reads them from the parsed reply.
-    auto oku = [veri = s.veri()] { return listeOku<EntStok>(veri).value_or(QList<EntStok>()); };
+    auto oku = [veri = s.veri()] { return listeYanitiOku<EntStok>(veri); };
     co_return co_await arkaPlanda(std::move(oku));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/servisler/liste.yaniti.h"
 #include "library/models/ent.stok.h"
 
 #include <QCoro/QCoroTask>
@@ -10,8 +11,8 @@
 // Stock cards, their categories and the bulk currency marking.
 class StokServis {
 public:
-    // Cards matching the search text ("" for all); empty list on failure.
-    QCoro::Task<QList<EntStok>> veriListesi(QString aranan);
+    // Cards matching the search text ("" for all); a failed list (ListeYaniti) on failure.
+    QCoro::Task<ListeYaniti<EntStok>> veriListesi(QString aranan);
     // The next free stock code; none on failure or an empty payload.
     QCoro::Task<std::optional<QString>> siradakiKod();
     // Category names in the server's order. When the category call fails the names come from

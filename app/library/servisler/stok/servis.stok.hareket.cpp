@@ -1,6 +1,7 @@
 #include "library/servisler/stok/servis.stok.hareket.h"
 
 #include "library/classes/httpislemler.h"
+#include "library/servisler/liste.yaniti.h"
 
 QCoro::Task<StokEkstre> StokHareketServis::ekstre(qint64 stokId)
 {
@@ -15,20 +16,26 @@ QCoro::Task<StokEkstre> StokHareketServis::ekstre(qint64 stokId)
     co_return e;
 }
 
-QCoro::Task<QList<EntStokHareket>> StokHareketServis::hareketListesi()
+QCoro::Task<ListeYaniti<EntStokHareket>> StokHareketServis::hareketListesi()
 {
     FormAlanlari form{{"stokId", "0"}};
     const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/StokHareket/HareketListesi", form, IstekSecenekleri::ortulu());
-    if (!s.basarili()) co_return {};
-    co_return listeOku<EntStokHareket>(s.veri()).value_or(QList<EntStokHareket>());
+    co_return listeYaniti<EntStokHareket>(s);
 }
 
 QCoro::Task<SayiHaritasi> StokHareketServis::bakiyeler()
 {
+    const std::optional<SayiHaritasi> b = co_await bakiyelerVarsa();
+    co_return b.value_or(SayiHaritasi());
+}
+
+QCoro::Task<std::optional<SayiHaritasi>> StokHareketServis::bakiyelerVarsa()
+{
     const FormAlanlari bos;
     const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/StokHareket/Bakiyeler", bos);
-    if (!s.basarili()) co_return SayiHaritasi();
-    co_return haritaOku(s.veri(), "stokId", "miktar").value_or(SayiHaritasi());
+    if (!s.basarili()) co_return std::nullopt;
+    if (s.veri().isNull()) co_return SayiHaritasi();
+    co_return haritaOku(s.veri(), "stokId", "miktar");
 }
 
 QCoro::Task<std::optional<double>> StokHareketServis::elleHareketEkle(qint64 stokId, qint64 tur, double miktar,
@@ -78,19 +85,12 @@ QCoro::Task<std::optional<JsonNesne>> StokHareketServis::sayimKaydet(SayiHaritas
     co_return veri.toDeger().toObject();
 }
 
-QCoro::Task<QList<JsonNesne>> StokHareketServis::sayimListesi()
+QCoro::Task<ListeYaniti<JsonNesne>> StokHareketServis::sayimListesi()
 {
     FormAlanlari form{{"x", "1"}};
     const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/StokHareket/SayimListesi", form);
-    const JsonEl veri = s.veri();
-    if (!s.basarili() || !veri.isArray()) co_return {};
-    QList<JsonNesne> sayimlar;
-    sayimlar.reserve(veri.size());
-    for (const JsonEl e : veri.elemanlar()) {
-        if (!e.isObject()) co_return {};
-        sayimlar.push_back(e.toDeger().toObject());
-    }
-    co_return sayimlar;
+    if (!s.basarili()) co_return ListeYaniti<JsonNesne>::hatali(ListeOkuma::alinamadi(s));
+    co_return nesneListesiOku(s.veri());
 }
 
 QCoro::Task<bool> StokHareketServis::sayimSil(qint64 sayimNo)

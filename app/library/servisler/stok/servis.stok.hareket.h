@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/servisler/liste.yaniti.h"
 #include "library/models/ent.stok.h"
 
 #include <QCoro/QCoroTask>
@@ -18,9 +19,11 @@ class StokHareketServis {
 public:
     QCoro::Task<StokEkstre> ekstre(qint64 stokId);
     // The movements of every stock card.
-    QCoro::Task<QList<EntStokHareket>> hareketListesi();
+    QCoro::Task<ListeYaniti<EntStokHareket>> hareketListesi();
     // Stock card id -> quantity on hand.
     QCoro::Task<SayiHaritasi> bakiyeler();
+    // The same, nothing when the call failed or the answer could not be read (not "all zero").
+    QCoro::Task<std::optional<SayiHaritasi>> bakiyelerVarsa();
     // tur 1 in, 2 out; without a unit price the field goes empty. The new quantity on hand,
     // none on failure.
     QCoro::Task<std::optional<double>> elleHareketEkle(qint64 stokId, qint64 tur, double miktar,
@@ -31,7 +34,7 @@ public:
     // as the server sends it ("sayimNo", "artan", "azalan", "ayni"); none on failure.
     QCoro::Task<std::optional<JsonNesne>> sayimKaydet(SayiHaritasi sayilanlar, QDateTime tarih, QString aciklama);
     // Past counts as the server sends them.
-    QCoro::Task<QList<JsonNesne>> sayimListesi();
+    QCoro::Task<ListeYaniti<JsonNesne>> sayimListesi();
     // Undoes the count and its differences.
     QCoro::Task<bool> sayimSil(qint64 sayimNo);
 };

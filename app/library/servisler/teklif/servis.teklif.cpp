@@ -3,6 +3,7 @@
 #include "library/classes/arka.plan.h"
 #include "library/classes/httpislemler.h"
 #include "library/classes/showdialogs.h"
+#include "library/servisler/liste.yaniti.h"
 #include "library/servisler/cari/servis.cari.h"
 
 namespace {
@@ -10,13 +11,6 @@ namespace {
 FormAlanlari idAlani(qint64 id)
 {
     return FormAlanlari().ekle(QStringLiteral("id"), QString::number(id));
-}
-
-// A payload of another kind than a list, or one unreadable element, gives the empty list.
-template<class R>
-QList<R> listeVeyaBos(const JsonEl& veri)
-{
-    return listeOku<R>(veri).value_or(QList<R>());
 }
 
 }  // namespace
@@ -33,15 +27,15 @@ TeklifServis::ExcelAktarici& TeklifServis::excelAktarici()
     return e;
 }
 
-QCoro::Task<QList<EntTeklif>> TeklifServis::veriListesi(QString aranan, std::function<void(QList<EntTeklif>&)> hazirla)
+QCoro::Task<ListeYaniti<EntTeklif>> TeklifServis::veriListesi(QString aranan, std::function<void(QList<EntTeklif>&)> hazirla)
 {
     const FormAlanlari form = FormAlanlari().ekle(QStringLiteral("aranan"), aranan);
     const HttpSonuc s = co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Teklif/TeklifListesi"), form, IstekSecenekleri::ortulu());
-    if (!s.veriVar()) co_return {};
+    if (!s.basarili()) co_return ListeYaniti<EntTeklif>::hatali(ListeOkuma::alinamadi(s));
     // A big company has tens of thousands of these: a worker reads them from the parsed reply.
-    auto oku = [veri = *s.sonuc, hazirla = std::move(hazirla)] {
-        QList<EntTeklif> l = listeVeyaBos<EntTeklif>(veri);
-        if (hazirla) hazirla(l);
+    auto oku = [veri = s.veri(), hazirla = std::move(hazirla)] {
+        ListeYaniti<EntTeklif> l = listeYanitiOku<EntTeklif>(veri);
+        if (hazirla && !l.basarisiz()) hazirla(l);
         return l;
     };
     co_return co_await arkaPlanda(std::move(oku), okumaHavuzu());
@@ -55,20 +49,19 @@ QCoro::Task<EntTeklif> TeklifServis::getirID(qint64 id)
     co_return EntTeklif::fromJson(*s.sonuc).value_or(EntTeklif::bos());
 }
 
-QCoro::Task<QList<EntTeklifDetay>> TeklifServis::detaylariGetir(qint64 id)
+QCoro::Task<ListeYaniti<EntTeklifDetay>> TeklifServis::detaylariGetir(qint64 id)
 {
     const HttpSonuc s =
         co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Teklif/TeklifDetaylari"), idAlani(id), IstekSecenekleri::ortulu());
-    if (!s.sonuc) co_return {};
-    co_return listeVeyaBos<EntTeklifDetay>(*s.sonuc);
+    // Read whatever the answer carries: none is no lines.
+    co_return listeYanitiOku<EntTeklifDetay>(s.veri());
 }
 
-QCoro::Task<QList<EntTeklifLog>> TeklifServis::loglariGetir(qint64 id)
+QCoro::Task<ListeYaniti<EntTeklifLog>> TeklifServis::loglariGetir(qint64 id)
 {
     const HttpSonuc s =
         co_await HttpIslemler::instance().httpMtd(QStringLiteral("/Teklif/TeklifLoglari"), idAlani(id), IstekSecenekleri::ortulu());
-    if (!s.veriVar()) co_return {};
-    co_return listeVeyaBos<EntTeklifLog>(*s.sonuc);
+    co_return listeYaniti<EntTeklifLog>(s);
 }
 
 QCoro::Task<bool> TeklifServis::ekleGuncelle(EntTeklif teklif, QList<EntTeklifDetay> detaylar, EntCari musteri)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/servisler/liste.yaniti.h"
 #include "library/models/ent.cari.h"
 #include "library/models/ent.teklif.h"
 
@@ -21,15 +22,15 @@ public:
     static Yazdirici& yazdirici();
     static ExcelAktarici& excelAktarici();
 
-    // Quotes matching the search text ("" for all); an empty list on any failure. `hazirla`, when
+    // Quotes matching the search text ("" for all); a failed list on any failure. `hazirla`, when
     // given, runs on the worker that reads them (the list's order), so the caller's thread does not.
-    QCoro::Task<QList<EntTeklif>> veriListesi(QString aranan, std::function<void(QList<EntTeklif>&)> hazirla = {});
+    QCoro::Task<ListeYaniti<EntTeklif>> veriListesi(QString aranan, std::function<void(QList<EntTeklif>&)> hazirla = {});
     // Reads whatever payload comes back, whatever the status: a missing or unreadable one gives
     // a quote with every field empty (id included).
     QCoro::Task<EntTeklif> getirID(qint64 id);
-    // The lines, read like getirID: an empty list when nothing readable comes back.
-    QCoro::Task<QList<EntTeklifDetay>> detaylariGetir(qint64 id);
-    QCoro::Task<QList<EntTeklifLog>> loglariGetir(qint64 id);
+    // The lines, read like getirID: none when nothing comes back, a failed list when it cannot be read.
+    QCoro::Task<ListeYaniti<EntTeklifDetay>> detaylariGetir(qint64 id);
+    QCoro::Task<ListeYaniti<EntTeklifLog>> loglariGetir(qint64 id);
     // Adds (id 0) or updates the quote with its lines. On failure it alerts the user itself and
     // gives false once the alert is closed.
     QCoro::Task<bool> ekleGuncelle(EntTeklif teklif, QList<EntTeklifDetay> detaylar, EntCari musteri);
