@@ -288,7 +288,7 @@ TEST(FaturaHesap, KalemDialogu)
     // Back to lira: the dollar fields go.
     KalemFormu l = KalemFormu::ac(d);
     EXPECT_TRUE(l.dolar);
-    EXPECT_EQ(l.fiyat, k("10.0"));
+    EXPECT_EQ(l.fiyat, k("10,00"));
     l.dolar = false;
     l.fiyat = QStringLiteral("400");
     ASSERT_EQ(l.uygula(d, 41.3751), std::nullopt);

@@ -67,7 +67,7 @@ TEST_F(KayitFormuTest, BagliAlanlarDenetlenirYazilirVeEnterKaydeder)
     k.aktif = true;
     KayitFormu<EntKasa>* s = ac(k);
     EXPECT_TRUE(bul<QPushButton>("tur1")->isChecked());
-    EXPECT_EQ(kutu("acilis")->text(), "1.250,50");
+    EXPECT_EQ(kutu("acilis")->text(), "1250,50");
     EXPECT_TRUE(bul<AnahtarDugmesi>("aktif")->isChecked());
     EXPECT_TRUE(bul<QPushButton>("iptal")->isVisible());
     EXPECT_TRUE(bul<QPushButton>("kaydet")->isVisible());

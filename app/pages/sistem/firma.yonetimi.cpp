@@ -176,10 +176,10 @@ void FirmaYonetimi::ustuYansit()
     yeni_->setEnabled(kurulumHazir_);
 }
 
-// The edit dialog at about 500 wide and its content's height on a desktop window: a dialog of a
-// fixed width is sized to its scrolling form's hint, which leaves the name field half shown and
-// the switch out of sight.
-constexpr Kit::DialogBoyutu kDuzenleBoyutu{.height = 3.2, .width = 3.3};
+// The edit dialog at about 500 wide on a desktop window (a dialog of a fixed width is sized to its
+// scrolling form's hint, which leaves the name field half shown and the switch out of sight), and
+// tall enough for the name, the switch and its explanation above the buttons down to 1000 x 700.
+constexpr Kit::DialogBoyutu kDuzenleBoyutu{.height = 6.0, .width = 3.3};
 
 Kit::Gorev FirmaYonetimi::_yeni()
 {
