@@ -248,6 +248,8 @@ TEST_F(ExcelAktarimTest, IkinciPartiGidemezseKalanlarGonderilemedi)
     const auto [baslik, metin] = aktar();
     EXPECT_EQ(baslik, k("150 stok aktarılsın mı?"));
     EXPECT_TRUE(metin.endsWith(k("100 satır daha önce aktarıldı; yeniden gönderilmeyecek."))) << metin.toStdString();
+    // The batch that failed with a server error may have been stored: the user is asked first.
+    basDialogda(k("secim"), k("yineDeGonder"));
     ASSERT_TRUE(bitmesiniBekle());
     const auto partiler = gonderilenler();
     ASSERT_EQ(partiler.size(), 4u);

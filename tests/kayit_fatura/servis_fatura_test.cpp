@@ -141,6 +141,8 @@ TEST_F(FaturaServisi, FaturaIslemleriKullanilamayanCevaplardaNotrDeger)
         EXPECT_EQ(calistir(fatura.sil(EntFis())), basarili);
     }
 
+    // The server error above left the writes uncertain; the reads below are about payloads.
+    HttpIslemler::instance().bayraklariSifirla();
     // Object payloads that cannot be read: never a part of them.
     const std::vector<std::pair<const char*, std::string>> bozuk = {
         {"başlık okunamaz", R"({"fis":{"id":"12"},"detaylar":[]})"},

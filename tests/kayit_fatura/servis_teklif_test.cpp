@@ -166,7 +166,8 @@ TEST_F(TeklifServisi, KayitHatasindaKendiUyarisiniGosterir)
         {"mesajsız hata", {200, "application/json", FakeApiServer::zarf("null", 2, "null")}, false,
          {"İşlem sırasında bir hata oluştu!"}},
         {"sunucu hatası: önce sarmalayıcının uyarısı", FakeApiServer::fail(500, "Veritabanı hatası"), false,
-         {"Veritabanı hatası\n\n(İşlem: /Teklif/TeklifEkleGuncelle)", "İşlem sırasında bir hata oluştu! Veritabanı hatası"}},
+         {"Veritabanı hatası\n\n(İşlem: /Teklif/TeklifEkleGuncelle)\n\nİşlem sunucuya ulaşmış olabilir; tekrar kaydetmeden önce listeyi kontrol edin.",
+          "İşlem sırasında bir hata oluştu! Veritabanı hatası"}},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
