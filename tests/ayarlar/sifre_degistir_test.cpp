@@ -156,7 +156,7 @@ TEST_F(SifreDegistirTest, BasarisizIstekDiyaloguAcikVeDoluBirakir)
         QTest::qWait(20);
         ASSERT_NE(dialog(), nullptr);
         EXPECT_EQ(gozcu.uyarilar.size(), d.uyari ? 1u : 0u);
-        if (d.uyari && !gozcu.uyarilar.empty()) EXPECT_EQ(gozcu.uyarilar[0].mesaj, QStringLiteral("Mevcut şifreniz hatalı."));
+        if (d.uyari && !gozcu.uyarilar.empty()) { EXPECT_EQ(gozcu.uyarilar[0].mesaj, QStringLiteral("Mevcut şifreniz hatalı.")); }
         EXPECT_EQ(alan("mevcutSifre")->text(), QStringLiteral("yanlis"));
         EXPECT_EQ(alan("yeniSifreTekrar")->text(), QStringLiteral("yenisifre"));
         EXPECT_TRUE(alan("mevcutSifre")->isEnabled());

@@ -131,11 +131,11 @@ TEST_F(BozukVeri, EveryListPageSaysItInsteadOfShowingNoRecords)
                 EXPECT_TRUE(hata->text().contains(QStringLiteral("okunamadı")) || hata->text().contains(QStringLiteral("alınamadı")))
                     << hata->text().toStdString();
                 EXPECT_FALSE(ingilizceVar(hata->text())) << hata->text().toStdString();
-                if (auto* bos = s->findChild<QLabel*>(QStringLiteral("bosMetni"))) EXPECT_FALSE(bos->isVisible());
+                if (auto* bos = s->findChild<QLabel*>(QStringLiteral("bosMetni"))) { EXPECT_FALSE(bos->isVisible()); }
                 // No "define one" offer (Kasa Durumu's "Kasa tanımla", any page's empty action).
                 for (QPushButton* p : s->findChildren<QPushButton*>(QStringLiteral("bosEylemi")))
                     EXPECT_FALSE(p->isVisible()) << p->text().toStdString();
-                if (auto* t = s->findChild<QPushButton*>(QStringLiteral("kasaTanimla"))) EXPECT_FALSE(t->isVisible());
+                if (auto* t = s->findChild<QPushButton*>(QStringLiteral("kasaTanimla"))) { EXPECT_FALSE(t->isVisible()); }
 
                 // One load, at most one alert.
                 EXPECT_EQ(gozcu.uyarilar.size(), b.uyarili ? 1u : 0u);

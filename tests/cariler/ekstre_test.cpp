@@ -302,7 +302,7 @@ TEST_F(EkstreTest, FaturaSatirlariFaturayiAcar)
         EXPECT_EQ(acilislar.back().alis, t.alis);
         EXPECT_FALSE(acilislar.back().cari.has_value());
         EXPECT_EQ(nav->depth(), 3);
-        if (t.alis) EXPECT_EQ(etiket(k("appBarBaslik")), k("Alış Faturası"));
+        if (t.alis) { EXPECT_EQ(etiket(k("appBarBaslik")), k("Alış Faturası")); }
         EXPECT_EQ(server.count(kEkstre), yukleme);
         nav->pop();
         ASSERT_TRUE(bekleyin([&] { return server.count(kEkstre) == yukleme + 1 && !e->yukleniyor(); }));

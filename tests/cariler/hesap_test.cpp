@@ -106,7 +106,7 @@ TEST(HizliAralik, BaslangiclarVeSecim)
         EXPECT_EQ(a->bitis, s.bas ? std::optional(simdi) : std::nullopt);
         EXPECT_TRUE(HizliAralik::secili(k(s.kod), *a, s.bugun));
         // Chosen yesterday, it no longer shows as selected today.
-        if (s.bas) EXPECT_FALSE(HizliAralik::secili(k(s.kod), *a, s.bugun.addDays(1)));
+        if (s.bas) { EXPECT_FALSE(HizliAralik::secili(k(s.kod), *a, s.bugun.addDays(1))); }
     }
     // A custom range from the first of the month to today reads as "Bu Ay".
     const TarihAraligi ozel{QDateTime(QDate(2026, 12, 1), QTime(0, 0)), QDateTime(QDate(2026, 12, 16), QTime(0, 0))};

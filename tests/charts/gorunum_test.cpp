@@ -34,7 +34,7 @@ void kaydet(const std::function<QWidget*()>& grafik, const QString& ad, const st
         const int gereken = duzen->hasHeightForWidth() ? duzen->totalHeightForWidth(boyut.width()) : sayfa.sizeHint().height();
         sayfa.resize(boyut.width(), std::max(boyut.height(), gereken));
         sayfa.show();
-        QTest::qWaitForWindowExposed(&sayfa);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&sayfa));
         if (sonra) sonra(g);
         QTest::qWait(600);  // past any animation
         sayfa.grab().save(QDir(dizin).filePath(QStringLiteral("%1-%2.png").arg(ad).arg(boyut.width())));

@@ -120,7 +120,7 @@ TEST_F(Store, GetMapGivesObjectsOnly)
         ls().setString(QStringLiteral("m"), QString::fromUtf8(v.metin));
         const auto m = ls().getMap(QStringLiteral("m"));
         ASSERT_EQ(m.has_value(), v.boy.has_value()) << v.metin;
-        if (m) EXPECT_EQ(m->size(), *v.boy) << v.metin;
+        if (m) { EXPECT_EQ(m->size(), *v.boy) << v.metin; }
     }
     EXPECT_FALSE(ls().getMap(QStringLiteral("absent")));
 }

@@ -95,7 +95,7 @@ TEST(EntDashboardKaydi, AyVeGunOkunamazsaOkumaAni)
         SCOPED_TRACE(json.constData());
         const auto a = oku<EntAylik>(json);
         ASSERT_TRUE(a);
-        if (beklenen) EXPECT_EQ(a->ay, *beklenen);
+        if (beklenen) { EXPECT_EQ(a->ay, *beklenen); }
         else EXPECT_TRUE(okumaAni(a->ay, once));
     }
     const std::vector<std::pair<QByteArray, std::optional<QDateTime>>> gunler = {
@@ -108,7 +108,7 @@ TEST(EntDashboardKaydi, AyVeGunOkunamazsaOkumaAni)
         SCOPED_TRACE(json.constData());
         const auto g = oku<EntGunluk>(json);
         ASSERT_TRUE(g);
-        if (beklenen) EXPECT_EQ(g->gun, *beklenen);
+        if (beklenen) { EXPECT_EQ(g->gun, *beklenen); }
         else EXPECT_TRUE(okumaAni(g->gun, once));
     }
 }

@@ -303,7 +303,7 @@ TEST(ExcelOkuyucu, OkunamayanDosyalar)
 
     // A part encrypted inside the archive (when this libzip can write one).
     const QByteArray sifreli = arsiv({{QStringLiteral("xl/workbook.xml"), "<workbook/>"}}, "gizli");
-    if (!sifreli.isEmpty()) EXPECT_TRUE(excelOku(sifreli).hata.contains(QStringLiteral("parolayla korunuyor")));
+    if (!sifreli.isEmpty()) { EXPECT_TRUE(excelOku(sifreli).hata.contains(QStringLiteral("parolayla korunuyor"))); }
 
     // Caps on kept cells, and a tighter size cap.
     ExcelSinirlari sinir;

@@ -91,7 +91,7 @@ TEST(TeklifExcel, DuzenSiralamaVeDovizliBasliklar)
     };
     for (const auto& b : beklenen) {
         EXPECT_EQ(metin(k, b.ad), QString::fromUtf8(b.metin)) << b.ad;
-        if (b.etiket) EXPECT_TRUE(k.stil(QString::fromLatin1(b.ad)).kalin) << b.ad;
+        if (b.etiket) { EXPECT_TRUE(k.stil(QString::fromLatin1(b.ad)).kalin) << b.ad; }
     }
     for (const char* ad : {"D5", "A14", "D14", "G14", "G18", "G21"}) EXPECT_TRUE(sayiMi(k.hucre(QString::fromLatin1(ad)))) << ad;
     for (const char* ad : {"B3", "B5", "B14"}) EXPECT_EQ(k.hucre(QString::fromLatin1(ad))->tur, HucreTuru::Metin) << ad;
@@ -193,7 +193,7 @@ TEST(TeklifListesiExcel, SatirlarVeTurler)
         ASSERT_TRUE(h) << e.ad;
         EXPECT_EQ(k.metin(QString::fromLatin1(e.ad)), QString::fromUtf8(e.metin)) << e.ad;
         EXPECT_EQ(h->tur == HucreTuru::Metin, *e.tur == 's') << e.ad;
-        if (!*e.tur) EXPECT_TRUE(sayiMi(h)) << e.ad;
+        if (!*e.tur) { EXPECT_TRUE(sayiMi(h)) << e.ad; }
     }
     const double w[] = {6, 38, 14, 10, 16, 14};
     for (int c = 0; c < 6; ++c) EXPECT_NEAR(*k.genislik(c + 1), w[c], 0.01) << c;

@@ -183,7 +183,7 @@ TEST_F(FaturaListeleri, GonderimBirIslemVeHatalar)
         evet();
         gozcu.bas = true;
         ASSERT_TRUE(bekleyin([&] { return snackMetni().startsWith(k("Gönderilemedi: ")); }));
-        if (h.mesaj) EXPECT_EQ(snackMetni(), k(h.mesaj));
+        if (h.mesaj) { EXPECT_EQ(snackMetni(), k(h.mesaj)); }
         EXPECT_EQ(s->islemdeId(), std::nullopt);
         EXPECT_EQ(v->model()->rowCount(), 3);
         EXPECT_EQ(server.count("/api/Fatura/FaturaListesi"), 0);
@@ -314,7 +314,7 @@ TEST_F(GelenFaturalar, KabulVeHatalar)
         basGorunce("evet");
         gozcu.bas = true;
         ASSERT_TRUE(bekleyin([&] { return !s->mesgul() && !snackMetni().isEmpty() && snackMetni() != k("Yanıt gönderiliyor…"); }));
-        if (d.mesaj) EXPECT_EQ(snackMetni(), k(d.mesaj));
+        if (d.mesaj) { EXPECT_EQ(snackMetni(), k(d.mesaj)); }
         else EXPECT_TRUE(snackMetni().startsWith(k("İşlem başarısız: ")));
         EXPECT_EQ(tekIstek("/EFatura/GelenYanitla"), (Alanlar{{"invoiceId", "D-1"}, {"kabul", "true"}, {"reason", ""}}));
         ShowDialogs::instance().currentSnackBar()->ayril();

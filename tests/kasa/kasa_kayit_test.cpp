@@ -432,7 +432,7 @@ TEST_F(KasaKayitTest, TahsilatVeOdemeLiraVeDolar)
             EXPECT_EQ(s->findChild<QPushButton*>(k("cariAlani"))->text(), cari ? "Kira Evi" : "Cari seçmek için dokunun");
         }
         yaz(kutu(s, "tutar"), k(c.tutar));
-        if (c.dolar) EXPECT_EQ(s->findChild<QLabel*>(k("dolarBilgisi"))->text(), k(c.bilgi));
+        if (c.dolar) { EXPECT_EQ(s->findChild<QLabel*>(k("dolarBilgisi"))->text(), k(c.bilgi)); }
         if (*c.aciklama) yaz(kutu(s, "aciklama"), k(c.aciklama));
         if (c.dolar && c.tahsilat && !qEnvironmentVariable("VELOR_EKRAN_DIR").isEmpty()) {
             dur(300);  // the picture after the form's layout
@@ -451,7 +451,7 @@ TEST_F(KasaKayitTest, TahsilatVeOdemeLiraVeDolar)
         // The menu page stays and empties amount and description, keeping account and rate.
         EXPECT_EQ(kutu(s, "tutar")->text(), "");
         EXPECT_EQ(kutu(s, "aciklama")->text(), "");
-        if (c.dolar) EXPECT_EQ(kutu(s, "kur")->text(), "41,50");
+        if (c.dolar) { EXPECT_EQ(kutu(s, "kur")->text(), "41,50"); }
         nav->closeRoute(s);
     }
 }

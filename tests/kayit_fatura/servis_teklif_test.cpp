@@ -177,7 +177,7 @@ TEST_F(TeklifServisi, KayitHatasindaKendiUyarisiniGosterir)
         EXPECT_EQ(calistir(servis.ekleGuncelle(EntTeklif(), satirlar, EntCari())), d.sonuc);
         ASSERT_EQ(gozcu.uyarilar.size(), d.uyarilar.size());
         for (size_t i = 0; i < d.uyarilar.size(); ++i) EXPECT_EQ(gozcu.uyarilar[i].mesaj, d.uyarilar[i]);
-        if (!d.uyarilar.empty()) EXPECT_EQ(gozcu.uyarilar.back().baslik, QStringLiteral("Uyarı"));
+        if (!d.uyarilar.empty()) { EXPECT_EQ(gozcu.uyarilar.back().baslik, QStringLiteral("Uyarı")); }
         EXPECT_EQ(nav->depth(), 1);
     }
     EXPECT_EQ(server.requests("/api/Teklif/TeklifEkleGuncelle")[0].form.at(1),

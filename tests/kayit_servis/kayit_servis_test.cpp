@@ -124,7 +124,7 @@ TEST(EntDurumKaydi, OkumaYazmaVeVarsayilan)
     const auto bos = oku<EntDurum>("{}");
     ASSERT_TRUE(bos);
     EXPECT_FALSE(bos->id.has_value());
-    for (const QByteArray json : {QByteArray(R"({"id":"3"})"), QByteArray(R"({"durumAdi":3})"), QByteArray(R"({"aktiflik":0})"),
+    for (const QByteArray& json : {QByteArray(R"({"id":"3"})"), QByteArray(R"({"durumAdi":3})"), QByteArray(R"({"aktiflik":0})"),
                                   QByteArray(R"({"eklemeTarihi":true})")}) {
         SCOPED_TRACE(json.constData());
         EXPECT_FALSE(oku<EntDurum>(json));

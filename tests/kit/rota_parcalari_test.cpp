@@ -126,7 +126,7 @@ TEST_F(RotaParcalariTest, CapayaAcButonunAltindaAcilir)
         }
         ASSERT_TRUE(bekleyin([&] { return sonuc->has_value(); }));
         EXPECT_EQ(sonuc->value().isValid(), !disari);
-        if (!disari) EXPECT_EQ(sonuc->value().toInt(), 7);
+        if (!disari) { EXPECT_EQ(sonuc->value().toInt(), 7); }
         donder();
     }
 }

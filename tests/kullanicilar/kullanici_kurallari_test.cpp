@@ -37,7 +37,7 @@ TEST(KullaniciKurallari, KayitDenetimleriIlkHataKazanir)
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad.value_or(QStringLiteral("<none>")).toStdString() + "/" + d.sifre.value_or(QStringLiteral("<none>")).toStdString());
         const auto hata = KullaniciKurallari::kaydetHatasi(kullanici(d.id, d.ad, d.sifre));
-        if (d.hata) EXPECT_EQ(hata, QString::fromUtf8(d.hata));
+        if (d.hata) { EXPECT_EQ(hata, QString::fromUtf8(d.hata)); }
         else EXPECT_EQ(hata, std::nullopt);
     }
 }

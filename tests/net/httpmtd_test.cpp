@@ -98,7 +98,7 @@ TEST_F(HttpMtd, DurumlarUyarilarVeMesajlar)
                 EXPECT_EQ(gozcu.uyarilar[0].mesaj, v.uyariMesaj);
             }
             // A failure of ours shows the same text it returns.
-            if (v.durum == 99 && v.uyariBaslik == QLatin1String("Uyarı")) EXPECT_EQ(gozcu.uyarilar[0].mesaj, s.sonucHata.value_or(QString()));
+            if (v.durum == 99 && v.uyariBaslik == QLatin1String("Uyarı")) { EXPECT_EQ(gozcu.uyarilar[0].mesaj, s.sonucHata.value_or(QString())); }
         }
         // The same answer to a background call: the same envelope, nothing raised.
         gozcu = Gozcu{};

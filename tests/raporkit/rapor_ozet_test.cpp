@@ -42,8 +42,8 @@ TEST(RaporOzetYerlesim, CardsPerLineByWidth)
         const double w = double(d.genislik - (n - 1) * 10) / n;
         for (const QRect& k : r) EXPECT_NEAR(k.width(), w, 1.0);
         EXPECT_EQ(r[n - 1].right() + 1, d.genislik);
-        if (d.satirBasina.size() > 1) EXPECT_EQ(r[n].top(), 100);
-        if (n > 1) EXPECT_EQ(r[1].left() - r[0].right() - 1, 10);
+        if (d.satirBasina.size() > 1) { EXPECT_EQ(r[n].top(), 100); }
+        if (n > 1) { EXPECT_EQ(r[1].left() - r[0].right() - 1, 10); }
     }
 }
 
@@ -67,8 +67,8 @@ TEST(RaporOzetYerlesim, OtherGridsByTheirUnit)
         EXPECT_EQ(ilkSatirda, d.satirBasina) << d.genislik;
         const double w = double(d.genislik - (d.satirBasina - 1) * d.aralik) / d.satirBasina;
         for (const QRect& k : r) EXPECT_NEAR(k.width(), w, 1.0) << d.genislik;
-        if (d.satirBasina > 1) EXPECT_EQ(r[1].left() - r[0].right() - 1, d.aralik) << d.genislik;
-        if (d.satirBasina < d.adet) EXPECT_EQ(r[d.satirBasina].top(), 80 + d.aralik) << d.genislik;
+        if (d.satirBasina > 1) { EXPECT_EQ(r[1].left() - r[0].right() - 1, d.aralik) << d.genislik; }
+        if (d.satirBasina < d.adet) { EXPECT_EQ(r[d.satirBasina].top(), 80 + d.aralik) << d.genislik; }
     }
 }
 

@@ -215,7 +215,7 @@ TEST_F(OturumTest, EskiSurumTokenlariTasinir)
     for (const Vaka& v : vakalar) {
         SCOPED_TRACE(v.ad);
         depo->temizle();
-        if (v.depodaOnceden) ASSERT_TRUE(kos(depo->yaz(QStringLiteral("yenileme"), *v.depodaOnceden)).value_or(false));
+        if (v.depodaOnceden) { ASSERT_TRUE(kos(depo->yaz(QStringLiteral("yenileme"), *v.depodaOnceden)).value_or(false)); }
         ls().setBool(k(Anahtar::beniHatirla), v.hatirla);
         ls().setString(k(Anahtar::yenileme), QStringLiteral("ESKI-Y"));
         ls().setString(k(Anahtar::token), QStringLiteral("ESKI-T"));

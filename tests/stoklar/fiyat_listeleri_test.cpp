@@ -145,7 +145,7 @@ TEST_F(FiyatListeleriTest, DeleteAsksWithTheCountsAndReportsTheOutcome)
         butonaBas(d.buton);
         ASSERT_TRUE(bekleyin([&] { return server.count("/api/FiyatListesi/Sil") == d.silme && server.count("/api/FiyatListesi/Listele") == d.listele; }));
         dolas(50);
-        if (*d.snack) EXPECT_EQ(snackMetni(), k(d.snack));
+        if (*d.snack) { EXPECT_EQ(snackMetni(), k(d.snack)); }
     }
     EXPECT_EQ(server.requests("/api/FiyatListesi/Sil").back().field("id"), "2");
 }

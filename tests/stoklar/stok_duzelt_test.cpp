@@ -249,7 +249,7 @@ TEST_F(StokDuzeltTest, TheStockListOpensItWithTheCardsBalanceAndReloadsOnlyAfter
         yaz(bul("miktar"), k("4"));
         tikla(bul<QPushButton>(a.dugme));
         ASSERT_TRUE(bekleyin([] { return bul<StokDuzeltDialog>("stokDuzelt") == nullptr; }));
-        if (a.yeniden) ASSERT_TRUE(bekleyin([&] { return server.requests("/api/StokHareket/Bakiyeler").size() > once; }));
+        if (a.yeniden) { ASSERT_TRUE(bekleyin([&] { return server.requests("/api/StokHareket/Bakiyeler").size() > once; })); }
         dolas(50);
         EXPECT_EQ(server.requests("/api/StokHareket/Bakiyeler").size() > once, a.yeniden);
     }

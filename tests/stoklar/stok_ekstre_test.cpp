@@ -188,7 +188,7 @@ TEST_F(StokEkstreTest, StockAdjustmentFromTheStatementReloadsOnlyAfterASave)
         tikla(bul<QPushButton>(dugme));
         ASSERT_TRUE(bekleyin([] { return bul<QLabel>("kayittaki") == nullptr; }));
         const bool kaydet = std::string(dugme) == "kaydet";
-        if (kaydet) ASSERT_TRUE(bekleyin([&] { return server.count("/api/StokHareket/Ekstre") == yukleme + 1; }));
+        if (kaydet) { ASSERT_TRUE(bekleyin([&] { return server.count("/api/StokHareket/Ekstre") == yukleme + 1; })); }
         dolas(50);
         EXPECT_EQ(server.count("/api/StokHareket/Ekstre"), yukleme + (kaydet ? 1 : 0));
     }

@@ -165,7 +165,7 @@ TEST_F(StoklarTest, PickerReturnsTicksInTickOrderAcrossReloads)
         ASSERT_TRUE(bekleyin([&] { return sonuc.hazir() && bul<Stoklar>("stoklar") == nullptr; }));
         // Done without ticks: an empty list; any other close: nothing.
         EXPECT_EQ(sonuc->has_value(), std::string(dugme) == "sec");
-        if (sonuc->has_value()) EXPECT_TRUE((*sonuc)->isEmpty());
+        if (sonuc->has_value()) { EXPECT_TRUE((*sonuc)->isEmpty()); }
     }
 }
 

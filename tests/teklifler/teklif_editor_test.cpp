@@ -459,7 +459,7 @@ TEST_F(TeklifEditoru, DarPenceredeCiftAlanlarAltAlta)
         dolas(30);
         const QRect doviz = w("dovizTuru")->geometry();
         const QRect kur = w("dovizKuru")->geometry();
-        if (genislik >= 770) EXPECT_LT(std::abs(doviz.center().y() - kur.center().y()), 12);
+        if (genislik >= 770) { EXPECT_LT(std::abs(doviz.center().y() - kur.center().y()), 12); }
         else EXPECT_GT(kur.top(), doviz.bottom());
         if (const char* dizin = std::getenv("VELOR_EKRAN_DIR")) {
             CorporateTheme::apply(*qApp);

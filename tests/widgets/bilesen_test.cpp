@@ -239,7 +239,7 @@ TEST(TemaRolu, SaydamZeminArkasiniGosterir)
             w.show();
             QCoreApplication::processEvents();
             const QRgb orta = w.grab().toImage().pixelColor(liste->geometry().center()).rgb();
-            if (saydam) EXPECT_EQ(orta, Tema::Palet::secim.rgb());
+            if (saydam) { EXPECT_EQ(orta, Tema::Palet::secim.rgb()); }
             else EXPECT_EQ(orta, QColor(Qt::white).rgb());
         }
     }

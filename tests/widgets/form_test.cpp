@@ -35,7 +35,7 @@ TEST(FormBolum, TitleRowOnlyWithTitleAndChildrenSpacedByAralik)
         FormBolum bolum({.baslik = d.baslik, .ikon = d.ikonVar ? ikon() : QIcon(), .aralik = 20}, {a, b});
         bolum.resize(600, bolum.sizeHint().height());
         bolum.show();
-        QTest::qWaitForWindowExposed(&bolum);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&bolum));
         EXPECT_EQ(bolum.baslikSatiri() != nullptr, d.baslikSatiri);
         EXPECT_EQ(bolum.findChild<QLabel*>("formBolumIkon") != nullptr, d.ikonGorunur);
         if (!d.baslik)
@@ -75,7 +75,7 @@ TEST(FormGovde, AtMostMaxWidthCentredAtTheTopFullWidthWhenNarrower)
         FormGovde govde(bolum, {.maxGenislik = d.maxGenislik});
         govde.resize(d.sayfa, 600);
         govde.show();
-        QTest::qWaitForWindowExposed(&govde);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&govde));
         const QRect g = govde.scrollArea()->geometry();
         EXPECT_EQ(g.x(), d.alanX) << d.sayfa;
         EXPECT_EQ(g.y(), 0);
@@ -91,7 +91,7 @@ TEST(FormGovde, BottomPaddingLeavesRoomForTheFloatingButton)
     FormGovde govde(uzun);
     govde.resize(800, 600);
     govde.show();
-    QTest::qWaitForWindowExposed(&govde);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&govde));
     QWidget* icerik = govde.scrollArea()->widget();
     EXPECT_EQ(icerik->height() - (uzun->y() + uzun->height()), 90);
     EXPECT_EQ(govde.scrollArea()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);

@@ -40,7 +40,7 @@ void kaydet(QWidget* w, const QString& ad)
     }();
     Q_UNUSED(tema);
     w->show();
-    QTest::qWaitForWindowExposed(w);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
     QCoreApplication::processEvents();
     const QString dizin = qEnvironmentVariable("WIDGET_RESIM_DIZINI", QStringLiteral("/tmp"));
     w->grab().save(QDir(dizin).filePath(ad));

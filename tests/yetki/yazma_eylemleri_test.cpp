@@ -83,7 +83,7 @@ protected:
         nav->pushRoute(w);
         auto* s = qobject_cast<SayfaTabani*>(w);
         EXPECT_NE(s, nullptr);
-        if (s) EXPECT_TRUE(bekleyin([s] { return s->isVisible() && s->durum() != SayfaTabani::Durum::Yukleniyor; }));
+        if (s) { EXPECT_TRUE(bekleyin([s] { return s->isVisible() && s->durum() != SayfaTabani::Durum::Yukleniyor; })); }
         dolas(50);
         return s;
     }
@@ -127,7 +127,7 @@ TEST_F(YazmaEylemleri, YalnizModulununYazarinaSunulur)
             if (!sayfaAcilir(e.sayfa)) continue;
             SayfaTabani* s = ac(e.sayfa);
             ASSERT_NE(s, nullptr);
-            if (e.kart) ASSERT_TRUE(ilkKartiAc(s)) << "no card opened";
+            if (e.kart) { ASSERT_TRUE(ilkKartiAc(s)) << "no card opened"; }
             const bool beklenen = u.yazdigi.count(e.modul) > 0 &&
                                   // turning a quote into an invoice writes both
                                   (std::string(e.dugme) != "faturayaDonustur" || u.yazdigi.count("fatura") > 0);

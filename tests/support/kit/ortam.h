@@ -205,7 +205,7 @@ protected:
             EXPECT_EQ(istekler[0].form, s.alanlar);
             EXPECT_EQ(istekler[0].header("content-type").find("application/x-www-form-urlencoded") != std::string::npos,
                       s.form);
-            if (!s.form) EXPECT_TRUE(istekler[0].body.empty());
+            if (!s.form) { EXPECT_TRUE(istekler[0].body.empty()); }
             EXPECT_EQ(server.requests().size(), 1u);  // and nothing else
             EXPECT_EQ(ortuGosterildi(), s.ortu);
             EXPECT_EQ(nav->depth(), 1);  // the overlay, when shown, is gone again
