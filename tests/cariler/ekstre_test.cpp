@@ -340,18 +340,18 @@ TEST_F(EkstreTest, GirisDialoglariKapanincaYenilenir)
     ASSERT_TRUE(bekleyin([&] { return server.count(kEkstre) == 4 && !e->yukleniyor(); }));
 }
 
-TEST_F(EkstreTest, BasarisizEkstreBosGorunurF5Yeniler)
+TEST_F(EkstreTest, BasarisizEkstreHataGosterirF5Yeniler)
 {
+    // A statement the server did not give is a failure on screen, not an empty, settled account.
     server.setReply(kEkstre, FakeApiServer::fail(500, "Sunucu hatası"));
     CariEkstre* e = ac();
-    EXPECT_EQ(e->durum(), SayfaTabani::Durum::Icerik);
-    EXPECT_EQ(etiket(k("bakiye")), k("0,00 ₺"));
-    EXPECT_EQ(etiket(k("bakiyeDurumu")), k("Kapalı"));
-    EXPECT_NE(gorunen<QLabel>(k("hareketYok")), nullptr);
+    EXPECT_EQ(e->durum(), SayfaTabani::Durum::Hata);
+    EXPECT_EQ(gorunen<QLabel>(k("hareketYok")), nullptr);
+    EXPECT_EQ(gorunen<QLabel>(k("bakiye")), nullptr);
 
     // F5 on the page loads again, as the refresh button does.
     server.setReply(kEkstre, iyiYanit);
-    QTest::keyClick(e->liste(), Qt::Key_F5);
+    QTest::keyClick(e, Qt::Key_F5);
     ASSERT_TRUE(bekleyin([&] { return server.count(kEkstre) == 2 && !e->yukleniyor(); }));
     EXPECT_EQ(etiket(k("bakiye")), k("700,00 ₺"));
     EXPECT_EQ(model(e)->rowCount(), 3);

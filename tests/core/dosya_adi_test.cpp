@@ -37,6 +37,7 @@ TEST(DosyaAdi, RefusedControlAndBidirectionalCharactersGo)
         {"plain", QStringLiteral("Acme Ltd"), QStringLiteral("Acme_Ltd")},
         {"Turkish letters stay", QStringLiteral("Çağ Şirketi İğdır"), QStringLiteral("Çağ_Şirketi_İğdır")},
         {"refused characters become one blank", QStringLiteral("A/B\\C:D*E?F\"G<H>I|J"), QStringLiteral("A_B_C_D_E_F_G_H_I_J")},
+        {"a tab or a line break between words is a blank", QStringLiteral("Çelik\tve\nOğulları"), QStringLiteral("Çelik_ve_Oğulları")},
         {"runs of blanks and the ends", QStringLiteral("  Acme \t\n Ltd  "), QStringLiteral("Acme_Ltd")},
         {"control characters go", metin({"Ac", u'\0', "me", u'\x07', u'\x1b', "[31m", u'\x7f', u'\x85'}), QStringLiteral("Acme[31m")},
         {"right-to-left override", metin({"fatura", u'\x202E', "fdp.exe"}), QStringLiteral("faturafdp.exe")},

@@ -87,10 +87,13 @@ TEST_F(StokHareketleriTest, EmptyOrFailedLoadSaysSoAndRefreshAsksAgain)
         else veri("/StokHareket/HareketListesi", "[]");
         auto* s = hareketSayfasiAc();
         ASSERT_NE(s, nullptr);
-        EXPECT_EQ(s->durum(), SayfaTabani::Durum::Bos);
-        auto* metin = s->findChild<QLabel*>(QStringLiteral("bosMetni"));
-        ASSERT_NE(metin, nullptr);
-        EXPECT_EQ(metin->text(), k("Stok hareketi yok."));
+        // A failed load is said as a failure, not as a stock with no movements.
+        EXPECT_EQ(s->durum(), d.hata ? SayfaTabani::Durum::Hata : SayfaTabani::Durum::Bos);
+        if (!d.hata) {
+            auto* metin = s->findChild<QLabel*>(QStringLiteral("bosMetni"));
+            ASSERT_NE(metin, nullptr);
+            EXPECT_EQ(metin->text(), k("Stok hareketi yok."));
+        }
         const auto once = server.count("/api/StokHareket/HareketListesi");
         veri("/StokHareket/HareketListesi", kHareketListesiJson);
         tikla(s->yenileButonu());

@@ -265,26 +265,34 @@ TEST_F(StokSayimTest, AFailedSaveKeepsTheInputs)
 
 TEST_F(StokSayimTest, FailedLoadsAndAnswersAfterTheCloseChangeNothing)
 {
-    // No stocks from the server: "Ürün yok"; no balances: recorded quantities of 0.
-    ret("/Stok/StokListesi");
-    ret("/StokHareket/Bakiyeler");
-    StokSayim* bos = nullptr;
-    {
+    // No stocks, or no balances, from the server: the page says the load failed and offers no
+    // count; counting against recorded quantities it does not know would book wrong differences.
+    struct Vaka {
+        const char* ad;
+        bool stoklar;
+    };
+    for (const Vaka v : {Vaka{"stok listesi", false}, Vaka{"bakiyeler", true}}) {
+        SCOPED_TRACE(v.ad);
+        if (v.stoklar) veri("/Stok/StokListesi", kSayimStoklari);
+        else ret("/Stok/StokListesi");
+        ret("/StokHareket/Bakiyeler");
         const SayfaKayitlari::Fabrika f = SayfaKayitlari::bul(106);
         ASSERT_TRUE(static_cast<bool>(f));
-        bos = qobject_cast<StokSayim*>(f());
+        auto* bos = qobject_cast<StokSayim*>(f());
         ASSERT_NE(bos, nullptr);
         nav->pushRoute(bos);
         ASSERT_TRUE(bekleyin([&] { return bos->tamamlananYukleme() == 1; }));
+        EXPECT_EQ(bos->durum(), SayfaTabani::Durum::Hata);
+        EXPECT_EQ(gorunen<QPushButton>(k("sayimKaydet")), nullptr);
+        nav->closeRoute(bos);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    EXPECT_TRUE(bul("urunYok")->isVisible());
-    nav->closeRoute(bos);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     veri("/Stok/StokListesi", kSayimStoklari);
+    veri("/StokHareket/Bakiyeler", kSayimBakiyeleri);
     StokSayim* s = sayimAc();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(satirRolu(s, 1, StokSayimModeli::AltSatir), k("VD-1 · Kayıtta: 0 Adet"));
+    EXPECT_EQ(satirRolu(s, 1, StokSayimModeli::AltSatir), k("VD-1 · Kayıtta: 5 Adet"));
 
     // The page closes while its count is being saved: the answer is dropped quietly.
     FakeApiServer::Cevap yavas = FakeApiServer::ok(R"({"sayimNo":12,"artan":1,"azalan":0,"ayni":0})");
@@ -302,7 +310,7 @@ TEST_F(StokSayimTest, FailedLoadsAndAnswersAfterTheCloseChangeNothing)
     ASSERT_TRUE(bekleyin([&] { return nav->depth() == 1; }));
     dolas(100);
     EXPECT_TRUE(bar() == nullptr || !bar()->mesaj().startsWith(k("Sayım #")));
-    EXPECT_EQ(server.count("/api/Stok/StokListesi"), 2);  // no reload of a closed page
+    EXPECT_EQ(server.count("/api/Stok/StokListesi"), 3);  // no reload of a closed page
 }
 
 TEST_F(StokSayimTest, TypedCountsOutliveReloadsSearchesAndTheChip)

@@ -444,7 +444,7 @@ TEST_F(TeklifEditoru, DolarKopyasiTlToplamiYeniKurla)
     ac(t, true);
     ASSERT_TRUE(bekleyin([&] { return !sayfa->kurYukleniyor() && server.count("/api/Kur/Usd") == 1; }));
     dolas(20);
-    EXPECT_EQ(w<TextBoxWidget>("dovizKuru")->text(), k("41.25"));
+    EXPECT_EQ(w<TextBoxWidget>("dovizKuru")->text(), k("41,25"));
     EXPECT_EQ(metin("genelToplam"), k("12,00 $"));
     EXPECT_EQ(metin("tlToplam"), k("495,00 ₺"));  // 12 × 41.25, not the source's 12 × 30
     EXPECT_DOUBLE_EQ(sayfa->teklif().tlToplam.value_or(0), 495.0);

@@ -240,12 +240,13 @@ QString Islemler::dosyaAdiParcasi(const QString& metin, qsizetype enCokBayt, boo
         const QStringView c = QStringView(metin).mid(i, boy);
         i += boy;
         if (boy == 1 && QChar::isSurrogate(kod)) continue;  // half a pair: no character
-        const QChar::Category tur = QChar::category(kod);
-        if (tur == QChar::Other_Control || tur == QChar::Other_Format) continue;
+        // Tabs and line breaks are blanks between words; other control and format characters go.
         if ((kod < 0x80 && QStringView(u"\\/:*?\"<>|").contains(QChar(char16_t(kod)))) || QChar::isSpace(kod)) {
             bosluk = true;
             continue;
         }
+        const QChar::Category tur = QChar::category(kod);
+        if (tur == QChar::Other_Control || tur == QChar::Other_Format) continue;
         // The "_" of a blank goes in only with the character after it: a cut name never ends in one.
         const bool alt = bosluk && (kenarlarda || !s.isEmpty());
         const qsizetype n = c.toUtf8().size() + (alt ? 1 : 0);

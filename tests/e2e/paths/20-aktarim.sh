@@ -1,5 +1,5 @@
 # Bulk import of stock cards: the drawer page, a workbook chosen in the open dialog, the
-# preview's send button, the confirmation by Enter, the first batch at the server.
+# preview's send button, the confirmation after a Tab, the first batch at the server.
 step "open Excel'den Stok Aktar from the drawer"
 tab_to Stok
 keys space
@@ -16,6 +16,9 @@ keys Return
 step "send its two rows after the confirmation"
 tab_to "2 satırı aktar"
 keys space
+# Sending starts on "Vazgeç"; the send takes a Tab to its button first.
+wait_focus "^QPushButton vazgec@"
+keys Tab
 wait_focus "onayla"
 keys Return
 wait_request /api/TopluAktarim/StokTopluAktar

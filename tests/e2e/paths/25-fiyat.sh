@@ -1,5 +1,5 @@
 # Price lists: the drawer page, the first list opened with Enter, a price typed into its first
-# row, and the leave question answered with "Kaydet ve Çık" by Enter; then back to the sessions
+# row, and the leave question answered with "Kaydet ve Çık" after two Tabs; then back to the sessions
 # page.
 step "open Fiyat Listeleri from the drawer"
 open_page Stok "Fiyat Listeleri"
@@ -18,9 +18,12 @@ type_text "42"
 wait_focus "^HucreMetinKutusu hucreDuzenleyici@"
 keys Escape
 
-step "leave: the question, then Kaydet ve Çık by Enter"
+step "leave: the question, then Kaydet ve Çık"
 tab_until "^QToolButton geri@" 30 || fail "Tab never reached the back arrow"
 keys space
+# The leave question starts on staying; "Kaydet ve Çık" is two Tabs on.
+wait_focus "^QPushButton vazgec@"
+keys Tab Tab
 wait_focus "^QPushButton kaydetVeCik@"
 keys Return
 wait_request /api/FiyatListesi/FiyatlarKaydet

@@ -21,6 +21,9 @@ wait_focus "^QPushButton sayimTarihi@"
 step "save the count through its confirmation"
 tab_to "Sayımı kaydet"
 keys space
+# The question starts on "Vazgeç"; saving takes a Tab first.
+wait_focus "^QPushButton vazgec@"
+keys Tab
 wait_focus "^QPushButton onayla@"
 keys Return
 wait_request /api/StokHareket/SayimKaydet

@@ -46,10 +46,15 @@ tab_until "^QPushButton (faturayaDonustur|gecmis)@" 20 || fail "Tab never reache
 if focus_matches "^QPushButton faturayaDonustur@"; then
   step "turned into a sales invoice after the question and the rate"
   keys space
+  # The question starts on "Hayır"; "Evet" is the button before it.
+  wait_focus "^QPushButton hayir@alert"
+  keys shift+Tab
   wait_focus "^QPushButton evet@alert"
   keys Return
-  # A new quote is in dollars: the rate question comes, today's rate is the filled button.
-  wait_focus "^QPushButton bugunkuKur@secim"
+  # A new quote is in dollars: the rate question comes, starting on "Vazgeç"; today's rate is
+  # the filled button a Tab or two on.
+  wait_focus "^QPushButton vazgec@secim"
+  tab_until "^QPushButton bugunkuKur@secim" 4 || fail "Tab never reached today's rate"
   keys Return
   step "the invoice editor open with the quote's lines, left by its back arrow"
   until_true sh -c "tail -n 1 '$E2E_WORK/focus.log' | grep -qE '^Q[A-Za-z]+ (cari|odemeTuru|kur|stokArama|kalemler)@'" \
@@ -57,9 +62,14 @@ if focus_matches "^QPushButton faturayaDonustur@"; then
   tab_until "^QToolButton geri@appBar" 30 || fail "Tab never reached the back arrow of the invoice editor"
   keys space
   # Should the invoice editor ask before dropping its unsaved lines, leaving is the answer.
-  until_true sh -c "tail -n 1 '$E2E_WORK/focus.log' | grep -qE '^QLineEdit arama@teklifler$|^QPushButton evet@alert'" \
+  until_true sh -c "tail -n 1 '$E2E_WORK/focus.log' | grep -qE '^QLineEdit arama@teklifler$|^QPushButton vazgec@secim'" \
     || fail "the invoice editor did not close"
-  if focus_matches "^QPushButton evet@alert"; then keys Return; fi
+  # Its leave question starts on staying; "Kaydetmeden Çık" is one Tab on.
+  if focus_matches "^QPushButton vazgec@secim"; then
+    keys Tab
+    wait_focus "^QPushButton cik@secim"
+    keys Return
+  fi
   wait_focus "^QLineEdit arama@teklifler$"
 else
   step "no invoice editor in this program yet: the conversion is not offered"

@@ -8,7 +8,8 @@ QCoro::Task<ListeYaniti<EntDurum>> DurumServis::veriListesi()
 {
     const HttpSonuc s = co_await HttpIslemler::instance().httpMtd("/Durum/DurumListesi", std::nullopt, IstekSecenekleri::ortulu());
     ListeYaniti<EntDurum> liste = listeYaniti<EntDurum>(s);
-    if (!liste.basarisiz()) Static::durumListesi = liste;
+    // Only a list the server gave replaces the shared one; a missing payload keeps the statuses known.
+    if (!liste.basarisiz() && s.veri().isArray()) Static::durumListesi = liste;
     co_return liste;
 }
 
