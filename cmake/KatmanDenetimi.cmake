@@ -1,5 +1,7 @@
-# Fails when a file under KLASOR (app/library) includes a header of app/pages; writes DAMGA
-# when all is well. Run by the build before the library compiles.
+# Fails when a file under KLASOR (app/library) includes a header of app/pages, or when the core
+# (KLASOR/classes: JSON, requests and session, store, navigation, formats) includes a service, a
+# widget, a document or the screen kit, which all build on it; writes DAMGA when all is well. Run
+# by the build before the library compiles.
 file(GLOB_RECURSE dosyalar "${KLASOR}/*.h" "${KLASOR}/*.cpp")
 set(ihlaller "")
 foreach(dosya ${dosyalar})
@@ -9,8 +11,16 @@ foreach(dosya ${dosyalar})
     list(APPEND ihlaller "${dosya}: ${satir}")
   endforeach()
 endforeach()
+file(GLOB_RECURSE cekirdek "${KLASOR}/classes/*.h" "${KLASOR}/classes/*.cpp")
+foreach(dosya ${cekirdek})
+  file(STRINGS "${dosya}" satirlar REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]library/(servisler|widgets|belgeler|kit)/")
+  foreach(satir ${satirlar})
+    string(STRIP "${satir}" satir)
+    list(APPEND ihlaller "${dosya}: ${satir} (the core builds on nothing above it)")
+  endforeach()
+endforeach()
 if(ihlaller)
   list(JOIN ihlaller "\n  " metin)
-  message(FATAL_ERROR "app/library must not include a page header:\n  ${metin}")
+  message(FATAL_ERROR "app/library must not include a page header, nor its core a higher layer:\n  ${metin}")
 endif()
 file(WRITE "${DAMGA}" "ok\n")

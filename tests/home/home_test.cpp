@@ -90,7 +90,7 @@ protected:
     {
         // A page of the screen kit names itself; the placeholder shows its title in a label.
         if (auto* p = qobject_cast<SayfaTabani*>(a->govdeSayfasi())) return p->baslik();
-        auto* l = a->govdeSayfasi() ? a->govdeSayfasi()->findChild<QLabel*>(QStringLiteral("sayfaBaslik")) : nullptr;
+        auto* l = qobject_cast<QLabel*>(a->govdeSayfasi());
         return l ? l->text() : QString();
     }
 };

@@ -1,22 +1,10 @@
 #pragma once
 
-#include <QByteArray>
-#include <QList>
-#include <QPair>
-#include <QString>
-#include <QCoro/QCoroTask>
-
-#include <functional>
-#include <optional>
+#include "library/classes/belge.secimi.h"
 
 // The document designs and the choice the preview remembers, locally and in the company's server
 // settings under the same key.
 namespace BelgeTasarim {
-
-// Design number and name, in the order the chips show them.
-using Tasarimlar = QList<QPair<int, QString>>;
-// Builds the PDF of one design; nothing when it failed (the user has been told why).
-using Olusturucu = std::function<QCoro::Task<std::optional<QByteArray>>(int tasarim)>;
 
 inline const QString faturaAnahtari = QStringLiteral("faturaTasarim");
 inline const QString teklifAnahtari = QStringLiteral("teklifTasarim");

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "library/belgeler/belge.tasarim.h"
+#include "library/classes/belge.secimi.h"
 #include "library/models/ent.cari.h"
 #include "library/models/ent.fatura.h"
 #include "library/models/ent.kullanici.h"
+#include "library/models/ent.musteri.h"
 #include "library/models/ent.stok.h"
 
 #include <QCoro/QCoroTask>
@@ -56,6 +57,10 @@ inline std::function<SayfaTabani*(std::optional<EntCari> cari)> cariEkstre;
 inline std::function<QCoro::Task<void>(QString anahtar, QString baslik, QString dosyaAdi, BelgeTasarim::Tasarimlar tasarimlar,
                                        BelgeTasarim::Olusturucu olustur)>
     belgeOnizle;
+
+// The customer editor (products and licence dates) for a customer, a kit page the caller opens as
+// a dialog page; it gives true when something was saved.
+inline std::function<SayfaTabani*(EntMusteri musteri)> musteriDuzenle;
 
 // The invoice editor, a kit page the caller hosts (Kit::sayfaAc: pushed with the app bar); callers
 // reload what they show once it is popped; it gives nothing to a user without the right (read for

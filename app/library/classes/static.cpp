@@ -4,8 +4,8 @@
 #include "library/classes/sayfa.kayitlari.h"
 #include "library/classes/sayfa.tanimlari.h"
 #include "library/classes/yetkiler.h"
-#include "library/servisler/ayar/servis.ayar.h"
-#include "library/widgets/yer.tutucu.sayfa.h"
+
+#include <QLabel>
 
 namespace {
 
@@ -15,7 +15,12 @@ EntSayfa sayfa(int id, const QString& baslik, const QString& ikon)
 {
     return EntSayfa{id, baslik, ikon, [id, baslik]() -> QWidget* {
                         if (SayfaKayitlari::Fabrika yap = SayfaKayitlari::bul(id)) return yap();
-                        return new YerTutucuSayfa(baslik);
+                        // A screen not in the program yet shows its title only.
+                        auto* yer = new QLabel(baslik);
+                        yer->setObjectName(QStringLiteral("yerTutucuSayfa"));
+                        yer->setTextFormat(Qt::PlainText);
+                        yer->setAlignment(Qt::AlignCenter);
+                        return yer;
                     }};
 }
 
@@ -58,7 +63,12 @@ QList<EntMenuGrup> Static::filtrele(const QList<EntMenuGrup>& gruplar,
 QList<EntMenuGrup> Static::menuGruplari() const
 {
     return filtrele(tumMenuGruplari(), [](const QString& m) { return Yetkiler::seviye(m); },
-                    [](int id, const QString& m) { return Yetkiler::sayfa(id, m); }, AyarServis::eFaturaAcik());
+                    [](int id, const QString& m) { return Yetkiler::sayfa(id, m); }, eFaturaAcik());
+}
+
+bool Static::eFaturaAcik()
+{
+    return LocalStorage::instance().getString(QString::fromLatin1(Anahtar::eFaturaKullanimi)).value_or(QString()) != QLatin1String("0");
 }
 
 QList<EntSayfa> Static::sayfalar() const

@@ -1,5 +1,6 @@
 #include "anasayfa.h"
 
+#include "library/servisler/ayar/ayar.bildirimi.h"
 #include "library/theme/tema.kabuk.h"
 
 #include "library/classes/const.h"
@@ -75,6 +76,8 @@ Anasayfa::Anasayfa(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("anasayfa"));
     anasayfaKey().attach(this);
+    // Saved settings may change the title's company; the drawer follows them by itself.
+    connect(&AyarBildirimi::instance(), &AyarBildirimi::kaydedildi, this, [this] { basligiYaz(); });
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, CorporateTheme::background);

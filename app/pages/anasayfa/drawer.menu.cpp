@@ -1,5 +1,6 @@
 #include "pages/anasayfa/drawer.menu.h"
 
+#include "library/servisler/ayar/ayar.bildirimi.h"
 #include "library/theme/tema.kabuk.h"
 
 #include "library/classes/const.h"
@@ -253,6 +254,8 @@ DrawerMenu::DrawerMenu(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("drawerMenu"));
     drawerKey().attach(this);
+    // Saved settings change the logo and whether the e-invoice pages are in the menu.
+    connect(&AyarBildirimi::instance(), &AyarBildirimi::kaydedildi, this, [this] { yenile(); });
     setAttribute(Qt::WA_OpaquePaintEvent);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);

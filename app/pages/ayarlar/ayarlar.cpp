@@ -5,14 +5,13 @@
 #include "library/classes/const.h"
 #include "library/classes/showdialogs.h"
 #include "library/classes/yetkiler.h"
+#include "library/servisler/ayar/ayar.bildirimi.h"
 #include "library/servisler/efatura/servis.efatura.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.metin.h"
 #include "library/widgets/alan.cifti.h"
 #include "library/widgets/textbox.widget.h"
-#include "pages/anasayfa/anasayfa.h"
-#include "pages/anasayfa/drawer.menu.h"
 #include "pages/ayarlar/ayarlar.kurallari.h"
 
 #include "library/widgets/anahtar.dugmesi.h"
@@ -297,8 +296,7 @@ QCoro::Task<KayitSonucu> Ayarlar::kaydetIstegi()
         co_return KayitSonucu::basarisiz(QString());
     }
     // The drawer's logo and the e-invoice pages of the menu follow the saved values.
-    if (Anasayfa* ana = anasayfaKey().currentState()) ana->yenile();
-    else if (DrawerMenu* d = drawerKey().currentState()) d->yenile();
+    AyarBildirimi::instance().bildir();
     KayitSonucu s = KayitSonucu::basarili().bildirimle(QStringLiteral("Ayarlar kaydedildi (tüm cihazlarda geçerli)"));
     s.kapat = false;
     co_return s;

@@ -1,7 +1,7 @@
 #include "pages/lisans.takibi/lisans.takibi.h"
 
 #include "library/classes/islemler.h"
-#include "pages/musteriler/musteri.yonetim.h"
+#include "library/classes/sayfa.baglantilari.h"
 #include "library/rapor/rapor.bicim.h"
 #include "library/rapor/rapor.ozet.h"
 #include "library/servisler/musteri/servis.musteri.h"
@@ -117,6 +117,7 @@ void LisansTakibi::filtreSec(Filtre f)
 
 Kit::Gorev LisansTakibi::musteriAc(EntMusteri musteri)
 {
-    co_await Kit::dialogAc<bool>(new MusteriYonetim(std::move(musteri)), {.full = false, .height = 6, .width = 3});
+    if (!SayfaBaglantilari::musteriDuzenle) co_return;
+    co_await Kit::dialogAc<bool>(SayfaBaglantilari::musteriDuzenle(std::move(musteri)), {.full = false, .height = 6, .width = 3});
     yukle();
 }

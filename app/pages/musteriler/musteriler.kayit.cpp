@@ -1,6 +1,8 @@
-#include "library/classes/sayfa.kayitlari.h"
+#include "library/classes/sayfa.baglantilari.h"
+#include "pages/musteriler/musteri.yonetim.h"
 
-// The pages of this area register their factories here.
+// What this area offers the others: its customer editor (the licence list opens it).
 void musterilerSayfalariniKaydet()
 {
+    SayfaBaglantilari::musteriDuzenle = [](EntMusteri musteri) -> SayfaTabani* { return new MusteriYonetim(std::move(musteri)); };
 }

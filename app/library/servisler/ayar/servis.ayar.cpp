@@ -3,6 +3,7 @@
 #include "library/classes/httpislemler.h"
 #include "library/classes/json.h"
 #include "library/classes/localstorage.h"
+#include "library/classes/static.h"
 
 namespace {
 
@@ -90,5 +91,5 @@ QString AyarServis::yerel(const QString& anahtar)
 
 bool AyarServis::eFaturaAcik()
 {
-    return yerel(QString::fromLatin1(Anahtar::eFaturaKullanimi)) != QLatin1String("0");
+    return Static::eFaturaAcik();
 }
