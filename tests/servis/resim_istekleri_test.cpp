@@ -145,4 +145,24 @@ TEST(ResimAdresi, SunucuYoluAdresinArkasinaEklenirAmaSunucuyuDegistiremez)
               QByteArray("form-data; name=\"dosyalar\"; filename=\"a%22b%0D%0AX: y.jpg\""));
 }
 
+TEST_F(ResimIstekleriTest, YuklemeSurerkenPencereKapanmazBitinceKapanir)
+{
+    // The pictures' upload is a save: the window's close waits for its answer, then closes.
+    nav->show();
+    FakeApiServer::Cevap yavas = FakeApiServer::http(200, "{}");
+    yavas.delayMs = 600;
+    server.setReply(kYukle, yavas);
+    const QString a = dosya(QStringLiteral("a.jpg"), "x");
+    Sonuc<ResimIstekleri::Yukleme> y = baslat(ResimIstekleri::yukle(42, {a}));
+    ASSERT_TRUE(bekleyin([&] { return server.count(kYukle) == 1 || y.hazir(); }));
+    EXPECT_EQ(HttpIslemler::instance().suranYazma(), 1);
+    nav->close();
+    EXPECT_TRUE(nav->isVisible());
+    EXPECT_EQ(snackMetni(), QStringLiteral("Kayıt sürüyor; yanıtı gelince pencere kapanacak."));
+    ASSERT_TRUE(bekleyin([&] { return y.hazir(); }));
+    EXPECT_TRUE(y->tamam) << y->hata.toStdString();
+    ASSERT_TRUE(bekleyin([&] { return !nav->isVisible(); }));
+    EXPECT_EQ(HttpIslemler::instance().suranYazma(), 0);
+}
+
 }  // namespace

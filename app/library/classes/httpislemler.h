@@ -148,6 +148,20 @@ public:
 
     // Writes sent and not yet ended (their alerts included). The window's close waits for them.
     [[nodiscard]] int suranYazma() const { return suranYazma_; }
+    // A write sent outside httpMtd (the pictures' upload) counts among them while this lives;
+    // `basarili` is what its end reports.
+    class DisYazma {
+    public:
+        DisYazma() { ++instance().suranYazma_; }
+        ~DisYazma()
+        {
+            --instance().suranYazma_;
+            Q_EMIT instance().yazmaBitti(basarili);
+        }
+        DisYazma(const DisYazma&) = delete;
+        DisYazma& operator=(const DisYazma&) = delete;
+        bool basarili = false;
+    };
     // A write whose last attempt may have reached the server without its answer coming back: the
     // next attempt of the same path asks the user first.
     [[nodiscard]] bool belirsizYazma(const QString& path) const { return belirsiz_.contains(path); }

@@ -193,6 +193,8 @@ QCoro::Task<Yukleme> yukle(qint64 kayitId, QStringList dosyalar)
         okunan.push_back({QFileInfo(yol).fileName(), f.readAll()});
     }
     const QUrl url = yuklemeAdresi(*adres, kayitId);
+    // The window's close waits for the upload as for any save.
+    HttpIslemler::DisYazma yazma;
     YuklemeYaniti y = co_await yuklemeIstegi(url, okunan);
     if (y.durum == 401) {
         const bool yenilendi = co_await Oturum::yenile();
@@ -200,6 +202,7 @@ QCoro::Task<Yukleme> yukle(qint64 kayitId, QStringList dosyalar)
     }
     if (y.durum == 0) co_return Yukleme{false, onEk + (y.hata.isEmpty() ? QStringLiteral("Sunucuya bağlanılamadı.") : y.hata)};
     if (y.durum != 200) co_return Yukleme{false, yuklemeHatasi(y.durum, y.govde)};
+    yazma.basarili = true;
     co_return Yukleme{true, {}};
 }
 
