@@ -9,12 +9,15 @@
 #include "library/widgets/liste.kart.h"
 #include "library/widgets/liste.kart.model.h"
 #include "pages/cariler/cari.ekstre.h"
+#include "pages/cariler/cari.yonetim.h"
 #include "pages/cariler/cariler.h"
 #include "pages/durumlar/durumlar.h"
 #include "pages/fatura/fatura.listesi.h"
 #include "pages/kasa/kasa.durumu.h"
 #include "pages/kasa/kasa.hareketleri.h"
 #include "pages/kasa/kasa.tanimlari.h"
+#include "pages/kasa/kasa.virman.dialog.h"
+#include "pages/kasa/tahsilat.odeme.h"
 #include "pages/kullanicilar/kullanicilar.h"
 #include "pages/lisans.takibi/lisans.takibi.h"
 #include "pages/servis.kayitlari/servis.kayitlari.h"
@@ -145,6 +148,51 @@ TEST_F(BozukVeri, EveryListPageSaysItInsteadOfShowingNoRecords)
             }
         }
     }
+}
+
+TEST_F(BozukVeri, ChoicesThatCannotBeReadAreSaidNotOfferedEmpty)
+{
+    yetki(R"({"tamYetki":true})");
+    const FakeApiServer::Cevap bozuk = FakeApiServer::fail(500, "Sunucu hatası");
+
+    // A collection without its registers books nothing: the page's failure, and its retry works.
+    cevap("/Kasa/KasaListesi", bozuk);
+    EntCari cari;
+    cari.id = 3;
+    cari.unvan = QStringLiteral("Acme");
+    auto* t = new TahsilatOdeme(true, cari);
+    nav->pushRoute(t);
+    ASSERT_TRUE(bekleyin([&] { return t->tamamlananYukleme() > 0; }));
+    EXPECT_EQ(t->durum(), SayfaTabani::Durum::Hata);
+    EXPECT_TRUE(t->findChild<QLabel*>(QStringLiteral("hataMetni"))->text().startsWith(QStringLiteral("Kasalar alınamadı.")));
+    EXPECT_EQ(gorunen<QPushButton>(k("kaydet")), nullptr);
+    veri("/Kasa/KasaListesi", R"([{"id":1,"ad":"Merkez","tur":1}])");
+    tikla(gorunen<QPushButton>(k("tekrarDene")));
+    ASSERT_TRUE(bekleyin([&] { return t->durum() == SayfaTabani::Durum::Icerik; }));
+    EXPECT_NE(t->findChild<QWidget*>(QStringLiteral("tutar")), nullptr);
+    nav->closeRoute(t);
+    QCoreApplication::processEvents();
+
+    // A transfer: registers that could not be read are no reason to "add a register first".
+    cevap("/Kasa/KasaListesi", bozuk);
+    gozcu.uyarilar.clear();
+    Sonuc<bool> virman = baslat(KasaVirmanDialog::ac(nav.get()));
+    ASSERT_TRUE(bekleyin([&] { return virman.hazir(); }));
+    EXPECT_FALSE(*virman);
+    ASSERT_FALSE(gozcu.uyarilar.empty());
+    EXPECT_TRUE(gozcu.uyarilar.back().mesaj.startsWith(QStringLiteral("Kasalar alınamadı"))) << gozcu.uyarilar.back().mesaj.toStdString();
+    for (const Uyari& u : gozcu.uyarilar) EXPECT_FALSE(u.mesaj.contains(QStringLiteral("Önce kasa ekleyin"))) << u.mesaj.toStdString();
+
+    // The account editor keeps the stored price list and says the choices are missing.
+    cevap("/FiyatListesi/Listele", bozuk);
+    veri("/Cari/SiradakiKod", R"("C-0009")");
+    cari.fiyatListeId = 7;
+    auto* e = new CariYonetim(cari);
+    nav->pushRoute(e);
+    ASSERT_TRUE(bekleyin([&] { return server.count("/api/FiyatListesi/Listele") > 0 && snackMetni().startsWith(QStringLiteral("Fiyat listeleri alınamadı")); }))
+        << snackMetni().toStdString();
+    nav->closeRoute(e);
+    QCoreApplication::processEvents();
 }
 
 TEST_F(BozukVeri, AStatementThatCannotBeReadIsNoEmptyStatement)

@@ -195,8 +195,10 @@ void CariYonetim::listeKutusunuKur()
 
 Kit::Gorev CariYonetim::listeleriGetir()
 {
-    // A failure gives an empty list: only "Yok (stok kartı fiyatı)" stays.
-    QList<EntFiyatListesi> l = co_await FiyatListesiServis().listele();
+    // A failure gives an empty list: only "Yok (stok kartı fiyatı)" stays, the stored choice is
+    // kept, and the user is told the choices are missing.
+    ListeYaniti<EntFiyatListesi> l = co_await FiyatListesiServis().listele();
+    if (l.basarisiz()) bildir(Tema::Palet::tehlikeZemin, QStringLiteral("Fiyat listeleri alınamadı; kayıtlı seçim korunur.\n") + l.hata());
     fiyatListeleri_ = std::move(l);
     listeKutusunuKur();
 }

@@ -56,9 +56,15 @@ QLabel* ayrilmisSatir(const QString& ad, QWidget* parent)
 QCoro::Task<bool> KasaVirmanDialog::ac(QWidget* cagiran)
 {
     // The page that asked may be gone by the time the registers come: then nothing opens.
-    const std::optional<QList<EntKasa>> gelen = co_await Kit::sahipli(cagiran, KasaServis().kasaListesi());
+    const std::optional<ListeYaniti<EntKasa>> gelen = co_await Kit::sahipli(cagiran, KasaServis().kasaListesi());
     if (!gelen) co_return false;
-    const QList<EntKasa>& kasalar = *gelen;
+    const ListeYaniti<EntKasa>& kasalar = *gelen;
+    // Registers that could not be read are no reason to add one.
+    if (kasalar.basarisiz()) {
+        co_await ShowDialogs::instance().showAlert(QStringLiteral("Kasalar alınamadı; aktarım yapılamıyor.\n") + kasalar.hata(),
+                                                   QStringLiteral("Uyarı"));
+        co_return false;
+    }
     if (kasalar.size() < 2) {
         co_await ShowDialogs::instance().showAlert(
             QStringLiteral("Aktarım için en az iki kasa gerekli (ör. Nakit ve Banka). Önce kasa ekleyin."), QStringLiteral("Uyarı"));

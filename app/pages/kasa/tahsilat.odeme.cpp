@@ -47,9 +47,10 @@ TahsilatOdeme::TahsilatOdeme(bool tahsilat, std::optional<EntCari> cari, QWidget
     connect(&kur_, &TextController::textChanged, this, [this] { ciz(); });
     connect(&aciklama_, &TextController::textChanged, this, [this] { degisti(); });
 
-    // The registers load once, when the screen is made; the first rate fetch starts with them.
-    durumGoster(Durum::Yukleniyor);
-    _yukle();
+    // The registers load when the screen is made; the first rate fetch starts with them. Without
+    // them nothing can be booked: a failed load is the page's failure, with its retry.
+    yukleyici([] { return KasaServis().kasaListesi(); }, [this](ListeYaniti<EntKasa> l) { return kasalariKoy(std::move(l)); });
+    yukle();
     _kurGetir();
 }
 
@@ -63,13 +64,19 @@ QString TahsilatOdeme::_baslik() const { return tahsilat_ ? QStringLiteral("Tahs
 
 QWidget* TahsilatOdeme::ilkOdak() const { return tutarKutusu_ ? tutarKutusu_->lineEdit() : nullptr; }
 
-Kit::Gorev TahsilatOdeme::_yukle()
+SayfaTabani::Durum TahsilatOdeme::kasalariKoy(ListeYaniti<EntKasa> l)
 {
-    QList<EntKasa> l = co_await KasaServis().kasaListesi();
+    if (l.basarisiz()) {
+        setHataMetni(QStringLiteral("Kasalar alınamadı.\n") + l.hata());
+        return Durum::Hata;
+    }
+    // The form is made once; a later reload keeps it and the register chosen on it.
+    if (tutarKutusu_) return Durum::Icerik;
     kasalar_ = std::move(l);
     kasaId_ = kasalar_.isEmpty() ? std::nullopt : kasalar_.front().id;
     formuKur();
     ciz();
+    return Durum::Icerik;
 }
 
 void TahsilatOdeme::formuKur()

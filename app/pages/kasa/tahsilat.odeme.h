@@ -3,6 +3,7 @@
 #include "library/kit/kit.h"
 #include "library/models/ent.cari.h"
 #include "library/models/ent.kasa.h"
+#include "library/servisler/liste.yaniti.h"
 #include "library/widgets/text.controller.h"
 
 #include <QList>
@@ -35,7 +36,7 @@ protected:
     QWidget* ilkOdak() const override;
 
 private:
-    Kit::Gorev _yukle();
+    Durum kasalariKoy(ListeYaniti<EntKasa> l);
     Kit::Is<std::optional<qint64>> _cariSec();
     Kit::Is<KayitSonucu> _gonder();
     void formuKur();

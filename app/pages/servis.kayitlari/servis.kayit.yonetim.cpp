@@ -149,7 +149,9 @@ Kit::Gorev ServisKayitYonetim::alanlariDoldur()
 
 Kit::Gorev ServisKayitYonetim::durumlariGetir()
 {
-    const QList<EntDurum> durumlar = co_await DurumServis().veriListesi();
+    const ListeYaniti<EntDurum> durumlar = co_await DurumServis().veriListesi();
+    // The statuses known from before stay; the user learns why no newer ones came.
+    if (durumlar.basarisiz()) bildir(Tema::Palet::tehlikeZemin, QStringLiteral("Servis durumları alınamadı.\n") + durumlar.hata());
     if (durumlar.isEmpty()) co_return;
     durum_->setSecenekler(durumSecenekleri(durumlar));
 }

@@ -146,7 +146,13 @@ Kit::Gorev Stoklar::_topluDoviz(QString secim)
     if (bos) {
         // The request changes every card of the company without a currency, whatever is
         // loaded: count those, not the cards of the current search.
-        const QList<EntStok> hepsi = co_await StokServis().veriListesi(QString());
+        const ListeYaniti<EntStok> hepsi = co_await StokServis().veriListesi(QString());
+        // A count of an unread list would be a wrong figure in the question.
+        if (hepsi.basarisiz()) {
+            co_await ShowDialogs::instance().showAlert(QStringLiteral("Stok listesi alınamadı; işlem yapılmadı.\n") + hepsi.hata(),
+                                                       QStringLiteral("Uyarı"));
+            co_return;
+        }
         const auto n = std::count_if(hepsi.begin(), hepsi.end(), [](const EntStok& s) { return !s.dovizId.has_value(); });
         soru = QStringLiteral("Para birimi seçilmemiş stokların (") + QString::number(n) + QStringLiteral(" adet) fiyat para birimi '") + ad +
                QStringLiteral("' yapılacak. Fiyat rakamları değişmez.");

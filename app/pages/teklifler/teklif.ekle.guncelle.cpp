@@ -198,7 +198,8 @@ SayfaTabani::Durum TeklifEkleGuncelle::yuklendi(Yuklenen y)
 
 Kit::Gorev TeklifEkleGuncelle::fiyatListeleriniYukle()
 {
-    const QList<EntFiyatListesi> l = co_await FiyatListesiServis().listele();
+    const ListeYaniti<EntFiyatListesi> l = co_await FiyatListesiServis().listele();
+    if (l.basarisiz()) bildir(Tema::Palet::tehlikeZemin, QStringLiteral("Fiyat listeleri alınamadı.\n") + l.hata());
     fiyatListeleri_.clear();
     for (const EntFiyatListesi& x : l)
         if (x.aktif) fiyatListeleri_.append(x);
