@@ -73,8 +73,16 @@ Stoklar::Stoklar(const QString& aranan, Mod mod, QWidget* parent)
     // stay, they go by id.
     setEnterleAra(true);
     aramaKutusu()->setText(aranan);
-    SayfaTabani::yukleyici([this] { return getir(arama(), yonetim(), bakiyeler_); },
-                           [this](Yukleme y) { return uygula(std::move(y)); });
+    SayfaTabani::yukleyici([this] { return getir(arama()); }, [this](Yukleme y) { return uygula(std::move(y)); });
+    // Balances follow each load, latest load wins: an older load's balances never show.
+    if (yonetim())
+        takipYukleyici([](const QList<EntStok>&) { return StokHareketServis().bakiyelerVarsa(); },
+                       [this](std::optional<SayiHaritasi> b) {
+                           // A failed call: the balances shown stay.
+                           if (!b) return;
+                           *bakiyeler_ = std::move(*b);
+                           model()->gorunumYenile();
+                       });
     if (!yonetim()) {
         secici(SecimModu::Coklu);
         setBosSecim(true);
@@ -178,23 +186,17 @@ Kit::Gorev Stoklar::_duzelt(EntStok stok, StokDuzeltDialog::Islem islem)
     const double miktar = bakiye(stok.id.value_or(0));
     const bool kaydedildi = co_await StokDuzeltDialog::ac(std::move(stok), miktar, islem);
     if (!kaydedildi) co_return;
-    _bakiyeTazele();
+    takipYenile();
 }
 
-// Touches nothing of the page: the page may be gone when an answer comes, the shared balance map
-// is not.
-QCoro::Task<Stoklar::Yukleme> Stoklar::getir(QString aranan, bool bakiyeli, std::shared_ptr<SayiHaritasi> bakiyeler)
+// Touches nothing of the page: the page may be gone when an answer comes.
+QCoro::Task<Stoklar::Yukleme> Stoklar::getir(QString aranan)
 {
     Yukleme y;
     y.stoklar = co_await StokServis().veriListesi(aranan);
     // One failure is one alert: nothing more is asked once the cards could not be had.
     if (y.stoklar.basarisiz()) co_return y;
     y.kategoriler = co_await StokServis().stokKategoriListesi();
-    if (bakiyeli) {
-        SayiHaritasi b = co_await StokHareketServis().bakiyeler();
-        // A failed balance call comes back empty: the balances shown stay.
-        if (!b.isEmpty() || y.stoklar.isEmpty()) *bakiyeler = std::move(b);
-    }
     co_return y;
 }
 
@@ -257,15 +259,7 @@ Kit::Gorev Stoklar::_git(SayfaTabani* sayfa)
 {
     if (!sayfa) co_return;
     co_await Kit::sayfaAcDegeri(sayfa);
-    _bakiyeTazele();
-}
-
-Kit::Gorev Stoklar::_bakiyeTazele()
-{
-    SayiHaritasi b = co_await StokHareketServis().bakiyeler();
-    if (b.isEmpty() && !tumStoklar_.isEmpty()) co_return;
-    *bakiyeler_ = std::move(b);
-    model()->gorunumYenile();
+    takipYenile();
 }
 
 QCoro::Task<std::optional<QList<EntStok>>> Stoklar::sec(QString aranan)

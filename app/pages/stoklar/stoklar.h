@@ -63,15 +63,12 @@ public:
     // registered; balances are fetched again once it closes.
     void fatura(EntStok stok, bool alis);
 
-    // Fetches the balances alone and repaints the cards; a failed call keeps the ones shown.
-    Kit::Gorev _bakiyeTazele();
-
 private:
     struct Yukleme {
         ListeYaniti<EntStok> stoklar;
         QStringList kategoriler;
     };
-    static QCoro::Task<Yukleme> getir(QString aranan, bool bakiyeli, std::shared_ptr<SayiHaritasi> bakiyeler);
+    static QCoro::Task<Yukleme> getir(QString aranan);
     Durum uygula(Yukleme y);
     // The open card's shortcuts for the user's rights.
     QWidget* kartEylemleri(const EntStok& stok, QWidget* ust);
