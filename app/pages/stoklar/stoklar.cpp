@@ -33,22 +33,18 @@ constexpr const QColor& kStokKartTeal = P::tahsilat;
 constexpr const QColor& kStokKartKirmizi = P::tehlikeVurgu;
 constexpr const QColor& kStokKartTuruncu = P::alis;
 
-const QString kTumu = QStringLiteral("Tümü");
-
 bool dolu(const std::optional<QString>& s) { return s && !s->trimmed().isEmpty(); }
 
 }  // namespace
 
 Stoklar::Stoklar(const QString& aranan, Mod mod, QWidget* parent)
     : ListeSayfasi<EntStok>(QStringLiteral("Stok Listesi"), [](const EntStok& s) { return s.id.value_or(0); }, parent),
-      mod_(mod), seciliKategori_(kTumu)
+      mod_(mod)
 {
     setObjectName(QStringLiteral("stoklar"));
-    cipler_ = new CipSatiri(this);
-    cipler_->setObjectName(QStringLiteral("kategoriCipleri"));
-    cipler_->setSecenekler({kTumu});
-    ustDuzen()->addWidget(cipler_);
-    connect(cipler_, &CipSatiri::secildi, this, [this](const QString& ad) { kategoriSec(ad); });
+    // The categories' chips: a stock shows under the one its category names exactly.
+    cipSuzgeci([](const EntStok& s) { return s.kategoriAdi.value_or(QString()); });
+    cipSatiri()->setObjectName(QStringLiteral("kategoriCipleri"));
     const QIcon ikon = Ikon::icon(QStringLiteral("inventory_2"), Tema::Palet::birincil, 24);
     kartlar([this, ikon, b = bakiyeler_](const EntStok& s) {
         KartGorunumu g{.ikon = ikon, .baslik = s.stokAdi.value_or(QString()), .altYazi = yonetim() ? altYazi(s) : seciciAltYazi(s), .sagOgeler = {}};
@@ -73,7 +69,12 @@ Stoklar::Stoklar(const QString& aranan, Mod mod, QWidget* parent)
     // stay, they go by id.
     setEnterleAra(true);
     aramaKutusu()->setText(aranan);
-    SayfaTabani::yukleyici([this] { return getir(arama()); }, [this](Yukleme y) { return uygula(std::move(y)); });
+    yanliYukleyici([this] { return getir(arama()); },
+                   [this](Yukleme y) {
+                       // The chosen chip stays while its category does, else "Tümü".
+                       if (!y.stoklar.basarisiz()) setCipSecenekleri(y.kategoriler);
+                       return std::move(y.stoklar);
+                   });
     // Balances follow each load, latest load wins: an older load's balances never show.
     if (yonetim())
         takipYukleyici([](const QList<EntStok>&) { return StokHareketServis().bakiyelerVarsa(); },
@@ -198,47 +199,6 @@ QCoro::Task<Stoklar::Yukleme> Stoklar::getir(QString aranan)
     if (y.stoklar.basarisiz()) co_return y;
     y.kategoriler = co_await StokServis().stokKategoriListesi();
     co_return y;
-}
-
-SayfaTabani::Durum Stoklar::uygula(Yukleme y)
-{
-    if (y.stoklar.basarisiz()) {
-        setHataMetni(y.stoklar.hata());
-        return Durum::Hata;
-    }
-    tumStoklar_ = std::move(y.stoklar);
-    y.kategoriler.prepend(kTumu);
-    // The chosen chip stays across reloads; when its category is gone the choice goes back to
-    // "Tümü", so the highlighted chip and the stocks shown always agree.
-    cipler_->setSecenekler(y.kategoriler);
-    cipler_->setSecili(seciliKategori_);
-    seciliKategori_ = cipler_->secili();
-    return goster();
-}
-
-SayfaTabani::Durum Stoklar::goster()
-{
-    model()->setKayitlar(kategoriyeGore(tumStoklar_, seciliKategori_));
-    return model()->rowCount() == 0 ? Durum::Bos : Durum::Icerik;
-}
-
-void Stoklar::kategoriSec(const QString& ad)
-{
-    if (!cipler_->secenekler().contains(ad)) return;
-    seciliKategori_ = ad;
-    cipler_->setSecili(ad);
-    // While a load runs its answer will be filtered by the new choice; a failed load stays said.
-    if (yukleniyor() || durum() == Durum::Hata) return;
-    durumGoster(goster());
-}
-
-QList<EntStok> Stoklar::kategoriyeGore(const QList<EntStok>& stoklar, const QString& kategori)
-{
-    if (kategori == kTumu) return stoklar;
-    QList<EntStok> out;
-    for (const EntStok& s : stoklar)
-        if (s.kategoriAdi && *s.kategoriAdi == kategori) out.append(s);
-    return out;
 }
 
 void Stoklar::ekstre(EntStok stok)
