@@ -6,10 +6,10 @@
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
 #include "library/widgets/liste.kart.model.h"
+#include "library/widgets/segmentli.secim.h"
 #include "pages/ayarlar/aktif.oturumlar.sayfa.h"
 #include "pages/ayarlar/oturum.satir.model.h"
 
-#include <QButtonGroup>
 #include <QHash>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -25,19 +25,6 @@
 namespace {
 
 const QString kAyirac = QStringLiteral("  ·  ");
-
-QPushButton* segmentParcasi(const QString& metin, const QString& ikon, const QString& ad, const char* konum, QWidget* parent)
-{
-    auto* b = new QPushButton(metin, parent);
-    b->setObjectName(ad);
-    b->setCheckable(true);
-    b->setIcon(Ikon::icon(ikon, CorporateTheme::primary, 18));
-    b->setIconSize(QSize(18, 18));
-    b->setCursor(Qt::PointingHandCursor);
-    Tema::rolVer(b, QStringLiteral("segment"));
-    Tema::rolVer(b, "konum", QString::fromLatin1(konum));
-    return b;
-}
 
 // The light blue box behind the header, painted in the palette's info colours.
 class BilgiKutusu : public QFrame {
@@ -128,20 +115,13 @@ QWidget* AktifOturumlar::_ustBilgi()
 
     auto* alt = new QHBoxLayout;
     alt->setSpacing(12);
-    secim_ = new QWidget(kutu);
+    // Segment 1 is every user's sessions.
+    secim_ = new SegmentliSecim({}, kutu);
     secim_->setObjectName(QStringLiteral("gorunumSecimi"));
-    auto* sl = new QHBoxLayout(secim_);
-    sl->setContentsMargins(0, 0, 0, 0);
-    sl->setSpacing(0);
-    auto* benim = segmentParcasi(QStringLiteral("Benim oturumlarım"), QStringLiteral("person"), QStringLiteral("benimOturumlarim"), "ilk", secim_);
-    auto* tum = segmentParcasi(QStringLiteral("Tüm kullanıcılar"), QStringLiteral("group"), QStringLiteral("tumKullanicilar"), "son", secim_);
-    secimGrubu_ = new QButtonGroup(secim_);
-    secimGrubu_->setExclusive(true);
-    secimGrubu_->addButton(benim, 0);
-    secimGrubu_->addButton(tum, 1);
-    sl->addWidget(benim);
-    sl->addWidget(tum);
-    connect(secimGrubu_, &QButtonGroup::idClicked, this, [this](int id) { gorunumSec(id == 1); });
+    secim_->setAdlar({QStringLiteral("benimOturumlarim"), QStringLiteral("tumKullanicilar")});
+    secim_->setSecenekler({QStringLiteral("Benim oturumlarım"), QStringLiteral("Tüm kullanıcılar")}, {QStringLiteral("person"), QStringLiteral("group")});
+    for (int i = 0; i < 2; ++i) secim_->segment(i)->setIconSize(QSize(18, 18));
+    connect(secim_, &SegmentliSecim::secildi, this, [this](int i) { gorunumSec(i == 1); });
     alt->addWidget(secim_);
 
     digerleri_ = new QPushButton(kutu);
@@ -183,7 +163,7 @@ void AktifOturumlar::satirlariKur()
 
     baslik_->setText(herkes_ ? QStringLiteral("Firmadaki tüm açık oturumlar") : QStringLiteral("Hesabınızın açık olduğu cihazlar"));
     secim_->setVisible(tamYetkili_);
-    secimGrubu_->button(herkes_ ? 1 : 0)->setChecked(true);
+    secim_->setSecili(herkes_ ? 1 : 0);
     const auto n = herkes_ ? 0 : std::count_if(oturumlar_.begin(), oturumlar_.end(), [](const EntOturum& o) { return !o.buCihaz; });
     digerleri_->setText(QStringLiteral("Diğer cihazlardan çık (%1)").arg(n));
     digerleri_->setVisible(n > 0);

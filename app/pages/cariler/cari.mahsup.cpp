@@ -14,12 +14,12 @@
 #include "library/theme/tema.metin.h"
 #include "library/theme/tema.renk.h"
 #include "library/widgets/alan.cercevesi.h"
+#include "library/widgets/segmentli.secim.h"
 #include "library/widgets/tarih.secici.h"
 #include "library/widgets/textbox.widget.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,27 +168,13 @@ void CariMahsup::ekraniKur()
                                     QStringLiteral("search"), &cariMetni_, this);
     static_cast<DokunmaAlani*>(cariAlani_)->basildi = [this] { _cariSec(); };
 
-    auto* segmentler = new QWidget(this);
-    auto* sl = new QHBoxLayout(segmentler);
-    sl->setContentsMargins(0, 0, 0, 0);
-    sl->setSpacing(0);
-    borc_ = new QPushButton(Ikon::icon(QStringLiteral("arrow_upward"), CorporateTheme::primary, 18), QStringLiteral("Borç Kaydı"), segmentler);
-    borc_->setObjectName(QStringLiteral("borcKaydi"));
-    alacak_ = new QPushButton(Ikon::icon(QStringLiteral("arrow_downward"), CorporateTheme::primary, 18), QStringLiteral("Alacak Kaydı"), segmentler);
-    alacak_->setObjectName(QStringLiteral("alacakKaydi"));
-    auto* grup = new QButtonGroup(segmentler);
-    for (auto [b, id] : {std::pair{borc_, 1}, std::pair{alacak_, 2}}) {
-        b->setCheckable(true);
-        b->setCursor(Qt::PointingHandCursor);
-        grup->addButton(b, id);
-        sl->addWidget(b, 1);
-    }
-    Tema::rolVer(borc_, QStringLiteral("segment"));
-    Tema::rolVer(borc_, "konum", QStringLiteral("ilk"));
-    Tema::rolVer(alacak_, QStringLiteral("segment"));
-    Tema::rolVer(alacak_, "konum", QStringLiteral("son"));
-    connect(grup, &QButtonGroup::idClicked, this, [this](int id) {
-        tur_ = id;
+    // Segment i is type i + 1.
+    segmentler_ = new SegmentliSecim({}, this);
+    segmentler_->setAdlar({QStringLiteral("borcKaydi"), QStringLiteral("alacakKaydi")});
+    segmentler_->setSecenekler({QStringLiteral("Borç Kaydı"), QStringLiteral("Alacak Kaydı")},
+                               {QStringLiteral("arrow_upward"), QStringLiteral("arrow_downward")});
+    connect(segmentler_, &SegmentliSecim::secildi, this, [this](int i) {
+        tur_ = i + 1;
         turGoster();
     });
 
@@ -257,7 +243,7 @@ void CariMahsup::ekraniKur()
     tk->addWidget(dolarAlani_);
 
     bolumEkle({.baslik = QStringLiteral("Cari Mahsup"), .ikon = Ikon::icon(QStringLiteral("compare_arrows"), CorporateTheme::primary, 18)},
-              {alan(QStringLiteral("cariId"), cariAlani_), segmentler, aciklamaKutusu_, tutarVeKur, aciklama, tarihAlani, not_});
+              {alan(QStringLiteral("cariId"), cariAlani_), segmentler_, aciklamaKutusu_, tutarVeKur, aciklama, tarihAlani, not_});
 }
 
 void CariMahsup::cariYansit()
@@ -308,8 +294,7 @@ TextBoxWidget* CariMahsup::tutarKutusu() const
 void CariMahsup::turGoster()
 {
     const QColor r = renk();
-    borc_->setChecked(tur_ == 1);
-    alacak_->setChecked(tur_ == 2);
+    segmentler_->setSecili(tur_ - 1);
     aciklamaKutusu_->setText(tur_ == 1 ? QStringLiteral("Cari BORÇLANDIRILIR → bakiyesi artar (bize borçlanır).\n"
                                                         "Örn: hizmet bedeli, kur farkı, açılış borcu.")
                                        : QStringLiteral("Cari ALACAKLANDIRILIR → bakiyesi azalır.\n"

@@ -6,11 +6,11 @@
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/widgets/new.dropdown.widget.h"
+#include "library/widgets/segmentli.secim.h"
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
 #include "library/widgets/textbox.widget.h"
 
-#include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,15 +20,6 @@
 namespace {
 
 const QString kYok = QStringLiteral("Yok (stok kartı fiyatı)");
-
-QPushButton* cariYonetimSegmenti(const QString& metin, const QString& ikon, const QString& ad, QWidget* parent)
-{
-    auto* b = new QPushButton(Ikon::icon(ikon, CorporateTheme::primary, 18), metin, parent);
-    b->setObjectName(ad);
-    b->setCheckable(true);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
 
 }  // namespace
 
@@ -119,18 +110,11 @@ QWidget* CariYonetim::dovizSecimi()
     l->addWidget(baslik);
     auto* satir = new QHBoxLayout;
     satir->setSpacing(0);
-    tl_ = cariYonetimSegmenti(QStringLiteral("TL"), QStringLiteral("currency_lira"), QStringLiteral("dovizTL"), w);
-    dolar_ = cariYonetimSegmenti(QStringLiteral("Dolar"), QStringLiteral("attach_money"), QStringLiteral("dovizDolar"), w);
-    Tema::rolVer(tl_, QStringLiteral("segment"));
-    Tema::rolVer(tl_, "konum", QStringLiteral("ilk"));
-    Tema::rolVer(dolar_, QStringLiteral("segment"));
-    Tema::rolVer(dolar_, "konum", QStringLiteral("son"));
-    auto* grup = new QButtonGroup(w);
-    grup->setExclusive(true);
-    grup->addButton(tl_, 1);
-    grup->addButton(dolar_, 2);
-    satir->addWidget(tl_);
-    satir->addWidget(dolar_);
+    // Segment i is currency i + 1.
+    doviz_ = new SegmentliSecim({}, w);
+    doviz_->setAdlar({QStringLiteral("dovizTL"), QStringLiteral("dovizDolar")});
+    doviz_->setSecenekler({QStringLiteral("TL"), QStringLiteral("Dolar")}, {QStringLiteral("currency_lira"), QStringLiteral("attach_money")});
+    satir->addWidget(doviz_);
     satir->addStretch(1);
     l->addLayout(satir);
     dovizNotu_ = new QLabel(w);
@@ -138,8 +122,8 @@ QWidget* CariYonetim::dovizSecimi()
     dovizNotu_->setWordWrap(true);
     Tema::uygula(dovizNotu_, Tema::MetinRolu::Ikincil);
     l->addWidget(dovizNotu_);
-    connect(grup, &QButtonGroup::idClicked, this, [this](int id) {
-        cari_.dovizTuru = id;
+    connect(doviz_, &SegmentliSecim::secildi, this, [this](int i) {
+        cari_.dovizTuru = i + 1;
         dovizGoster();
     });
     dovizGoster();
@@ -149,8 +133,7 @@ QWidget* CariYonetim::dovizSecimi()
 void CariYonetim::dovizGoster()
 {
     const bool dolar = cari_.dovizTuru == 2;
-    dolar_->setChecked(dolar);
-    tl_->setChecked(!dolar);
+    doviz_->setSecili(dolar ? 1 : 0);
     dovizNotu_->setText(dolar ? QStringLiteral("Hesap Dolar tutulur. Fatura ve tahsilat/ödeme TL'dir; cariye işlenirken o günün "
                                                "kuruyla Dolar'a çevrilir (ör. 2.000 TL ÷ 50 = 40 $). Teklifler Dolar açılır.")
                               : QStringLiteral("Hesap TL tutulur."));
@@ -184,7 +167,7 @@ void CariYonetim::listeKutusunuKur()
         const bool odakta = liste_->hasFocus();
         liste_->deleteLater();
         // Tab still goes from the currency to the list and on to the save button.
-        QWidget::setTabOrder(dolar_, yeni);
+        QWidget::setTabOrder(doviz_->segment(1), yeni);
         QWidget::setTabOrder(yeni, kaydetButonu());
         if (odakta) yeni->setFocus();
     } else {

@@ -8,8 +8,8 @@
 #include "library/theme/tema.metin.h"
 #include "library/widgets/form.govde.h"
 #include "library/widgets/grafik/akis.duzeni.h"
+#include "library/widgets/segmentli.secim.h"
 
-#include <QButtonGroup>
 #include "library/widgets/anahtar.dugmesi.h"
 #include "library/kit/ipucu.h"
 #include <QHBoxLayout>
@@ -155,24 +155,18 @@ QWidget* KullaniciYetkiWidget::_modulKart(const EntMenuGrup& grup)
     ust->addWidget(g.ikon);
     ust->addWidget(Tema::duzYazi(KullaniciYetkiDurumu::modulBasligi(grup), Tema::MetinRolu::KartBasligi, k), 1);
 
-    auto* secim = new QWidget(k);
+    // Segment s is level s.
+    auto* secim = new SegmentliSecim({}, k);
     secim->setObjectName(QStringLiteral("seviye_") + grup.modul);
-    auto* sl = new QHBoxLayout(secim);
-    sl->setContentsMargins(0, 0, 0, 0);
-    sl->setSpacing(0);
-    auto* grupSecimi = new QButtonGroup(secim);
+    QStringList adlar, metinler;
     for (int s = 0; s <= 2; ++s) {
-        auto* b = new QPushButton(KullaniciYetkiDurumu::seviyeAdi(s), secim);
-        b->setObjectName(QStringLiteral("seviye%1").arg(s));
-        b->setCheckable(true);
-        Tema::rolVer(b, QStringLiteral("segment"));
-        Tema::rolVer(b, "konum", s == 0 ? QStringLiteral("ilk") : s == 2 ? QStringLiteral("son") : QStringLiteral("orta"));
-        b->setCursor(Qt::PointingHandCursor);
-        grupSecimi->addButton(b, s);
-        sl->addWidget(b);
-        g.seviyeler.append(b);
+        adlar << QStringLiteral("seviye%1").arg(s);
+        metinler << KullaniciYetkiDurumu::seviyeAdi(s);
     }
-    connect(grupSecimi, &QButtonGroup::idClicked, this, [this, modul = grup.modul](int s) {
+    secim->setAdlar(adlar);
+    secim->setSecenekler(metinler);
+    g.seviye = secim;
+    connect(secim, &SegmentliSecim::secildi, this, [this, modul = grup.modul](int s) {
         durum_._seviyeDegis(modul, s);
         yansit();
     });
@@ -211,7 +205,7 @@ void KullaniciYetkiWidget::yansit()
         ModulGorunumu& g = modulGorunumleri_[grup.modul];
         const int seviye = durum_.seviye(grup.modul);
         g.ikon->setPixmap(Ikon::pixmap(g.grupIkonu, seviyeRengi(seviye), 22, devicePixelRatioF()));
-        for (int s = 0; s < g.seviyeler.size(); ++s) g.seviyeler[s]->setChecked(s == seviye);
+        g.seviye->setSecili(seviye);
         g.sayfalar->setVisible(seviye > 0);
         for (auto it = g.cipler.cbegin(); it != g.cipler.cend(); ++it) {
             QPushButton* b = it.value();

@@ -9,9 +9,9 @@
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
+#include "library/widgets/segmentli.secim.h"
 #include "pages/stoklar/fiyat.listesi.detay.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -249,39 +249,18 @@ private:
     bool eylemler_;
 };
 
-QPushButton* flSegment(const QString& metin, const QString& ikon, const QString& ad, QWidget* parent)
+// Segments for one value, degerler[i] that of segment i (named adlar[i]); `sec` gets the value of
+// the chosen one.
+QWidget* flSegmentler(QWidget* parent, const QString& ad, const QStringList& metinler, const QStringList& ikonlar,
+                      const QStringList& adlar, const QList<int>& degerler, int deger, std::function<void(int)> sec)
 {
-    auto* b = new QPushButton(metin, parent);
-    if (!ikon.isEmpty()) b->setIcon(Ikon::icon(ikon, CorporateTheme::primary, 18));
-    b->setObjectName(ad);
-    b->setCheckable(true);
-    b->setAutoDefault(false);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setProperty("rol", QStringLiteral("segment"));
-    return b;
-}
-
-// Two segments for one value; `sec` gets the value of the pressed one.
-QWidget* flIkiSegment(QWidget* parent, const QString& ad, QPushButton* a, int aDeger, QPushButton* b, int bDeger, int deger,
-                      std::function<void(int)> sec)
-{
-    auto* w = new QWidget(parent);
-    w->setObjectName(ad);
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-    auto* g = new QButtonGroup(w);
-    g->setExclusive(true);
-    a->setProperty("konum", QStringLiteral("ilk"));
-    b->setProperty("konum", QStringLiteral("son"));
-    for (auto [btn, v] : {std::pair{a, aDeger}, std::pair{b, bDeger}}) {
-        btn->setParent(w);
-        btn->setChecked(v == deger);
-        g->addButton(btn);
-        l->addWidget(btn, 1);
-        QObject::connect(btn, &QPushButton::clicked, w, [sec, v = v] { sec(v); });
-    }
-    return w;
+    auto* s = new SegmentliSecim({}, parent);
+    s->setObjectName(ad);
+    s->setAdlar(adlar);
+    s->setSecenekler(metinler, ikonlar);
+    s->setSecili(int(degerler.indexOf(deger)));
+    QObject::connect(s, &SegmentliSecim::secildi, s, [sec, degerler](int i) { sec(degerler.value(i)); });
+    return s;
 }
 
 QWidget* flAnahtar(QWidget* parent, const QString& ad, const QString& metin, const QString& alt, bool deger, std::function<void(bool)> sec)
@@ -459,11 +438,11 @@ FiyatListesiDialog::FiyatListesiDialog(std::optional<EntFiyatListesi> liste, QWi
     l->setSpacing(8);
     adi_ = flMetinAlani(w, l, QStringLiteral("listeAdi"), QStringLiteral("Liste Adı *"), QStringLiteral("Perakende, Toptan, Bayi..."),
                         QStringLiteral("sell"), l_.adi);
-    l->addWidget(flIkiSegment(w, QStringLiteral("tur"), flSegment(QStringLiteral("Satış"), QStringLiteral("upload"), QStringLiteral("turSatis"), w), 2,
-                              flSegment(QStringLiteral("Alış"), QStringLiteral("download"), QStringLiteral("turAlis"), w), 1,
-                              l_.tur == 1 ? 1 : 2, [this](int v) { l_.tur = v; }));
-    l->addWidget(flIkiSegment(w, QStringLiteral("doviz"), flSegment(QStringLiteral("₺  TL"), {}, QStringLiteral("dovizTL"), w), 1,
-                              flSegment(QStringLiteral("$  Dolar"), {}, QStringLiteral("dovizDolar"), w), 2, l_.dovizTuru,
+    l->addWidget(flSegmentler(w, QStringLiteral("tur"), {QStringLiteral("Satış"), QStringLiteral("Alış")},
+                              {QStringLiteral("upload"), QStringLiteral("download")}, {QStringLiteral("turSatis"), QStringLiteral("turAlis")},
+                              {2, 1}, l_.tur == 1 ? 1 : 2, [this](int v) { l_.tur = v; }));
+    l->addWidget(flSegmentler(w, QStringLiteral("doviz"), {QStringLiteral("₺  TL"), QStringLiteral("$  Dolar")}, {},
+                              {QStringLiteral("dovizTL"), QStringLiteral("dovizDolar")}, {1, 2}, l_.dovizTuru,
                               [this](int v) { l_.dovizTuru = v; }));
     auto* not_ = new QLabel(QStringLiteral("Teklif/fatura farklı para birimindeyse belgenin kuruyla çevrilir."), w);
     not_->setWordWrap(true);
