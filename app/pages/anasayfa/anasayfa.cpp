@@ -38,7 +38,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), CorporateTheme::primary);
+        p.fillRect(rect(), Tema::Palet::birincil);
     }
 };
 
@@ -77,7 +77,7 @@ Anasayfa::Anasayfa(QWidget* parent) : QWidget(parent)
     anasayfaKey().attach(this);
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, CorporateTheme::background);
+    pal.setColor(QPalette::Window, Tema::Palet::zemin);
     setPalette(pal);
 
     auto* l = new QVBoxLayout(this);
