@@ -54,7 +54,7 @@ AktifOturumlar::AktifOturumlar(QWidget* parent) : SayfaTabani(QStringLiteral("Ak
     setObjectName(QStringLiteral("aktifOturumlar"));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, CorporateTheme::background);
+    pal.setColor(QPalette::Window, Tema::Palet::zemin);
     setPalette(pal);
 
     auto* icerik = new QVBoxLayout;
@@ -92,7 +92,7 @@ QWidget* AktifOturumlar::_ustBilgi()
     auto* ust = new QHBoxLayout;
     ust->setSpacing(10);
     auto* ikon = new QLabel(kutu);
-    ikon->setPixmap(Ikon::pixmap(QStringLiteral("devices"), CorporateTheme::primary, 24, devicePixelRatioF()));
+    ikon->setPixmap(Ikon::pixmap(QStringLiteral("devices"), Tema::Palet::birincil, 24, devicePixelRatioF()));
     ust->addWidget(ikon);
     baslik_ = new QLabel(kutu);
     baslik_->setObjectName(QStringLiteral("baslik"));
@@ -126,7 +126,7 @@ QWidget* AktifOturumlar::_ustBilgi()
 
     digerleri_ = new QPushButton(kutu);
     digerleri_->setObjectName(QStringLiteral("digerleri"));
-    digerleri_->setIcon(Ikon::icon(QStringLiteral("logout"), CorporateTheme::primary, 18));
+    digerleri_->setIcon(Ikon::icon(QStringLiteral("logout"), Tema::Palet::birincil, 18));
     digerleri_->setIconSize(QSize(18, 18));
     digerleri_->setCursor(Qt::PointingHandCursor);
     Tema::rolVer(digerleri_, QStringLiteral("tonal"));
@@ -210,7 +210,7 @@ Kit::Gorev AktifOturumlar::_kapat(EntOturum o)
     if (!evet) co_return;
     const bool tamam = co_await OturumServis().kapat(o.id);
     if (!tamam) co_return;
-    bildir(ShowDialogs::yesil, QStringLiteral("Oturum kapatıldı."));
+    bildir(Tema::Palet::basariZemin, QStringLiteral("Oturum kapatıldı."));
     yukle();
 }
 
@@ -222,7 +222,7 @@ Kit::Gorev AktifOturumlar::_kullaniciKapat(qint64 kullaniciId, QString ad)
     if (!evet) co_return;
     const std::optional<qint64> n = co_await OturumServis().kullaniciKapat(kullaniciId);
     if (!n) co_return;
-    bildir(ShowDialogs::yesil, QString::number(*n) + QStringLiteral(" oturum kapatıldı."));
+    bildir(Tema::Palet::basariZemin, QString::number(*n) + QStringLiteral(" oturum kapatıldı."));
     yukle();
 }
 
@@ -234,7 +234,7 @@ Kit::Gorev AktifOturumlar::_digerleri()
     if (!evet) co_return;
     const std::optional<qint64> n = co_await OturumServis().digerleriniKapat();
     if (!n) co_return;
-    bildir(ShowDialogs::yesil, *n != 0 ? QString::number(*n) + QStringLiteral(" oturum kapatıldı.") : QStringLiteral("Kapatılacak başka oturum yoktu."));
+    bildir(Tema::Palet::basariZemin, *n != 0 ? QString::number(*n) + QStringLiteral(" oturum kapatıldı.") : QStringLiteral("Kapatılacak başka oturum yoktu."));
     yukle();
 }
 

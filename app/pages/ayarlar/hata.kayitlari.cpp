@@ -96,7 +96,7 @@ HataKayitlari::HataKayitlari(QWidget* parent)
     gunler_->setSecenekler({QStringLiteral("Bugün"), QStringLiteral("7 gün"), QStringLiteral("30 gün")});
     connect(gunler_, &SegmentliSecim::secildi, this, [this](int i) { gunSec(kHataGunleri[i]); });
     akis->addWidget(gunler_);
-    tumFirmalarCipi_ = new QPushButton(Ikon::icon(QStringLiteral("domain"), CorporateTheme::primary, 16), QStringLiteral("Tüm firmalar"), filtre);
+    tumFirmalarCipi_ = new QPushButton(Ikon::icon(QStringLiteral("domain"), Tema::Palet::birincil, 16), QStringLiteral("Tüm firmalar"), filtre);
     tumFirmalarCipi_->setObjectName(QStringLiteral("tumFirmalar"));
     tumFirmalarCipi_->setCheckable(true);
     Tema::rolVer(tumFirmalarCipi_, QStringLiteral("cip"));
@@ -119,12 +119,12 @@ HataKayitlari::HataKayitlari(QWidget* parent)
 
     // The grey line shows the company while every company is listed.
     kartlar([this](const HataSatiri& s) {
-        static const QIcon ikon = Ikon::icon(QStringLiteral("error_outline"), CorporateTheme::tehlike, 20);
+        static const QIcon ikon = Ikon::icon(QStringLiteral("error_outline"), Tema::Palet::tehlike, 20);
         const EntHataKaydi& k = s.kayit;
         KartGorunumu g{.ikon = ikon, .baslik = K::_islem(k.islem), .altYazi = k.ozet + QLatin1Char('\n') + K::altSatir(k, tumFirmalar_)};
-        g.ikonRengi = CorporateTheme::tehlike;
+        g.ikonRengi = Tema::Palet::tehlike;
         // The code at the right: a press copies it.
-        g.sagOgeler = QList<ListeKartSagOge>{{.ikon = {}, .metin = k.kod, .renk = Tema::Renk::maviGri,
+        g.sagOgeler = QList<ListeKartSagOge>{{.ikon = {}, .metin = k.kod, .renk = Tema::Palet::notr,
                                               .ipucu = QStringLiteral("Kodu kopyala"), .eylem = QStringLiteral("kod")}};
         return g;
     });
@@ -199,7 +199,7 @@ void HataKayitlari::tumFirmalarDegis(bool on)
 void HataKayitlari::_kopyala(const QString& metin, const QString& mesaj)
 {
     QApplication::clipboard()->setText(metin);
-    bildir(ShowDialogs::yesil, mesaj);
+    bildir(Tema::Palet::basariZemin, mesaj);
 }
 
 QWidget* HataKayitlari::_kart(const EntHataKaydi& k, QWidget* parent)
@@ -236,7 +236,7 @@ QWidget* HataKayitlari::_kart(const EntHataKaydi& k, QWidget* parent)
     }
     auto* satir = new QHBoxLayout;
     satir->addStretch(1);
-    auto* kopyala = new QPushButton(Ikon::icon(QStringLiteral("content_copy"), CorporateTheme::primary, 18), QStringLiteral("Tümünü kopyala"), p);
+    auto* kopyala = new QPushButton(Ikon::icon(QStringLiteral("content_copy"), Tema::Palet::birincil, 18), QStringLiteral("Tümünü kopyala"), p);
     kopyala->setObjectName(QStringLiteral("tumunuKopyala"));
     kopyala->setProperty("rol", QStringLiteral("text"));
     kopyala->setCursor(Qt::PointingHandCursor);
