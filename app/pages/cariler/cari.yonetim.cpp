@@ -29,7 +29,7 @@ CariYonetim::CariYonetim(std::optional<EntCari> cari, QWidget* parent)
     setObjectName(QStringLiteral("cariYonetim"));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, CorporateTheme::background);
+    pal.setColor(QPalette::Window, Tema::Palet::zemin);
     setPalette(pal);
     const bool yeni = !cari.has_value();
     // The list reloads when this form closes, so the form keeps its own copy of the record.
@@ -37,11 +37,11 @@ CariYonetim::CariYonetim(std::optional<EntCari> cari, QWidget* parent)
     ilkDoviz_ = cari_.dovizTuru == 2 ? 2 : 1;
 
     kod_ = kutu(QStringLiteral("cariKodu"), QStringLiteral("Cari Kodu"), QStringLiteral("tag"), &cari_.cariKodu);
-    bolumEkle({.baslik = QStringLiteral("Kimlik Bilgileri"), .ikon = Ikon::icon(QStringLiteral("badge"), CorporateTheme::primary, 18)},
+    bolumEkle({.baslik = QStringLiteral("Kimlik Bilgileri"), .ikon = Ikon::icon(QStringLiteral("badge"), Tema::Palet::birincil, 18)},
               {alan(QStringLiteral("cariKodu"), kod_),
                alan(QStringLiteral("unvan"),
                     kutu(QStringLiteral("unvan"), QStringLiteral("Ünvan / Ad Soyad"), QStringLiteral("business"), &cari_.unvan))});
-    bolumEkle({.baslik = QStringLiteral("İletişim Bilgileri"), .ikon = Ikon::icon(QStringLiteral("contact_phone"), CorporateTheme::primary, 18)},
+    bolumEkle({.baslik = QStringLiteral("İletişim Bilgileri"), .ikon = Ikon::icon(QStringLiteral("contact_phone"), Tema::Palet::birincil, 18)},
               {alan(QStringLiteral("email"), kutu(QStringLiteral("email"), QStringLiteral("E-posta"), QStringLiteral("email"), &cari_.email)),
                alan(QStringLiteral("telefon"),
                     kutu(QStringLiteral("telefon"), QStringLiteral("Telefon 1"), QStringLiteral("phone"), &cari_.telefon, true)),
@@ -51,7 +51,7 @@ CariYonetim::CariYonetim(std::optional<EntCari> cari, QWidget* parent)
                     kutu(QStringLiteral("adres"), QStringLiteral("Adres"), QStringLiteral("location_on"), &cari_.adres, false, 2)),
                alan(QStringLiteral("il"), kutu(QStringLiteral("il"), QStringLiteral("İl"), QStringLiteral("location_city"), &cari_.il)),
                alan(QStringLiteral("ilce"), kutu(QStringLiteral("ilce"), QStringLiteral("İlçe"), QStringLiteral("map"), &cari_.ilce))});
-    bolumEkle({.baslik = QStringLiteral("Vergi Bilgileri"), .ikon = Ikon::icon(QStringLiteral("account_balance"), CorporateTheme::primary, 18)},
+    bolumEkle({.baslik = QStringLiteral("Vergi Bilgileri"), .ikon = Ikon::icon(QStringLiteral("account_balance"), Tema::Palet::birincil, 18)},
               {alan(QStringLiteral("vergiDairesi"), kutu(QStringLiteral("vergiDairesi"), QStringLiteral("Vergi Dairesi"),
                                                           QStringLiteral("account_balance"), &cari_.vergiDairesi)),
                alan(QStringLiteral("vergiNo"),
@@ -69,10 +69,10 @@ CariYonetim::CariYonetim(std::optional<EntCari> cari, QWidget* parent)
     listeNotu->setWordWrap(true);
     Tema::uygula(listeNotu, Tema::MetinRolu::Ikincil);
     listeYeri_->addWidget(listeNotu);
-    bolumEkle({.baslik = QStringLiteral("Hesap & Fiyatlandırma"), .ikon = Ikon::icon(QStringLiteral("price_change"), CorporateTheme::primary, 18)},
+    bolumEkle({.baslik = QStringLiteral("Hesap & Fiyatlandırma"), .ikon = Ikon::icon(QStringLiteral("price_change"), Tema::Palet::birincil, 18)},
               {alan(QStringLiteral("dovizTuru"), doviz), alan(QStringLiteral("fiyatListeId"), listeKutusu)});
 
-    kaydetButonunuKur(QStringLiteral("Kaydet"), QStringLiteral("check"), CorporateTheme::primary);
+    kaydetButonunuKur(QStringLiteral("Kaydet"), QStringLiteral("check"), Tema::Palet::birincil);
     setKaydedici([this] { return kaydetIstegi(); });
 
     // Both requests run side by side; each applies its own answer.
@@ -86,7 +86,7 @@ TextBoxWidget* CariYonetim::kutu(const QString& ad, const QString& etiket, const
     TextBoxAyarlari a;
     a.value = deger->value_or(QString());
     a.labelText = etiket;
-    a.prefixIcon = Ikon::icon(ikon, CorporateTheme::label, 22);
+    a.prefixIcon = Ikon::icon(ikon, Tema::Palet::ikincil, 22);
     a.phoneFormat = telefon;
     a.minLines = satir;
     a.maxLines = satir > 1 ? 3 : 1;
@@ -197,7 +197,7 @@ QCoro::Task<KayitSonucu> CariYonetim::kaydetIstegi()
 {
     if (cari_.unvan.value_or(QString()).trimmed().isEmpty()) {
         const QString m = QStringLiteral("Ünvan zorunludur.");
-        bildir(ShowDialogs::kirmizi, m);
+        bildir(Tema::Palet::tehlikeZemin, m);
         QHash<QString, QString> alanlar;
         alanlar.insert(QStringLiteral("unvan"), m);
         co_return KayitSonucu::basarisiz({}, alanlar);
@@ -215,6 +215,6 @@ QCoro::Task<KayitSonucu> CariYonetim::kaydetIstegi()
     const std::optional<EntCari> kayitli = co_await CariServis().kaydet(gonder);
     // Refused: the API client has shown the server's message; the form keeps what was typed.
     if (!kayitli) co_return KayitSonucu::basarisiz({});
-    ShowDialogs::instance().showSnackBar(ShowDialogs::yesil, QStringLiteral("İşlem başarıyla tamamlandı!"));
+    ShowDialogs::instance().showSnackBar(Tema::Palet::basariZemin, QStringLiteral("İşlem başarıyla tamamlandı!"));
     co_return KayitSonucu::basarili(QVariant::fromValue(*kayitli));
 }

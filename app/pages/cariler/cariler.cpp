@@ -67,7 +67,7 @@ QCoro::Task<std::optional<EntCari>> Cariler::sec()
 
 KartGorunumu Cariler::kart(const EntCari& c, double bakiye, bool yonetim)
 {
-    static const QIcon ikon = Ikon::icon(QStringLiteral("business"), CorporateTheme::primary, 20);
+    static const QIcon ikon = Ikon::icon(QStringLiteral("business"), Tema::Palet::birincil, 20);
     KartGorunumu g{.ikon = ikon, .baslik = c.unvan.value_or(QString()), .altYazi = {}, .sagOgeler = {}};
     if (!yonetim) {
         g.altYazi = listeAltYazi({c.telefon, c.vergiNo, c.adres});
