@@ -30,9 +30,9 @@ QPushButton* cip(const QString& metin, const QIcon& ikon, QWidget* parent)
 
 QColor seviyeRengi(int seviye)
 {
-    if (seviye >= 2) return Tema::Renk::koyuYesil;
-    if (seviye == 1) return CorporateTheme::secondary;
-    return CorporateTheme::grey;
+    if (seviye >= 2) return Tema::Palet::basari;
+    if (seviye == 1) return Tema::Palet::ikinci;
+    return Tema::Palet::soluk;
 }
 
 }  // namespace
@@ -108,7 +108,7 @@ QWidget* KullaniciYetkiWidget::rolKarti()
         rolCipleri_.insert(r.anahtar, b);
     }
     // Shown while the levels match no role; a tap does nothing.
-    ozel_ = cip(QStringLiteral("Özel"), Ikon::icon(QStringLiteral("tune"), CorporateTheme::primary, 16), satir);
+    ozel_ = cip(QStringLiteral("Özel"), Ikon::icon(QStringLiteral("tune"), Tema::Palet::birincil, 16), satir);
     ozel_->setObjectName(QStringLiteral("rol_ozel"));
     ozel_->setCheckable(false);
     akis->addWidget(ozel_);
@@ -123,7 +123,7 @@ QWidget* KullaniciYetkiWidget::tamKarti()
     auto* ust = new QHBoxLayout;
     ust->setSpacing(12);
     auto* ikon = new QLabel(k);
-    ikon->setPixmap(Ikon::pixmap(QStringLiteral("admin_panel_settings"), CorporateTheme::primary, 24, devicePixelRatioF()));
+    ikon->setPixmap(Ikon::pixmap(QStringLiteral("admin_panel_settings"), Tema::Palet::birincil, 24, devicePixelRatioF()));
     ust->addWidget(ikon, 0, Qt::AlignTop);
     auto* yazilar = new QVBoxLayout;
     yazilar->setSpacing(2);
@@ -179,7 +179,7 @@ QWidget* KullaniciYetkiWidget::_modulKart(const EntMenuGrup& grup)
     auto* akis = new AkisDuzeni(8, 8, g.sayfalar);
     for (const EntSayfa& s : grup.sayfalar) {
         if (!KullaniciYetkiDurumu::cipGosterilir(s.id)) continue;
-        QPushButton* b = cip(s.baslik, Ikon::icon(s.ikon, CorporateTheme::primary, 16), g.sayfalar);
+        QPushButton* b = cip(s.baslik, Ikon::icon(s.ikon, Tema::Palet::birincil, 16), g.sayfalar);
         b->setObjectName(QStringLiteral("sayfa_%1").arg(s.id));
         connect(b, &QPushButton::toggled, this, [this, id = s.id](bool on) {
             if (yansitiyor_) return;
