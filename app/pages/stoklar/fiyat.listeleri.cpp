@@ -40,7 +40,7 @@ constexpr int kFlRozetAra = 6;
 QFont flBaslikFontu(const QFont& taban) { return Tema::yazi(taban, 15, QFont::Bold); }
 QFont flRozetFontu(const QFont& taban) { return Tema::yazi(taban, 12, QFont::Medium); }
 
-QColor flListeRengi(const EntFiyatListesi& l) { return l.tur == 1 ? Tema::Renk::turuncu : CorporateTheme::primary; }
+QColor flListeRengi(const EntFiyatListesi& l) { return l.tur == 1 ? Tema::Palet::alis : Tema::Palet::birincil; }
 
 struct FlYerler {
     QRect kart;
@@ -109,7 +109,7 @@ public:
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
         const bool odak = o.state & QStyle::State_HasFocus;
-        p->setPen(QPen(odak ? CorporateTheme::primary : Tema::Renk::kartCizgi, odak ? 2 : 1));
+        p->setPen(QPen(odak ? Tema::Palet::birincil : Tema::Palet::kartCizgi, odak ? 2 : 1));
         p->setBrush(Tema::Palet::kart);
         p->drawRoundedRect(QRectF(y.kart).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
         if (o.state & QStyle::State_MouseOver) {
@@ -121,7 +121,7 @@ public:
         p->setBrush(Tema::alfa(renk, 0.12));
         p->drawEllipse(y.avatar);
         Tema::ikonCiz(*p, y.avatar, QStringLiteral("sell"), renk, 22);
-        p->setPen(l.aktif ? Tema::Renk::metin : CorporateTheme::grey);
+        p->setPen(l.aktif ? Tema::Palet::metin : Tema::Palet::soluk);
         Tema::tekSatirCiz(*p, y.baslik, l.adi, flBaslikFontu(o.font));
         const auto rozet = FiyatListeleri::rozetler(l);
         const QFont rf = flRozetFontu(o.font);
@@ -135,8 +135,8 @@ public:
             p->drawText(r, Qt::AlignCenter, rozet.at(k).first);
         }
         if (!y.ac.isEmpty()) {
-            Tema::ikonCiz(*p, y.ac, QStringLiteral("edit_note"), CorporateTheme::primary, 24);
-            Tema::ikonCiz(*p, y.menu, QStringLiteral("more_vert"), Tema::Renk::ikincil, 24);
+            Tema::ikonCiz(*p, y.ac, QStringLiteral("edit_note"), Tema::Palet::birincil, 24);
+            Tema::ikonCiz(*p, y.menu, QStringLiteral("more_vert"), Tema::Palet::ikincil, 24);
         }
         p->restore();
     }
@@ -290,7 +290,7 @@ QLineEdit* flMetinAlani(QWidget* parent, QVBoxLayout* l, const QString& ad, cons
     k->setObjectName(ad);
     k->setPlaceholderText(ipucu);
     k->setAccessibleName(etiket);
-    k->addAction(Ikon::icon(ikon, Tema::Renk::ikincil, 18), QLineEdit::LeadingPosition);
+    k->addAction(Ikon::icon(ikon, Tema::Palet::ikincil, 18), QLineEdit::LeadingPosition);
     l->addWidget(e);
     l->addWidget(k);
     return k;
@@ -302,12 +302,12 @@ QList<QPair<QString, QColor>> FiyatListeleri::rozetler(const EntFiyatListesi& l)
 {
     QList<QPair<QString, QColor>> r;
     r.append({l.tur == 1 ? QStringLiteral("Alış") : QStringLiteral("Satış"), flListeRengi(l)});
-    if (l.dovizTuru != 2) r.append({QStringLiteral("₺ TL"), Tema::Renk::maviGri});
-    else r.append({QStringLiteral("$ Dolar"), Tema::Renk::koyuYesil});
-    r.append({l.kdvDahil ? QStringLiteral("KDV dahil") : QStringLiteral("KDV hariç"), Tema::Renk::maviGri});
-    if (!l.aktif) r.append({QStringLiteral("Pasif"), CorporateTheme::grey});
-    r.append({QString::number(l.stokSayisi) + QStringLiteral(" stok"), Tema::Renk::camgobegi});
-    if (l.cariSayisi > 0) r.append({QString::number(l.cariSayisi) + QStringLiteral(" cari"), Tema::Renk::civit});
+    if (l.dovizTuru != 2) r.append({QStringLiteral("₺ TL"), Tema::Palet::notr});
+    else r.append({QStringLiteral("$ Dolar"), Tema::Palet::basari});
+    r.append({l.kdvDahil ? QStringLiteral("KDV dahil") : QStringLiteral("KDV hariç"), Tema::Palet::notr});
+    if (!l.aktif) r.append({QStringLiteral("Pasif"), Tema::Palet::soluk});
+    r.append({QString::number(l.stokSayisi) + QStringLiteral(" stok"), Tema::Palet::camgobegi});
+    if (l.cariSayisi > 0) r.append({QString::number(l.cariSayisi) + QStringLiteral(" cari"), Tema::Palet::civit});
     return r;
 }
 
@@ -376,9 +376,9 @@ void FiyatListeleri::menuAc(const EntFiyatListesi& liste, const QPoint& yer)
     auto* m = new QMenu(this);
     m->setObjectName(QStringLiteral("listeMenusu"));
     m->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* duzenle = m->addAction(Ikon::icon(QStringLiteral("edit"), Tema::Renk::ikincil, 18), QStringLiteral("Liste Bilgilerini Düzenle"));
+    QAction* duzenle = m->addAction(Ikon::icon(QStringLiteral("edit"), Tema::Palet::ikincil, 18), QStringLiteral("Liste Bilgilerini Düzenle"));
     duzenle->setObjectName(QStringLiteral("listeDuzenle"));
-    QAction* sil = m->addAction(Ikon::icon(QStringLiteral("delete"), CorporateTheme::tehlike, 18), QStringLiteral("Sil"));
+    QAction* sil = m->addAction(Ikon::icon(QStringLiteral("delete"), Tema::Palet::tehlike, 18), QStringLiteral("Sil"));
     sil->setObjectName(QStringLiteral("listeSil"));
     Kit::yikici(sil);
     Kit::boya(m);
@@ -411,10 +411,10 @@ Kit::Gorev FiyatListeleri::_sil(EntFiyatListesi liste)
     if (!evet) co_return;
     const bool silindi = co_await FiyatListesiServis().sil(liste.id);
     if (!silindi) {
-        bildir(ShowDialogs::kirmizi, QStringLiteral("Silinemedi."));
+        bildir(Tema::Palet::tehlikeZemin, QStringLiteral("Silinemedi."));
         co_return;
     }
-    bildir(ShowDialogs::yesil, QStringLiteral("Liste silindi."));
+    bildir(Tema::Palet::basariZemin, QStringLiteral("Liste silindi."));
     co_await yukle();
 }
 
@@ -470,7 +470,7 @@ Kit::Gorev FiyatListesiDialog::_kaydet()
     l_.adi = adi_->text().trimmed();
     l_.aciklama = aciklama_->text().trimmed();
     if (l_.adi.isEmpty()) {
-        bildir(ShowDialogs::kirmizi, QStringLiteral("Liste adı zorunlu."));
+        bildir(Tema::Palet::tehlikeZemin, QStringLiteral("Liste adı zorunlu."));
         co_return;
     }
     kaydediliyor_ = true;
@@ -484,5 +484,5 @@ Kit::Gorev FiyatListesiDialog::_kaydet()
         kapat(true);
         co_return;
     }
-    bildir(ShowDialogs::kirmizi, sonuc.second.isEmpty() ? QStringLiteral("Kaydedilemedi.") : sonuc.second);
+    bildir(Tema::Palet::tehlikeZemin, sonuc.second.isEmpty() ? QStringLiteral("Kaydedilemedi.") : sonuc.second);
 }

@@ -185,7 +185,7 @@ StokDuzeltDialog::StokDuzeltDialog(EntStok stok, double miktar, Islem islem, QWi
     aciklama_ = new QLineEdit;
     aciklama_->setObjectName(QStringLiteral("aciklama"));
     notSatiri->addWidget(etiketli(QStringLiteral("Açıklama (isteğe bağlı)"), aciklama_, QString()), 1);
-    tarihButonu_ = new QPushButton(Ikon::icon(QStringLiteral("calendar_today"), CorporateTheme::primary, 18), QString());
+    tarihButonu_ = new QPushButton(Ikon::icon(QStringLiteral("calendar_today"), Tema::Palet::birincil, 18), QString());
     tarihButonu_->setObjectName(QStringLiteral("tarih"));
     tarihButonu_->setAutoDefault(false);
     connect(tarihButonu_, &QPushButton::clicked, this, [this] { tarihSecimi(); });
@@ -366,5 +366,5 @@ Kit::Gorev StokDuzeltDialog::_kaydet()
     if (!tamam) co_return;  // the API client has shown the server's message
     const QString ad = stok_.stokAdi.value_or(QString());
     kapat(true);
-    ShowDialogs::instance().showSnackBar(ShowDialogs::yesil, ad + QStringLiteral(" stoğu güncellendi."));
+    ShowDialogs::instance().showSnackBar(Tema::Palet::basariZemin, ad + QStringLiteral(" stoğu güncellendi."));
 }

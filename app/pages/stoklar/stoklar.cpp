@@ -167,10 +167,10 @@ Kit::Gorev Stoklar::_topluDoviz(QString secim)
     if (!evet.value_or(false)) co_return;
     const std::optional<qint64> adet = co_await StokServis().dovizToplu(doviz, bos);
     if (!adet) {
-        bildir(ShowDialogs::kirmizi, QStringLiteral("İşlem yapılamadı."));
+        bildir(Tema::Palet::tehlikeZemin, QStringLiteral("İşlem yapılamadı."));
         co_return;
     }
-    bildir(ShowDialogs::yesil, QString::number(*adet) + QStringLiteral(" stokun para birimi '") + ad + QStringLiteral("' yapıldı."));
+    bildir(Tema::Palet::basariZemin, QString::number(*adet) + QStringLiteral(" stokun para birimi '") + ad + QStringLiteral("' yapıldı."));
     co_await yukle();
 }
 
