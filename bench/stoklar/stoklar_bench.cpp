@@ -94,7 +94,7 @@ void BM_StokYanittanIlkKareye(benchmark::State& state)
     Stoklar* s = sayfa();
     QImage tuval(s->gorunum()->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        s->model()->setKayitlar(Stoklar::kategoriyeGore(stoklar(b), s->seciliKategori()));
+        s->model()->setKayitlar(stoklar(b));
         kare(s->gorunum(), tuval);
     }
     state.counters["kart"] = s->model()->rowCount();

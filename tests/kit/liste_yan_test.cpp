@@ -56,6 +56,11 @@ QCoro::Task<QList<Kalem>> hazirKalemler(QList<Kalem> l)
     co_return l;
 }
 
+QCoro::Task<Yanit> hazirYanit(Yanit y)
+{
+    co_return y;
+}
+
 // A list page whose loads and follow-ups the test answers by hand.
 struct ElleListe {
     ListeSayfasi<Kalem>* s = nullptr;
@@ -208,6 +213,36 @@ TEST_F(ListeYanTest, CipSuzgeciYuklemeyleGelir)
     yaz(e.s->aramaKutusu(), QString());
     tikla(cipler->cip(k("Tümü")));
     EXPECT_EQ(e.s->gorunum()->model()->rowCount(), 3);
+}
+
+// A chip that leaves none of the loaded rows is the empty state, also after a reload; the rows it
+// hides still get their follow-up, and another chip shows them again.
+TEST_F(ListeYanTest, KayitsizCipBosDurumTakipYineCalisir)
+{
+    auto* s = new ListeSayfasi<Kalem>(k("Kalemler"), [](const Kalem& x) { return x.id; });
+    s->kartlar([](const Kalem& x) { return KartGorunumu{.baslik = x.ad}; });
+    s->cipSuzgeci([](const Kalem& x) { return x.grup; });
+    s->yanliYukleyici([] { return hazirYanit(Yanit{kIkinci, {}, {k("Gıda"), k("Boya")}}); },
+                      [s](Yanit y) {
+                          s->setCipSecenekleri(y.gruplar);
+                          return y.kalemler;
+                      });
+    auto takip = std::make_shared<int>(0);
+    s->takipYukleyici([](const QList<Kalem>& l) { return hazirKalemler(l); }, [takip](QList<Kalem>) { ++*takip; });
+    nav->pushRoute(s);
+    ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik && *takip == 1; }));
+    auto* cipler = gorunen<CipSatiri>("cipler");
+    ASSERT_NE(cipler, nullptr);
+    tikla(cipler->cip(k("Boya")));
+    EXPECT_EQ(s->durum(), SayfaTabani::Durum::Bos);
+    s->yukle();
+    ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 2; }));
+    EXPECT_EQ(s->seciliCip(), k("Boya"));
+    EXPECT_EQ(s->durum(), SayfaTabani::Durum::Bos);
+    ASSERT_TRUE(bekleyin([&] { return *takip == 2; })) << "the hidden rows still get their follow-up";
+    tikla(cipler->cip(k("Gıda")));
+    EXPECT_EQ(s->durum(), SayfaTabani::Durum::Icerik);
+    EXPECT_EQ(s->gorunum()->model()->rowCount(), 2);
 }
 
 // Rows without an id: two equal rows stay two rows; a tap, a mark and a removal go by position.

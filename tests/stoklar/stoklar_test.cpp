@@ -84,6 +84,28 @@ TEST_F(StoklarTest, BalancesAndPricesOnTheCards)
         }
 }
 
+// Two loads overlap: the first one's balances come late, from before a movement was saved; the
+// reload meanwhile shows the new ones. The late answer never replaces them.
+TEST_F(StoklarTest, AnOlderLoadsBalancesNeverReplaceANewerOnes)
+{
+    int istek = 0;
+    server.setHandler("/api/StokHareket/Bakiyeler", [&istek](const FakeApiServer::Istek&) {
+        auto r = FakeApiServer::ok(++istek == 1 ? R"([{"stokId":2,"miktar":99}])" : R"([{"stokId":2,"miktar":5}])");
+        if (istek == 1) r.delayMs = 700;
+        return r;
+    });
+    auto* s = new Stoklar(QString(), Stoklar::Mod::Yonetim);
+    nav->pushRoute(s);
+    ASSERT_TRUE(bekleyin([&] { return server.count("/api/StokHareket/Bakiyeler") == 1; }));
+    s->yenile();
+    ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik && s->bakiye(2) == 5; }));
+    EXPECT_EQ(sag(s, 1).value(0).metin, k("5 Metre"));
+    dolas(900);  // the first, late answer arrives
+    EXPECT_EQ(istek, 2);
+    EXPECT_EQ(s->bakiye(2), 5);
+    EXPECT_EQ(sag(s, 1).value(0).metin, k("5 Metre"));
+}
+
 TEST_F(StoklarTest, CardOpensTheEditorAndTheListReloadsWhenItCloses)
 {
     LocalStorage::instance().setString(Anahtar::yetkiJson, QStringLiteral(R"({"rol":"x","moduller":{"stok":2},"sayfalar":[]})"));
@@ -271,7 +293,8 @@ TEST_F(StokKategoriCipleri, ChipsFilterTheLoadedListByTheExactNameWithoutAReques
         SCOPED_TRACE(static_cast<int>(mod));
         auto* s = new Stoklar(QString(), mod);
         nav->pushRoute(s);
-        ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 1; }));
+        // The balances follow the load in the management list.
+        ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 1 && (!s->yonetim() || s->tamamlananTakip() == 1); }));
         // Chips made after the row was shown appear once the layout has run.
         ASSERT_TRUE(bekleyin([&] { return cip(s, "elektrik") && cip(s, "elektrik")->isVisible(); }));
         EXPECT_EQ(s->kategoriCipleri()->height(), 52);

@@ -214,7 +214,11 @@ void ListeSayfasiTabani::cipleriKur(std::function<bool(int, const QString&)> uya
         cipler_->setSecenekler({tumu()});
         // Under the search row, above the states: the chips stay while a load runs.
         ustDuzen()->addWidget(cipler_);
-        connect(cipler_, &CipSatiri::secildi, this, [this] { suzgec_->yenidenSuz(); });
+        connect(cipler_, &CipSatiri::secildi, this, [this] {
+            suzgec_->yenidenSuz();
+            // A chip without records is the empty state; a running or failed load stays said.
+            if (!yukleniyor() && (durum() == Durum::Icerik || durum() == Durum::Bos)) durumGoster(icerikDurumu());
+        });
     }
     suzgec_->setEkKural([this](int row) {
         const QString c = seciliCip();
@@ -265,9 +269,23 @@ void ListeSayfasiTabani::setTakip(std::function<QCoro::Task<TakipUygulayici>()> 
     takip_ = std::move(getir);
 }
 
+SayfaTabani::Durum ListeSayfasiTabani::icerikDurumu() const
+{
+    const QAbstractItemModel* kaynak = suzgec_->sourceModel();
+    const int n = kaynak ? kaynak->rowCount() : 0;
+    if (n == 0) return Durum::Bos;
+    const QString c = seciliCip();
+    if (c.isEmpty() || c == tumu() || !cipUyar_) return Durum::Icerik;
+    for (int r = 0; r < n; ++r)
+        if (cipUyar_(r, c)) return Durum::Icerik;
+    return Durum::Bos;
+}
+
 void ListeSayfasiTabani::yuklemeUygulandi()
 {
-    if (durum() == Durum::Icerik) takipCalistir();
+    // Records that a chip hides still get their follow-up: the chip may change.
+    const QAbstractItemModel* kaynak = suzgec_->sourceModel();
+    if (durum() != Durum::Hata && kaynak && kaynak->rowCount() > 0) takipCalistir();
 }
 
 Kit::Gorev ListeSayfasiTabani::takipCalistir()

@@ -167,6 +167,9 @@ protected:
 
     // The chip filter's rule on a source row and chosen chip.
     void cipleriKur(std::function<bool(int row, const QString& cip)> uyar);
+    // The state the loaded records call for: empty without records, or when the chosen chip
+    // leaves none of them.
+    [[nodiscard]] Durum icerikDurumu() const;
     // The row menu's entries of a source row.
     virtual QList<SatirMenuOgesi> menuOgeleri(int row) { return {}; }
 
@@ -303,7 +306,8 @@ public:
     }
 
     // A chip row under the search box that filters the loaded records: "Tümü" shows all, any
-    // other chip the records whose cip(record) is that text. Options with setCipSecenekleri.
+    // other chip the records whose cip(record) is that text exactly; a chip without records is
+    // the empty state. Options with setCipSecenekleri.
     void cipSuzgeci(std::function<QString(const T&)> cip)
     {
         cipleriKur([this, cip = std::move(cip)](int row, const QString& secili) { return cip(model_->kayit(row)) == secili; });
@@ -388,7 +392,7 @@ private:
             if (!liste) return Durum::Hata;
             model_->setKayitlar(std::move(*liste));
         }
-        return model_->rowCount() == 0 ? Durum::Bos : Durum::Icerik;
+        return icerikDurumu();
     }
 
     template<typename X, typename U>

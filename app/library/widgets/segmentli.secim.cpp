@@ -34,7 +34,7 @@ void SegmentliSecim::setSecenekler(const QStringList& secenekler, const QStringL
     metinler_ = secenekler;
     for (int i = 0; i < secenekler.size(); ++i) {
         auto* b = new QPushButton(secenekler[i], this);
-        b->setObjectName(QStringLiteral("segment"));
+        b->setObjectName(adlar_.value(i).isEmpty() ? QStringLiteral("segment") : adlar_.value(i));
         b->setCheckable(true);
         b->setCursor(Qt::PointingHandCursor);
         b->setProperty("rol", QStringLiteral("segment"));
@@ -49,6 +49,13 @@ void SegmentliSecim::setSecenekler(const QStringList& secenekler, const QStringL
         dugmeler_.append(b);
     }
     setSecili(once < secenekler.size() ? once : -1);
+}
+
+void SegmentliSecim::setAdlar(const QStringList& adlar)
+{
+    adlar_ = adlar;
+    for (int i = 0; i < dugmeler_.size(); ++i)
+        dugmeler_[i]->setObjectName(adlar_.value(i).isEmpty() ? QStringLiteral("segment") : adlar_.value(i));
 }
 
 void SegmentliSecim::setSecili(int i)

@@ -12,7 +12,7 @@ class QPushButton;
 // Left and Right move the choice along the row, as in a radio group.
 //   auto* tur = new SegmentliSecim({"Nakit", "Banka", "Kredi Kartı"}, this);
 //   connect(tur, &SegmentliSecim::secildi, this, [](int i) { ... });
-// Objects: each segment "segment" with its text.
+// Objects: each segment "segment" with its text, or the name setAdlar gave it.
 class SegmentliSecim : public QWidget {
     Q_OBJECT
 public:
@@ -22,6 +22,8 @@ public:
     // none is chosen (-1). Emits nothing.
     void setSecenekler(const QStringList& secenekler, const QStringList& ikonlar = {});
     [[nodiscard]] QStringList secenekler() const { return metinler_; }
+    // Names the segments in order (and those setSecenekler makes later); a blank name: "segment".
+    void setAdlar(const QStringList& adlar);
     // Chooses a segment (-1: none). Emits nothing.
     void setSecili(int i);
     [[nodiscard]] int secili() const;
@@ -42,4 +44,5 @@ private:
     QButtonGroup* grup_ = nullptr;
     QList<QPushButton*> dugmeler_;
     QStringList metinler_;
+    QStringList adlar_;
 };

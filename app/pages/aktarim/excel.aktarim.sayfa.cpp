@@ -85,7 +85,7 @@ QPushButton* buton(const QString& metin, const QString& ad, const QString& ikon,
     b->setObjectName(ad);
     b->setCursor(Qt::PointingHandCursor);
     if (!ikon.isEmpty()) {
-        b->setIcon(Ikon::icon(ikon, CorporateTheme::primary, 18));
+        b->setIcon(Ikon::icon(ikon, Tema::Palet::birincil, 18));
         b->setIconSize(QSize(18, 18));
     }
     b->setProperty("rol", QStringLiteral("outlined"));

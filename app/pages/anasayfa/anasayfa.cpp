@@ -39,7 +39,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), CorporateTheme::primary);
+        p.fillRect(rect(), Tema::Palet::birincil);
     }
 };
 
@@ -80,7 +80,7 @@ Anasayfa::Anasayfa(QWidget* parent) : QWidget(parent)
     connect(&AyarBildirimi::instance(), &AyarBildirimi::kaydedildi, this, [this] { basligiYaz(); });
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, CorporateTheme::background);
+    pal.setColor(QPalette::Window, Tema::Palet::zemin);
     setPalette(pal);
 
     auto* l = new QVBoxLayout(this);

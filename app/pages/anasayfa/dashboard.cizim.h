@@ -11,9 +11,9 @@
 
 namespace DashboardParca::cizim {
 
-inline const QColor& koyuMetin = Tema::Renk::koyuMetin;
-inline const QColor& griMetin = Tema::Renk::ikincil;
-inline const QColor& kartCizgi = Tema::Renk::kartCizgi;
+inline const QColor& koyuMetin = Tema::Palet::koyuMetin;
+inline const QColor& griMetin = Tema::Palet::ikincil;
+inline const QColor& kartCizgi = Tema::Palet::kartCizgi;
 
 using Tema::yazi;
 

@@ -29,7 +29,7 @@ Dashboard::Dashboard(DashboardDurumu* durum, std::function<void(int)> sayfaSecId
     icerik->setObjectName(QStringLiteral("dashboardIcerik"));
     icerik->setAutoFillBackground(true);
     QPalette pal = icerik->palette();
-    pal.setColor(QPalette::Window, CorporateTheme::background);
+    pal.setColor(QPalette::Window, Tema::Palet::zemin);
     icerik->setPalette(pal);
     auto* l = new QVBoxLayout(icerik);
     l->setContentsMargins(20, 20, 20, 24);

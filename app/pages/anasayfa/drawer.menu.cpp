@@ -99,10 +99,10 @@ protected:
         const QRectF kutu = QRectF(rect()).adjusted(8, 2, -8, -2);
         if (underMouse() || hasFocus()) {
             p.setPen(Qt::NoPen);
-            p.setBrush(Tema::alfa(CorporateTheme::primary, 0.06));
+            p.setBrush(Tema::alfa(Tema::Palet::birincil, 0.06));
             p.drawRoundedRect(kutu, 8, 8);
         }
-        const QColor ikonRengi = Tema::alfa(CorporateTheme::primary, 0.8);
+        const QColor ikonRengi = Tema::alfa(Tema::Palet::birincil, 0.8);
         p.drawPixmap(QPointF(kutu.left() + 12, kutu.center().y() - 11), Ikon::pixmap(ikon_, ikonRengi, 22, devicePixelRatioF()));
         const QFont f = Tema::yazi(font(), 14, acik_ ? QFont::DemiBold : QFont::Medium);
         p.setFont(f);
@@ -111,7 +111,7 @@ protected:
         p.drawText(metin, Qt::AlignVCenter | Qt::AlignLeft, QFontMetrics(f).elidedText(text(), Qt::ElideRight, int(metin.width())));
         p.drawPixmap(QPointF(kutu.right() - 32, kutu.center().y() - 10),
                      Ikon::pixmap(acik_ ? QStringLiteral("expand_less") : QStringLiteral("expand_more"),
-                                  CorporateTheme::label, 20, devicePixelRatioF()));
+                                  Tema::Palet::ikincil, 20, devicePixelRatioF()));
     }
 
 private:
@@ -204,7 +204,7 @@ void DrawerMenuItem::paintEvent(QPaintEvent*)
     const QFont f = Tema::yazi(font(), 14, dolu ? QFont::DemiBold : QFont::Medium);
     p.setFont(f);
     // The sign-out entry keeps its own colour on the text too.
-    const bool kendiRengi = renk_ != CorporateTheme::primary;
+    const bool kendiRengi = renk_ != Tema::Palet::birincil;
     p.setPen(dolu ? QColor(Qt::white) : (kendiRengi ? renk_ : Tema::Palet::metin));
     const QRectF metin = kutu.adjusted(12 + ikonBoyu + 16, 0, -12, 0);
     p.drawText(metin, Qt::AlignVCenter | Qt::AlignLeft, QFontMetrics(f).elidedText(text(), Qt::ElideRight, int(metin.width())));
@@ -227,7 +227,7 @@ DrawerGrup::DrawerGrup(const EntMenuGrup& grup, QWidget* parent) : QWidget(paren
     cl->setContentsMargins(0, 0, 0, 4);
     cl->setSpacing(0);
     for (const EntSayfa& s : grup.sayfalar) {
-        auto* oge = new DrawerMenuItem(s.baslik, s.ikon, s.ikon, CorporateTheme::primary, 16, cocuklar_);
+        auto* oge = new DrawerMenuItem(s.baslik, s.ikon, s.ikon, Tema::Palet::birincil, 16, cocuklar_);
         oge->setObjectName(QStringLiteral("sayfa_%1").arg(s.id));
         cl->addWidget(oge);
         ogeler_.append({s, oge});
@@ -282,11 +282,11 @@ DrawerMenu::DrawerMenu(QWidget* parent) : QWidget(parent)
     sl->setContentsMargins(20, 10, 16, 2);
     sl->setSpacing(6);
     auto* bilgi = new QLabel(surum);
-    bilgi->setPixmap(Ikon::pixmap(QStringLiteral("info_outline"), CorporateTheme::grey, 14, devicePixelRatioF()));
+    bilgi->setPixmap(Ikon::pixmap(QStringLiteral("info_outline"), Tema::Palet::soluk, 14, devicePixelRatioF()));
     sl->addWidget(bilgi);
     auto* surumMetni = new QLabel(QStringLiteral("Sürüm v2.0.0"), surum);
     surumMetni->setObjectName(QStringLiteral("surumMetni"));
-    etiketYazisi(surumMetni, Tema::yazi(surumMetni->font(), 12), CorporateTheme::grey);
+    etiketYazisi(surumMetni, Tema::yazi(surumMetni->font(), 12), Tema::Palet::soluk);
     sl->addWidget(surumMetni);
     sl->addStretch(1);
     l->addWidget(surum);
@@ -311,7 +311,7 @@ void DrawerMenu::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
     // Right edge: sets the column off the page beside it.
-    p.fillRect(QRect(width() - 1, 0, 1, height()), CorporateTheme::border);
+    p.fillRect(QRect(width() - 1, 0, 1, height()), Tema::Palet::kenar);
 }
 
 QWidget* DrawerMenu::_baslik()
@@ -367,7 +367,7 @@ void DrawerMenu::_firmaLogo(const QString& firmaLogo)
     const QPixmap pm = logoCoz(firmaLogo);
     if (pm.isNull()) {
         logo_->setObjectName(QStringLiteral("logoIkon"));
-        logo_->setPixmap(Ikon::pixmap(QStringLiteral("receipt"), CorporateTheme::primary, 28, devicePixelRatioF()));
+        logo_->setPixmap(Ikon::pixmap(QStringLiteral("receipt"), Tema::Palet::birincil, 28, devicePixelRatioF()));
         return;
     }
     logo_->setObjectName(QStringLiteral("firmaLogo"));
@@ -384,7 +384,7 @@ QLabel* DrawerMenu::_menuBaslik(QWidget* parent)
     l->setContentsMargins(20, 16, 16, 6);
     QFont f = Tema::yazi(l->font(), 11, QFont::DemiBold);
     f.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
-    etiketYazisi(l, f, CorporateTheme::label);
+    etiketYazisi(l, f, Tema::Palet::ikincil);
     return l;
 }
 
@@ -416,7 +416,7 @@ void DrawerMenu::listeyiKur(const QList<EntMenuGrup>& gruplar)
     l->addWidget(_menuBaslik(liste));
 
     anasayfaItem_ = new DrawerMenuItem(QStringLiteral("Anasayfa"), QStringLiteral("dashboard"), QStringLiteral("dashboard"),
-                                       CorporateTheme::primary, 0, liste);
+                                       Tema::Palet::birincil, 0, liste);
     anasayfaItem_->setObjectName(QStringLiteral("anasayfaItem"));
     connect(anasayfaItem_, &QAbstractButton::clicked, this, [this] { _sayfaSec(std::nullopt); });
     l->addWidget(anasayfaItem_);

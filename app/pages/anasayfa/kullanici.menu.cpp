@@ -40,7 +40,7 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        daireCiz(p, QRectF(rect()), CorporateTheme::primary, Qt::white, harfler_);
+        daireCiz(p, QRectF(rect()), Tema::Palet::birincil, Qt::white, harfler_);
     }
 
 private:
@@ -119,7 +119,7 @@ void KullaniciMenuButonu::paintEvent(QPaintEvent*)
         p.drawRoundedRect(alan, alan.height() / 2, alan.height() / 2);
     }
     const qreal x0 = genis_ ? 8 : (width() - kDaire) / 2.0;
-    daireCiz(p, QRectF(x0, (height() - kDaire) / 2.0, kDaire, kDaire), Qt::white, CorporateTheme::primary, basHarfler_);
+    daireCiz(p, QRectF(x0, (height() - kDaire) / 2.0, kDaire, kDaire), Qt::white, Tema::Palet::birincil, basHarfler_);
     if (!genis_) return;
     const QFont f = Tema::yazi(font(), 14, QFont::Medium);
     p.setFont(f);

@@ -6,10 +6,10 @@
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
 #include "library/widgets/liste.kart.model.h"
+#include "library/widgets/segmentli.secim.h"
 #include "pages/ayarlar/aktif.oturumlar.sayfa.h"
 #include "pages/ayarlar/oturum.satir.model.h"
 
-#include <QButtonGroup>
 #include <QHash>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -25,19 +25,6 @@
 namespace {
 
 const QString kAyirac = QStringLiteral("  ·  ");
-
-QPushButton* segmentParcasi(const QString& metin, const QString& ikon, const QString& ad, const char* konum, QWidget* parent)
-{
-    auto* b = new QPushButton(metin, parent);
-    b->setObjectName(ad);
-    b->setCheckable(true);
-    b->setIcon(Ikon::icon(ikon, CorporateTheme::primary, 18));
-    b->setIconSize(QSize(18, 18));
-    b->setCursor(Qt::PointingHandCursor);
-    Tema::rolVer(b, QStringLiteral("segment"));
-    Tema::rolVer(b, "konum", QString::fromLatin1(konum));
-    return b;
-}
 
 // The light blue box behind the header, painted in the palette's info colours.
 class BilgiKutusu : public QFrame {
@@ -67,7 +54,7 @@ AktifOturumlar::AktifOturumlar(QWidget* parent) : SayfaTabani(QStringLiteral("Ak
     setObjectName(QStringLiteral("aktifOturumlar"));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, CorporateTheme::background);
+    pal.setColor(QPalette::Window, Tema::Palet::zemin);
     setPalette(pal);
 
     auto* icerik = new QVBoxLayout;
@@ -105,7 +92,7 @@ QWidget* AktifOturumlar::_ustBilgi()
     auto* ust = new QHBoxLayout;
     ust->setSpacing(10);
     auto* ikon = new QLabel(kutu);
-    ikon->setPixmap(Ikon::pixmap(QStringLiteral("devices"), CorporateTheme::primary, 24, devicePixelRatioF()));
+    ikon->setPixmap(Ikon::pixmap(QStringLiteral("devices"), Tema::Palet::birincil, 24, devicePixelRatioF()));
     ust->addWidget(ikon);
     baslik_ = new QLabel(kutu);
     baslik_->setObjectName(QStringLiteral("baslik"));
@@ -128,25 +115,18 @@ QWidget* AktifOturumlar::_ustBilgi()
 
     auto* alt = new QHBoxLayout;
     alt->setSpacing(12);
-    secim_ = new QWidget(kutu);
+    // Segment 1 is every user's sessions.
+    secim_ = new SegmentliSecim({}, kutu);
     secim_->setObjectName(QStringLiteral("gorunumSecimi"));
-    auto* sl = new QHBoxLayout(secim_);
-    sl->setContentsMargins(0, 0, 0, 0);
-    sl->setSpacing(0);
-    auto* benim = segmentParcasi(QStringLiteral("Benim oturumlarım"), QStringLiteral("person"), QStringLiteral("benimOturumlarim"), "ilk", secim_);
-    auto* tum = segmentParcasi(QStringLiteral("Tüm kullanıcılar"), QStringLiteral("group"), QStringLiteral("tumKullanicilar"), "son", secim_);
-    secimGrubu_ = new QButtonGroup(secim_);
-    secimGrubu_->setExclusive(true);
-    secimGrubu_->addButton(benim, 0);
-    secimGrubu_->addButton(tum, 1);
-    sl->addWidget(benim);
-    sl->addWidget(tum);
-    connect(secimGrubu_, &QButtonGroup::idClicked, this, [this](int id) { gorunumSec(id == 1); });
+    secim_->setAdlar({QStringLiteral("benimOturumlarim"), QStringLiteral("tumKullanicilar")});
+    secim_->setSecenekler({QStringLiteral("Benim oturumlarım"), QStringLiteral("Tüm kullanıcılar")}, {QStringLiteral("person"), QStringLiteral("group")});
+    for (int i = 0; i < 2; ++i) secim_->segment(i)->setIconSize(QSize(18, 18));
+    connect(secim_, &SegmentliSecim::secildi, this, [this](int i) { gorunumSec(i == 1); });
     alt->addWidget(secim_);
 
     digerleri_ = new QPushButton(kutu);
     digerleri_->setObjectName(QStringLiteral("digerleri"));
-    digerleri_->setIcon(Ikon::icon(QStringLiteral("logout"), CorporateTheme::primary, 18));
+    digerleri_->setIcon(Ikon::icon(QStringLiteral("logout"), Tema::Palet::birincil, 18));
     digerleri_->setIconSize(QSize(18, 18));
     digerleri_->setCursor(Qt::PointingHandCursor);
     Tema::rolVer(digerleri_, QStringLiteral("tonal"));
@@ -183,7 +163,7 @@ void AktifOturumlar::satirlariKur()
 
     baslik_->setText(herkes_ ? QStringLiteral("Firmadaki tüm açık oturumlar") : QStringLiteral("Hesabınızın açık olduğu cihazlar"));
     secim_->setVisible(tamYetkili_);
-    secimGrubu_->button(herkes_ ? 1 : 0)->setChecked(true);
+    secim_->setSecili(herkes_ ? 1 : 0);
     const auto n = herkes_ ? 0 : std::count_if(oturumlar_.begin(), oturumlar_.end(), [](const EntOturum& o) { return !o.buCihaz; });
     digerleri_->setText(QStringLiteral("Diğer cihazlardan çık (%1)").arg(n));
     digerleri_->setVisible(n > 0);
@@ -230,7 +210,7 @@ Kit::Gorev AktifOturumlar::_kapat(EntOturum o)
     if (!evet) co_return;
     const bool tamam = co_await OturumServis().kapat(o.id);
     if (!tamam) co_return;
-    bildir(ShowDialogs::yesil, QStringLiteral("Oturum kapatıldı."));
+    bildir(Tema::Palet::basariZemin, QStringLiteral("Oturum kapatıldı."));
     yukle();
 }
 
@@ -242,7 +222,7 @@ Kit::Gorev AktifOturumlar::_kullaniciKapat(qint64 kullaniciId, QString ad)
     if (!evet) co_return;
     const std::optional<qint64> n = co_await OturumServis().kullaniciKapat(kullaniciId);
     if (!n) co_return;
-    bildir(ShowDialogs::yesil, QString::number(*n) + QStringLiteral(" oturum kapatıldı."));
+    bildir(Tema::Palet::basariZemin, QString::number(*n) + QStringLiteral(" oturum kapatıldı."));
     yukle();
 }
 
@@ -254,7 +234,7 @@ Kit::Gorev AktifOturumlar::_digerleri()
     if (!evet) co_return;
     const std::optional<qint64> n = co_await OturumServis().digerleriniKapat();
     if (!n) co_return;
-    bildir(ShowDialogs::yesil, *n != 0 ? QString::number(*n) + QStringLiteral(" oturum kapatıldı.") : QStringLiteral("Kapatılacak başka oturum yoktu."));
+    bildir(Tema::Palet::basariZemin, *n != 0 ? QString::number(*n) + QStringLiteral(" oturum kapatıldı.") : QStringLiteral("Kapatılacak başka oturum yoktu."));
     yukle();
 }
 

@@ -14,10 +14,10 @@
 
 class OturumSatirDelegate;
 class OturumSatirModel;
-class QButtonGroup;
 class QLabel;
 class QListView;
 class QPushButton;
+class SegmentliSecim;
 struct OturumSatiri;
 
 // Devices on which the signed-in user is logged in; full-rights users may switch to every open
@@ -62,8 +62,7 @@ private:
     bool herkes_ = false;
 
     QLabel* baslik_ = nullptr;
-    QWidget* secim_ = nullptr;
-    QButtonGroup* secimGrubu_ = nullptr;
+    SegmentliSecim* secim_ = nullptr;
     QPushButton* digerleri_ = nullptr;
     QListView* liste_ = nullptr;
     OturumSatirModel* model_ = nullptr;

@@ -28,7 +28,7 @@ namespace {
 
 QIcon ikonu(const QString& ad)
 {
-    return Ikon::icon(ad, CorporateTheme::primary, 18);
+    return Ikon::icon(ad, Tema::Palet::birincil, 18);
 }
 
 // A round swatch in its own colour; the chosen one with a thick dark ring and a check mark.
@@ -41,7 +41,7 @@ QIcon vurguIkonu(const QColor& renk, bool secili, qreal dpr)
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(renk);
-    p.setPen(secili ? QPen(Tema::Renk::koyuMetin, 3) : QPen(CorporateTheme::border, 1));
+    p.setPen(secili ? QPen(Tema::Palet::koyuMetin, 3) : QPen(Tema::Palet::kenar, 1));
     p.drawEllipse(QRectF(2, 2, boy - 4, boy - 4));
     if (secili) {
         const QPixmap tik = Ikon::pixmap(QStringLiteral("check"), Qt::white, 20, dpr);
@@ -136,7 +136,7 @@ Ayarlar::Ayarlar(QWidget* parent) : DuzenlemeSayfasi(QStringLiteral("Genel / Fir
               {alan(QStringLiteral("eFaturaKullanimi"), eFatura_), eFaturaAlt_});
 
     // Company details: the fill button stands between the district row and the web address.
-    doldur_ = new QPushButton(Ikon::icon(QStringLiteral("download"), CorporateTheme::primary, 18),
+    doldur_ = new QPushButton(Ikon::icon(QStringLiteral("download"), Tema::Palet::birincil, 18),
                               QStringLiteral("e-Fatura bilgilerinden doldur (yalnız boş alanlar)"), this);
     doldur_->setObjectName(QStringLiteral("eFaturadanDoldur"));
     doldur_->setProperty("rol", QStringLiteral("text"));
@@ -174,7 +174,7 @@ Ayarlar::Ayarlar(QWidget* parent) : DuzenlemeSayfasi(QStringLiteral("Genel / Fir
               {alan(QStringLiteral("varsayilanSartlar"), kutu(QStringLiteral("varsayilanSartlar"), QStringLiteral("Varsayılan Şartlar / Açıklama"), 3, 8)),
                alan(QStringLiteral("fisNoOnEk"), kutu(QStringLiteral("fisNoOnEk"), QStringLiteral("Fiş No Ön Eki (örn. TM-2026-)")))});
 
-    kaydetButonunuKur(QStringLiteral("Kaydet"), QStringLiteral("save"), CorporateTheme::primary);
+    kaydetButonunuKur(QStringLiteral("Kaydet"), QStringLiteral("save"), Tema::Palet::birincil);
     setKaydedici([this] { return kaydetIstegi(); });
     setYenilenebilir(true);
     yukleyici([] { return AyarServis().sunucudanOku(); }, [this](std::optional<AyarServis::Ayarlar> s) { return uygula(std::move(s)); });
@@ -323,5 +323,5 @@ Kit::Gorev Ayarlar::_eFaturadanDoldur()
         if (alanlar.value(it.key()) != it.value()->text()) it.value()->setValue(alanlar.value(it.key()));
     }
     if (adet > 0) degisti();
-    bildir(adet > 0 ? ShowDialogs::yesil : ShowDialogs::turuncu, AyarKurallari::doldurmaMesaji(adet));
+    bildir(adet > 0 ? Tema::Palet::basariZemin : Tema::Palet::uyariZemin, AyarKurallari::doldurmaMesaji(adet));
 }

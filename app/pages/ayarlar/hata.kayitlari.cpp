@@ -9,10 +9,10 @@
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
 #include "library/widgets/grafik/akis.duzeni.h"
+#include "library/widgets/segmentli.secim.h"
 #include "pages/ayarlar/hata.kayitlari.kurallari.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -26,6 +26,9 @@
 namespace K = HataKayitlariKurallari;
 
 namespace {
+
+// The day ranges of the segments, in order.
+constexpr int kHataGunleri[] = {1, 7, 30};
 
 // A labelled line of an open card: the label in a fixed column, the value selectable.
 QWidget* _bilgi(const QString& etiket, const QString& deger, QWidget* parent)
@@ -87,26 +90,13 @@ HataKayitlari::HataKayitlari(QWidget* parent)
     auto* filtre = new QWidget(ust);
     filtre->setObjectName(QStringLiteral("filtreler"));
     auto* akis = new AkisDuzeni(12, 8, filtre);
-    auto* aralik = new QWidget(filtre);
-    aralik->setObjectName(QStringLiteral("gunAraligi"));
-    auto* al = new QHBoxLayout(aralik);
-    al->setContentsMargins(0, 0, 0, 0);
-    al->setSpacing(0);
-    gunler_ = new QButtonGroup(aralik);
-    const std::pair<int, QString> araliklar[] = {{1, QStringLiteral("Bugün")}, {7, QStringLiteral("7 gün")}, {30, QStringLiteral("30 gün")}};
-    for (const auto& [gun, metin] : araliklar) {
-        auto* b = new QPushButton(metin, aralik);
-        b->setObjectName(QStringLiteral("gun%1").arg(gun));
-        b->setCheckable(true);
-        Tema::rolVer(b, QStringLiteral("segment"));
-        Tema::rolVer(b, "konum", gun == 1 ? QStringLiteral("ilk") : gun == 30 ? QStringLiteral("son") : QStringLiteral("orta"));
-        b->setCursor(Qt::PointingHandCursor);
-        gunler_->addButton(b, gun);
-        al->addWidget(b);
-    }
-    connect(gunler_, &QButtonGroup::idClicked, this, [this](int gun) { gunSec(gun); });
-    akis->addWidget(aralik);
-    tumFirmalarCipi_ = new QPushButton(Ikon::icon(QStringLiteral("domain"), CorporateTheme::primary, 16), QStringLiteral("Tüm firmalar"), filtre);
+    gunler_ = new SegmentliSecim({}, filtre);
+    gunler_->setObjectName(QStringLiteral("gunAraligi"));
+    gunler_->setAdlar({QStringLiteral("gun1"), QStringLiteral("gun7"), QStringLiteral("gun30")});
+    gunler_->setSecenekler({QStringLiteral("Bugün"), QStringLiteral("7 gün"), QStringLiteral("30 gün")});
+    connect(gunler_, &SegmentliSecim::secildi, this, [this](int i) { gunSec(kHataGunleri[i]); });
+    akis->addWidget(gunler_);
+    tumFirmalarCipi_ = new QPushButton(Ikon::icon(QStringLiteral("domain"), Tema::Palet::birincil, 16), QStringLiteral("Tüm firmalar"), filtre);
     tumFirmalarCipi_->setObjectName(QStringLiteral("tumFirmalar"));
     tumFirmalarCipi_->setCheckable(true);
     Tema::rolVer(tumFirmalarCipi_, QStringLiteral("cip"));
@@ -129,12 +119,12 @@ HataKayitlari::HataKayitlari(QWidget* parent)
 
     // The grey line shows the company while every company is listed.
     kartlar([this](const HataSatiri& s) {
-        static const QIcon ikon = Ikon::icon(QStringLiteral("error_outline"), CorporateTheme::tehlike, 20);
+        static const QIcon ikon = Ikon::icon(QStringLiteral("error_outline"), Tema::Palet::tehlike, 20);
         const EntHataKaydi& k = s.kayit;
         KartGorunumu g{.ikon = ikon, .baslik = K::_islem(k.islem), .altYazi = k.ozet + QLatin1Char('\n') + K::altSatir(k, tumFirmalar_)};
-        g.ikonRengi = CorporateTheme::tehlike;
+        g.ikonRengi = Tema::Palet::tehlike;
         // The code at the right: a press copies it.
-        g.sagOgeler = QList<ListeKartSagOge>{{.ikon = {}, .metin = k.kod, .renk = Tema::Renk::maviGri,
+        g.sagOgeler = QList<ListeKartSagOge>{{.ikon = {}, .metin = k.kod, .renk = Tema::Palet::notr,
                                               .ipucu = QStringLiteral("Kodu kopyala"), .eylem = QStringLiteral("kod")}};
         return g;
     });
@@ -172,7 +162,7 @@ SayfaTabani::Durum HataKayitlari::uygula(std::optional<HataKaydiCevabi> cevap)
 
 void HataKayitlari::ustuYansit()
 {
-    if (QAbstractButton* b = gunler_->button(gun_)) b->setChecked(true);
+    gunler_->setSecili(int(std::find(std::begin(kHataGunleri), std::end(kHataGunleri), gun_) - std::begin(kHataGunleri)));
     // Shown for support users, and while it is on, so that it can always be turned off.
     tumFirmalarCipi_->setVisible(destek_ || tumFirmalar_);
     tumFirmalarCipi_->setChecked(tumFirmalar_);
@@ -209,7 +199,7 @@ void HataKayitlari::tumFirmalarDegis(bool on)
 void HataKayitlari::_kopyala(const QString& metin, const QString& mesaj)
 {
     QApplication::clipboard()->setText(metin);
-    bildir(ShowDialogs::yesil, mesaj);
+    bildir(Tema::Palet::basariZemin, mesaj);
 }
 
 QWidget* HataKayitlari::_kart(const EntHataKaydi& k, QWidget* parent)
@@ -246,7 +236,7 @@ QWidget* HataKayitlari::_kart(const EntHataKaydi& k, QWidget* parent)
     }
     auto* satir = new QHBoxLayout;
     satir->addStretch(1);
-    auto* kopyala = new QPushButton(Ikon::icon(QStringLiteral("content_copy"), CorporateTheme::primary, 18), QStringLiteral("Tümünü kopyala"), p);
+    auto* kopyala = new QPushButton(Ikon::icon(QStringLiteral("content_copy"), Tema::Palet::birincil, 18), QStringLiteral("Tümünü kopyala"), p);
     kopyala->setObjectName(QStringLiteral("tumunuKopyala"));
     kopyala->setProperty("rol", QStringLiteral("text"));
     kopyala->setCursor(Qt::PointingHandCursor);

@@ -6,10 +6,10 @@
 
 #include <QList>
 
-class QButtonGroup;
 class QPushButton;
 class RaporNot;
 class RaporOzet;
+class SegmentliSecim;
 
 // One listed error and its place in the load (the records carry no id of their own).
 struct HataSatiri {
@@ -47,7 +47,7 @@ private:
     bool tumFirmalar_ = false;
     int gun_ = 7;
 
-    QButtonGroup* gunler_ = nullptr;
+    SegmentliSecim* gunler_ = nullptr;
     QPushButton* tumFirmalarCipi_ = nullptr;
     RaporOzet* ozet_ = nullptr;
     RaporNot* not_ = nullptr;

@@ -172,7 +172,7 @@ void OturumSatirDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
         const qreal merkezY = r.bottom() - 4 - 16 + 1;
         const QRectF daire(r.left() + kDisYatay, merkezY - kDaire / 2.0, kDaire, kDaire);
         p->setPen(Qt::NoPen);
-        p->setBrush(CorporateTheme::primary);
+        p->setBrush(Tema::Palet::birincil);
         p->drawEllipse(daire);
         p->setPen(Qt::white);
         p->setFont(yaziTipi(w, 13, QFont::Bold));
@@ -180,7 +180,7 @@ void OturumSatirDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
         p->drawText(daire, Qt::AlignCenter, harf);
         const QRectF buton = s->kapatilabilir ? grupButonu(r, w) : QRectF(r.right() - kDisYatay, 0, 0, 0);
         const QRectF metin(daire.right() + 10, merkezY - 12, buton.left() - daire.right() - 18, 24);
-        p->setPen(CorporateTheme::tableText);
+        p->setPen(Tema::Palet::metin);
         const QFont kalin = yaziTipi(w, 14, QFont::Bold);
         p->setFont(kalin);
         const QString yazi = s->ad + QStringLiteral("  ·  ") + QString::number(s->adet) + QStringLiteral(" oturum");
@@ -212,7 +212,7 @@ void OturumSatirDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     p->setBrush(Qt::white);
     p->drawRoundedRect(y.kart.adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
 
-    const QColor ikonRengi = bu ? kYesil : CorporateTheme::primary;
+    const QColor ikonRengi = bu ? kYesil : Tema::Palet::birincil;
     QColor zemin = ikonRengi;
     zemin.setAlphaF(0.10);
     p->setPen(Qt::NoPen);
@@ -229,7 +229,7 @@ void OturumSatirDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     const qreal baslikGen = std::max<qreal>(0, y.baslik.width() - (bu ? rozetGen + 8 : 0));
     const QString baslik = bm.elidedText(s->oturum.cihaz, Qt::ElideRight, baslikGen);
     p->setFont(baslikFont);
-    p->setPen(CorporateTheme::tableText);
+    p->setPen(Tema::Palet::metin);
     p->drawText(y.baslik, Qt::AlignLeft | Qt::AlignVCenter, baslik);
     if (bu) {
         const QRectF rozet(y.baslik.left() + bm.horizontalAdvance(baslik) + 8, y.baslik.center().y() - rm.height() / 2 - 2,

@@ -33,7 +33,7 @@ QCoro::Task<bool> sifreyiDegistir(QString eski, QString yeni)
     const std::optional<QString> yenileme = co_await KullaniciServis().sifreDegistir(eski, yeni);
     if (!yenileme) co_return false;
     co_await Oturum::yenilemeAyarla(*yenileme);
-    ShowDialogs::instance().showSnackBar(ShowDialogs::yesil,
+    ShowDialogs::instance().showSnackBar(Tema::Palet::basariZemin,
                                          QStringLiteral("Şifreniz değiştirildi. Diğer cihazlardaki oturumlar kapatıldı."));
     co_return true;
 }
@@ -51,7 +51,7 @@ SifreDegistirDialog::SifreDegistirDialog(QWidget* parent) : SayfaTabani(QString(
     auto* baslikSatiri = new QHBoxLayout;
     baslikSatiri->setSpacing(10);
     auto* anahtar = new QLabel(form);
-    anahtar->setPixmap(Ikon::pixmap(QStringLiteral("vpn_key"), CorporateTheme::primary, 24, devicePixelRatioF()));
+    anahtar->setPixmap(Ikon::pixmap(QStringLiteral("vpn_key"), Tema::Palet::birincil, 24, devicePixelRatioF()));
     baslikSatiri->addWidget(anahtar);
     auto* baslik = new QLabel(QStringLiteral("Şifremi Değiştir"), form);
     baslik->setObjectName(QStringLiteral("baslik"));
@@ -118,7 +118,7 @@ TextBoxWidget* SifreDegistirDialog::_alan(const QString& ad, const QString& etik
 {
     TextBoxAyarlari a;
     a.labelText = etiket;
-    a.prefixIcon = Ikon::icon(QStringLiteral("lock"), CorporateTheme::label, 24);
+    a.prefixIcon = Ikon::icon(QStringLiteral("lock"), Tema::Palet::ikincil, 24);
     a.password = true;
     auto* kutu = new TextBoxWidget(std::move(a), this);
     kutu->setObjectName(ad);

@@ -61,7 +61,7 @@ QWidget* ekstreOzeti(const QString& baslik, const QColor& renk, QLabel** deger, 
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(2);
-    l->addWidget(Tema::etiket(baslik, 12, CorporateTheme::label, w));
+    l->addWidget(Tema::etiket(baslik, 12, Tema::Palet::ikincil, w));
     *deger = Tema::etiket(QString(), 15, renk, w, ad, true);
     l->addWidget(*deger);
     return w;
@@ -75,7 +75,7 @@ CariEkstre::CariEkstre(std::optional<EntCari> cari, bool ayriSayfa, QWidget* par
     setObjectName(QStringLiteral("cariEkstre"));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, CorporateTheme::background);
+    pal.setColor(QPalette::Window, Tema::Palet::zemin);
     setPalette(pal);
     ekraniKur();
     // A reload hides the list while it runs; the keyboard goes back where it was.
@@ -120,7 +120,7 @@ void CariEkstre::ekraniKur()
         auto* bar = new QWidget(this);
         auto* bl = new QHBoxLayout(bar);
         bl->setContentsMargins(16, 8, 8, 0);
-        baslik_ = Tema::etiket(QStringLiteral("Cari Ekstre"), 18, CorporateTheme::primary, bar, QStringLiteral("ekstreBaslik"), true);
+        baslik_ = Tema::etiket(QStringLiteral("Cari Ekstre"), 18, Tema::Palet::birincil, bar, QStringLiteral("ekstreBaslik"), true);
         bl->addWidget(baslik_, 1);
         bl->addWidget(eylemSatiri());
         eylemSatiri()->show();
@@ -150,8 +150,8 @@ QWidget* CariEkstre::icerikGovde()
     l->setSpacing(10);
 
     // The balance banner: a diagonal gradient of the theme's two blues.
-    auto* bant = new DoluKutu(CorporateTheme::primary, 14, w);
-    bant->setGecis(CorporateTheme::primary, CorporateTheme::secondary);
+    auto* bant = new DoluKutu(Tema::Palet::birincil, 14, w);
+    bant->setGecis(Tema::Palet::birincil, Tema::Palet::ikinci);
     bant->setObjectName(QStringLiteral("bakiyeBandi"));
     auto* bl = new QHBoxLayout(bant);
     bl->setContentsMargins(18, 14, 18, 14);
@@ -201,7 +201,7 @@ QWidget* CariEkstre::icerikGovde()
     auto* dl = new QHBoxLayout(donem);
     dl->setContentsMargins(0, 0, 0, 0);
     dl->setSpacing(8);
-    aralikCipi_ = new QPushButton(Ikon::icon(QStringLiteral("date_range"), CorporateTheme::primary, 18), QString(), donem);
+    aralikCipi_ = new QPushButton(Ikon::icon(QStringLiteral("date_range"), Tema::Palet::birincil, 18), QString(), donem);
     aralikCipi_->setObjectName(QStringLiteral("aralik"));
     aralikCipi_->setCursor(Qt::PointingHandCursor);
     Tema::rolVer(aralikCipi_, QStringLiteral("cip"));
@@ -246,7 +246,7 @@ QWidget* CariEkstre::icerikGovde()
     l->addWidget(cizgi);
 
     listeYeri_ = new QStackedWidget(w);
-    auto* hareketYok = Tema::etiket(QStringLiteral("Hareket yok."), 14, CorporateTheme::label, listeYeri_,
+    auto* hareketYok = Tema::etiket(QStringLiteral("Hareket yok."), 14, Tema::Palet::ikincil, listeYeri_,
                                          QStringLiteral("hareketYok"));
     hareketYok->setAlignment(Qt::AlignCenter);
     listeYeri_->addWidget(hareketYok);
@@ -417,10 +417,10 @@ Kit::Gorev CariEkstre::_mahsupSilSor(EntCariHareket h)
     if (!sil) co_return;
     const bool silindi = co_await KasaServis().manuelSil(h.id.value_or(0));
     if (!silindi) {
-        bildir(ShowDialogs::kirmizi, QStringLiteral("Silinemedi."));
+        bildir(Tema::Palet::tehlikeZemin, QStringLiteral("Silinemedi."));
         co_return;
     }
-    bildir(ShowDialogs::yesil, QStringLiteral("Mahsup kaydı silindi."));
+    bildir(Tema::Palet::basariZemin, QStringLiteral("Mahsup kaydı silindi."));
     yeniden();
 }
 

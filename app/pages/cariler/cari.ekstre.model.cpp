@@ -107,16 +107,16 @@ void EkstreDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, cons
     p->drawText(sagAlan, Qt::AlignRight | (sag2.isEmpty() ? Qt::AlignVCenter : Qt::AlignTop), sag1);
     if (!sag2.isEmpty()) {
         p->setFont(kucukF);
-        p->setPen(CorporateTheme::label);
+        p->setPen(Tema::Palet::ikincil);
         p->drawText(sagAlan, Qt::AlignRight | Qt::AlignBottom, sag2);
     }
     const QRect metin(sol, r.top() + 8, std::max(0, sagAlan.left() - 12 - sol), r.height() - 16);
     baslikF.setItalic(italik);
     p->setFont(baslikF);
-    p->setPen(CorporateTheme::tableText);
+    p->setPen(Tema::Palet::metin);
     p->drawText(metin, Qt::AlignLeft | Qt::AlignTop, QFontMetrics(baslikF).elidedText(baslik, Qt::ElideRight, metin.width()));
     p->setFont(altF);
-    p->setPen(CorporateTheme::label);
+    p->setPen(Tema::Palet::ikincil);
     p->drawText(metin, Qt::AlignLeft | Qt::AlignBottom, QFontMetrics(altF).elidedText(alt, Qt::ElideRight, metin.width()));
     p->restore();
 }

@@ -14,12 +14,12 @@
 #include "library/theme/tema.metin.h"
 #include "library/theme/tema.renk.h"
 #include "library/widgets/alan.cercevesi.h"
+#include "library/widgets/segmentli.secim.h"
 #include "library/widgets/tarih.secici.h"
 #include "library/widgets/textbox.widget.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,7 +67,7 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const AlanKenari kenar{.radius = 8, .renk = CorporateTheme::grey};
+        const AlanKenari kenar{.radius = 8, .renk = Tema::Palet::soluk};
         alanCercevesiCiz(p, QRectF(rect()).adjusted(1, 1, -1, -1), kenar, hasFocus() || underMouse(), isEnabled());
     }
 };
@@ -84,17 +84,17 @@ DokunmaAlani* mahsupDokunmaAlani(const QString& ad, const QString& etiket, const
     l->setContentsMargins(12, 6, 12, 6);
     l->setSpacing(12);
     auto* on = new QLabel(b);
-    on->setPixmap(Ikon::pixmap(ikon, CorporateTheme::label, 22, b->devicePixelRatioF()));
+    on->setPixmap(Ikon::pixmap(ikon, Tema::Palet::ikincil, 22, b->devicePixelRatioF()));
     l->addWidget(on);
     auto* sutun = new QVBoxLayout;
     sutun->setSpacing(0);
-    sutun->addWidget(Tema::etiket(etiket, 12, CorporateTheme::label, b));
-    *deger = Tema::etiket(QString(), 15, Tema::Renk::metin, b, ad + QStringLiteral("Metni"));
+    sutun->addWidget(Tema::etiket(etiket, 12, Tema::Palet::ikincil, b));
+    *deger = Tema::etiket(QString(), 15, Tema::Palet::metin, b, ad + QStringLiteral("Metni"));
     sutun->addWidget(*deger);
     l->addLayout(sutun, 1);
     if (!sonIkon.isEmpty()) {
         auto* son = new QLabel(b);
-        son->setPixmap(Ikon::pixmap(sonIkon, CorporateTheme::label, 22, b->devicePixelRatioF()));
+        son->setPixmap(Ikon::pixmap(sonIkon, Tema::Palet::ikincil, 22, b->devicePixelRatioF()));
         l->addWidget(son);
     }
     for (QLabel* c : b->findChildren<QLabel*>()) c->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -137,7 +137,7 @@ CariMahsup::CariMahsup(std::optional<EntCari> cari, bool popup, QWidget* parent)
     setObjectName(QStringLiteral("cariMahsup"));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, CorporateTheme::background);
+    pal.setColor(QPalette::Window, Tema::Palet::zemin);
     setPalette(pal);
     ekraniKur();
     connect(&tutar_, &TextController::textChanged, this, [this] { yansit(); });
@@ -168,27 +168,13 @@ void CariMahsup::ekraniKur()
                                     QStringLiteral("search"), &cariMetni_, this);
     static_cast<DokunmaAlani*>(cariAlani_)->basildi = [this] { _cariSec(); };
 
-    auto* segmentler = new QWidget(this);
-    auto* sl = new QHBoxLayout(segmentler);
-    sl->setContentsMargins(0, 0, 0, 0);
-    sl->setSpacing(0);
-    borc_ = new QPushButton(Ikon::icon(QStringLiteral("arrow_upward"), CorporateTheme::primary, 18), QStringLiteral("Borç Kaydı"), segmentler);
-    borc_->setObjectName(QStringLiteral("borcKaydi"));
-    alacak_ = new QPushButton(Ikon::icon(QStringLiteral("arrow_downward"), CorporateTheme::primary, 18), QStringLiteral("Alacak Kaydı"), segmentler);
-    alacak_->setObjectName(QStringLiteral("alacakKaydi"));
-    auto* grup = new QButtonGroup(segmentler);
-    for (auto [b, id] : {std::pair{borc_, 1}, std::pair{alacak_, 2}}) {
-        b->setCheckable(true);
-        b->setCursor(Qt::PointingHandCursor);
-        grup->addButton(b, id);
-        sl->addWidget(b, 1);
-    }
-    Tema::rolVer(borc_, QStringLiteral("segment"));
-    Tema::rolVer(borc_, "konum", QStringLiteral("ilk"));
-    Tema::rolVer(alacak_, QStringLiteral("segment"));
-    Tema::rolVer(alacak_, "konum", QStringLiteral("son"));
-    connect(grup, &QButtonGroup::idClicked, this, [this](int id) {
-        tur_ = id;
+    // Segment i is type i + 1.
+    segmentler_ = new SegmentliSecim({}, this);
+    segmentler_->setAdlar({QStringLiteral("borcKaydi"), QStringLiteral("alacakKaydi")});
+    segmentler_->setSecenekler({QStringLiteral("Borç Kaydı"), QStringLiteral("Alacak Kaydı")},
+                               {QStringLiteral("arrow_upward"), QStringLiteral("arrow_downward")});
+    connect(segmentler_, &SegmentliSecim::secildi, this, [this](int i) {
+        tur_ = i + 1;
         turGoster();
     });
 
@@ -211,7 +197,7 @@ void CariMahsup::ekraniKur()
     dl->setSpacing(8);
     auto* yenile = new QToolButton;
     yenile->setObjectName(QStringLiteral("kurYenile"));
-    yenile->setIcon(Ikon::icon(QStringLiteral("refresh"), CorporateTheme::primary, 22));
+    yenile->setIcon(Ikon::icon(QStringLiteral("refresh"), Tema::Palet::birincil, 22));
     yenile->setToolTip(QStringLiteral("Güncel TCMB kuru"));
     yenile->setAutoRaise(true);
     yenile->setCursor(Qt::PointingHandCursor);
@@ -219,7 +205,7 @@ void CariMahsup::ekraniKur()
     TextBoxAyarlari ka;
     ka.labelText = QStringLiteral("Dolar Kuru (TL karşılığı için)");
     ka.controller = &kur_;
-    ka.prefixIcon = Ikon::icon(QStringLiteral("currency_exchange"), CorporateTheme::label, 22);
+    ka.prefixIcon = Ikon::icon(QStringLiteral("currency_exchange"), Tema::Palet::ikincil, 22);
     ka.suffixIcon = yenile;
     auto* kurKutusu = new TextBoxWidget(std::move(ka), dolarAlani_);
     kurKutusu->setObjectName(QStringLiteral("kur"));
@@ -232,7 +218,7 @@ void CariMahsup::ekraniKur()
     TextBoxAyarlari aa;
     aa.labelText = QStringLiteral("Açıklama");
     aa.controller = &aciklama_;
-    aa.prefixIcon = Ikon::icon(QStringLiteral("notes"), CorporateTheme::label, 22);
+    aa.prefixIcon = Ikon::icon(QStringLiteral("notes"), Tema::Palet::ikincil, 22);
     auto* aciklama = new TextBoxWidget(std::move(aa), this);
     aciklama->setObjectName(QStringLiteral("aciklama"));
     // Enter in any box saves, as the dialog's default button would.
@@ -244,7 +230,7 @@ void CariMahsup::ekraniKur()
     tarihMetni_->setText(Islemler::tarihFormat(tarih_));
 
     auto* not_ = Tema::etiket(QStringLiteral("Kasayı etkilemez. Para kasaya girdi/çıktıysa Tahsilat veya Ödeme kullanın."), 11.5,
-                                   CorporateTheme::label, this, QStringLiteral("not"));
+                                   Tema::Palet::ikincil, this, QStringLiteral("not"));
     not_->setWordWrap(true);
 
     // The amount and the dollar boxes share one slot of the section: with the dollar part hidden
@@ -256,15 +242,15 @@ void CariMahsup::ekraniKur()
     tk->addWidget(alan(QStringLiteral("tutar"), tutarYeri_));
     tk->addWidget(dolarAlani_);
 
-    bolumEkle({.baslik = QStringLiteral("Cari Mahsup"), .ikon = Ikon::icon(QStringLiteral("compare_arrows"), CorporateTheme::primary, 18)},
-              {alan(QStringLiteral("cariId"), cariAlani_), segmentler, aciklamaKutusu_, tutarVeKur, aciklama, tarihAlani, not_});
+    bolumEkle({.baslik = QStringLiteral("Cari Mahsup"), .ikon = Ikon::icon(QStringLiteral("compare_arrows"), Tema::Palet::birincil, 18)},
+              {alan(QStringLiteral("cariId"), cariAlani_), segmentler_, aciklamaKutusu_, tutarVeKur, aciklama, tarihAlani, not_});
 }
 
 void CariMahsup::cariYansit()
 {
     const QString unvan = cari_.unvan.value_or(QString());
     cariMetni_->setText(unvan.isEmpty() ? QStringLiteral("Cari seçmek için dokunun") : unvan);
-    Tema::renkVer(cariMetni_, unvan.isEmpty() ? CorporateTheme::grey : Tema::Renk::metin);
+    Tema::renkVer(cariMetni_, unvan.isEmpty() ? Tema::Palet::soluk : Tema::Palet::metin);
     tutarKutusunuKur();
     dolarAlani_->setVisible(dolar());
     yansit();
@@ -278,7 +264,7 @@ void CariMahsup::tutarKutusunuKur()
         TextBoxAyarlari ta;
         ta.labelText = QStringLiteral("Tutar (") + (d ? QStringLiteral("$") : QStringLiteral("₺")) + QLatin1Char(')');
         ta.controller = &tutar_;
-        ta.prefixIcon = Ikon::icon(d ? QStringLiteral("attach_money") : QStringLiteral("payments"), CorporateTheme::label, 22);
+        ta.prefixIcon = Ikon::icon(d ? QStringLiteral("attach_money") : QStringLiteral("payments"), Tema::Palet::ikincil, 22);
         auto* k = new TextBoxWidget(std::move(ta), tutarYeri_);
         connect(k->lineEdit(), &QLineEdit::returnPressed, this, [this] { kaydet(); });
         tutarYeri_->layout()->addWidget(k);
@@ -308,8 +294,7 @@ TextBoxWidget* CariMahsup::tutarKutusu() const
 void CariMahsup::turGoster()
 {
     const QColor r = renk();
-    borc_->setChecked(tur_ == 1);
-    alacak_->setChecked(tur_ == 2);
+    segmentler_->setSecili(tur_ - 1);
     aciklamaKutusu_->setText(tur_ == 1 ? QStringLiteral("Cari BORÇLANDIRILIR → bakiyesi artar (bize borçlanır).\n"
                                                         "Örn: hizmet bedeli, kur farkı, açılış borcu.")
                                        : QStringLiteral("Cari ALACAKLANDIRILIR → bakiyesi azalır.\n"
@@ -362,7 +347,7 @@ QCoro::Task<KayitSonucu> CariMahsup::kaydetIstegi()
 {
     if (cari_.id.value_or(0) <= 0) {
         const QString m = QStringLiteral("Cari seçiniz.");
-        bildir(ShowDialogs::kirmizi, m);
+        bildir(Tema::Palet::tehlikeZemin, m);
         QHash<QString, QString> alanlar;
         alanlar.insert(QStringLiteral("cariId"), m);
         co_return KayitSonucu::basarisiz({}, alanlar);
@@ -370,7 +355,7 @@ QCoro::Task<KayitSonucu> CariMahsup::kaydetIstegi()
     const double tutar = Tutar::okuSifir(tutar_.text());
     if (!(tutar > 0)) {
         const QString m = QStringLiteral("Geçerli bir tutar girin.");
-        bildir(ShowDialogs::kirmizi, m);
+        bildir(Tema::Palet::tehlikeZemin, m);
         QHash<QString, QString> alanlar;
         alanlar.insert(QStringLiteral("tutar"), m);
         co_return KayitSonucu::basarisiz({}, alanlar);
@@ -395,7 +380,7 @@ QCoro::Task<KayitSonucu> CariMahsup::kaydetIstegi()
     if (!cevap) co_return KayitSonucu::basarisiz({});
     const auto& [tamam, mesaj] = *cevap;
     if (!tamam) {
-        bildir(ShowDialogs::kirmizi, mesaj.isEmpty() ? QStringLiteral("Kaydedilemedi.") : mesaj);
+        bildir(Tema::Palet::tehlikeZemin, mesaj.isEmpty() ? QStringLiteral("Kaydedilemedi.") : mesaj);
         co_return KayitSonucu::basarisiz({});
     }
     const QString metin = QStringLiteral("Mahsup kaydedildi: ") + (tur == 1 ? QStringLiteral("Borç") : QStringLiteral("Alacak")) +
@@ -404,10 +389,10 @@ QCoro::Task<KayitSonucu> CariMahsup::kaydetIstegi()
     // A dialog page or a pushed page closes (its opener reloads); the menu page inside the home
     // shell stays for the next entry.
     if (kendiRotasi()) {
-        ShowDialogs::instance().showSnackBar(ShowDialogs::yesil, metin);
+        ShowDialogs::instance().showSnackBar(Tema::Palet::basariZemin, metin);
         co_return KayitSonucu::basarili(true);
     }
-    bildir(ShowDialogs::yesil, metin);
+    bildir(Tema::Palet::basariZemin, metin);
     tutar_.clear();
     aciklama_.clear();
     KayitSonucu kaldi = KayitSonucu::basarili();

@@ -10,6 +10,7 @@
 
 class QLabel;
 class QPushButton;
+class SegmentliSecim;
 class TextBoxWidget;
 class MahsupAciklamaKutusu;
 
@@ -59,8 +60,7 @@ private:
 
     QWidget* cariAlani_ = nullptr;
     QLabel* cariMetni_ = nullptr;
-    QPushButton* borc_ = nullptr;
-    QPushButton* alacak_ = nullptr;
+    SegmentliSecim* segmentler_ = nullptr;
     MahsupAciklamaKutusu* aciklamaKutusu_ = nullptr;
     QWidget* tutarYeri_ = nullptr;
     TextBoxWidget* liraKutusu_ = nullptr;   // the amount of a lira account

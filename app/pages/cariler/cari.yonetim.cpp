@@ -6,11 +6,11 @@
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/widgets/new.dropdown.widget.h"
+#include "library/widgets/segmentli.secim.h"
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
 #include "library/widgets/textbox.widget.h"
 
-#include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,15 +21,6 @@ namespace {
 
 const QString kYok = QStringLiteral("Yok (stok kartı fiyatı)");
 
-QPushButton* cariYonetimSegmenti(const QString& metin, const QString& ikon, const QString& ad, QWidget* parent)
-{
-    auto* b = new QPushButton(Ikon::icon(ikon, CorporateTheme::primary, 18), metin, parent);
-    b->setObjectName(ad);
-    b->setCheckable(true);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
 }  // namespace
 
 CariYonetim::CariYonetim(std::optional<EntCari> cari, QWidget* parent)
@@ -38,7 +29,7 @@ CariYonetim::CariYonetim(std::optional<EntCari> cari, QWidget* parent)
     setObjectName(QStringLiteral("cariYonetim"));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, CorporateTheme::background);
+    pal.setColor(QPalette::Window, Tema::Palet::zemin);
     setPalette(pal);
     const bool yeni = !cari.has_value();
     // The list reloads when this form closes, so the form keeps its own copy of the record.
@@ -46,11 +37,11 @@ CariYonetim::CariYonetim(std::optional<EntCari> cari, QWidget* parent)
     ilkDoviz_ = cari_.dovizTuru == 2 ? 2 : 1;
 
     kod_ = kutu(QStringLiteral("cariKodu"), QStringLiteral("Cari Kodu"), QStringLiteral("tag"), &cari_.cariKodu);
-    bolumEkle({.baslik = QStringLiteral("Kimlik Bilgileri"), .ikon = Ikon::icon(QStringLiteral("badge"), CorporateTheme::primary, 18)},
+    bolumEkle({.baslik = QStringLiteral("Kimlik Bilgileri"), .ikon = Ikon::icon(QStringLiteral("badge"), Tema::Palet::birincil, 18)},
               {alan(QStringLiteral("cariKodu"), kod_),
                alan(QStringLiteral("unvan"),
                     kutu(QStringLiteral("unvan"), QStringLiteral("Ünvan / Ad Soyad"), QStringLiteral("business"), &cari_.unvan))});
-    bolumEkle({.baslik = QStringLiteral("İletişim Bilgileri"), .ikon = Ikon::icon(QStringLiteral("contact_phone"), CorporateTheme::primary, 18)},
+    bolumEkle({.baslik = QStringLiteral("İletişim Bilgileri"), .ikon = Ikon::icon(QStringLiteral("contact_phone"), Tema::Palet::birincil, 18)},
               {alan(QStringLiteral("email"), kutu(QStringLiteral("email"), QStringLiteral("E-posta"), QStringLiteral("email"), &cari_.email)),
                alan(QStringLiteral("telefon"),
                     kutu(QStringLiteral("telefon"), QStringLiteral("Telefon 1"), QStringLiteral("phone"), &cari_.telefon, true)),
@@ -60,7 +51,7 @@ CariYonetim::CariYonetim(std::optional<EntCari> cari, QWidget* parent)
                     kutu(QStringLiteral("adres"), QStringLiteral("Adres"), QStringLiteral("location_on"), &cari_.adres, false, 2)),
                alan(QStringLiteral("il"), kutu(QStringLiteral("il"), QStringLiteral("İl"), QStringLiteral("location_city"), &cari_.il)),
                alan(QStringLiteral("ilce"), kutu(QStringLiteral("ilce"), QStringLiteral("İlçe"), QStringLiteral("map"), &cari_.ilce))});
-    bolumEkle({.baslik = QStringLiteral("Vergi Bilgileri"), .ikon = Ikon::icon(QStringLiteral("account_balance"), CorporateTheme::primary, 18)},
+    bolumEkle({.baslik = QStringLiteral("Vergi Bilgileri"), .ikon = Ikon::icon(QStringLiteral("account_balance"), Tema::Palet::birincil, 18)},
               {alan(QStringLiteral("vergiDairesi"), kutu(QStringLiteral("vergiDairesi"), QStringLiteral("Vergi Dairesi"),
                                                           QStringLiteral("account_balance"), &cari_.vergiDairesi)),
                alan(QStringLiteral("vergiNo"),
@@ -78,10 +69,10 @@ CariYonetim::CariYonetim(std::optional<EntCari> cari, QWidget* parent)
     listeNotu->setWordWrap(true);
     Tema::uygula(listeNotu, Tema::MetinRolu::Ikincil);
     listeYeri_->addWidget(listeNotu);
-    bolumEkle({.baslik = QStringLiteral("Hesap & Fiyatlandırma"), .ikon = Ikon::icon(QStringLiteral("price_change"), CorporateTheme::primary, 18)},
+    bolumEkle({.baslik = QStringLiteral("Hesap & Fiyatlandırma"), .ikon = Ikon::icon(QStringLiteral("price_change"), Tema::Palet::birincil, 18)},
               {alan(QStringLiteral("dovizTuru"), doviz), alan(QStringLiteral("fiyatListeId"), listeKutusu)});
 
-    kaydetButonunuKur(QStringLiteral("Kaydet"), QStringLiteral("check"), CorporateTheme::primary);
+    kaydetButonunuKur(QStringLiteral("Kaydet"), QStringLiteral("check"), Tema::Palet::birincil);
     setKaydedici([this] { return kaydetIstegi(); });
 
     // Both requests run side by side; each applies its own answer.
@@ -95,7 +86,7 @@ TextBoxWidget* CariYonetim::kutu(const QString& ad, const QString& etiket, const
     TextBoxAyarlari a;
     a.value = deger->value_or(QString());
     a.labelText = etiket;
-    a.prefixIcon = Ikon::icon(ikon, CorporateTheme::label, 22);
+    a.prefixIcon = Ikon::icon(ikon, Tema::Palet::ikincil, 22);
     a.phoneFormat = telefon;
     a.minLines = satir;
     a.maxLines = satir > 1 ? 3 : 1;
@@ -119,18 +110,11 @@ QWidget* CariYonetim::dovizSecimi()
     l->addWidget(baslik);
     auto* satir = new QHBoxLayout;
     satir->setSpacing(0);
-    tl_ = cariYonetimSegmenti(QStringLiteral("TL"), QStringLiteral("currency_lira"), QStringLiteral("dovizTL"), w);
-    dolar_ = cariYonetimSegmenti(QStringLiteral("Dolar"), QStringLiteral("attach_money"), QStringLiteral("dovizDolar"), w);
-    Tema::rolVer(tl_, QStringLiteral("segment"));
-    Tema::rolVer(tl_, "konum", QStringLiteral("ilk"));
-    Tema::rolVer(dolar_, QStringLiteral("segment"));
-    Tema::rolVer(dolar_, "konum", QStringLiteral("son"));
-    auto* grup = new QButtonGroup(w);
-    grup->setExclusive(true);
-    grup->addButton(tl_, 1);
-    grup->addButton(dolar_, 2);
-    satir->addWidget(tl_);
-    satir->addWidget(dolar_);
+    // Segment i is currency i + 1.
+    doviz_ = new SegmentliSecim({}, w);
+    doviz_->setAdlar({QStringLiteral("dovizTL"), QStringLiteral("dovizDolar")});
+    doviz_->setSecenekler({QStringLiteral("TL"), QStringLiteral("Dolar")}, {QStringLiteral("currency_lira"), QStringLiteral("attach_money")});
+    satir->addWidget(doviz_);
     satir->addStretch(1);
     l->addLayout(satir);
     dovizNotu_ = new QLabel(w);
@@ -138,8 +122,8 @@ QWidget* CariYonetim::dovizSecimi()
     dovizNotu_->setWordWrap(true);
     Tema::uygula(dovizNotu_, Tema::MetinRolu::Ikincil);
     l->addWidget(dovizNotu_);
-    connect(grup, &QButtonGroup::idClicked, this, [this](int id) {
-        cari_.dovizTuru = id;
+    connect(doviz_, &SegmentliSecim::secildi, this, [this](int i) {
+        cari_.dovizTuru = i + 1;
         dovizGoster();
     });
     dovizGoster();
@@ -149,8 +133,7 @@ QWidget* CariYonetim::dovizSecimi()
 void CariYonetim::dovizGoster()
 {
     const bool dolar = cari_.dovizTuru == 2;
-    dolar_->setChecked(dolar);
-    tl_->setChecked(!dolar);
+    doviz_->setSecili(dolar ? 1 : 0);
     dovizNotu_->setText(dolar ? QStringLiteral("Hesap Dolar tutulur. Fatura ve tahsilat/ödeme TL'dir; cariye işlenirken o günün "
                                                "kuruyla Dolar'a çevrilir (ör. 2.000 TL ÷ 50 = 40 $). Teklifler Dolar açılır.")
                               : QStringLiteral("Hesap TL tutulur."));
@@ -184,7 +167,7 @@ void CariYonetim::listeKutusunuKur()
         const bool odakta = liste_->hasFocus();
         liste_->deleteLater();
         // Tab still goes from the currency to the list and on to the save button.
-        QWidget::setTabOrder(dolar_, yeni);
+        QWidget::setTabOrder(doviz_->segment(1), yeni);
         QWidget::setTabOrder(yeni, kaydetButonu());
         if (odakta) yeni->setFocus();
     } else {
@@ -216,7 +199,7 @@ QCoro::Task<KayitSonucu> CariYonetim::kaydetIstegi()
 {
     if (cari_.unvan.value_or(QString()).trimmed().isEmpty()) {
         const QString m = QStringLiteral("Ünvan zorunludur.");
-        bildir(ShowDialogs::kirmizi, m);
+        bildir(Tema::Palet::tehlikeZemin, m);
         QHash<QString, QString> alanlar;
         alanlar.insert(QStringLiteral("unvan"), m);
         co_return KayitSonucu::basarisiz({}, alanlar);
@@ -234,6 +217,6 @@ QCoro::Task<KayitSonucu> CariYonetim::kaydetIstegi()
     const std::optional<EntCari> kayitli = co_await CariServis().kaydet(gonder);
     // Refused: the API client has shown the server's message; the form keeps what was typed.
     if (!kayitli) co_return KayitSonucu::basarisiz({});
-    ShowDialogs::instance().showSnackBar(ShowDialogs::yesil, QStringLiteral("İşlem başarıyla tamamlandı!"));
+    ShowDialogs::instance().showSnackBar(Tema::Palet::basariZemin, QStringLiteral("İşlem başarıyla tamamlandı!"));
     co_return KayitSonucu::basarili(QVariant::fromValue(*kayitli));
 }

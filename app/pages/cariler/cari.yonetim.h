@@ -11,6 +11,7 @@
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
+class SegmentliSecim;
 class NewDropdownWidget;
 class TextBoxWidget;
 
@@ -39,8 +40,7 @@ private:
     QList<EntFiyatListesi> fiyatListeleri_;
 
     TextBoxWidget* kod_ = nullptr;
-    QPushButton* tl_ = nullptr;
-    QPushButton* dolar_ = nullptr;
+    SegmentliSecim* doviz_ = nullptr;
     QLabel* dovizNotu_ = nullptr;
     QVBoxLayout* listeYeri_ = nullptr;
     NewDropdownWidget* liste_ = nullptr;

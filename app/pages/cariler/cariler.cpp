@@ -36,17 +36,14 @@ Cariler::Cariler(Mod mod, QWidget* parent)
     setEnterleAra(true);
     // The cards stay while a reload runs (after an editor or entry closed).
     setIcerikteYukle(true);
-    SayfaTabani::yukleyici([this] { return verileriGetir(aramaKutusu()->text()); },
-                           [this](ListeYaniti<EntCari> liste) {
-                               if (liste.basarisiz()) {
-                                   setHataMetni(liste.hata());
-                                   return Durum::Hata;
-                               }
-                               model()->setKayitlar(std::move(liste));
-                               // Balances follow the list; the cards show the previous ones meanwhile.
-                               if (yonetim()) bakiyeleriGetir(++bakiyeNesli_);
-                               return model()->rowCount() == 0 ? Durum::Bos : Durum::Icerik;
-                           });
+    yukleyici([this] { return verileriGetir(aramaKutusu()->text()); });
+    // Balances follow the list, the latest load's only; the cards show the previous ones meanwhile.
+    if (yonetim())
+        takipYukleyici([](const QList<EntCari>&) { return KasaServis().cariBakiyeler(); },
+                       [this](SayiHaritasi b) {
+                           *bakiyeler_ = std::move(b);
+                           model()->gorunumYenile();
+                       });
     if (yonetim()) acilirKartlar([this](const EntCari& c, QWidget* ust) { return panel(c, ust); });
     else secici();
 
@@ -70,7 +67,7 @@ QCoro::Task<std::optional<EntCari>> Cariler::sec()
 
 KartGorunumu Cariler::kart(const EntCari& c, double bakiye, bool yonetim)
 {
-    static const QIcon ikon = Ikon::icon(QStringLiteral("business"), CorporateTheme::primary, 20);
+    static const QIcon ikon = Ikon::icon(QStringLiteral("business"), Tema::Palet::birincil, 20);
     KartGorunumu g{.ikon = ikon, .baslik = c.unvan.value_or(QString()), .altYazi = {}, .sagOgeler = {}};
     if (!yonetim) {
         g.altYazi = listeAltYazi({c.telefon, c.vergiNo, c.adres});
@@ -95,16 +92,6 @@ ListeKartGorunum Cariler::kartDuzeni(bool yonetim)
 QCoro::Task<ListeYaniti<EntCari>> Cariler::verileriGetir(QString aranan)
 {
     co_return co_await CariServis().veriListesi(aranan);
-}
-
-Kit::Gorev Cariler::bakiyeleriGetir(int nesil)
-{
-    SayiHaritasi b = co_await KasaServis().cariBakiyeler();
-    // A later load asked again: its answer is the one to show.
-    if (nesil != bakiyeNesli_) co_return;
-    *bakiyeler_ = std::move(b);
-    ++bakiyeYuklemesi_;
-    model()->gorunumYenile();
 }
 
 QWidget* Cariler::panel(const EntCari& cari, QWidget* ust)

@@ -24,7 +24,7 @@ public:
     // The balance map's entry for the account, 0 when absent.
     [[nodiscard]] double bakiye(qint64 cariId) const { return bakiyeler_->value(cariId, 0.0); }
     // How many balance answers have been shown.
-    [[nodiscard]] int bakiyeYuklemesi() const { return bakiyeYuklemesi_; }
+    [[nodiscard]] int bakiyeYuklemesi() const { return tamamlananTakip(); }
 
     // Shows the picker as a dialog page: the chosen account, or none.
     static QCoro::Task<std::optional<EntCari>> sec();
@@ -43,15 +43,12 @@ public:
 private:
     QWidget* panel(const EntCari& cari, QWidget* ust);
     static QCoro::Task<ListeYaniti<EntCari>> verileriGetir(QString aranan);
-    Kit::Gorev bakiyeleriGetir(int nesil);
     Kit::Gorev _yeniCari();
     Kit::Gorev _git(SayfaTabani* sayfa);
     Kit::Gorev _popup(SayfaTabani* sayfa);
     Kit::Gorev tahsilatOdeme(bool tahsilat, EntCari cari);
 
     Mod mod_;
-    int bakiyeNesli_ = 0;
-    int bakiyeYuklemesi_ = 0;
     std::shared_ptr<SayiHaritasi> bakiyeler_ = std::make_shared<SayiHaritasi>();
     QPushButton* yeni_ = nullptr;
 };

@@ -28,7 +28,7 @@ Durumlar::Durumlar(QWidget* parent)
     : ListeSayfasi<EntDurum>(QStringLiteral("Servis Durumları"), [](const EntDurum& d) { return d.id.value_or(0); }, parent)
 {
     setObjectName(QStringLiteral("durumlar"));
-    const QIcon ikon = Ikon::icon(QStringLiteral("filter_alt"), CorporateTheme::primary, 22);
+    const QIcon ikon = Ikon::icon(QStringLiteral("filter_alt"), Tema::Palet::birincil, 22);
     kartlar([ikon](const EntDurum& d) {
         return KartGorunumu{.ikon = ikon, .baslik = d.durumAdi.value_or(QString()), .altYazi = d.durumAciklamasi,
                             .sagOgeler = std::nullopt, .ikonRengi = {}};
@@ -65,7 +65,7 @@ DurumYonetim::DurumYonetim(std::optional<EntDurum> durum, QWidget* parent)
 {
     setObjectName(QStringLiteral("durumYonetim"));
     auto* ad = new TextBoxWidget({.value = durum_.durumAdi.value_or(QString()), .labelText = QStringLiteral("Durum Adı"),
-                                  .prefixIcon = Ikon::icon(QStringLiteral("label"), CorporateTheme::label, 20),
+                                  .prefixIcon = Ikon::icon(QStringLiteral("label"), Tema::Palet::ikincil, 20),
                                   .onChanged = [this](const QString& m) {
                                       durum_.durumAdi = m;
                                       degisti();
@@ -73,13 +73,13 @@ DurumYonetim::DurumYonetim(std::optional<EntDurum> durum, QWidget* parent)
     ad->setObjectName(QStringLiteral("durumAdi"));
     auto* aciklama = new TextBoxWidget({.value = durum_.durumAciklamasi.value_or(QString()),
                                         .labelText = QStringLiteral("Durum Açıklaması"), .minLines = 2, .maxLines = 4,
-                                        .prefixIcon = Ikon::icon(QStringLiteral("notes"), CorporateTheme::label, 20),
+                                        .prefixIcon = Ikon::icon(QStringLiteral("notes"), Tema::Palet::ikincil, 20),
                                         .onChanged = [this](const QString& m) {
                                             durum_.durumAciklamasi = m;
                                             degisti();
                                         }});
     aciklama->setObjectName(QStringLiteral("durumAciklamasi"));
-    bolumEkle({.baslik = QStringLiteral("Durum Bilgileri"), .ikon = Ikon::icon(QStringLiteral("filter_alt"), CorporateTheme::primary, 18)},
+    bolumEkle({.baslik = QStringLiteral("Durum Bilgileri"), .ikon = Ikon::icon(QStringLiteral("filter_alt"), Tema::Palet::birincil, 18)},
               {alan(QStringLiteral("durumAdi"), ad), alan(QStringLiteral("durumAciklamasi"), aciklama)});
     // No field is checked: the server says what it refuses.
     setKaydedici([this]() -> QCoro::Task<KayitSonucu> {
@@ -88,7 +88,7 @@ DurumYonetim::DurumYonetim(std::optional<EntDurum> durum, QWidget* parent)
             co_await ShowDialogs::instance().showAlert(kHata, QStringLiteral("Uyarı"));
             co_return KayitSonucu::basarisiz(QString());
         }
-        ShowDialogs::instance().showSnackBar(ShowDialogs::yesil, kBasarili);
+        ShowDialogs::instance().showSnackBar(Tema::Palet::basariZemin, kBasarili);
         co_return KayitSonucu::basarili(true);
     });
 }

@@ -56,7 +56,7 @@ EFaturaAyarlar::EFaturaAyarlar(QWidget* parent) : DuzenlemeSayfasi(QStringLitera
     testButonu_->setMaximumWidth(QWIDGETSIZE_MAX);
     testButonu_->setEnabled(false);
     connect(testButonu_, &QToolButton::clicked, this, [this] { _testEt(); });
-    kaydetButonunuKur(QStringLiteral("Kaydet"), QStringLiteral("save"), CorporateTheme::primary);
+    kaydetButonunuKur(QStringLiteral("Kaydet"), QStringLiteral("save"), Tema::Palet::birincil);
     setKaydedici([this] { return _kaydet(); });
     _yukle();
 }
@@ -128,16 +128,16 @@ void EFaturaAyarlar::formuKur()
     Tema::uygula(testAltYazi_, Tema::MetinRolu::Ikincil);
     testAltYazisiniKur();
     hesap << testAnahtari_ << testAltYazi_;
-    bolumEkle({.baslik = QStringLiteral("Bien Hesabı"), .ikon = Ikon::icon(QStringLiteral("cloud"), CorporateTheme::primary, 18)}, hesap);
+    bolumEkle({.baslik = QStringLiteral("Bien Hesabı"), .ikon = Ikon::icon(QStringLiteral("cloud"), Tema::Palet::birincil, 18)}, hesap);
 
     QList<QWidget*> gonderen;
     for (const Alan& a : kGonderen) gonderen << kutu(a);
     gonderen << kutu(kAdres, 2) << new AlanCifti(kutu(kIlce), kutu(kIl), {}, this);
     for (const Alan& a : kIletisim) gonderen << kutu(a);
-    bolumEkle({.baslik = QStringLiteral("Gönderen Bilgileri"), .ikon = Ikon::icon(QStringLiteral("business"), CorporateTheme::primary, 18)},
+    bolumEkle({.baslik = QStringLiteral("Gönderen Bilgileri"), .ikon = Ikon::icon(QStringLiteral("business"), Tema::Palet::birincil, 18)},
               gonderen);
 
-    bolumEkle({.baslik = QStringLiteral("Belge / Ödeme"), .ikon = Ikon::icon(QStringLiteral("receipt_long"), CorporateTheme::primary, 18)},
+    bolumEkle({.baslik = QStringLiteral("Belge / Ödeme"), .ikon = Ikon::icon(QStringLiteral("receipt_long"), Tema::Palet::birincil, 18)},
               {new AlanCifti(kutu(kSeri), kutu(kSeriArsiv), {}, this), kutu(kIban)});
 
     // Only those who may change invoicing save these settings; the others see them.
@@ -178,7 +178,7 @@ QCoro::Task<KayitSonucu> EFaturaAyarlar::_kaydet()
     const auto tamam = co_await Kit::sahipli(this, EFaturaServis().ayarKaydet(_topla(), sifre));
     if (!tamam) co_return KayitSonucu::basarisiz(QString());
     if (!*tamam) {
-        bildir(ShowDialogs::kirmizi, QStringLiteral("Kaydetme başarısız."));
+        bildir(Tema::Palet::tehlikeZemin, QStringLiteral("Kaydetme başarısız."));
         co_return KayitSonucu::basarisiz(QString());
     }
     // The next document reads the sender's data again.
@@ -186,7 +186,7 @@ QCoro::Task<KayitSonucu> EFaturaAyarlar::_kaydet()
     if (!sifre.isEmpty()) _sifreVar = true;
     sifre_->lineEdit()->clear();
     sifreEtiketiniKur();
-    bildir(ShowDialogs::yesil, QStringLiteral("e-Fatura ayarları kaydedildi."));
+    bildir(Tema::Palet::basariZemin, QStringLiteral("e-Fatura ayarları kaydedildi."));
     KayitSonucu r = KayitSonucu::basarili();
     r.kapat = false;
     co_return r;
@@ -200,6 +200,6 @@ Kit::Gorev EFaturaAyarlar::_testEt()
     const std::pair<bool, QString> cevap = co_await EFaturaServis().testBaglanti();
     testEdiliyor_ = false;
     testButonu_->setEnabled(true);
-    if (cevap.first) bildir(ShowDialogs::yesil, QStringLiteral("Bağlantı başarılı: ") + cevap.second);
-    else bildir(ShowDialogs::kirmizi, QStringLiteral("Bağlantı hatası: ") + cevap.second);
+    if (cevap.first) bildir(Tema::Palet::basariZemin, QStringLiteral("Bağlantı başarılı: ") + cevap.second);
+    else bildir(Tema::Palet::tehlikeZemin, QStringLiteral("Bağlantı hatası: ") + cevap.second);
 }

@@ -64,13 +64,13 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        if (isDown() || underMouse() || hasFocus()) p.fillRect(rect(), Tema::alfa(CorporateTheme::primary, hasFocus() ? 24 / 255.0 : 12 / 255.0));
-        p.drawPixmap(16, (height() - 24) / 2, Ikon::pixmap(QStringLiteral("add_circle_outline"), CorporateTheme::primary, 24, devicePixelRatioF()));
+        if (isDown() || underMouse() || hasFocus()) p.fillRect(rect(), Tema::alfa(Tema::Palet::birincil, hasFocus() ? 24 / 255.0 : 12 / 255.0));
+        p.drawPixmap(16, (height() - 24) / 2, Ikon::pixmap(QStringLiteral("add_circle_outline"), Tema::Palet::birincil, 24, devicePixelRatioF()));
         p.setFont(Tema::yazi(font(), 16, QFont::Medium));
-        p.setPen(CorporateTheme::tableText);
+        p.setPen(Tema::Palet::metin);
         p.drawText(rect().adjusted(56, 0, -56, 0), Qt::AlignVCenter | Qt::AlignLeft, metin_);
         p.drawPixmap(width() - 16 - 24, (height() - 24) / 2,
-                     Ikon::pixmap(QStringLiteral("arrow_forward"), CorporateTheme::label, 24, devicePixelRatioF()));
+                     Ikon::pixmap(QStringLiteral("arrow_forward"), Tema::Palet::ikincil, 24, devicePixelRatioF()));
     }
 
 private:
@@ -144,10 +144,10 @@ GirisAyarlar::GirisAyarlar(QWidget* parent) : SayfaTabani(QStringLiteral("Ayarla
 
 void GirisAyarlar::yenidenCiz()
 {
-    const QIcon sunucu = Ikon::icon(QStringLiteral("dns"), CorporateTheme::primary);
-    const ListeKartSagOge tik{.ikon = Ikon::icon(QStringLiteral("check_circle")), .renk = Tema::Renk::basari,
+    const QIcon sunucu = Ikon::icon(QStringLiteral("dns"), Tema::Palet::birincil);
+    const ListeKartSagOge tik{.ikon = Ikon::icon(QStringLiteral("check_circle")), .renk = Tema::Palet::basariZemin,
                               .ipucu = QStringLiteral("Etkin adres")};
-    const ListeKartSagOge silOge{.ikon = Ikon::icon(QStringLiteral("delete_outline")), .renk = Tema::Renk::silme,
+    const ListeKartSagOge silOge{.ikon = Ikon::icon(QStringLiteral("delete_outline")), .renk = Tema::Palet::silIkonu,
                                  .ipucu = QStringLiteral("Sil"), .eylem = QStringLiteral("sil")};
     QList<ListeKart> kartlar;
     for (const JsonDeger& g : liste_) {
@@ -221,7 +221,7 @@ void GirisAyarlar::sil(int index)
 void GirisAyarlar::uyar(const QString& mesaj)
 {
     // A dialog page hosts its own bars: this one shows on the page, over the list.
-    if (SnackBar* bar = bildir(ShowDialogs::kirmizi, mesaj)) bar->setObjectName(QStringLiteral("uyari"));
+    if (SnackBar* bar = bildir(Tema::Palet::tehlikeZemin, mesaj)) bar->setObjectName(QStringLiteral("uyari"));
 }
 
 void GirisAyarlar::menuAc(const QPoint& pos)
@@ -234,9 +234,9 @@ void GirisAyarlar::menuAc(const QPoint& pos)
     menu->setObjectName(QStringLiteral("adresMenusu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // The page is the actions' context: an action of a menu outliving it calls nothing.
-    menu->addAction(Ikon::icon(QStringLiteral("check_circle"), Tema::Renk::basari, 18), QStringLiteral("Etkin yap"), this,
+    menu->addAction(Ikon::icon(QStringLiteral("check_circle"), Tema::Palet::basariZemin, 18), QStringLiteral("Etkin yap"), this,
                     [this, row] { etkinYap(row); });
-    menu->addAction(Ikon::icon(QStringLiteral("delete_outline"), Tema::Renk::silme, 18), QStringLiteral("Sil"), this,
+    menu->addAction(Ikon::icon(QStringLiteral("delete_outline"), Tema::Palet::silIkonu, 18), QStringLiteral("Sil"), this,
                     [this, row] { sil(row); });
     menu->popup(liste_v_->viewport()->mapToGlobal(pos));
 }
@@ -277,7 +277,7 @@ ServisAdresiEklePage::ServisAdresiEklePage(QWidget* parent) : SayfaTabani(QStrin
         l->setContentsMargins(0, 0, 0, 0);
         l->setSpacing(6);
         auto* i = new QLabel(w);
-        i->setPixmap(Ikon::pixmap(ikon, CorporateTheme::label, 18, devicePixelRatioF()));
+        i->setPixmap(Ikon::pixmap(ikon, Tema::Palet::ikincil, 18, devicePixelRatioF()));
         l->addWidget(i);
         auto* t = new QLabel(metin, w);
         t->setTextFormat(Qt::PlainText);

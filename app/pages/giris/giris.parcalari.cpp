@@ -62,8 +62,8 @@ void GirisButonu::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     // Busy keeps the primary colour (the theme greys a disabled button out).
-    QColor zemin = CorporateTheme::primary;
-    if (!mesgul_ && !isEnabled()) zemin = CorporateTheme::border;
+    QColor zemin = Tema::Palet::birincil;
+    if (!mesgul_ && !isEnabled()) zemin = Tema::Palet::kenar;
     else if (!mesgul_ && isDown()) zemin = Tema::Palet::birincilKoyu;
     else if (!mesgul_ && underMouse()) zemin = Tema::Palet::birincilAcik;
     p.setPen(Qt::NoPen);
@@ -245,8 +245,8 @@ QPixmap uygulamaIkonu(int cap, qreal dpr)
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, cap, cap);
-    g.setColorAt(0, CorporateTheme::primary);
-    g.setColorAt(1, CorporateTheme::secondary);
+    g.setColorAt(0, Tema::Palet::birincil);
+    g.setColorAt(1, Tema::Palet::ikinci);
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawEllipse(QRectF(0, 0, cap, cap));
@@ -511,7 +511,7 @@ void GirisBilgiPaneli::paintEvent(QPaintEvent*)
         r.setPen(renk);
         m.ciz(r, alan);
     };
-    yazi(p.marka, y.markaMetni, CorporateTheme::primary);
+    yazi(p.marka, y.markaMetni, Tema::Palet::birincil);
     yazi(p.etiket, y.etiketMetni, Qt::white);
     yazi(p.manset, y.manset, Qt::white);
     yazi(p.aciklama, y.aciklama, Tema::Kabuk::koyuUstuMetin);

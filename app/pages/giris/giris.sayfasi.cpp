@@ -36,7 +36,7 @@ QString k(const char* anahtar) { return QString::fromLatin1(anahtar); }
 
 QLabel* baslikEtiketi(const QString& s, QWidget* parent)
 {
-    auto* l = girisEtiketi(s, 12, 600, CorporateTheme::label, parent);
+    auto* l = girisEtiketi(s, 12, 600, Tema::Palet::ikincil, parent);
     QFont f = l->font();
     f.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
     l->setFont(f);
@@ -77,8 +77,8 @@ protected:
         QPainter p(this);
         QLinearGradient g(QPointF(0, 0), QPointF(width(), height()));
         g.setColorAt(0.0, Tema::Kabuk::gece);
-        g.setColorAt(0.55, CorporateTheme::primary);
-        g.setColorAt(1.0, CorporateTheme::secondary);
+        g.setColorAt(0.55, Tema::Palet::birincil);
+        g.setColorAt(1.0, Tema::Palet::ikinci);
         p.fillRect(rect(), g);
     }
 };
@@ -90,7 +90,7 @@ QCoro::Task<bool> oturumAc(NoAuthServis::GirisFormu form)
     NoAuthServis servis;
     const bool ok = co_await servis.girisYap(form);
     if (ok && Oturum::hatirlanamadiIlkKez())
-        ShowDialogs::instance().showSnackBar(ShowDialogs::turuncu,
+        ShowDialogs::instance().showSnackBar(Tema::Palet::uyariZemin,
                                              QStringLiteral("Bu bilgisayarda parola deposu kullanılamadı; \"Beni Hatırla\" "
                                                             "saklanamadı. Bir sonraki açılışta yeniden giriş yapmanız gerekecek."));
     co_return ok;
@@ -149,14 +149,14 @@ GirisSayfasi::GirisSayfasi(QWidget* parent) : QWidget(parent)
     kl->setContentsMargins(6 + 32, 4 + 32, 6 + 32, 8 + 28);
     kl->setSpacing(0);
 
-    auto* baslik = girisEtiketi(QStringLiteral("Giriş Yap"), 28, 700, CorporateTheme::tableText, kart_);
+    auto* baslik = girisEtiketi(QStringLiteral("Giriş Yap"), 28, 700, Tema::Palet::metin, kart_);
     baslik->setObjectName(QStringLiteral("girisBaslik"));
     kl->addWidget(baslik);
     kl->addSpacing(4);
-    kl->addWidget(girisEtiketi(QStringLiteral("Hesabınıza giriş yapın"), 16, 400, CorporateTheme::label, kart_));
+    kl->addWidget(girisEtiketi(QStringLiteral("Hesabınıza giriş yapın"), 16, 400, Tema::Palet::ikincil, kart_));
     kl->addSpacing(28);
 
-    const QColor ikonRenk = CorporateTheme::label;
+    const QColor ikonRenk = Tema::Palet::ikincil;
     auto yazildi = [this](QString FormVerisi::*alan) {
         return [this, alan](const QString& s) { formVerisi_.*alan = s; };
     };
@@ -176,7 +176,7 @@ GirisSayfasi::GirisSayfasi(QWidget* parent) : QWidget(parent)
     kl->addSpacing(6);
     const QString ornek = QStringLiteral("abcltd.") + SunucuAyarlari::alanAdi();
     auto* ipucu = girisEtiketi(QStringLiteral("Giriş adresinizin ilk kısmı: ") + ornek + QStringLiteral("  ·  Deneme için: demo"), 12,
-                               400, CorporateTheme::grey, kart_);
+                               400, Tema::Palet::soluk, kart_);
     ipucu->setObjectName(QStringLiteral("firmaKoduIpucu"));
     kl->addWidget(ipucu);
     kl->addSpacing(18);
@@ -220,7 +220,7 @@ GirisSayfasi::GirisSayfasi(QWidget* parent) : QWidget(parent)
     kl->addWidget(girisButonu_);
     kl->addSpacing(10);
 
-    ayarlarButonu_ = new QPushButton(Ikon::icon(QStringLiteral("settings"), CorporateTheme::primary, 20),
+    ayarlarButonu_ = new QPushButton(Ikon::icon(QStringLiteral("settings"), Tema::Palet::birincil, 20),
                                      QStringLiteral("Sunucu Ayarları"), kart_);
     ayarlarButonu_->setObjectName(QStringLiteral("sunucuAyarlari"));
     ayarlarButonu_->setProperty("rol", QStringLiteral("text"));
@@ -237,12 +237,12 @@ GirisSayfasi::GirisSayfasi(QWidget* parent) : QWidget(parent)
     nl->setSpacing(10);
     not_->setObjectName(QStringLiteral("girisNotu"));
     auto* bilgi = new QLabel(not_);
-    bilgi->setPixmap(Ikon::pixmap(QStringLiteral("info_outline"), CorporateTheme::label, 18, devicePixelRatioF()));
+    bilgi->setPixmap(Ikon::pixmap(QStringLiteral("info_outline"), Tema::Palet::ikincil, 18, devicePixelRatioF()));
     bilgi->setFixedSize(18, 18);
     nl->addWidget(bilgi, 0, Qt::AlignTop);
     nl->addWidget(girisEtiketi(QStringLiteral("Giriş bilgilerinizi firma yöneticiniz verir. Sorun yaşarsanız ") + SunucuAyarlari::alanAdi()
                                    + QStringLiteral(" üzerinden bize ulaşın."),
-                               12, 400, CorporateTheme::label, not_),
+                               12, 400, Tema::Palet::ikincil, not_),
                   1);
     kl->addWidget(not_);
 

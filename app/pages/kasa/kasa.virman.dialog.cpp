@@ -231,7 +231,7 @@ Kit::Is<KayitSonucu> KasaVirmanDialog::aktar()
     if (!sonuc.kaydedildi) co_return Kit::kayitSonucu(false);
     if (sonuc.virmanNo) co_return KayitSonucu::basarili(true).bildirimle(virmanKaydedildi(*sonuc.virmanNo, tutar, kaynakAdi, hedefAdi));
     // Booked, but the answer carried no number: close anyway, so the same transfer is not sent twice.
-    ShowDialogs::instance().showSnackBar(ShowDialogs::turuncu,
+    ShowDialogs::instance().showSnackBar(Tema::Palet::uyariZemin,
                                          QStringLiteral("Aktarım kaydedildi, numarası alınamadı. Listeden kontrol edin."));
     co_return KayitSonucu::basarili(true);
 }

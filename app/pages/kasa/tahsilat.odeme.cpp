@@ -188,7 +188,7 @@ Kit::Is<std::optional<qint64>> TahsilatOdeme::_cariSec()
 // The message says what is missing, as a snack bar and under its field.
 KayitSonucu TahsilatOdeme::eksik(const QString& alan, const QString& mesaj)
 {
-    bildir(ShowDialogs::kirmizi, mesaj);
+    bildir(Tema::Palet::tehlikeZemin, mesaj);
     QHash<QString, QString> alanlar;
     alanlar.insert(alan, mesaj);
     return KayitSonucu::basarisiz({}, alanlar);
@@ -219,13 +219,13 @@ Kit::Is<KayitSonucu> TahsilatOdeme::_gonder()
     if (tahsilat_) tamam = co_await servis.tahsilat(cariId, *kasaId_, tutar, aciklama, kur);
     else tamam = co_await servis.odeme(cariId, *kasaId_, tutar, aciklama, kur);
     if (!tamam) {
-        bildir(ShowDialogs::kirmizi, QStringLiteral("Kaydedilemedi."));
+        bildir(Tema::Palet::tehlikeZemin, QStringLiteral("Kaydedilemedi."));
         co_return KayitSonucu::basarisiz({});
     }
     const QString metin = _baslik() + QStringLiteral(" kaydedildi.");
     // A dialog page closes (its opener reloads); the menu page stays for the next entry.
     if (barVar()) co_return KayitSonucu::basarili(true).bildirimle(metin);
-    bildir(ShowDialogs::yesil, metin);
+    bildir(Tema::Palet::basariZemin, metin);
     tutar_.clear();
     aciklama_.clear();
     KayitSonucu s = KayitSonucu::basarili(true);

@@ -8,8 +8,8 @@
 #include "library/theme/tema.metin.h"
 #include "library/widgets/form.govde.h"
 #include "library/widgets/grafik/akis.duzeni.h"
+#include "library/widgets/segmentli.secim.h"
 
-#include <QButtonGroup>
 #include "library/widgets/anahtar.dugmesi.h"
 #include "library/kit/ipucu.h"
 #include <QHBoxLayout>
@@ -30,9 +30,9 @@ QPushButton* cip(const QString& metin, const QIcon& ikon, QWidget* parent)
 
 QColor seviyeRengi(int seviye)
 {
-    if (seviye >= 2) return Tema::Renk::koyuYesil;
-    if (seviye == 1) return CorporateTheme::secondary;
-    return CorporateTheme::grey;
+    if (seviye >= 2) return Tema::Palet::basari;
+    if (seviye == 1) return Tema::Palet::ikinci;
+    return Tema::Palet::soluk;
 }
 
 }  // namespace
@@ -108,7 +108,7 @@ QWidget* KullaniciYetkiWidget::rolKarti()
         rolCipleri_.insert(r.anahtar, b);
     }
     // Shown while the levels match no role; a tap does nothing.
-    ozel_ = cip(QStringLiteral("Özel"), Ikon::icon(QStringLiteral("tune"), CorporateTheme::primary, 16), satir);
+    ozel_ = cip(QStringLiteral("Özel"), Ikon::icon(QStringLiteral("tune"), Tema::Palet::birincil, 16), satir);
     ozel_->setObjectName(QStringLiteral("rol_ozel"));
     ozel_->setCheckable(false);
     akis->addWidget(ozel_);
@@ -123,7 +123,7 @@ QWidget* KullaniciYetkiWidget::tamKarti()
     auto* ust = new QHBoxLayout;
     ust->setSpacing(12);
     auto* ikon = new QLabel(k);
-    ikon->setPixmap(Ikon::pixmap(QStringLiteral("admin_panel_settings"), CorporateTheme::primary, 24, devicePixelRatioF()));
+    ikon->setPixmap(Ikon::pixmap(QStringLiteral("admin_panel_settings"), Tema::Palet::birincil, 24, devicePixelRatioF()));
     ust->addWidget(ikon, 0, Qt::AlignTop);
     auto* yazilar = new QVBoxLayout;
     yazilar->setSpacing(2);
@@ -155,24 +155,18 @@ QWidget* KullaniciYetkiWidget::_modulKart(const EntMenuGrup& grup)
     ust->addWidget(g.ikon);
     ust->addWidget(Tema::duzYazi(KullaniciYetkiDurumu::modulBasligi(grup), Tema::MetinRolu::KartBasligi, k), 1);
 
-    auto* secim = new QWidget(k);
+    // Segment s is level s.
+    auto* secim = new SegmentliSecim({}, k);
     secim->setObjectName(QStringLiteral("seviye_") + grup.modul);
-    auto* sl = new QHBoxLayout(secim);
-    sl->setContentsMargins(0, 0, 0, 0);
-    sl->setSpacing(0);
-    auto* grupSecimi = new QButtonGroup(secim);
+    QStringList adlar, metinler;
     for (int s = 0; s <= 2; ++s) {
-        auto* b = new QPushButton(KullaniciYetkiDurumu::seviyeAdi(s), secim);
-        b->setObjectName(QStringLiteral("seviye%1").arg(s));
-        b->setCheckable(true);
-        Tema::rolVer(b, QStringLiteral("segment"));
-        Tema::rolVer(b, "konum", s == 0 ? QStringLiteral("ilk") : s == 2 ? QStringLiteral("son") : QStringLiteral("orta"));
-        b->setCursor(Qt::PointingHandCursor);
-        grupSecimi->addButton(b, s);
-        sl->addWidget(b);
-        g.seviyeler.append(b);
+        adlar << QStringLiteral("seviye%1").arg(s);
+        metinler << KullaniciYetkiDurumu::seviyeAdi(s);
     }
-    connect(grupSecimi, &QButtonGroup::idClicked, this, [this, modul = grup.modul](int s) {
+    secim->setAdlar(adlar);
+    secim->setSecenekler(metinler);
+    g.seviye = secim;
+    connect(secim, &SegmentliSecim::secildi, this, [this, modul = grup.modul](int s) {
         durum_._seviyeDegis(modul, s);
         yansit();
     });
@@ -185,7 +179,7 @@ QWidget* KullaniciYetkiWidget::_modulKart(const EntMenuGrup& grup)
     auto* akis = new AkisDuzeni(8, 8, g.sayfalar);
     for (const EntSayfa& s : grup.sayfalar) {
         if (!KullaniciYetkiDurumu::cipGosterilir(s.id)) continue;
-        QPushButton* b = cip(s.baslik, Ikon::icon(s.ikon, CorporateTheme::primary, 16), g.sayfalar);
+        QPushButton* b = cip(s.baslik, Ikon::icon(s.ikon, Tema::Palet::birincil, 16), g.sayfalar);
         b->setObjectName(QStringLiteral("sayfa_%1").arg(s.id));
         connect(b, &QPushButton::toggled, this, [this, id = s.id](bool on) {
             if (yansitiyor_) return;
@@ -211,7 +205,7 @@ void KullaniciYetkiWidget::yansit()
         ModulGorunumu& g = modulGorunumleri_[grup.modul];
         const int seviye = durum_.seviye(grup.modul);
         g.ikon->setPixmap(Ikon::pixmap(g.grupIkonu, seviyeRengi(seviye), 22, devicePixelRatioF()));
-        for (int s = 0; s < g.seviyeler.size(); ++s) g.seviyeler[s]->setChecked(s == seviye);
+        g.seviye->setSecili(seviye);
         g.sayfalar->setVisible(seviye > 0);
         for (auto it = g.cipler.cbegin(); it != g.cipler.cend(); ++it) {
             QPushButton* b = it.value();

@@ -11,6 +11,7 @@ class AnahtarDugmesi;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
+class SegmentliSecim;
 
 // What one user may see and change: full rights, a ready role, a level per module and the pages
 // of each module. Edits nothing on the server; "Tamam" closes it with the permission document's
@@ -36,7 +37,7 @@ private:
     QWidget* moduller_ = nullptr;
     struct ModulGorunumu {
         QLabel* ikon = nullptr;
-        QList<QPushButton*> seviyeler;
+        SegmentliSecim* seviye = nullptr;
         QWidget* sayfalar = nullptr;
         QHash<int, QPushButton*> cipler;
         QString grupIkonu;

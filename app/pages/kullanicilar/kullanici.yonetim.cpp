@@ -34,10 +34,10 @@ KullaniciYonetim::KullaniciYonetim(std::optional<EntKullanici> kullanici, QWidge
                            [this](const QString& t) { kullanici_.kullaniciAdi = t; });
     auto* sifre = kutu(QStringLiteral("kullaniciSifre"), KullaniciKurallari::sifreEtiketi(kullanici_), kullanici_.kullaniciSifre,
                              true, [this](const QString& t) { kullanici_.kullaniciSifre = t; });
-    bolumEkle({.baslik = QStringLiteral("Kullanıcı Bilgileri"), .ikon = Ikon::icon(QStringLiteral("person"), CorporateTheme::primary, 18)},
+    bolumEkle({.baslik = QStringLiteral("Kullanıcı Bilgileri"), .ikon = Ikon::icon(QStringLiteral("person"), Tema::Palet::birincil, 18)},
               {alan(QStringLiteral("adiSoyadi"), ad), alan(QStringLiteral("kullaniciAdi"), kad),
                alan(QStringLiteral("kullaniciSifre"), sifre)});
-    kaydetButonunuKur(QStringLiteral("Kaydet"), QStringLiteral("check"), CorporateTheme::primary);
+    kaydetButonunuKur(QStringLiteral("Kaydet"), QStringLiteral("check"), Tema::Palet::birincil);
     setKaydedici([this] { return kaydetIstegi(); });
     // The server decides; the form only offers the save to those who may write users.
     if (!KullaniciKurallari::kaydedebilir()) kaydetButonu()->hide();
@@ -85,7 +85,7 @@ QCoro::Task<KayitSonucu> KullaniciYonetim::kaydetIstegi()
     const bool tamam = co_await KullaniciServis().kullaniciEkleGuncelle(gonderilen);
     // The request wrapper has shown why it failed.
     if (!tamam) co_return KayitSonucu::basarisiz(QString());
-    ShowDialogs::instance().showSnackBar(ShowDialogs::yesil, KullaniciKurallari::kayitMesaji(gonderilen));
+    ShowDialogs::instance().showSnackBar(Tema::Palet::basariZemin, KullaniciKurallari::kayitMesaji(gonderilen));
     co_return KayitSonucu::basarili(true);
 }
 
@@ -105,5 +105,5 @@ Kit::Gorev KullaniciYonetim::_oturumlariKapat()
     if (!evet) co_return;
     const std::optional<qint64> n = co_await OturumServis().kullaniciKapat(kullanici_.id.value_or(0));
     if (!n) co_return;
-    bildir(ShowDialogs::yesil, KullaniciKurallari::oturumKapatMesaji(*n));
+    bildir(Tema::Palet::basariZemin, KullaniciKurallari::oturumKapatMesaji(*n));
 }

@@ -15,7 +15,7 @@ Kullanicilar::Kullanicilar(Mod mod, QWidget* parent)
 {
     setObjectName(QStringLiteral("kullanicilar"));
     kartlar([](const EntKullanici& k) {
-        static const QIcon ikon = Ikon::icon(QStringLiteral("badge"), CorporateTheme::primary, 20);
+        static const QIcon ikon = Ikon::icon(QStringLiteral("badge"), Tema::Palet::birincil, 20);
         return KartGorunumu{.ikon = ikon, .baslik = k.adiSoyadi.value_or(QString()), .altYazi = KullaniciKurallari::altYazi(k)};
     });
     setAramaMetni([](const EntKullanici& k) { return k.adiSoyadi.value_or(QString()) + QLatin1Char(' ') + k.kullaniciAdi.value_or(QString()); });

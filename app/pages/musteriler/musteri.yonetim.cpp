@@ -319,7 +319,7 @@ QCoro::Task<KayitSonucu> MusteriYonetim::kaydetIstegi()
         co_await ShowDialogs::instance().showAlert(kIslemHatasi, QStringLiteral("Uyarı"));
         co_return KayitSonucu::basarisiz(QString());
     }
-    ShowDialogs::instance().showSnackBar(ShowDialogs::yesil, kIslemTamam);
+    ShowDialogs::instance().showSnackBar(Tema::Palet::basariZemin, kIslemTamam);
     co_return KayitSonucu::basarili(true);
 }
 
@@ -391,7 +391,7 @@ void UrunDialog::kaydet()
     const QString ad = ad_->text().trimmed();
     harita_.insert("urunAdi", ad);
     if (ad.isEmpty()) {
-        if (SnackBar* b = (sayfa_ ? sayfa_.data() : this)->bildir(ShowDialogs::turuncu, QStringLiteral("Ürün adı boş olamaz!")))
+        if (SnackBar* b = (sayfa_ ? sayfa_.data() : this)->bildir(Tema::Palet::uyariZemin, QStringLiteral("Ürün adı boş olamaz!")))
             b->goster(4000);
         return;
     }

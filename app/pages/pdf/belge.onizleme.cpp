@@ -72,7 +72,7 @@ BelgeOnizleme::BelgeOnizleme(const QString& baslik, QString dosyaAdi, BelgeTasar
     sd->setContentsMargins(Tema::Aralik::l, 0, Tema::Aralik::l, 0);
     sd->setSpacing(Tema::Aralik::s);
     auto* palet = new QLabel(serit);
-    palet->setPixmap(Ikon::pixmap(QStringLiteral("palette"), CorporateTheme::primary, 22, devicePixelRatioF()));
+    palet->setPixmap(Ikon::pixmap(QStringLiteral("palette"), Tema::Palet::birincil, 22, devicePixelRatioF()));
     sd->addWidget(palet);
     auto* etiket = new QLabel(QStringLiteral("Tasarım:"), serit);
     QFont kalin = etiket->font();

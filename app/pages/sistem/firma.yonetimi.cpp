@@ -87,7 +87,7 @@ FirmaYonetimi::FirmaYonetimi(QWidget* parent)
     auto* baslik = new QHBoxLayout;
     baslik->setSpacing(10);
     auto* ikon = new QLabel(ust);
-    ikon->setPixmap(Ikon::pixmap(QStringLiteral("domain"), CorporateTheme::primary, 26, devicePixelRatioF()));
+    ikon->setPixmap(Ikon::pixmap(QStringLiteral("domain"), Tema::Palet::birincil, 26, devicePixelRatioF()));
     baslik->addWidget(ikon);
     baslik->addWidget(Tema::duzYazi(QStringLiteral("Firma yönetimi"), Tema::MetinRolu::SayfaBasligi, ust), 1);
     baslik->addWidget(eylemSatiri());
@@ -113,16 +113,16 @@ FirmaYonetimi::FirmaYonetimi(QWidget* parent)
     aramaKutusu()->setPlaceholderText(QStringLiteral("Firma kodu ya da adı"));
 
     kartlar([this](const Firma& f) {
-        static const QIcon ikon = Ikon::icon(QStringLiteral("domain"), CorporateTheme::primary, 20);
+        static const QIcon ikon = Ikon::icon(QStringLiteral("domain"), Tema::Palet::birincil, 20);
         KartGorunumu g{.ikon = ikon, .baslik = f.ad.isEmpty() ? f.kod : f.ad,
                        .altYazi = K::kartAdresi(f, alanAdi_) + QLatin1Char('\n') + K::kartSayilari(f)};
         QList<ListeKartSagOge> rozetler;
-        if (f.buFirma) rozetler.append({.ikon = {}, .metin = QStringLiteral("Bu firma"), .renk = CorporateTheme::primary});
-        if (!f.aktif) rozetler.append({.ikon = {}, .metin = QStringLiteral("Donduruldu"), .renk = Tema::Renk::koyuMetin});
+        if (f.buFirma) rozetler.append({.ikon = {}, .metin = QStringLiteral("Bu firma"), .renk = Tema::Palet::birincil});
+        if (!f.aktif) rozetler.append({.ikon = {}, .metin = QStringLiteral("Donduruldu"), .renk = Tema::Palet::koyuMetin});
         g.sagOgeler = rozetler;
         // A frozen company stands back: its whole card faded.
         if (!f.aktif) {
-            g.ikonRengi = CorporateTheme::grey;
+            g.ikonRengi = Tema::Palet::soluk;
             g.soluk = true;
         }
         return g;
@@ -171,7 +171,7 @@ void FirmaYonetimi::ustuYansit()
     ozet_->setKartlar({{QStringLiteral("Firma"), QString::number(firmalar_.size()), {}, QStringLiteral("domain"), RaporRenk::lacivert},
                        {QStringLiteral("Aktif"), QString::number(aktif), {}, QStringLiteral("check_circle"), RaporRenk::olumlu},
                        {QStringLiteral("Dondurulmuş"), QString::number(firmalar_.size() - aktif), {}, QStringLiteral("ac_unit"),
-                        Tema::Renk::koyuMetin}});
+                        Tema::Palet::koyuMetin}});
     kurulum_->setVisible(yuklendiMi_ && !kurulumHazir_);
     yeni_->setEnabled(kurulumHazir_);
 }
@@ -250,7 +250,7 @@ YeniFirmaDialog::YeniFirmaDialog(QString alanAdi, QWidget* parent) : DuzenlemeSa
     uret_ = new QToolButton(sifreDugmeleri);
     uret_->setObjectName(QStringLiteral("sifreUret"));
     uret_->setAutoRaise(true);
-    uret_->setIcon(Ikon::icon(QStringLiteral("casino"), CorporateTheme::primary, 20));
+    uret_->setIcon(Ikon::icon(QStringLiteral("casino"), Tema::Palet::birincil, 20));
     uret_->setToolTip(QStringLiteral("Güçlü şifre üret"));
     uret_->setCursor(Qt::PointingHandCursor);
     connect(uret_, &QToolButton::clicked, this, [this] { _sifreUret(); });
@@ -288,7 +288,7 @@ YeniFirmaDialog::YeniFirmaDialog(QString alanAdi, QWidget* parent) : DuzenlemeSa
                Tema::duzYazi(QStringLiteral("Kapalıysa e-Fatura menüleri gizlenir; firma sonradan Ayarlar'dan açabilir."),
                            Tema::MetinRolu::Aciklama, this),
                bekleme_});
-    kaydetButonunuKur(QStringLiteral("Firmayı oluştur"), QStringLiteral("rocket_launch"), CorporateTheme::primary);
+    kaydetButonunuKur(QStringLiteral("Firmayı oluştur"), QStringLiteral("rocket_launch"), Tema::Palet::birincil);
     setKaydedici([this] { return korunanKayit(_kaydet()); });
     iptalButonu()->setText(QStringLiteral("Vazgeç"));
     // Much is typed here: a tap beside the dialog leaves it open (as the page opens it), and
@@ -308,7 +308,7 @@ void YeniFirmaDialog::sifreGizle(bool gizli)
 {
     gizli_ = gizli;
     sifre_->lineEdit()->setEchoMode(gizli ? QLineEdit::Password : QLineEdit::Normal);
-    goster_->setIcon(Ikon::icon(gizli ? QStringLiteral("visibility") : QStringLiteral("visibility_off"), CorporateTheme::primary, 20));
+    goster_->setIcon(Ikon::icon(gizli ? QStringLiteral("visibility") : QStringLiteral("visibility_off"), Tema::Palet::birincil, 20));
     goster_->setToolTip(gizli ? QStringLiteral("Göster") : QStringLiteral("Gizle"));
 }
 
@@ -364,7 +364,7 @@ FirmaDuzenleDialog::FirmaDuzenleDialog(Firma firma, QWidget* parent) : Duzenleme
                             Tema::MetinRolu::Aciklama, this);
     alt->setObjectName(QStringLiteral("aktifAciklama"));
     bolumEkle({}, {alan(QStringLiteral("firmaAdi"), ad_), aktif_, alt});
-    kaydetButonunuKur(QStringLiteral("Kaydet"), QStringLiteral("check"), CorporateTheme::primary);
+    kaydetButonunuKur(QStringLiteral("Kaydet"), QStringLiteral("check"), Tema::Palet::birincil);
     setKaydedici([this] { return korunanKayit(_kaydet()); });
     iptalButonu()->setText(QStringLiteral("Vazgeç"));
 }
@@ -390,7 +390,7 @@ Kit::Is<KayitSonucu> FirmaDuzenleDialog::_kaydet()
     form.ekle(QStringLiteral("kod"), firma_.kod).ekle(QStringLiteral("ad"), ad).ekle(QStringLiteral("aktif"), aktif ? QStringLiteral("1") : QStringLiteral("0"));
     const HttpSonuc s = co_await sistemIstegi(QStringLiteral("/Sistem/FirmaGuncelle"), form);
     if (!s.basarili()) co_return KayitSonucu::basarisiz(QString());
-    ShowDialogs::instance().showSnackBar(ShowDialogs::yesil, ad + QStringLiteral(" güncellendi."));
+    ShowDialogs::instance().showSnackBar(Tema::Palet::basariZemin, ad + QStringLiteral(" güncellendi."));
     co_return KayitSonucu::basarili(true);
 }
 
@@ -404,7 +404,7 @@ FirmaSonucDialog::FirmaSonucDialog(const JsonEl& cevap, QWidget* parent) : Sayfa
     l->setContentsMargins(24, 16, 24, 16);
     l->setSpacing(12);
     auto* ikon = new QLabel(w);
-    ikon->setPixmap(Ikon::pixmap(QStringLiteral("check_circle"), Tema::Renk::koyuYesil, 56, devicePixelRatioF()));
+    ikon->setPixmap(Ikon::pixmap(QStringLiteral("check_circle"), Tema::Palet::basari, 56, devicePixelRatioF()));
     l->addWidget(ikon, 0, Qt::AlignHCenter);
     auto* baslik = Tema::duzYazi(K::sonucBasligi(cevap), Tema::MetinRolu::DialogBasligi, w);
     baslik->setAlignment(Qt::AlignHCenter);
@@ -415,13 +415,13 @@ FirmaSonucDialog::FirmaSonucDialog(const JsonEl& cevap, QWidget* parent) : Sayfa
     l->addWidget(metin);
     auto* satir = new QHBoxLayout;
     satir->addStretch(1);
-    auto* kopyala = new QPushButton(Ikon::icon(QStringLiteral("content_copy"), CorporateTheme::primary, 18), QStringLiteral("Bilgileri kopyala"), w);
+    auto* kopyala = new QPushButton(Ikon::icon(QStringLiteral("content_copy"), Tema::Palet::birincil, 18), QStringLiteral("Bilgileri kopyala"), w);
     kopyala->setObjectName(QStringLiteral("bilgileriKopyala"));
     kopyala->setProperty("rol", QStringLiteral("text"));
     const QString kopya = K::kopyaMetni(cevap);
     connect(kopyala, &QPushButton::clicked, this, [this, kopya] {
         QApplication::clipboard()->setText(kopya);
-        bildir(ShowDialogs::yesil, QStringLiteral("Bilgiler kopyalandı (şifre hariç)."));
+        bildir(Tema::Palet::basariZemin, QStringLiteral("Bilgiler kopyalandı (şifre hariç)."));
     });
     satir->addWidget(kopyala);
     auto* tamam = new QPushButton(QStringLiteral("Tamam"), w);

@@ -94,7 +94,7 @@ private:
     {
         if (kaydediliyor_) co_return;
         if (adi_->text().trimmed().isEmpty()) {
-            bildir(ShowDialogs::kirmizi, QStringLiteral("Birim adı zorunlu."));
+            bildir(Tema::Palet::tehlikeZemin, QStringLiteral("Birim adı zorunlu."));
             co_return;
         }
         kaydediliyor_ = true;
@@ -110,11 +110,11 @@ private:
         iptal_->setEnabled(true);
         kaydet_->setEnabled(true);
         if (sonuc.first) {
-            ShowDialogs::instance().showSnackBar(ShowDialogs::yesil, QStringLiteral("Birim kaydedildi."));
+            ShowDialogs::instance().showSnackBar(Tema::Palet::basariZemin, QStringLiteral("Birim kaydedildi."));
             kapat(true);
             co_return;
         }
-        bildir(ShowDialogs::kirmizi, sonuc.second.isEmpty() ? QStringLiteral("Kaydedilemedi.") : sonuc.second);
+        bildir(Tema::Palet::tehlikeZemin, sonuc.second.isEmpty() ? QStringLiteral("Kaydedilemedi.") : sonuc.second);
     }
 
     std::optional<EntBirim> birim_;
@@ -164,7 +164,7 @@ Birimler::Birimler(bool secim, QWidget* parent)
 {
     setObjectName(QStringLiteral("birimler"));
     const bool yazar = Yetkiler::yazar(u"stok");
-    const QIcon ikon = Ikon::icon(QStringLiteral("straighten"), CorporateTheme::primary, 24);
+    const QIcon ikon = Ikon::icon(QStringLiteral("straighten"), Tema::Palet::birincil, 24);
     // Edit and delete only for writers: the server refuses the others anyway.
     const bool eylemler = !secim && yazar;
     kartlar([ikon, eylemler](const EntBirim& b) {
@@ -172,8 +172,8 @@ Birimler::Birimler(bool secim, QWidget* parent)
         if (eylemler) {
             const bool kullanilmiyor = b.stokSayisi < 1;
             g.sagOgeler = QList<ListeKartSagOge>{
-                {.ikon = Ikon::icon(QStringLiteral("edit"), CorporateTheme::label, 20), .metin = {}, .renk = {}, .ipucu = QStringLiteral("Düzenle"), .eylem = QStringLiteral("duzenle")},
-                {.ikon = Ikon::icon(QStringLiteral("delete"), kullanilmiyor ? CorporateTheme::tehlike : CorporateTheme::grey, 20), .metin = {}, .renk = {},
+                {.ikon = Ikon::icon(QStringLiteral("edit"), Tema::Palet::ikincil, 20), .metin = {}, .renk = {}, .ipucu = QStringLiteral("Düzenle"), .eylem = QStringLiteral("duzenle")},
+                {.ikon = Ikon::icon(QStringLiteral("delete"), kullanilmiyor ? Tema::Palet::tehlike : Tema::Palet::soluk, 20), .metin = {}, .renk = {},
                  .ipucu = kullanilmiyor ? QStringLiteral("Sil") : QStringLiteral("Stoklarda kullanılıyor"), .eylem = QStringLiteral("sil")},
             };
         }
@@ -234,7 +234,7 @@ Kit::Gorev Birimler::_sil(EntBirim birim)
     if (!evet) co_return;
     const std::pair<bool, QString> sonuc = co_await BirimServis().sil(birim.id);
     if (sonuc.first) {
-        bildir(ShowDialogs::yesil, QStringLiteral("Birim silindi."));
+        bildir(Tema::Palet::basariZemin, QStringLiteral("Birim silindi."));
         co_await yukle();
         co_return;
     }

@@ -9,9 +9,9 @@
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
+#include "library/widgets/segmentli.secim.h"
 #include "pages/stoklar/fiyat.listesi.detay.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -40,7 +40,7 @@ constexpr int kFlRozetAra = 6;
 QFont flBaslikFontu(const QFont& taban) { return Tema::yazi(taban, 15, QFont::Bold); }
 QFont flRozetFontu(const QFont& taban) { return Tema::yazi(taban, 12, QFont::Medium); }
 
-QColor flListeRengi(const EntFiyatListesi& l) { return l.tur == 1 ? Tema::Renk::turuncu : CorporateTheme::primary; }
+QColor flListeRengi(const EntFiyatListesi& l) { return l.tur == 1 ? Tema::Palet::alis : Tema::Palet::birincil; }
 
 struct FlYerler {
     QRect kart;
@@ -109,7 +109,7 @@ public:
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
         const bool odak = o.state & QStyle::State_HasFocus;
-        p->setPen(QPen(odak ? CorporateTheme::primary : Tema::Renk::kartCizgi, odak ? 2 : 1));
+        p->setPen(QPen(odak ? Tema::Palet::birincil : Tema::Palet::kartCizgi, odak ? 2 : 1));
         p->setBrush(Tema::Palet::kart);
         p->drawRoundedRect(QRectF(y.kart).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
         if (o.state & QStyle::State_MouseOver) {
@@ -121,7 +121,7 @@ public:
         p->setBrush(Tema::alfa(renk, 0.12));
         p->drawEllipse(y.avatar);
         Tema::ikonCiz(*p, y.avatar, QStringLiteral("sell"), renk, 22);
-        p->setPen(l.aktif ? Tema::Renk::metin : CorporateTheme::grey);
+        p->setPen(l.aktif ? Tema::Palet::metin : Tema::Palet::soluk);
         Tema::tekSatirCiz(*p, y.baslik, l.adi, flBaslikFontu(o.font));
         const auto rozet = FiyatListeleri::rozetler(l);
         const QFont rf = flRozetFontu(o.font);
@@ -135,8 +135,8 @@ public:
             p->drawText(r, Qt::AlignCenter, rozet.at(k).first);
         }
         if (!y.ac.isEmpty()) {
-            Tema::ikonCiz(*p, y.ac, QStringLiteral("edit_note"), CorporateTheme::primary, 24);
-            Tema::ikonCiz(*p, y.menu, QStringLiteral("more_vert"), Tema::Renk::ikincil, 24);
+            Tema::ikonCiz(*p, y.ac, QStringLiteral("edit_note"), Tema::Palet::birincil, 24);
+            Tema::ikonCiz(*p, y.menu, QStringLiteral("more_vert"), Tema::Palet::ikincil, 24);
         }
         p->restore();
     }
@@ -249,39 +249,18 @@ private:
     bool eylemler_;
 };
 
-QPushButton* flSegment(const QString& metin, const QString& ikon, const QString& ad, QWidget* parent)
+// Segments for one value, degerler[i] that of segment i (named adlar[i]); `sec` gets the value of
+// the chosen one.
+QWidget* flSegmentler(QWidget* parent, const QString& ad, const QStringList& metinler, const QStringList& ikonlar,
+                      const QStringList& adlar, const QList<int>& degerler, int deger, std::function<void(int)> sec)
 {
-    auto* b = new QPushButton(metin, parent);
-    if (!ikon.isEmpty()) b->setIcon(Ikon::icon(ikon, CorporateTheme::primary, 18));
-    b->setObjectName(ad);
-    b->setCheckable(true);
-    b->setAutoDefault(false);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setProperty("rol", QStringLiteral("segment"));
-    return b;
-}
-
-// Two segments for one value; `sec` gets the value of the pressed one.
-QWidget* flIkiSegment(QWidget* parent, const QString& ad, QPushButton* a, int aDeger, QPushButton* b, int bDeger, int deger,
-                      std::function<void(int)> sec)
-{
-    auto* w = new QWidget(parent);
-    w->setObjectName(ad);
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-    auto* g = new QButtonGroup(w);
-    g->setExclusive(true);
-    a->setProperty("konum", QStringLiteral("ilk"));
-    b->setProperty("konum", QStringLiteral("son"));
-    for (auto [btn, v] : {std::pair{a, aDeger}, std::pair{b, bDeger}}) {
-        btn->setParent(w);
-        btn->setChecked(v == deger);
-        g->addButton(btn);
-        l->addWidget(btn, 1);
-        QObject::connect(btn, &QPushButton::clicked, w, [sec, v = v] { sec(v); });
-    }
-    return w;
+    auto* s = new SegmentliSecim({}, parent);
+    s->setObjectName(ad);
+    s->setAdlar(adlar);
+    s->setSecenekler(metinler, ikonlar);
+    s->setSecili(int(degerler.indexOf(deger)));
+    QObject::connect(s, &SegmentliSecim::secildi, s, [sec, degerler](int i) { sec(degerler.value(i)); });
+    return s;
 }
 
 QWidget* flAnahtar(QWidget* parent, const QString& ad, const QString& metin, const QString& alt, bool deger, std::function<void(bool)> sec)
@@ -311,7 +290,7 @@ QLineEdit* flMetinAlani(QWidget* parent, QVBoxLayout* l, const QString& ad, cons
     k->setObjectName(ad);
     k->setPlaceholderText(ipucu);
     k->setAccessibleName(etiket);
-    k->addAction(Ikon::icon(ikon, Tema::Renk::ikincil, 18), QLineEdit::LeadingPosition);
+    k->addAction(Ikon::icon(ikon, Tema::Palet::ikincil, 18), QLineEdit::LeadingPosition);
     l->addWidget(e);
     l->addWidget(k);
     return k;
@@ -323,12 +302,12 @@ QList<QPair<QString, QColor>> FiyatListeleri::rozetler(const EntFiyatListesi& l)
 {
     QList<QPair<QString, QColor>> r;
     r.append({l.tur == 1 ? QStringLiteral("Alış") : QStringLiteral("Satış"), flListeRengi(l)});
-    if (l.dovizTuru != 2) r.append({QStringLiteral("₺ TL"), Tema::Renk::maviGri});
-    else r.append({QStringLiteral("$ Dolar"), Tema::Renk::koyuYesil});
-    r.append({l.kdvDahil ? QStringLiteral("KDV dahil") : QStringLiteral("KDV hariç"), Tema::Renk::maviGri});
-    if (!l.aktif) r.append({QStringLiteral("Pasif"), CorporateTheme::grey});
-    r.append({QString::number(l.stokSayisi) + QStringLiteral(" stok"), Tema::Renk::camgobegi});
-    if (l.cariSayisi > 0) r.append({QString::number(l.cariSayisi) + QStringLiteral(" cari"), Tema::Renk::civit});
+    if (l.dovizTuru != 2) r.append({QStringLiteral("₺ TL"), Tema::Palet::notr});
+    else r.append({QStringLiteral("$ Dolar"), Tema::Palet::basari});
+    r.append({l.kdvDahil ? QStringLiteral("KDV dahil") : QStringLiteral("KDV hariç"), Tema::Palet::notr});
+    if (!l.aktif) r.append({QStringLiteral("Pasif"), Tema::Palet::soluk});
+    r.append({QString::number(l.stokSayisi) + QStringLiteral(" stok"), Tema::Palet::camgobegi});
+    if (l.cariSayisi > 0) r.append({QString::number(l.cariSayisi) + QStringLiteral(" cari"), Tema::Palet::civit});
     return r;
 }
 
@@ -397,9 +376,9 @@ void FiyatListeleri::menuAc(const EntFiyatListesi& liste, const QPoint& yer)
     auto* m = new QMenu(this);
     m->setObjectName(QStringLiteral("listeMenusu"));
     m->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* duzenle = m->addAction(Ikon::icon(QStringLiteral("edit"), Tema::Renk::ikincil, 18), QStringLiteral("Liste Bilgilerini Düzenle"));
+    QAction* duzenle = m->addAction(Ikon::icon(QStringLiteral("edit"), Tema::Palet::ikincil, 18), QStringLiteral("Liste Bilgilerini Düzenle"));
     duzenle->setObjectName(QStringLiteral("listeDuzenle"));
-    QAction* sil = m->addAction(Ikon::icon(QStringLiteral("delete"), CorporateTheme::tehlike, 18), QStringLiteral("Sil"));
+    QAction* sil = m->addAction(Ikon::icon(QStringLiteral("delete"), Tema::Palet::tehlike, 18), QStringLiteral("Sil"));
     sil->setObjectName(QStringLiteral("listeSil"));
     Kit::yikici(sil);
     Kit::boya(m);
@@ -432,10 +411,10 @@ Kit::Gorev FiyatListeleri::_sil(EntFiyatListesi liste)
     if (!evet) co_return;
     const bool silindi = co_await FiyatListesiServis().sil(liste.id);
     if (!silindi) {
-        bildir(ShowDialogs::kirmizi, QStringLiteral("Silinemedi."));
+        bildir(Tema::Palet::tehlikeZemin, QStringLiteral("Silinemedi."));
         co_return;
     }
-    bildir(ShowDialogs::yesil, QStringLiteral("Liste silindi."));
+    bildir(Tema::Palet::basariZemin, QStringLiteral("Liste silindi."));
     co_await yukle();
 }
 
@@ -459,11 +438,11 @@ FiyatListesiDialog::FiyatListesiDialog(std::optional<EntFiyatListesi> liste, QWi
     l->setSpacing(8);
     adi_ = flMetinAlani(w, l, QStringLiteral("listeAdi"), QStringLiteral("Liste Adı *"), QStringLiteral("Perakende, Toptan, Bayi..."),
                         QStringLiteral("sell"), l_.adi);
-    l->addWidget(flIkiSegment(w, QStringLiteral("tur"), flSegment(QStringLiteral("Satış"), QStringLiteral("upload"), QStringLiteral("turSatis"), w), 2,
-                              flSegment(QStringLiteral("Alış"), QStringLiteral("download"), QStringLiteral("turAlis"), w), 1,
-                              l_.tur == 1 ? 1 : 2, [this](int v) { l_.tur = v; }));
-    l->addWidget(flIkiSegment(w, QStringLiteral("doviz"), flSegment(QStringLiteral("₺  TL"), {}, QStringLiteral("dovizTL"), w), 1,
-                              flSegment(QStringLiteral("$  Dolar"), {}, QStringLiteral("dovizDolar"), w), 2, l_.dovizTuru,
+    l->addWidget(flSegmentler(w, QStringLiteral("tur"), {QStringLiteral("Satış"), QStringLiteral("Alış")},
+                              {QStringLiteral("upload"), QStringLiteral("download")}, {QStringLiteral("turSatis"), QStringLiteral("turAlis")},
+                              {2, 1}, l_.tur == 1 ? 1 : 2, [this](int v) { l_.tur = v; }));
+    l->addWidget(flSegmentler(w, QStringLiteral("doviz"), {QStringLiteral("₺  TL"), QStringLiteral("$  Dolar")}, {},
+                              {QStringLiteral("dovizTL"), QStringLiteral("dovizDolar")}, {1, 2}, l_.dovizTuru,
                               [this](int v) { l_.dovizTuru = v; }));
     auto* not_ = new QLabel(QStringLiteral("Teklif/fatura farklı para birimindeyse belgenin kuruyla çevrilir."), w);
     not_->setWordWrap(true);
@@ -491,7 +470,7 @@ Kit::Gorev FiyatListesiDialog::_kaydet()
     l_.adi = adi_->text().trimmed();
     l_.aciklama = aciklama_->text().trimmed();
     if (l_.adi.isEmpty()) {
-        bildir(ShowDialogs::kirmizi, QStringLiteral("Liste adı zorunlu."));
+        bildir(Tema::Palet::tehlikeZemin, QStringLiteral("Liste adı zorunlu."));
         co_return;
     }
     kaydediliyor_ = true;
@@ -505,5 +484,5 @@ Kit::Gorev FiyatListesiDialog::_kaydet()
         kapat(true);
         co_return;
     }
-    bildir(ShowDialogs::kirmizi, sonuc.second.isEmpty() ? QStringLiteral("Kaydedilemedi.") : sonuc.second);
+    bildir(Tema::Palet::tehlikeZemin, sonuc.second.isEmpty() ? QStringLiteral("Kaydedilemedi.") : sonuc.second);
 }

@@ -66,7 +66,7 @@ public:
     }
     QColor cerceveRengi(const QModelIndex& i) const override
     {
-        return i.data(FiyatSatirModeli::DegistiRol).toBool() ? Tema::Renk::koyuKehribar : CorporateTheme::border;
+        return i.data(FiyatSatirModeli::DegistiRol).toBool() ? Tema::Palet::degistiKoyu : Tema::Palet::kenar;
     }
     bool duzenlenir(const QModelIndex& i) const override { return i.flags() & Qt::ItemIsEditable; }
 
@@ -74,16 +74,16 @@ public:
     {
         p->save();
         p->fillRect(o.rect, Qt::white);
-        if (i.data(FiyatSatirModeli::DegistiRol).toBool()) p->fillRect(o.rect, Tema::alfa(Tema::Renk::kehribar, 0.08));
+        if (i.data(FiyatSatirModeli::DegistiRol).toBool()) p->fillRect(o.rect, Tema::alfa(Tema::Palet::degisti, 0.08));
         // The keyboard's row: a bar at the left edge.
-        if (o.state & QStyle::State_HasFocus) p->fillRect(QRect(o.rect.left(), o.rect.top(), 3, o.rect.height()), CorporateTheme::primary);
-        p->setPen(Tema::Renk::kartCizgi);
+        if (o.state & QStyle::State_HasFocus) p->fillRect(QRect(o.rect.left(), o.rect.top(), 3, o.rect.height()), Tema::Palet::birincil);
+        p->setPen(Tema::Palet::kartCizgi);
         p->drawLine(o.rect.bottomLeft(), o.rect.bottomRight());
         const int sag = alanYeri(o.rect, i).left() - 12;
         const QRect ad(o.rect.left() + 16, o.rect.top() + 10, sag - o.rect.left() - 16, 20);
-        p->setPen(Tema::Renk::metin);
+        p->setPen(Tema::Palet::metin);
         Tema::tekSatirCiz(*p, ad, i.data(FiyatSatirModeli::AdRol).toString(), Tema::yazi(o.font, 14, QFont::Bold));
-        p->setPen(Tema::Renk::ikincil);
+        p->setPen(Tema::Palet::ikincil);
         Tema::tekSatirCiz(*p, ad.translated(0, 21), i.data(FiyatSatirModeli::AltYaziRol).toString(), Tema::yazi(o.font, 12));
         p->restore();
         alanCiz(p, o, i);
@@ -271,7 +271,7 @@ FiyatListesiDetay::FiyatListesiDetay(EntFiyatListesi liste, QWidget* parent)
     arama_ = new QLineEdit(w);
     arama_->setObjectName(QStringLiteral("arama"));
     arama_->setPlaceholderText(QStringLiteral("Stok ara (ad, kod, kategori)"));
-    arama_->addAction(Ikon::icon(QStringLiteral("search"), Tema::Renk::ikincil, 20), QLineEdit::LeadingPosition);
+    arama_->addAction(Ikon::icon(QStringLiteral("search"), Tema::Palet::ikincil, 20), QLineEdit::LeadingPosition);
     arama_->setClearButtonEnabled(true);
     auto* aramaSatiri = new QHBoxLayout;
     aramaSatiri->setContentsMargins(16, 0, 16, 0);
@@ -412,11 +412,11 @@ QCoro::Task<bool> FiyatListesiDetay::kurHazirla(QList<int> satirlar)
     if (!kur) co_return false;  // the page is gone
     if (*kur && **kur > 0) {
         kur_ = **kur;
-        bildir(ShowDialogs::lacivert, QStringLiteral("Farklı para birimli kart fiyatları TCMB kuruyla (") + Islemler::fiyatFormat(*kur_) +
+        bildir(Tema::Palet::birincil, QStringLiteral("Farklı para birimli kart fiyatları TCMB kuruyla (") + Islemler::fiyatFormat(*kur_) +
                                           QStringLiteral(" ₺) çevriliyor."));
         co_return true;
     }
-    bildir(ShowDialogs::turuncu, QStringLiteral("Farklı para birimli stoklar var ama kur alınamadı; işlem yapılmadı."));
+    bildir(Tema::Palet::uyariZemin, QStringLiteral("Farklı para birimli stoklar var ama kur alınamadı; işlem yapılmadı."));
     co_return false;
 }
 
@@ -440,14 +440,14 @@ void FiyatListesiDetay::topluMenuAc()
                    {"yuzdeTanimli", QStringLiteral("Stok kartı fiyatından % ile oluştur"), QStringLiteral("calculate")},
                    {"tanimli", QStringLiteral("Boşları stok kartı fiyatıyla doldur"), QStringLiteral("format_color_fill")}};
     for (const auto& o : ogeler) {
-        QAction* a = m->addAction(Ikon::icon(o.ikon, Tema::Renk::ikincil, 18), o.metin);
+        QAction* a = m->addAction(Ikon::icon(o.ikon, Tema::Palet::ikincil, 18), o.metin);
         const QString anahtar = QString::fromLatin1(o.anahtar);
         a->setObjectName(anahtar);
         // After the menu has closed, so the tool's dialog keeps the keyboard.
         connect(a, &QAction::triggered, this, [this, anahtar] { _topluIslem(anahtar); }, Qt::QueuedConnection);
     }
     m->addSeparator();
-    QAction* temizle = m->addAction(Ikon::icon(QStringLiteral("delete_sweep"), CorporateTheme::tehlike, 18), QStringLiteral("Görünen fiyatları temizle"));
+    QAction* temizle = m->addAction(Ikon::icon(QStringLiteral("delete_sweep"), Tema::Palet::tehlike, 18), QStringLiteral("Görünen fiyatları temizle"));
     temizle->setObjectName(QStringLiteral("temizle"));
     Kit::yikici(temizle);
     Kit::boya(m);
@@ -473,7 +473,7 @@ Kit::Gorev FiyatListesiDetay::_topluIslem(QString anahtar)
             ++sayi;
         }
         guncelle();
-        bildir(ShowDialogs::lacivert, QString::number(sayi) + QStringLiteral(" boş fiyat stok kartındaki fiyatla dolduruldu. Kaydetmeyi unutmayın."));
+        bildir(Tema::Palet::birincil, QString::number(sayi) + QStringLiteral(" boş fiyat stok kartındaki fiyatla dolduruldu. Kaydetmeyi unutmayın."));
         co_return;
     }
     if (anahtar == QStringLiteral("temizle")) {
@@ -500,7 +500,7 @@ Kit::Gorev FiyatListesiDetay::_topluIslem(QString anahtar)
         ++sayi;
     }
     guncelle();
-    bildir(ShowDialogs::lacivert, QString::number(sayi) + QStringLiteral(" fiyata %") + tutarYaz(*yuzde) +
+    bildir(Tema::Palet::birincil, QString::number(sayi) + QStringLiteral(" fiyata %") + tutarYaz(*yuzde) +
                                       QStringLiteral(" uygulandı. Kaydetmeyi unutmayın."));
 }
 
@@ -509,7 +509,7 @@ QCoro::Task<void> FiyatListesiDetay::kaydetIs()
     if (!yazar_ || kaydediyor_) co_return;
     const QList<EntListeFiyat> degisen = model_->degisenler();
     if (degisen.isEmpty()) {
-        bildir(ShowDialogs::maviGri, QStringLiteral("Değişiklik yok."));
+        bildir(Tema::Palet::notr, QStringLiteral("Değişiklik yok."));
         co_return;
     }
     kaydediyor_ = true;
@@ -517,12 +517,12 @@ QCoro::Task<void> FiyatListesiDetay::kaydetIs()
     if (!sonuc) co_return;  // the page is gone
     kaydediyor_ = false;
     if (!sonuc->first) {
-        bildir(ShowDialogs::kirmizi, QStringLiteral("Kaydedilemedi."));
+        bildir(Tema::Palet::tehlikeZemin, QStringLiteral("Kaydedilemedi."));
         co_return;
     }
     model_->kaydedildi(degisen);
     guncelle();
-    bildir(ShowDialogs::yesil, QString::number(sonuc->second) + QStringLiteral(" fiyat kaydedildi."));
+    bildir(Tema::Palet::basariZemin, QString::number(sonuc->second) + QStringLiteral(" fiyat kaydedildi."));
 }
 
 Kit::Gorev FiyatListesiDetay::_kaydet()

@@ -8,9 +8,9 @@
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
+#include "library/widgets/segmentli.secim.h"
 #include "library/widgets/tarih.secici.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -146,31 +146,14 @@ StokDuzeltDialog::StokDuzeltDialog(EntStok stok, double miktar, Islem islem, QWi
     Tema::renkVer(kayittaki, miktar_ < 0 ? Tema::Palet::tehlike : Tema::Palet::ikincil);
     d->addWidget(kayittaki);
 
-    auto* segmentSatiri = new QHBoxLayout;
-    segmentSatiri->setSpacing(0);
-    // The chosen mode must show: the tonal fill of a chosen segment, no check mark.
-    auto* grup = new QButtonGroup(this);
-    grup->setExclusive(true);
-    const struct {
-        const char* ad;
-        QString metin;
-        QString ikon;
-    } segmentler[3] = {{"islem_sayim", QStringLiteral("Sayım"), QStringLiteral("checklist")},
-                       {"islem_giris", QStringLiteral("Giriş"), QStringLiteral("add")},
-                       {"islem_cikis", QStringLiteral("Çıkış"), QStringLiteral("remove")}};
-    for (int i = 0; i < 3; ++i) {
-        auto* b = new QPushButton(Ikon::icon(segmentler[i].ikon, CorporateTheme::primary, 18), segmentler[i].metin);
-        b->setObjectName(QString::fromLatin1(segmentler[i].ad));
-        b->setCheckable(true);
-        b->setAutoDefault(false);
-        b->setProperty("rol", QStringLiteral("segment"));
-        b->setProperty("konum", i == 0 ? QStringLiteral("ilk") : (i == 2 ? QStringLiteral("son") : QStringLiteral("orta")));
-        grup->addButton(b, i);
-        segmentSatiri->addWidget(b, 1);
-        segmentler_[i] = b;
-        connect(b, &QPushButton::clicked, this, [this, i] { islemSec(static_cast<Islem>(i)); });
-    }
-    d->addLayout(segmentSatiri);
+    // The chosen mode must show: the tonal fill of a chosen segment, no check mark. Segment i is
+    // Islem i.
+    segmentler_ = new SegmentliSecim({}, govde);
+    segmentler_->setAdlar({QStringLiteral("islem_sayim"), QStringLiteral("islem_giris"), QStringLiteral("islem_cikis")});
+    segmentler_->setSecenekler({QStringLiteral("Sayım"), QStringLiteral("Giriş"), QStringLiteral("Çıkış")},
+                               {QStringLiteral("checklist"), QStringLiteral("add"), QStringLiteral("remove")});
+    connect(segmentler_, &SegmentliSecim::secildi, this, [this](int i) { islemSec(static_cast<Islem>(i)); });
+    d->addWidget(segmentler_);
 
     yardim_ = new QLabel;
     yardim_->setObjectName(QStringLiteral("yardim"));
@@ -202,7 +185,7 @@ StokDuzeltDialog::StokDuzeltDialog(EntStok stok, double miktar, Islem islem, QWi
     aciklama_ = new QLineEdit;
     aciklama_->setObjectName(QStringLiteral("aciklama"));
     notSatiri->addWidget(etiketli(QStringLiteral("Açıklama (isteğe bağlı)"), aciklama_, QString()), 1);
-    tarihButonu_ = new QPushButton(Ikon::icon(QStringLiteral("calendar_today"), CorporateTheme::primary, 18), QString());
+    tarihButonu_ = new QPushButton(Ikon::icon(QStringLiteral("calendar_today"), Tema::Palet::birincil, 18), QString());
     tarihButonu_->setObjectName(QStringLiteral("tarih"));
     tarihButonu_->setAutoDefault(false);
     connect(tarihButonu_, &QPushButton::clicked, this, [this] { tarihSecimi(); });
@@ -284,7 +267,7 @@ void StokDuzeltDialog::islemSec(Islem islem)
 {
     islem_ = islem;
     neden_ = varsayilanNeden(islem);
-    for (int i = 0; i < 3; ++i) segmentler_[i]->setChecked(i == static_cast<int>(islem));
+    segmentler_->setSecili(static_cast<int>(islem));
     nedenKutusu_->clear();
     nedenKutusu_->addItems(nedenler(islem));
     nedenKutusu_->setCurrentIndex(std::max<qsizetype>(0, nedenler(islem).indexOf(neden_)));
@@ -327,7 +310,7 @@ void StokDuzeltDialog::kilitle(bool kilit)
     for (QWidget* w : std::initializer_list<QWidget*>{vazgec_, kaydet_, miktarKutusu_, maliyetKutusu_, aciklama_,
                                                       nedenKutusu_, tarihButonu_})
         w->setEnabled(!kilit);
-    for (QPushButton* b : segmentler_) b->setEnabled(!kilit);
+    segmentler_->setEnabled(!kilit);
     kaydet_->setText(kilit ? QStringLiteral("Kaydediliyor…") : QStringLiteral("Kaydet"));
 }
 
@@ -383,5 +366,5 @@ Kit::Gorev StokDuzeltDialog::_kaydet()
     if (!tamam) co_return;  // the API client has shown the server's message
     const QString ad = stok_.stokAdi.value_or(QString());
     kapat(true);
-    ShowDialogs::instance().showSnackBar(ShowDialogs::yesil, ad + QStringLiteral(" stoğu güncellendi."));
+    ShowDialogs::instance().showSnackBar(Tema::Palet::basariZemin, ad + QStringLiteral(" stoğu güncellendi."));
 }

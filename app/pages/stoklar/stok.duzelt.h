@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+class SegmentliSecim;
 
 // Corrects the quantity on hand of one stock card outside of invoices: a count of one card
 // (the server books the difference), a manual receipt or a manual issue. Previews the new
@@ -62,7 +63,7 @@ private:
     QDateTime tarih_ = QDateTime::currentDateTime();
     bool kaydediliyor_ = false;
 
-    QPushButton* segmentler_[3] = {};
+    SegmentliSecim* segmentler_ = nullptr;
     QLabel* yardim_ = nullptr;
     QLabel* miktarEtiketi_ = nullptr;
     QLineEdit* miktarKutusu_ = nullptr;

@@ -65,19 +65,19 @@ StokEkstreSayfasi::StokEkstreSayfasi(EntStok stok, QWidget* parent)
       stok_(std::move(stok))
 {
     setObjectName(QStringLiteral("stokEkstre"));
-    const QIcon girisIkonu = Ikon::icon(QStringLiteral("south_west"), ShowDialogs::yesil, 24);
-    const QIcon cikisIkonu = Ikon::icon(QStringLiteral("north_east"), ShowDialogs::kirmizi, 24);
+    const QIcon girisIkonu = Ikon::icon(QStringLiteral("south_west"), Tema::Palet::basariZemin, 24);
+    const QIcon cikisIkonu = Ikon::icon(QStringLiteral("north_east"), Tema::Palet::tehlikeZemin, 24);
     kartlar([girisIkonu, cikisIkonu](const StokEkstreSatiri& r) {
         const EntStokEkstreSatir& s = r.satir;
         const bool giris = s.giris > 0;
-        const QColor renk = giris ? ShowDialogs::yesil : ShowDialogs::kirmizi;
+        const QColor renk = giris ? Tema::Palet::basariZemin : Tema::Palet::tehlikeZemin;
         return KartGorunumu{.ikon = giris ? girisIkonu : cikisIkonu,
                             .baslik = baslikMetni(s),
                             .altYazi = altYaziMetni(s),
                             // The quantity over what is left after it.
                             .sagOgeler = QList<ListeKartSagOge>{
                                 {.ikon = {}, .metin = miktarMetni(s), .renk = renk, .ipucu = {}, .eylem = {},
-                                 .altMetin = QStringLiteral("Kalan: ") + duzMiktar(s.kalan), .altRenk = CorporateTheme::grey}},
+                                 .altMetin = QStringLiteral("Kalan: ") + duzMiktar(s.kalan), .altRenk = Tema::Palet::soluk}},
                             .ikonRengi = renk};
     });
     aramaKutusu()->hide();

@@ -55,8 +55,8 @@ StokHareketleri::StokHareketleri(QWidget* parent)
     : ListeSayfasi<StokHareketSatiri>(QStringLiteral("Stok Hareketleri"), [](const StokHareketSatiri& s) { return qint64(s.sira); }, parent)
 {
     setObjectName(QStringLiteral("stokHareketleri"));
-    const QIcon girisIkonu = Ikon::icon(QStringLiteral("south_west"), ShowDialogs::yesil, 24);
-    const QIcon cikisIkonu = Ikon::icon(QStringLiteral("north_east"), ShowDialogs::kirmizi, 24);
+    const QIcon girisIkonu = Ikon::icon(QStringLiteral("south_west"), Tema::Palet::basariZemin, 24);
+    const QIcon cikisIkonu = Ikon::icon(QStringLiteral("north_east"), Tema::Palet::tehlikeZemin, 24);
     kartlar([girisIkonu, cikisIkonu](const StokHareketSatiri& s) {
         const EntStokHareket& h = s.hareket;
         const bool giris = h.giris();
@@ -64,10 +64,10 @@ StokHareketleri::StokHareketleri(QWidget* parent)
                             .baslik = baslikMetni(h),
                             .altYazi = altYaziMetni(h),
                             .sagOgeler = QList<ListeKartSagOge>{{.ikon = {}, .metin = miktarMetni(h),
-                                                                 .renk = giris ? ShowDialogs::yesil : ShowDialogs::kirmizi,
+                                                                 .renk = giris ? Tema::Palet::basariZemin : Tema::Palet::tehlikeZemin,
                                                                  .ipucu = giris ? QStringLiteral("Giriş") : QStringLiteral("Çıkış"),
                                                                  .eylem = {}}},
-                            .ikonRengi = giris ? ShowDialogs::yesil : ShowDialogs::kirmizi};
+                            .ikonRengi = giris ? Tema::Palet::basariZemin : Tema::Palet::tehlikeZemin};
     });
     // The whole list is shown as it came; there is nothing to search by here.
     aramaKutusu()->hide();

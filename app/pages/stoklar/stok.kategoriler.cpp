@@ -90,15 +90,15 @@ StokKategoriler::StokKategoriler(QWidget* parent)
 {
     setObjectName(QStringLiteral("stokKategoriler"));
     const bool yazar = Yetkiler::yazar(u"stok");
-    const QIcon ikon = Ikon::icon(QStringLiteral("category"), CorporateTheme::primary, 24);
+    const QIcon ikon = Ikon::icon(QStringLiteral("category"), Tema::Palet::birincil, 24);
     kartlar([ikon, yazar](const EntStokKategori& k) {
         KartGorunumu g{.ikon = ikon, .baslik = k.adi,
                        .altYazi = k.urunSayisi == 0 ? QStringLiteral("Ürün yok") : QString::number(k.urunSayisi) + QStringLiteral(" ürün"),
                        .sagOgeler = QList<ListeKartSagOge>{}};
         if (yazar)
             g.sagOgeler = QList<ListeKartSagOge>{
-                {.ikon = Ikon::icon(QStringLiteral("edit"), CorporateTheme::label, 20), .metin = {}, .renk = {}, .ipucu = QStringLiteral("Yeniden adlandır"), .eylem = QStringLiteral("duzenle")},
-                {.ikon = Ikon::icon(QStringLiteral("delete"), CorporateTheme::tehlike, 20), .metin = {}, .renk = {}, .ipucu = QStringLiteral("Sil"), .eylem = QStringLiteral("sil")},
+                {.ikon = Ikon::icon(QStringLiteral("edit"), Tema::Palet::ikincil, 20), .metin = {}, .renk = {}, .ipucu = QStringLiteral("Yeniden adlandır"), .eylem = QStringLiteral("duzenle")},
+                {.ikon = Ikon::icon(QStringLiteral("delete"), Tema::Palet::tehlike, 20), .metin = {}, .renk = {}, .ipucu = QStringLiteral("Sil"), .eylem = QStringLiteral("sil")},
             };
         return g;
     });
@@ -157,7 +157,7 @@ Kit::Gorev StokKategoriler::_duzenle(std::optional<EntStokKategori> kategori)
     const FormAlanlari form{{"id", QString::number(kategori ? kategori->id : 0)}, {"adi", ad}};
     const HttpSonuc s = co_await HttpIslemler::instance().httpMtd(QStringLiteral("/StokKategori/Kaydet"), form, IstekSecenekleri::ortulu());
     if (!s.basarili()) co_return;
-    bildir(ShowDialogs::yesil, kategori ? QStringLiteral("Kategori güncellendi.") : QStringLiteral("Kategori eklendi."));
+    bildir(Tema::Palet::basariZemin, kategori ? QStringLiteral("Kategori güncellendi.") : QStringLiteral("Kategori eklendi."));
     co_await yukle();
 }
 
@@ -174,6 +174,6 @@ Kit::Gorev StokKategoriler::_sil(EntStokKategori kategori)
                             {"urundenKaldir", kategori.urunSayisi >= 1 ? QStringLiteral("1") : QStringLiteral("0")}};
     const HttpSonuc s = co_await HttpIslemler::instance().httpMtd(QStringLiteral("/StokKategori/Sil"), form, IstekSecenekleri::ortulu());
     if (!s.basarili()) co_return;
-    bildir(ShowDialogs::yesil, QStringLiteral("Kategori silindi."));
+    bildir(Tema::Palet::basariZemin, QStringLiteral("Kategori silindi."));
     co_await yukle();
 }

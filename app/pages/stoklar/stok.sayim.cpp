@@ -76,7 +76,7 @@ StokSayim::StokSayim(QWidget* parent) : SayfaTabani(QStringLiteral("Stok Sayım�
     basSatiri->addWidget(baslik, 1);
     // The header's refresh button is the page's: one load per press, F5 too.
     if (auto* yenile = baslik->findChild<QToolButton*>(QStringLiteral("raporYenile"))) setKendiYenileButonu(yenile);
-    gecmisButonu_ = new QPushButton(Ikon::icon(QStringLiteral("history"), CorporateTheme::primary, 18), QStringLiteral("Geçmiş"));
+    gecmisButonu_ = new QPushButton(Ikon::icon(QStringLiteral("history"), Tema::Palet::birincil, 18), QStringLiteral("Geçmiş"));
     gecmisButonu_->setObjectName(QStringLiteral("gecmis"));
     gecmisButonu_->setProperty("rol", QStringLiteral("outlined"));
     gecmisButonu_->setAutoDefault(false);
@@ -176,7 +176,7 @@ StokSayim::StokSayim(QWidget* parent) : SayfaTabani(QStringLiteral("Stok Sayım�
     kalin.setBold(true);
     ozet_->setFont(kalin);
     bl->addWidget(ozet_);
-    tarihButonu_ = new QPushButton(Ikon::icon(QStringLiteral("calendar_today"), CorporateTheme::primary, 18), QString());
+    tarihButonu_ = new QPushButton(Ikon::icon(QStringLiteral("calendar_today"), Tema::Palet::birincil, 18), QString());
     tarihButonu_->setObjectName(QStringLiteral("sayimTarihi"));
     tarihButonu_->setProperty("rol", QStringLiteral("outlined"));
     tarihButonu_->setAutoDefault(false);
@@ -374,7 +374,7 @@ Kit::Gorev StokSayim::_kaydet()
     model_->girdileriTemizle();
     aciklama_->clear();
     guncelle();
-    bildir(ShowDialogs::yesil, sonucMetni(*cevap));
+    bildir(Tema::Palet::basariZemin, sonucMetni(*cevap));
     yukle();
 }
 
@@ -398,7 +398,7 @@ Kit::Gorev StokSayim::_gecmis()
     guncelle();
     // A history that could not be read is said, not shown as no counts.
     if (sayimlar.basarisiz()) {
-        bildir(ShowDialogs::kirmizi, sayimlar.hata());
+        bildir(Tema::Palet::tehlikeZemin, sayimlar.hata());
         co_return;
     }
     auto* g = new SayimGecmisi(std::move(sayimlar));
@@ -428,6 +428,6 @@ Kit::Gorev StokSayim::geriAl(qint64 sayimNo)
     if (gecmis_) gecmis_->kaldir(sayimNo);
     yukle();
     // On the history dialog while it is open, else on the page.
-    if (gecmis_) ShowDialogs::instance().showSnackBar(ShowDialogs::yesil, QStringLiteral("Sayım geri alındı."), gecmis_);
-    else bildir(ShowDialogs::yesil, QStringLiteral("Sayım geri alındı."));
+    if (gecmis_) ShowDialogs::instance().showSnackBar(Tema::Palet::basariZemin, QStringLiteral("Sayım geri alındı."), gecmis_);
+    else bildir(Tema::Palet::basariZemin, QStringLiteral("Sayım geri alındı."));
 }

@@ -76,7 +76,7 @@ SayimGecmisi::SayimGecmisi(QList<JsonNesne> sayimlar, QWidget* parent)
 
     auto* basSatiri = new QHBoxLayout;
     auto* ikon = new QLabel;
-    ikon->setPixmap(Ikon::pixmap(QStringLiteral("history"), CorporateTheme::primary, 24, devicePixelRatioF()));
+    ikon->setPixmap(Ikon::pixmap(QStringLiteral("history"), Tema::Palet::birincil, 24, devicePixelRatioF()));
     basSatiri->addWidget(ikon);
     auto* b = new QLabel(QStringLiteral("Geçmiş sayımlar"));
     b->setObjectName(QStringLiteral("baslik"));
@@ -131,7 +131,7 @@ void SayimGecmisi::kur()
     QList<ListeKart> kartlar;
     kartlar.reserve(sayimlar_.size());
     const QList<ListeKartSagOge> geriAl{
-        {.ikon = {}, .metin = QStringLiteral("Geri al"), .renk = CorporateTheme::tehlike, .ipucu = QStringLiteral("Geri al"), .eylem = QStringLiteral("geriAl")}};
+        {.ikon = {}, .metin = QStringLiteral("Geri al"), .renk = Tema::Palet::tehlike, .ipucu = QStringLiteral("Geri al"), .eylem = QStringLiteral("geriAl")}};
     for (const JsonNesne& s : std::as_const(sayimlar_)) {
         const qint64 no = numara(s);
         kartlar.append({.ikon = numaraIkonu(no), .baslik = baslik(s), .altYazi = altYazi(s), .sagWidget = geriAl, .onTap = {},

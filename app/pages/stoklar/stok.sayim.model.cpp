@@ -235,8 +235,8 @@ QColor StokSayimDelegate::durumRengi(StokSayimModeli::Durum d)
 {
     switch (d) {
     case StokSayimModeli::Durum::Artti: return kSayimYesil;
-    case StokSayimModeli::Durum::Azaldi: return CorporateTheme::tehlike;
-    default: return Tema::Renk::ikincil;
+    case StokSayimModeli::Durum::Azaldi: return Tema::Palet::tehlike;
+    default: return Tema::Palet::ikincil;
     }
 }
 
@@ -256,7 +256,7 @@ void StokSayimDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
     QPainterPath yol;
     yol.addRoundedRect(kart, 10, 10);
     QColor zemin = Qt::white;
-    QColor kenar = CorporateTheme::border;
+    QColor kenar = Tema::Palet::kenar;
     if (!bos) {
         zemin = renk;
         zemin.setAlphaF(0.05);
@@ -276,7 +276,7 @@ void StokSayimDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
     const QRect metinAlani = ic.adjusted(0, 0, -farkGenisligi, 0);
 
     p->setFont(kalin);
-    p->setPen(Tema::Renk::metin);
+    p->setPen(Tema::Palet::metin);
     const QFontMetrics fm(kalin);
     const QRect ad(metinAlani.left(), metinAlani.top() + 2, metinAlani.width(), fm.height());
     p->drawText(ad, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, ad.width()));
@@ -284,7 +284,7 @@ void StokSayimDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
     const QFont kucuk = Tema::yazi(option.font, 12.5);
     const QFontMetrics km(kucuk);
     p->setFont(kucuk);
-    p->setPen(index.data(StokSayimModeli::KayittaEksi).toBool() ? CorporateTheme::tehlike : Tema::Renk::ikincil);
+    p->setPen(index.data(StokSayimModeli::KayittaEksi).toBool() ? Tema::Palet::tehlike : Tema::Palet::ikincil);
     const QRect alt(metinAlani.left(), ad.bottom() + 4, metinAlani.width(), km.height());
     p->drawText(alt, Qt::AlignLeft | Qt::AlignVCenter, km.elidedText(index.data(StokSayimModeli::AltSatir).toString(), Qt::ElideRight, alt.width()));
 
@@ -300,11 +300,11 @@ void StokSayimDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
         QPainterPath k;
         k.addRoundedRect(kutu, 6, 6);
         p->fillPath(k, Qt::white);
-        p->setPen(QPen(CorporateTheme::border, 1));
+        p->setPen(QPen(Tema::Palet::kenar, 1));
         p->drawPath(k);
         const QString metin = index.data(StokSayimModeli::Girdi).toString();
         p->setFont(Tema::yazi(option.font, 14));
-        p->setPen(metin.isEmpty() ? CorporateTheme::grey : Tema::Renk::metin);
+        p->setPen(metin.isEmpty() ? Tema::Palet::soluk : Tema::Palet::metin);
         p->drawText(kutu.adjusted(8, 0, -8, 0), Qt::AlignRight | Qt::AlignVCenter, metin.isEmpty() ? QStringLiteral("Sayılan") : metin);
     }
     p->restore();

@@ -36,12 +36,12 @@ std::optional<qint64> sakli(const QString& anahtar)
 
 QIcon dovizIkonu(std::optional<qint64> dovizId)
 {
-    return Ikon::icon(dovizId == 2 ? QStringLiteral("attach_money") : QStringLiteral("currency_lira"), CorporateTheme::label, 22);
+    return Ikon::icon(dovizId == 2 ? QStringLiteral("attach_money") : QStringLiteral("currency_lira"), Tema::Palet::ikincil, 22);
 }
 
 QPushButton* segment(const QString& metin, const QString& ikon, const QString& ad, const QString& konum, QWidget* parent)
 {
-    auto* b = new QPushButton(Ikon::icon(ikon, CorporateTheme::primary, 18), metin, parent);
+    auto* b = new QPushButton(Ikon::icon(ikon, Tema::Palet::birincil, 18), metin, parent);
     b->setObjectName(ad);
     b->setProperty("rol", QStringLiteral("segment"));
     b->setProperty("konum", konum);
@@ -70,7 +70,7 @@ StokYonetim::StokYonetim(std::optional<EntStok> stok, QWidget* parent)
     }
 
     kod_ = kutu(QStringLiteral("stokKodu"), QStringLiteral("Stok Kodu (boş bırakılırsa otomatik)"), QStringLiteral("tag"), &stok_.stokKodu);
-    bolumEkle({.baslik = QStringLiteral("Ürün Bilgileri"), .ikon = Ikon::icon(QStringLiteral("inventory_2"), CorporateTheme::primary, 18)},
+    bolumEkle({.baslik = QStringLiteral("Ürün Bilgileri"), .ikon = Ikon::icon(QStringLiteral("inventory_2"), Tema::Palet::birincil, 18)},
               {alan(QStringLiteral("stokKodu"), kod_),
                alan(QStringLiteral("stokAdi"), kutu(QStringLiteral("stokAdi"), QStringLiteral("Stok Adı"), QStringLiteral("label"), &stok_.stokAdi)),
                alan(QStringLiteral("stokMarka"), kutu(QStringLiteral("stokMarka"), QStringLiteral("Marka"), QStringLiteral("sell"), &stok_.stokMarka))});
@@ -145,13 +145,13 @@ StokYonetim::StokYonetim(std::optional<EntStok> stok, QWidget* parent)
             dovizGoster();
         });
 
-    bolumEkle({.baslik = QStringLiteral("Sınıflandırma & Fiyat"), .ikon = Ikon::icon(QStringLiteral("price_change"), CorporateTheme::primary, 18)},
+    bolumEkle({.baslik = QStringLiteral("Sınıflandırma & Fiyat"), .ikon = Ikon::icon(QStringLiteral("price_change"), Tema::Palet::birincil, 18)},
               {alan(QStringLiteral("kategoriAdi"), kategoriSat), alan(QStringLiteral("kdvOrani"), kdvKutusu),
                alan(QStringLiteral("birimAdi"), birimSat),
                alan(QStringLiteral("tanimliFiyat"), fiyatKutusu), alan(QStringLiteral("doviz"), doviz)});
     dovizGoster();
 
-    kaydetButonunuKur(QStringLiteral("Kaydet"), QStringLiteral("check"), CorporateTheme::primary);
+    kaydetButonunuKur(QStringLiteral("Kaydet"), QStringLiteral("check"), Tema::Palet::birincil);
     setKaydedici([this]() -> QCoro::Task<KayitSonucu> {
         const EntStok gonder = stok_;
         const bool ok = co_await StokServis().ekleGuncelle(gonder);
@@ -160,7 +160,7 @@ StokYonetim::StokYonetim(std::optional<EntStok> stok, QWidget* parent)
             co_await ShowDialogs::instance().showAlert(QStringLiteral("İşlem sırasında bir hata oluştu!"), QStringLiteral("Uyarı"));
             co_return KayitSonucu::basarisiz(QString());
         }
-        ShowDialogs::instance().showSnackBar(ShowDialogs::yesil, QStringLiteral("İşlem başarıyla tamamlandı!"));
+        ShowDialogs::instance().showSnackBar(Tema::Palet::basariZemin, QStringLiteral("İşlem başarıyla tamamlandı!"));
         co_return KayitSonucu::basarili();
     });
     if (yeni) koduSor();
@@ -171,7 +171,7 @@ TextBoxWidget* StokYonetim::kutu(const QString& ad, const QString& etiket, const
     TextBoxAyarlari a;
     a.value = deger->value_or(QString());
     a.labelText = etiket;
-    a.prefixIcon = Ikon::icon(ikon, CorporateTheme::label, 22);
+    a.prefixIcon = Ikon::icon(ikon, Tema::Palet::ikincil, 22);
     a.onChanged = [deger](const QString& t) { *deger = t; };
     auto* k = new TextBoxWidget(std::move(a), this);
     k->setObjectName(ad);
@@ -206,7 +206,7 @@ QWidget* StokYonetim::seciciSatiri(QWidget* kutu, const QString& ad, const QStri
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(kutu, 1);
     // Outlined: on the theme's filled button the primary icon could not be seen.
-    auto* d = new QPushButton(Ikon::icon(QStringLiteral("search"), CorporateTheme::primary, 20), QString(), w);
+    auto* d = new QPushButton(Ikon::icon(QStringLiteral("search"), Tema::Palet::birincil, 20), QString(), w);
     d->setProperty("rol", QStringLiteral("outlined"));
     d->setAutoDefault(false);
     d->setFixedSize(48, 48);

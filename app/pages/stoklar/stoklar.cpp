@@ -33,22 +33,18 @@ constexpr const QColor& kStokKartTeal = P::tahsilat;
 constexpr const QColor& kStokKartKirmizi = P::tehlikeVurgu;
 constexpr const QColor& kStokKartTuruncu = P::alis;
 
-const QString kTumu = QStringLiteral("Tümü");
-
 bool dolu(const std::optional<QString>& s) { return s && !s->trimmed().isEmpty(); }
 
 }  // namespace
 
 Stoklar::Stoklar(const QString& aranan, Mod mod, QWidget* parent)
     : ListeSayfasi<EntStok>(QStringLiteral("Stok Listesi"), [](const EntStok& s) { return s.id.value_or(0); }, parent),
-      mod_(mod), seciliKategori_(kTumu)
+      mod_(mod)
 {
     setObjectName(QStringLiteral("stoklar"));
-    cipler_ = new CipSatiri(this);
-    cipler_->setObjectName(QStringLiteral("kategoriCipleri"));
-    cipler_->setSecenekler({kTumu});
-    ustDuzen()->addWidget(cipler_);
-    connect(cipler_, &CipSatiri::secildi, this, [this](const QString& ad) { kategoriSec(ad); });
+    // The categories' chips: a stock shows under the one its category names exactly.
+    cipSuzgeci([](const EntStok& s) { return s.kategoriAdi.value_or(QString()); });
+    cipSatiri()->setObjectName(QStringLiteral("kategoriCipleri"));
     const QIcon ikon = Ikon::icon(QStringLiteral("inventory_2"), Tema::Palet::birincil, 24);
     kartlar([this, ikon, b = bakiyeler_](const EntStok& s) {
         KartGorunumu g{.ikon = ikon, .baslik = s.stokAdi.value_or(QString()), .altYazi = yonetim() ? altYazi(s) : seciciAltYazi(s), .sagOgeler = {}};
@@ -73,8 +69,21 @@ Stoklar::Stoklar(const QString& aranan, Mod mod, QWidget* parent)
     // stay, they go by id.
     setEnterleAra(true);
     aramaKutusu()->setText(aranan);
-    SayfaTabani::yukleyici([this] { return getir(arama(), yonetim(), bakiyeler_); },
-                           [this](Yukleme y) { return uygula(std::move(y)); });
+    yanliYukleyici([this] { return getir(arama()); },
+                   [this](Yukleme y) {
+                       // The chosen chip stays while its category does, else "Tümü".
+                       if (!y.stoklar.basarisiz()) setCipSecenekleri(y.kategoriler);
+                       return std::move(y.stoklar);
+                   });
+    // Balances follow each load, latest load wins: an older load's balances never show.
+    if (yonetim())
+        takipYukleyici([](const QList<EntStok>&) { return StokHareketServis().bakiyelerVarsa(); },
+                       [this](std::optional<SayiHaritasi> b) {
+                           // A failed call: the balances shown stay.
+                           if (!b) return;
+                           *bakiyeler_ = std::move(*b);
+                           model()->gorunumYenile();
+                       });
     if (!yonetim()) {
         secici(SecimModu::Coklu);
         setBosSecim(true);
@@ -164,10 +173,10 @@ Kit::Gorev Stoklar::_topluDoviz(QString secim)
     if (!evet.value_or(false)) co_return;
     const std::optional<qint64> adet = co_await StokServis().dovizToplu(doviz, bos);
     if (!adet) {
-        bildir(ShowDialogs::kirmizi, QStringLiteral("İşlem yapılamadı."));
+        bildir(Tema::Palet::tehlikeZemin, QStringLiteral("İşlem yapılamadı."));
         co_return;
     }
-    bildir(ShowDialogs::yesil, QString::number(*adet) + QStringLiteral(" stokun para birimi '") + ad + QStringLiteral("' yapıldı."));
+    bildir(Tema::Palet::basariZemin, QString::number(*adet) + QStringLiteral(" stokun para birimi '") + ad + QStringLiteral("' yapıldı."));
     co_await yukle();
 }
 
@@ -184,65 +193,18 @@ Kit::Gorev Stoklar::_duzelt(EntStok stok, StokDuzeltDialog::Islem islem)
     const double miktar = bakiye(stok.id.value_or(0));
     const bool kaydedildi = co_await StokDuzeltDialog::ac(std::move(stok), miktar, islem);
     if (!kaydedildi) co_return;
-    _bakiyeTazele();
+    takipYenile();
 }
 
-// Touches nothing of the page: the page may be gone when an answer comes, the shared balance map
-// is not.
-QCoro::Task<Stoklar::Yukleme> Stoklar::getir(QString aranan, bool bakiyeli, std::shared_ptr<SayiHaritasi> bakiyeler)
+// Touches nothing of the page: the page may be gone when an answer comes.
+QCoro::Task<Stoklar::Yukleme> Stoklar::getir(QString aranan)
 {
     Yukleme y;
     y.stoklar = co_await StokServis().veriListesi(aranan);
     // One failure is one alert: nothing more is asked once the cards could not be had.
     if (y.stoklar.basarisiz()) co_return y;
     y.kategoriler = co_await StokServis().stokKategoriListesi();
-    if (bakiyeli) {
-        SayiHaritasi b = co_await StokHareketServis().bakiyeler();
-        // A failed balance call comes back empty: the balances shown stay.
-        if (!b.isEmpty() || y.stoklar.isEmpty()) *bakiyeler = std::move(b);
-    }
     co_return y;
-}
-
-SayfaTabani::Durum Stoklar::uygula(Yukleme y)
-{
-    if (y.stoklar.basarisiz()) {
-        setHataMetni(y.stoklar.hata());
-        return Durum::Hata;
-    }
-    tumStoklar_ = std::move(y.stoklar);
-    y.kategoriler.prepend(kTumu);
-    // The chosen chip stays across reloads; when its category is gone the choice goes back to
-    // "Tümü", so the highlighted chip and the stocks shown always agree.
-    cipler_->setSecenekler(y.kategoriler);
-    cipler_->setSecili(seciliKategori_);
-    seciliKategori_ = cipler_->secili();
-    return goster();
-}
-
-SayfaTabani::Durum Stoklar::goster()
-{
-    model()->setKayitlar(kategoriyeGore(tumStoklar_, seciliKategori_));
-    return model()->rowCount() == 0 ? Durum::Bos : Durum::Icerik;
-}
-
-void Stoklar::kategoriSec(const QString& ad)
-{
-    if (!cipler_->secenekler().contains(ad)) return;
-    seciliKategori_ = ad;
-    cipler_->setSecili(ad);
-    // While a load runs its answer will be filtered by the new choice; a failed load stays said.
-    if (yukleniyor() || durum() == Durum::Hata) return;
-    durumGoster(goster());
-}
-
-QList<EntStok> Stoklar::kategoriyeGore(const QList<EntStok>& stoklar, const QString& kategori)
-{
-    if (kategori == kTumu) return stoklar;
-    QList<EntStok> out;
-    for (const EntStok& s : stoklar)
-        if (s.kategoriAdi && *s.kategoriAdi == kategori) out.append(s);
-    return out;
 }
 
 void Stoklar::ekstre(EntStok stok)
@@ -263,15 +225,7 @@ Kit::Gorev Stoklar::_git(SayfaTabani* sayfa)
 {
     if (!sayfa) co_return;
     co_await Kit::sayfaAcDegeri(sayfa);
-    _bakiyeTazele();
-}
-
-Kit::Gorev Stoklar::_bakiyeTazele()
-{
-    SayiHaritasi b = co_await StokHareketServis().bakiyeler();
-    if (b.isEmpty() && !tumStoklar_.isEmpty()) co_return;
-    *bakiyeler_ = std::move(b);
-    model()->gorunumYenile();
+    takipYenile();
 }
 
 QCoro::Task<std::optional<QList<EntStok>>> Stoklar::sec(QString aranan)

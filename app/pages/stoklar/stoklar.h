@@ -26,13 +26,10 @@ public:
     // The quantity on hand by card id, 0 for a card without movements.
     [[nodiscard]] double bakiye(qint64 stokId) const { return bakiyeler_->value(stokId); }
 
-    // The stocks of the chip: those whose category is the name exactly, every one for "Tümü".
-    [[nodiscard]] static QList<EntStok> kategoriyeGore(const QList<EntStok>& stoklar, const QString& kategori);
-    // Shows the stocks of the chip; the loaded list is filtered, nothing is asked of the server.
-    void kategoriSec(const QString& ad);
-    [[nodiscard]] QString seciliKategori() const { return seciliKategori_; }
-    [[nodiscard]] const QList<EntStok>& tumStoklar() const { return tumStoklar_; }
-    [[nodiscard]] CipSatiri* kategoriCipleri() const { return cipler_; }
+    // The chosen category chip ("Tümü": every stock); a chip filters the loaded list, nothing is
+    // asked of the server.
+    [[nodiscard]] QString seciliKategori() const { return seciliCip(); }
+    [[nodiscard]] CipSatiri* kategoriCipleri() const { return cipSatiri(); }
 
     // The picker as a dialog page with the caller's search text.
     static QCoro::Task<std::optional<QList<EntStok>>> sec(QString aranan);
@@ -63,25 +60,17 @@ public:
     // registered; balances are fetched again once it closes.
     void fatura(EntStok stok, bool alis);
 
-    // Fetches the balances alone and repaints the cards; a failed call keeps the ones shown.
-    Kit::Gorev _bakiyeTazele();
-
 private:
     struct Yukleme {
         ListeYaniti<EntStok> stoklar;
         QStringList kategoriler;
     };
-    static QCoro::Task<Yukleme> getir(QString aranan, bool bakiyeli, std::shared_ptr<SayiHaritasi> bakiyeler);
-    Durum uygula(Yukleme y);
+    static QCoro::Task<Yukleme> getir(QString aranan);
     // The open card's shortcuts for the user's rights.
     QWidget* kartEylemleri(const EntStok& stok, QWidget* ust);
     // Pushes the page and, once it is closed, fetches the balances again.
     Kit::Gorev _git(SayfaTabani* sayfa);
-    Durum goster();
 
     Mod mod_;
     std::shared_ptr<SayiHaritasi> bakiyeler_ = std::make_shared<SayiHaritasi>();
-    QList<EntStok> tumStoklar_;
-    QString seciliKategori_;
-    CipSatiri* cipler_ = nullptr;
 };
