@@ -16,18 +16,6 @@ void yereleYaz(const AyarServis::Ayarlar& ayarlar)
 
 }  // namespace
 
-bool AyarServis::yerelAnahtar(const QString& anahtar)
-{
-    static const QStringList anahtarlar{
-        Anahtar::ayarlar, Anahtar::firmaKodu,
-        Anahtar::kullanici, Anahtar::yetkiJson, Anahtar::sistemYoneticisi, Anahtar::kullaniciAdi, Anahtar::beniHatirla,
-        Anahtar::kullaniciSifre, Anahtar::token, Anahtar::yenileme,
-        Anahtar::servisKayitGorunum, Anahtar::sonUsdKur, Anahtar::sonStokDoviz, Anahtar::sonStokKdv,
-        Anahtar::sonKlasor,
-    };
-    return anahtarlar.contains(anahtar);
-}
-
 QCoro::Task<AyarServis::Ayarlar> AyarServis::sunucudanGetir()
 {
     co_return (co_await sunucudanOku()).value_or(Ayarlar());
@@ -81,14 +69,4 @@ QCoro::Task<bool> AyarServis::siraliKaydet(Sirali ayarlar, bool showLoading)
         if (!yerelAnahtar(anahtar)) LocalStorage::instance().setString(anahtar, deger);
     }
     co_return true;
-}
-
-QString AyarServis::yerel(const QString& anahtar)
-{
-    return LocalStorage::instance().getString(anahtar).value_or(QString());
-}
-
-bool AyarServis::eFaturaAcik()
-{
-    return yerel(QString::fromLatin1(Anahtar::eFaturaKullanimi)) != QLatin1String("0");
 }
