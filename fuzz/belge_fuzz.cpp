@@ -1,8 +1,10 @@
-// libFuzzer target for the classic quote template ("tasarim.html") and its fill. The input is the
-// template, then optionally a NUL and a JSON object with the records and settings to fill it with:
-//   {"teklif": {...}, "cari": {...}, "detaylar": [{...}], "firma": {...}, "ayarlar": {"key": "text"}}
-// Whatever the bytes, nothing crashes, and no record or settings text adds markup: the page
-// filled with them has the same tags, attributes and quotes as the page filled with plain words.
+// libFuzzer target for the classic quote template ("tasarim.html") and its fill, and the pages of
+// the three designs (invoice, statement, quote). The input is the template, then optionally a
+// NUL and a JSON object with the records and settings to fill them with:
+//   {"teklif": {...}, "cari": {...}, "detaylar": [...], "fis": {...}, "fisDetaylar": [...],
+//    "hareketler": [...], "devir": number, "firma": {...}, "ayarlar": {"key": "text"}}
+// Whatever the bytes, nothing crashes, and no record or settings text adds markup: each page
+// made from them has the same tags, attributes and quotes as the page made from plain words.
 #include "gecici.klasor.h"
 #include "library/belgeler/belge.pdf.h"
 #include "library/belgeler/yazdirma.islemleri.h"
@@ -10,6 +12,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -27,83 +30,125 @@ void kontrolEt(bool kosul, int satir)
 }
 #define kontrol(k) kontrolEt(static_cast<bool>(k), __LINE__)
 
-// Texts the fill takes from the settings; the pictures and the colour are checked by their readers.
-const char* const kMetinAyarlari[] = {"fisNoOnEk", "firmaWeb", "firmaEmail", "firmaTelefon", "firmaAdres",
-                                      "odemeBilgisi", "altYazi"};
+// Settings whose text is checked by its reader before it reaches a page (pictures, the colour):
+// kept as they are in the plain run.
 const char* const kDenetliAyarlar[] = {"firmaLogo", "altGorsel", "vurguRengi"};
 
 // Markup in every text, for a run whose input brings no records.
 const char kOrnek[] = R"({"teklif":{"id":7,"teklifTuru":1,"dovizTuru":1,"fisAciklama":"<script>x</script>#FisNo#",
 "toplam":100,"kdvToplam":20,"genelToplam":120,"eklemeTarihi":"2026-02-01T10:00:00"},
-"cari":{"unvan":"A & B <i>\"Ltd\"</i>","cariKodu":"C'1","email":"a@b/c","adres":"</td><td>","telefon":">",
-"vergiDairesi":"<b>","vergiNo":"\"1\""},
+"cari":{"id":3,"unvan":"A & B <i>\"Ltd\"</i>","cariKodu":"C'1","email":"a@b/c","adres":"</td><td>","telefon":">",
+"vergiDairesi":"<b>","vergiNo":"\"1\"","il":"<x","ilce":"y>"},
 "detaylar":[{"stokAdi":"<img src=x>","stokMarka":"#SatirToplam#","stokBirimAdi":"'","stokMiktar":2,"siraNo":1}],
+"fis":{"id":9,"fisNo":"<F>","girisCikisTur":2,"aciklama":"</div>","eklemeTarihi":"2026-02-01T10:00:00","genelToplam":5},
+"fisDetaylar":[{"stokAdi":"<s>","stokBirimAdi":"\"","miktar":1,"birimFiyat":5,"kdvOrani":20}],
+"hareketler":[{"tarih":"2026-02-01T10:00:00","belgeTur":1,"aciklama":"<a href=x>","borc":5}],
+"devir":12.5,
 "firma":{"gonderenUnvan":"<u>F</u>","vergiDairesi":"&","gonderenVkn":"\"","il":"<","ilce":">"},
-"ayarlar":{"fisNoOnEk":"<T>-","altYazi":"<hr>","odemeBilgisi":"'IBAN'"}})";
+"ayarlar":{"fisNoOnEk":"<T>-","altYazi":"<hr>","odemeBilgisi":"'IBAN'","firmaWeb":"<w>"}})";
 
-// The same emptiness (as the fill tests it, with and without trimming), no markup.
-QString duz(const QString& s)
+// A text that cannot carry markup (dates, numbers as text) stays; any other text becomes a plain
+// word of the same emptiness, as the pages test it with and without trimming.
+bool isaretsiz(const QString& s)
 {
-    if (s.isEmpty()) return s;
-    return s.trimmed().isEmpty() ? QStringLiteral(" ") : QStringLiteral("x");
+    for (const QChar c : s)
+        if (!QStringView(u"0123456789 .,:+-TZ").contains(c)) return false;
+    return true;
 }
-void duz(std::optional<QString>& s)
+
+JsonDeger duz(const JsonDeger& d, bool ayarlarda = false)
 {
-    if (s) s = duz(*s);
+    if (d.isString()) {
+        const QString s = d.toString();
+        if (isaretsiz(s)) return d;
+        return s.trimmed().isEmpty() ? QStringLiteral(" ") : QStringLiteral("x");
+    }
+    if (const JsonDizi* l = d.dizi()) {
+        JsonDizi y;
+        for (const JsonDeger& e : *l) y.push_back(duz(e));
+        return y;
+    }
+    if (const JsonNesne* n = d.nesne()) {
+        JsonNesne y;
+        for (const auto& uye : *n) {
+            const QString& k = uye.first;
+            const bool denetli = ayarlarda && std::any_of(std::begin(kDenetliAyarlar), std::end(kDenetliAyarlar),
+                                                          [&k](const char* a) { return k == QLatin1String(a); });
+            y.insert(k, denetli ? uye.second : duz(uye.second, k == QLatin1String("ayarlar")));
+        }
+        return y;
+    }
+    return d;
 }
 
 struct Girdi {
     EntTeklif teklif;
     EntCari cari;
     QList<EntTeklifDetay> detaylar;
-    EntEFaturaAyar firma = EntEFaturaAyar::bos();
-    QHash<QString, QString> ayarlar;
-
-    void duzlestir()
-    {
-        duz(teklif.fisAciklama);
-        for (auto* s : {&cari.unvan, &cari.cariKodu, &cari.email, &cari.adres, &cari.telefon, &cari.vergiDairesi,
-                        &cari.vergiNo})
-            duz(*s);
-        for (EntTeklifDetay& d : detaylar)
-            for (auto* s : {&d.stokAdi, &d.stokMarka, &d.stokBirimAdi}) duz(*s);
-        for (auto* s : {&firma.gonderenUnvan, &firma.vergiDairesi, &firma.gonderenVkn, &firma.il, &firma.ilce}) duz(*s);
-        for (const char* k : kMetinAyarlari) {
-            const auto it = ayarlar.find(QString::fromLatin1(k));
-            if (it != ayarlar.end()) *it = duz(*it);
-        }
-    }
+    EntFis fis;
+    QList<EntFisDetay> fisDetaylar;
+    QList<EntCariHareket> hareketler;
+    double devir = 0;
+    std::optional<EntEFaturaAyar> firma;
+    QList<std::pair<QString, QString>> ayarlar;
 };
 
-Girdi girdiOku(QByteArrayView json)
+template<class R>
+void oku(const JsonEl& kok, const char* ad, R& hedef)
+{
+    if (const std::optional<JsonEl> e = kok.bul(ad))
+        if (std::optional<R> r = R::fromJson(*e)) hedef = std::move(*r);
+}
+
+template<class R>
+void oku(const JsonEl& kok, const char* ad, QList<R>& hedef)
+{
+    if (const std::optional<JsonEl> d = kok.bul(ad); d && d->isArray())
+        for (const JsonEl e : d->elemanlar())
+            if (std::optional<R> r = R::fromJson(e)) hedef.append(std::move(*r));
+}
+
+Girdi girdiOku(const QByteArray& json)
 {
     Girdi g;
-    std::optional<JsonEl> kok = JsonBelge::parse(json);
-    if (!kok || !kok->isObject()) kok = JsonBelge::parse(QByteArrayView(kOrnek));
-    const auto oku = [&](const char* ad, auto& hedef) {
-        using R = std::remove_reference_t<decltype(hedef)>;
-        if (const std::optional<JsonEl> e = kok->bul(ad))
-            if (std::optional<R> r = R::fromJson(*e)) hedef = std::move(*r);
-    };
-    oku("teklif", g.teklif);
-    oku("cari", g.cari);
-    oku("firma", g.firma);
-    if (const std::optional<JsonEl> d = kok->bul("detaylar"); d && d->isArray())
-        for (const JsonEl e : d->elemanlar())
-            if (std::optional<EntTeklifDetay> r = EntTeklifDetay::fromJson(e)) g.detaylar.append(std::move(*r));
+    const std::optional<JsonEl> kok = JsonBelge::parse(json);
+    if (!kok) return g;
+    oku(*kok, "teklif", g.teklif);
+    oku(*kok, "cari", g.cari);
+    oku(*kok, "detaylar", g.detaylar);
+    oku(*kok, "fis", g.fis);
+    oku(*kok, "fisDetaylar", g.fisDetaylar);
+    oku(*kok, "hareketler", g.hareketler);
+    if (const std::optional<JsonEl> d = kok->bul("devir")) g.devir = d->toDouble().value_or(0);
+    EntEFaturaAyar firma;
+    oku(*kok, "firma", firma);
+    if (kok->bul("firma")) g.firma = firma;
     if (const std::optional<JsonEl> a = kok->bul("ayarlar"); a && a->isObject())
         for (const auto& u : a->uyeler())
-            if (const auto m = u.deger.metinGorunumu()) g.ayarlar.insert(QString::fromUtf8(u.anahtar.data(), qsizetype(u.anahtar.size())), QString::fromUtf8(m->data(), qsizetype(m->size())));
+            if (const auto m = u.deger.metinGorunumu())
+                g.ayarlar.append({QString::fromUtf8(u.anahtar.data(), qsizetype(u.anahtar.size())),
+                                  QString::fromUtf8(m->data(), qsizetype(m->size()))});
     return g;
 }
 
-QString doldur(const QString& sayfa, const QString& satir, const Girdi& g)
+// Every page the records and settings reach.
+QStringList sayfalar(const std::pair<QString, QString>& sablon, const Girdi& g, int tasarim)
 {
     LocalStorage& ls = LocalStorage::instance();
-    for (const char* k : kMetinAyarlari) ls.remove(QString::fromLatin1(k));
-    for (const char* k : kDenetliAyarlar) ls.remove(QString::fromLatin1(k));
-    for (auto it = g.ayarlar.cbegin(); it != g.ayarlar.cend(); ++it) ls.setString(it.key(), it.value());
-    return YazdirmaIslemleri::sablonDoldur(sayfa, satir, g.teklif, g.detaylar, g.cari, g.firma);
+    static QStringList onceki;  // the keys the run before set
+    for (const QString& k : std::as_const(onceki)) ls.remove(k);
+    onceki.clear();
+    for (const auto& [k, v] : g.ayarlar) {
+        ls.setString(k, v);
+        onceki.append(k);
+    }
+    const EntEFaturaAyar firma = BelgePdf::firmaBirlesik(g.firma);
+    QStringList l{YazdirmaIslemleri::sablonDoldur(sablon.first, sablon.second, g.teklif, g.detaylar, g.cari, firma)};
+    l << BelgePdf::faturaHtml(g.fis, g.fisDetaylar, g.cari, tasarim, firma)
+      << BelgePdf::ekstreHtml(g.cari, g.hareketler, tasarim, QDate(2026, 1, 1), QDate(2026, 12, 31), firma, g.devir,
+                              g.cari.dovizTuru == 2 ? QStringLiteral("$") : QStringLiteral("₺"))
+      << BelgePdf::teklifHtml(g.teklif, g.detaylar, g.cari, tasarim, firma);
+    return l;
 }
 
 std::array<qsizetype, 4> isaretler(const QString& html)
@@ -135,10 +180,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy)
     kontrol(parcalar.has_value() == QString::fromUtf8(sablon).contains(QStringLiteral("*-*")));
     if (!parcalar) return 0;
 
-    Girdi g = girdiOku(json);
-    const QString dolu = doldur(parcalar->first, parcalar->second, g);
-    g.duzlestir();
-    const QString sade = doldur(parcalar->first, parcalar->second, g);
-    kontrol(isaretler(dolu) == isaretler(sade));
+    // Both runs read what the owned value writes: it keeps the last of duplicate keys.
+    std::optional<JsonDeger> kayitlar = JsonDeger::parse(json);
+    if (!kayitlar || !kayitlar->isObject()) kayitlar = JsonDeger::parse(QByteArrayView(kOrnek));
+    // One design a run, by the input's length: all three would make a run three times longer.
+    const int tasarim = 1 + static_cast<int>(boy % 3);
+    const QStringList dolu = sayfalar(*parcalar, girdiOku(kayitlar->yaz()), tasarim);
+    const QStringList sade = sayfalar(*parcalar, girdiOku(duz(*kayitlar).yaz()), tasarim);
+    for (qsizetype i = 0; i < dolu.size(); ++i) {
+        if (isaretler(dolu[i]) == isaretler(sade[i])) continue;
+        std::fprintf(stderr, "page %lld: markup from a record or a setting\n", static_cast<long long>(i));
+        kontrol(false);
+    }
     return 0;
 }

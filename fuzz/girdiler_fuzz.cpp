@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -117,6 +118,14 @@ void yenidenAc(const QString& yol)
 
 void tutar(const QString& metin)
 {
+    // A number text of the server (a decimal point, an exponent) shows as its value, one too
+    // big for a double as "—", one too small as zero.
+    static const QRegularExpression sayi(QStringLiteral(R"(^[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?$)"));
+    if (const QString t = metin.trimmed(); sayi.match(t).hasMatch()) {
+        const double beklenen = std::strtod(t.toLatin1().constData(), nullptr);
+        kontrol(Islemler::fiyatFormat(QVariant(metin)) == Islemler::fiyatFormat(beklenen));
+    }
+
     const std::optional<double> v = Tutar::oku(metin);
     kontrol(Tutar::okuSifir(metin) == v.value_or(0.0));
     kontrol(Tutar::okuBosSifir(metin) == (metin.trimmed().isEmpty() ? std::optional<double>(0.0) : v));
@@ -165,6 +174,7 @@ void dosyaAdi(const QString& metin)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     static QCoreApplication app(*argc, *argv);
+    std::setlocale(LC_NUMERIC, "C");  // strtod as the reference reader; Qt takes the user's locale
     static QTemporaryDir d(geciciKlasorKalibi());  // removed at exit
     klasor = &d;
     kontrol(klasor->isValid());

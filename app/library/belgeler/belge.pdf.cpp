@@ -4,7 +4,6 @@
 #include "library/belgeler/belge.pdf.ic.h"
 #include "library/classes/islemler.h"
 #include "library/servisler/ayar/servis.ayar.h"
-#include "library/servisler/efatura/servis.efatura.h"
 
 #include <QMap>
 
@@ -178,31 +177,6 @@ QString belge(const QString& baslik, const Bilgi& bilgi, const QString& cariKutu
 }
 
 }  // namespace belge_ic
-
-std::optional<EntEFaturaAyar>& BelgePdf::ayarOnbellek()
-{
-    static std::optional<EntEFaturaAyar> onbellek;
-    return onbellek;
-}
-
-QCoro::Task<EntEFaturaAyar> BelgePdf::_firma()
-{
-    const bool acik = AyarServis::eFaturaAcik();
-    if (acik && !ayarOnbellek()) {
-        EFaturaServis servis;
-        const std::pair<EntEFaturaAyar, bool> cevap = co_await servis.ayarGetir();
-        // Only an account with a stored integrator password counts; otherwise ask again next time.
-        if (cevap.second) ayarOnbellek() = cevap.first;
-    }
-    std::optional<EntEFaturaAyar> kaynak;
-    if (acik) kaynak = ayarOnbellek();
-    co_return firmaBirlesik(kaynak);
-}
-
-QCoro::Task<EntEFaturaAyar> BelgePdf::firmaBilgisi()
-{
-    co_return co_await _firma();
-}
 
 EntEFaturaAyar BelgePdf::firmaBirlesik(const std::optional<EntEFaturaAyar>& k)
 {
