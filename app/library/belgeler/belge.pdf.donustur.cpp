@@ -1,4 +1,5 @@
-// Server conversion of the documents and the previews that show them.
+// What the documents ask of the server: the company data it keeps, the conversion to PDF, and the
+// previews that show the result.
 #include "library/belgeler/belge.pdf.h"
 
 #include "library/belgeler/belge.tasarim.h"
