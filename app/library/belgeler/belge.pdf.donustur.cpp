@@ -1,10 +1,38 @@
-// Server conversion of the documents and the previews that show them.
+// What the documents ask of the server: the company data it keeps, the conversion to PDF, and the
+// previews that show the result.
 #include "library/belgeler/belge.pdf.h"
 
 #include "library/belgeler/belge.tasarim.h"
 #include "library/classes/httpislemler.h"
 #include "library/classes/sayfa.baglantilari.h"
 #include "library/classes/showdialogs.h"
+#include "library/servisler/ayar/servis.ayar.h"
+#include "library/servisler/efatura/servis.efatura.h"
+
+std::optional<EntEFaturaAyar>& BelgePdf::ayarOnbellek()
+{
+    static std::optional<EntEFaturaAyar> onbellek;
+    return onbellek;
+}
+
+QCoro::Task<EntEFaturaAyar> BelgePdf::_firma()
+{
+    const bool acik = AyarServis::eFaturaAcik();
+    if (acik && !ayarOnbellek()) {
+        EFaturaServis servis;
+        const std::pair<EntEFaturaAyar, bool> cevap = co_await servis.ayarGetir();
+        // Only an account with a stored integrator password counts; otherwise ask again next time.
+        if (cevap.second) ayarOnbellek() = cevap.first;
+    }
+    std::optional<EntEFaturaAyar> kaynak;
+    if (acik) kaynak = ayarOnbellek();
+    co_return firmaBirlesik(kaynak);
+}
+
+QCoro::Task<EntEFaturaAyar> BelgePdf::firmaBilgisi()
+{
+    co_return co_await _firma();
+}
 
 std::optional<QByteArray> BelgePdf::pdfYaniti(const HttpSonuc& s)
 {

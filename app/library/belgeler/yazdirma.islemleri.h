@@ -10,6 +10,7 @@
 #include <QCoro/QCoroTask>
 
 #include <optional>
+#include <utility>
 
 // One quote as a PDF: printed, shared, saved or previewed. Design 1 ("Klasik") fills the
 // server's template "tasarim.html"; the others are the HTML pages of BelgePdf. Without state.
@@ -32,6 +33,9 @@ public:
     static QCoro::Task<Sablon> tasarimGetir(EntTeklif teklif, QList<EntTeklifDetay> detaylar, EntCari cari);
     static QCoro::Task<void> _pdfDosyaKaydet(QByteArray pdf, QString onerilenAd);
 
+    // The page and its line pattern: the template's text (UTF-8) before its first "*-*" and
+    // between the first and the second; nothing without one.
+    [[nodiscard]] static std::optional<std::pair<QString, QString>> sablonParcalari(const QByteArray& govde);
     // Fills a page and its line pattern. Every record and settings text is escaped; pictures go
     // in only when they decode to an image; the colour only as "#" and six hex digits.
     [[nodiscard]] static QString sablonDoldur(const QString& sayfa, const QString& satirDeseni, const EntTeklif& teklif,

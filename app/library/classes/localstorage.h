@@ -103,3 +103,10 @@ inline constexpr auto sonStokDoviz = "sonStokDoviz";
 inline constexpr auto sonStokKdv = "sonStokKdv";
 inline constexpr auto sonKlasor = "sonKlasor";  // folder of the file chosen last in a file dialog
 }  // namespace Anahtar
+
+// E-invoicing is used unless the company's setting is exactly "0": the menu, the invoice list
+// and the documents ask.
+[[nodiscard]] inline bool eFaturaAcikMi()
+{
+    return LocalStorage::instance().getString(QString::fromLatin1(Anahtar::eFaturaKullanimi)).value_or(QString()) != QLatin1String("0");
+}

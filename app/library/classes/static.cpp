@@ -63,12 +63,7 @@ QList<EntMenuGrup> Static::filtrele(const QList<EntMenuGrup>& gruplar,
 QList<EntMenuGrup> Static::menuGruplari() const
 {
     return filtrele(tumMenuGruplari(), [](const QString& m) { return Yetkiler::seviye(m); },
-                    [](int id, const QString& m) { return Yetkiler::sayfa(id, m); }, eFaturaAcik());
-}
-
-bool Static::eFaturaAcik()
-{
-    return LocalStorage::instance().getString(QString::fromLatin1(Anahtar::eFaturaKullanimi)).value_or(QString()) != QLatin1String("0");
+                    [](int id, const QString& m) { return Yetkiler::sayfa(id, m); }, eFaturaAcikMi());
 }
 
 QList<EntSayfa> Static::sayfalar() const

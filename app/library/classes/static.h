@@ -28,8 +28,6 @@ public:
     // DurumServis::veriListesi, never cleared.
     inline static QList<EntDurum> durumListesi;
 
-    // E-invoicing is used unless the company's setting is exactly "0".
-    [[nodiscard]] static bool eFaturaAcik();
     // The filter itself, on given answers; menuGruplari feeds it the stored permission document.
     static QList<EntMenuGrup> filtrele(const QList<EntMenuGrup>& gruplar,
                                        const std::function<int(const QString& modul)>& seviye,

@@ -3,7 +3,6 @@
 #include "library/classes/httpislemler.h"
 #include "library/classes/json.h"
 #include "library/classes/localstorage.h"
-#include "library/classes/static.h"
 
 namespace {
 
@@ -16,18 +15,6 @@ void yereleYaz(const AyarServis::Ayarlar& ayarlar)
 }
 
 }  // namespace
-
-bool AyarServis::yerelAnahtar(const QString& anahtar)
-{
-    static const QStringList anahtarlar{
-        Anahtar::ayarlar, Anahtar::firmaKodu,
-        Anahtar::kullanici, Anahtar::yetkiJson, Anahtar::sistemYoneticisi, Anahtar::kullaniciAdi, Anahtar::beniHatirla,
-        Anahtar::kullaniciSifre, Anahtar::token, Anahtar::yenileme,
-        Anahtar::servisKayitGorunum, Anahtar::sonUsdKur, Anahtar::sonStokDoviz, Anahtar::sonStokKdv,
-        Anahtar::sonKlasor,
-    };
-    return anahtarlar.contains(anahtar);
-}
 
 QCoro::Task<AyarServis::Ayarlar> AyarServis::sunucudanGetir()
 {
@@ -82,14 +69,4 @@ QCoro::Task<bool> AyarServis::siraliKaydet(Sirali ayarlar, bool showLoading)
         if (!yerelAnahtar(anahtar)) LocalStorage::instance().setString(anahtar, deger);
     }
     co_return true;
-}
-
-QString AyarServis::yerel(const QString& anahtar)
-{
-    return LocalStorage::instance().getString(anahtar).value_or(QString());
-}
-
-bool AyarServis::eFaturaAcik()
-{
-    return Static::eFaturaAcik();
 }
