@@ -199,6 +199,14 @@ void ListeSayfasiTabani::aramasiz()
     aramaSatiri_->insertStretch(0, 1);
 }
 
+void ListeSayfasiTabani::aramaSatirsiz()
+{
+    aramasiz();
+    aramaSatiri_->removeWidget(eylemSatiri());
+    aramaSatiri_->setContentsMargins(0, 0, 0, 0);
+    eylemSatiriniBaraBirak();
+}
+
 bool ListeSayfasiTabani::ayiriciSatir(int row) const
 {
     QAbstractItemModel* kaynak = suzgec_->sourceModel();
