@@ -74,6 +74,7 @@ QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QAbstractSpinBox:focus, 
   border: 2px solid %1; padding: 12px 14px; }
 QLineEdit:disabled, QComboBox:disabled { color: %8; }
 QComboBox { combobox-popup: 0; }
+QComboBox QAbstractItemView { border: 1px solid %2; }
 QLineEdit[kutuIci="true"], QPlainTextEdit[kutuIci="true"], QLineEdit[kutuIci="true"]:focus, QPlainTextEdit[kutuIci="true"]:focus,
 QLineEdit[kutuIci="true"][hatali="true"], QLineEdit[kutuIci="true"][hatali="true"]:focus {
   border: none; background: transparent; padding: 0; margin: 0; font-size: 16px; color: %4; }
