@@ -3,14 +3,19 @@
 #include "fatura_ortam.h"
 
 #include "kit/bekle.h"
+#include "library/classes/const.h"
 #include "library/kit/sayfa.tabani.h"
+#include "library/theme/corporate.theme.h"
 #include "pages/fatura/fatura.hesap.h"
 #include "pages/fatura/fatura.olustur.durum.h"
 #include "pages/fatura/fatura.olustur.h"
 #include "pages/fatura/ikili.satir.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QScrollBar>
+#include <QTest>
 #include <QDir>
 #include <QLineEdit>
 #include <QApplication>
@@ -369,6 +374,51 @@ TEST_F(FaturaEditoru, Gorunum)
         nav->resize(w, 900);
         dolas(100);
         nav->grab().save(QDir(dizin).filePath(QStringLiteral("fatura_editoru_%1.png").arg(w)));
+    }
+}
+
+// The payment drop-down as the program shows it: the app's theme and the drag-to-scroll of every
+// list the program turns on at start. Opened with a click (the box takes the keyboard and its
+// thicker focus border), it shows every kind whole, with no scroll arrow over the last one. The
+// drag stays on for the rest of the process: a suite of its own.
+class FaturaOdemeListesi : public FaturaOrtami {};
+
+TEST_F(FaturaOdemeListesi, AcilinceHepsiGorunur)
+{
+    CorporateTheme::apply(*qApp);
+    enableDragScrollEverywhere();
+    auto* s = new FaturaOlustur(FaturaAcilisi{});
+    baslat(Kit::sayfaAc<qint64>(s));
+    ASSERT_TRUE(bekleyin([&] { return s->isVisible() && !s->durum()->kurYukleniyor(); }));
+    auto* odeme = bul<QComboBox>("odemeTuru");
+    ASSERT_NE(odeme, nullptr);
+    for (int tur : {0, 3}) {
+        SCOPED_TRACE(tur);
+        QTest::mouseClick(odeme, Qt::LeftButton);
+        QAbstractItemView* v = odeme->view();
+        QWidget* kutu = v->window();
+        ASSERT_TRUE(bekleyin([&] { return kutu->isVisible(); }));
+        dolas(50);
+        ASSERT_EQ(odeme->count(), 4);
+        EXPECT_EQ(odeme->itemText(3), k("Kredi Kartı"));
+        // Nothing to scroll, and every row inside the list's own visible part: no scroll arrow
+        // laid over it.
+        EXPECT_EQ(v->verticalScrollBar()->maximum(), 0);
+        for (int i = 0; i < odeme->count(); ++i) {
+            const QRect r = v->visualRect(v->model()->index(i, 0));
+            EXPECT_TRUE(r.top() >= 0 && r.bottom() < v->viewport()->height()) << odeme->itemText(i).toStdString() << " is cut";
+            const QRect ekranda(v->viewport()->mapTo(kutu, r.topLeft()), r.size());
+            for (QWidget* w : kutu->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (w != v && w->isVisible()) {
+                    EXPECT_FALSE(w->geometry().intersects(ekranda)) << odeme->itemText(i).toStdString() << " is covered";
+                }
+            }
+        }
+        // The entry chosen with the keyboard closes the list and shows in the box.
+        QTest::keyClick(v, tur == 0 ? Qt::Key_End : Qt::Key_Home);
+        QTest::keyClick(v, Qt::Key_Return);
+        ASSERT_TRUE(bekleyin([&] { return !kutu->isVisible(); }));
+        EXPECT_EQ(odeme->currentText(), tur == 0 ? k("Kredi Kartı") : k("Açık Hesap (Veresiye)"));
     }
 }
 

@@ -139,7 +139,9 @@ TEST_F(HomeTest, EveryOtherEntryBuildsItsPageAfreshTheSameEntryKeepsIt)
         int ilk, ikinci;
         const char* ikinciBaslik;
         const char* ikinciGovde;  // the page's own title: the purchase list names itself in the plural
-    } ciftler[] = {{"fatura", 112, 111, "Alış Faturası", "Alış Faturaları"}, {"kasa", 121, 122, "Ödeme", "Ödeme"}};
+    } ciftler[] = {// The purchase list's actions and title are the app bar's (its title, in the plural).
+                   {"fatura", 112, 111, "Alış Faturaları", "Alış Faturaları"},
+                   {"kasa", 121, 122, "Ödeme", "Ödeme"}};
     for (const auto& c : ciftler) {
         SCOPED_TRACE(c.ikinciBaslik);
         drawerdanSec(QString::fromLatin1(c.modul), c.ilk);

@@ -199,6 +199,14 @@ void ListeSayfasiTabani::aramasiz()
     aramaSatiri_->insertStretch(0, 1);
 }
 
+void ListeSayfasiTabani::aramaSatirsiz()
+{
+    aramasiz();
+    aramaSatiri_->removeWidget(eylemSatiri());
+    aramaSatiri_->setContentsMargins(0, 0, 0, 0);
+    eylemSatiriniBaraBirak();
+}
+
 bool ListeSayfasiTabani::ayiriciSatir(int row) const
 {
     QAbstractItemModel* kaynak = suzgec_->sourceModel();
@@ -307,7 +315,11 @@ void ListeSayfasiTabani::gorunumKur(QAbstractItemModel* kaynak, bool tablo)
     suzgec_->setSourceModel(kaynak);
     const auto kaynakSatiri = [this](const QModelIndex& i) { return suzgec_->mapToSource(i).row(); };
     if (tablo) {
-        auto* t = new TableWidget(suzgec_, [this](int row) { dokunuldu(suzgec_->mapToSource(suzgec_->index(row, 0)).row()); }, this);
+        // Narrower gaps than a report's, and the columns share the page's width: a table of many
+        // columns reads whole in the shell at 1280 (its texts wrap) and scrolls only below that.
+        auto* t = new TableWidget(suzgec_, [this](int row) { dokunuldu(suzgec_->mapToSource(suzgec_->index(row, 0)).row()); }, this,
+                                  TabloGorunum{.kenarBosluk = 16, .kolonAraligi = 24});
+        t->setGenisligeSigsin(true);
         t->setObjectName(QStringLiteral("tablo"));
         // Widths follow the loaded rows.
         connect(suzgec_, &QAbstractItemModel::modelReset, t, [t] { t->kolonlariSigdir(); });

@@ -85,6 +85,9 @@ public:
     // A page without a search box: the box goes (not hidden: nothing of it stays in the Tab
     // order) and the list takes the keyboard first. Before the page is shown.
     void aramasiz();
+    // Nor a row of its own above the list: the box goes and the actions go to the host's bar
+    // (the shell's or a pushed page's app bar, a dialog's header). Before the page is shown.
+    void aramaSatirsiz();
     // The search box's row (the row where it stood, after aramasiz()), its actions at the end: a
     // page puts its own title or filters before them (insertWidget(0, ...)).
     [[nodiscard]] QHBoxLayout* aramaSatiri() const { return aramaSatiri_; }

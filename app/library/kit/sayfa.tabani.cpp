@@ -124,7 +124,31 @@ SayfaTabani::SayfaTabani(const QString& baslik, QWidget* parent) : QWidget(paren
     eylemler_->hide();
 }
 
-SayfaTabani::~SayfaTabani() = default;
+SayfaTabani::~SayfaTabani()
+{
+    // Lent to the shell's app bar: it goes with the page.
+    if (eylemler_ && !isAncestorOf(eylemler_)) delete eylemler_.data();
+}
+
+void SayfaTabani::eylemSatiriniBaraBirak()
+{
+    if (!barli_) eylemYerlesti_ = false;
+}
+
+bool SayfaTabani::kabukBarinaKur(QBoxLayout* duzen, int sira, QLabel* baslik)
+{
+    // A page without actions leaves the bar as it was, the menu's title included.
+    const bool eylemVar = (yukleyici_ && yenile_) || ikonlar_.size() > (yenile_ ? 1 : 0);
+    if (barli_ || eylemYerlesti_ || !eylemVar || !duzen || !baslik) return false;
+    barli_ = true;
+    eylemYerlesti_ = true;
+    barBaslik_ = baslik;
+    baslik->setText(baslik_);
+    duzen->insertWidget(sira, eylemler_);
+    eylemler_->show();
+    barRenginiKur(Qt::white);
+    return true;
+}
 
 void SayfaTabani::yukleyiciKuruldu()
 {

@@ -16,6 +16,7 @@
 
 class DaireselGosterge;
 class QAbstractButton;
+class QBoxLayout;
 class QHBoxLayout;
 class SnackBar;
 class QLabel;
@@ -161,6 +162,11 @@ public:
     // The title row of a page in the shell's body: icon tile, title, subtitle and the actions row
     // ("sayfaBasligi", "sayfaBasligiMetni", "sayfaAltBasligi"). Called by the host.
     void govdeBasligiKur();
+    // The shell's app bar, for a page of its body that left its actions row to its host: the row
+    // goes into `duzen` at `sira` in the bar's white and `baslik` shows the page's title. A page
+    // that put its actions into a row of its own keeps them there, one without actions leaves the
+    // bar alone; false then.
+    bool kabukBarinaKur(QBoxLayout* duzen, int sira, QLabel* baslik);
     [[nodiscard]] bool barVar() const { return barli_; }
 
     // Closes the page's route with a typed value; Kit::sayfaAc/dialogAc hand it to the caller.
@@ -224,6 +230,8 @@ protected:
     // The page put the action row into a row of its own layout (the list page's search row): the
     // first show leaves it there instead of giving it a row at the top.
     void eylemSatiriYerinde() { eylemYerlesti_ = true; }
+    // The page took the actions row out of its own layout again: its host's bar gets it.
+    void eylemSatiriniBaraBirak();
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -274,7 +282,7 @@ private:
     QWidget* hata_ = nullptr;
     QLabel* hataMetni_ = nullptr;
     QWidget* icerik_ = nullptr;
-    QWidget* eylemler_ = nullptr;
+    QPointer<QWidget> eylemler_;  // in the shell's app bar while the page stands in its body
     QHBoxLayout* eylemDuzeni_ = nullptr;
     QToolButton* yenile_ = nullptr;
     QList<QPair<QToolButton*, QString>> ikonlar_;

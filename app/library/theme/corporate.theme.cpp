@@ -52,7 +52,8 @@ CorporateTheme::Tema CorporateTheme::lightTheme()
     // Roles ("rol" property) a page gives its controls instead of a style sheet of its own. The
     // app bars are matched by their names: a rule on every QWidget with a property asks each
     // widget of every page for that property at every polish (2 M instructions before the login
-    // page is up).
+    // page is up). A drop-down opens as a list under its box (combobox-popup: 0): the form laid
+    // over the box was sized before its focus border and hid its last entry behind a scroll arrow.
     t.styleSheet = QStringLiteral(R"(
 #appBar, #teklifBar, #birakmaYeri { background: %1; color: white; }
 #appBar QLabel, #teklifBar QLabel { color: white; background: transparent; }
@@ -72,6 +73,8 @@ QLineEdit, QPlainTextEdit, QTextEdit, QAbstractSpinBox, QComboBox, QDateEdit {
 QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QAbstractSpinBox:focus, QComboBox:focus {
   border: 2px solid %1; padding: 12px 14px; }
 QLineEdit:disabled, QComboBox:disabled { color: %8; }
+QComboBox { combobox-popup: 0; }
+QComboBox QAbstractItemView { border: 1px solid %2; }
 QLineEdit[kutuIci="true"], QPlainTextEdit[kutuIci="true"], QLineEdit[kutuIci="true"]:focus, QPlainTextEdit[kutuIci="true"]:focus,
 QLineEdit[kutuIci="true"][hatali="true"], QLineEdit[kutuIci="true"][hatali="true"]:focus {
   border: none; background: transparent; padding: 0; margin: 0; font-size: 16px; color: %4; }

@@ -7,6 +7,7 @@
 #include <QTextLayout>
 
 #include <cmath>
+#include <numeric>
 
 #include "library/classes/const.h"
 #include "library/theme/corporate.theme.h"
@@ -46,6 +47,31 @@ void tabloSarili(QPainter* p, const QRect& r, Qt::Alignment a, const QString& me
     }
     duzen.endLayout();
     p->drawText(r, int(a), satirlar.join(QLatin1Char('\n')));
+}
+
+// The narrowest width that holds a text on two lines broken between words (one word: its own).
+int ikiSatirGenisligi(const QFont& f, const QString& metin)
+{
+    const QStringList kelimeler = metin.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (kelimeler.size() < 2) return tabloMetinGenisligi(f, metin.simplified());
+    const QFontMetricsF fm(f);
+    const qreal bosluk = fm.horizontalAdvance(QLatin1Char(' '));
+    QList<qreal> g;
+    g.reserve(kelimeler.size());
+    qreal toplam = 0;
+    for (const QString& k : kelimeler) {
+        g.append(fm.horizontalAdvance(k));
+        toplam += g.back();
+    }
+    toplam += bosluk * (kelimeler.size() - 1);
+    qreal en = toplam;
+    qreal sol = 0;
+    for (int i = 0; i + 1 < kelimeler.size(); ++i) {
+        sol += g.at(i) + (i > 0 ? bosluk : 0);
+        en = std::min(en, std::max(sol, toplam - sol - bosluk));
+    }
+    // Rounding and kerning: a pixel to spare, so the break falls where it was measured.
+    return int(std::ceil(en)) + 1;
 }
 
 QFont metinFontu(const QFont& taban, const TabloGorunum& g, bool kalin)
@@ -119,7 +145,11 @@ protected:
         p->setFont(f);
         p->setPen(CorporateTheme::tableText);
         const QString metin = model()->headerData(kolon, Qt::Horizontal).toString();
-        p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter, QFontMetrics(f).elidedText(metin, Qt::ElideRight, r.width()));
+        // A table that shares its width wraps a long header rather than cutting it.
+        if (tablo_->wordWrap() && QFontMetrics(f).horizontalAdvance(metin) > r.width())
+            tabloSarili(p, r, Qt::AlignLeft | Qt::AlignVCenter, metin);
+        else
+            p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter, QFontMetrics(f).elidedText(metin, Qt::ElideRight, r.width()));
         p->restore();
     }
 
@@ -233,6 +263,58 @@ void TableWidget::kolonlariSigdir()
     // Columns as wide as their widest cell, measured once per load rather than per paint.
     horizontalHeader()->setResizeContentsPrecision(500);
     resizeColumnsToContents();
+    if (!sigsin_ || !model()) return;
+    const int n = model()->columnCount();
+    const int satirlar = std::min(model()->rowCount(), 500);
+    const QFont hucre = metinFontu(font(), g_, false);
+    const QFont baslik = metinFontu(horizontalHeader()->font(), g_, true);
+    dogal_.clear();
+    enAz_.clear();
+    for (int c = 0; c < n; ++c) {
+        const auto [sol, sag] = hucreBoslugu(g_, c, n);
+        int enAz = ikiSatirGenisligi(baslik, model()->headerData(c, Qt::Horizontal).toString());
+        for (int r = 0; r < satirlar; ++r) enAz = std::max(enAz, ikiSatirGenisligi(hucre, model()->index(r, c).data().toString()));
+        dogal_.append(columnWidth(c));
+        enAz_.append(std::min(columnWidth(c), sol + enAz + sag));
+    }
+    dagitilan_ = -1;
+    genislikleriDagit();
+}
+
+void TableWidget::setGenisligeSigsin(bool on)
+{
+    sigsin_ = on;
+    setWordWrap(on);
+    kolonlariSigdir();
+}
+
+void TableWidget::genislikleriDagit()
+{
+    const int w = viewport()->width();
+    if (!sigsin_ || dogal_.isEmpty() || dogal_.size() != horizontalHeader()->count() || w == dagitilan_) return;
+    dagitilan_ = w;
+    const auto topla = [](const QList<int>& l) { return std::accumulate(l.begin(), l.end(), 0); };
+    const int dogal = topla(dogal_);
+    const int enAz = topla(enAz_);
+    QList<int> g = dogal <= w ? dogal_ : enAz_;
+    if (dogal > w && enAz < w) {
+        // What is left over the narrowest widths, shared by how much more each would take.
+        const double pay = double(w - enAz) / double(dogal - enAz);
+        int kalan = w;
+        for (int c = 0; c < g.size(); ++c) {
+            g[c] = enAz_.at(c) + int((dogal_.at(c) - enAz_.at(c)) * pay);
+            kalan -= g.at(c);
+        }
+        g.last() += std::max(0, kalan);
+    }
+    for (int c = 0; c < g.size(); ++c) setColumnWidth(c, g.at(c));
+}
+
+bool TableWidget::viewportEvent(QEvent* event)
+{
+    // A scroll bar coming or going changes the width to share as much as a resize does.
+    if (event->type() == QEvent::Resize) genislikleriDagit();
+    return QTableView::viewportEvent(event);
 }
 
 void TableWidget::mouseMoveEvent(QMouseEvent* event)

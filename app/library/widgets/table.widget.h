@@ -60,19 +60,29 @@ public:
     [[nodiscard]] TabloModeli* tabloModeli() const { return model_; }
     // Columns as wide as their widest cell (after a reload of an outside model).
     void kolonlariSigdir();
+    // The columns share the table's width when their widest cells do not fit side by side: each
+    // gives way down to the width its header and cells need on two lines (they wrap, headers
+    // too), in proportion to what it would take more; only below that does the table scroll.
+    void setGenisligeSigsin(bool on);
     [[nodiscard]] const TabloGorunum& gorunum() const { return g_; }
     [[nodiscard]] int uzerindekiSatir() const { return uzerinde_; }
 
 protected:
+    bool viewportEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
     void kur();
+    void genislikleriDagit();
 
     TabloGorunum g_;
     TabloModeli* model_ = nullptr;
     std::function<void(const QVariantMap&)> onTap_;
     std::function<void(int)> satirTap_;
     int uzerinde_ = -1;
+    bool sigsin_ = false;
+    QList<int> dogal_;  // each column as wide as its widest cell on one line
+    QList<int> enAz_;   // and on two lines
+    int dagitilan_ = -1;
 };

@@ -6,6 +6,7 @@
 #include "library/classes/const.h"
 #include "library/classes/navigator.h"
 #include "library/classes/static.h"
+#include "library/kit/sayfa.tabani.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.metin.h"
@@ -89,6 +90,7 @@ Anasayfa::Anasayfa(QWidget* parent) : QWidget(parent)
 
     appBar_ = new AppBar(this);
     auto* bl = new QHBoxLayout(appBar_);
+    barDuzeni_ = bl;
     bl->setContentsMargins(4, 0, 8, 0);
     bl->setSpacing(4);
     menuButonu_ = new AppBarIkonu(QStringLiteral("menu"), appBar_);
@@ -131,6 +133,8 @@ Anasayfa::Anasayfa(QWidget* parent) : QWidget(parent)
 Anasayfa::~Anasayfa()
 {
     anasayfaKey().detach(this);
+    // The page before the bar that holds its actions.
+    delete govdeSayfasi_.data();
 }
 
 QString Anasayfa::_kullaniciAdi() const
@@ -210,10 +214,17 @@ void Anasayfa::govdeyiKur()
     if (govdeSayfasi_) {
         govdeDuzeni_->removeWidget(govdeSayfasi_);
         govdeSayfasi_->hide();
+        // Its actions leave the bar now; they go with the page.
+        if (barSayfasi_) barSayfasi_->eylemSatiri()->hide();
         govdeSayfasi_->deleteLater();
     }
+    barSayfasi_ = nullptr;
     yeni->setParent(govde_);
     govdeDuzeni_->addWidget(yeni);
+    // A page that leaves its actions to its host has this bar as its app bar: its title (which
+    // may change, the invoice editor's account) and its actions, before the user menu.
+    if (auto* s = qobject_cast<SayfaTabani*>(yeni); s && s->kabukBarinaKur(barDuzeni_, barDuzeni_->indexOf(kullaniciButonu_), baslik_))
+        barSayfasi_ = s;
     yeni->show();
     govdeSayfasi_ = yeni;
     govdeAnahtari_ = anahtar;
@@ -221,7 +232,7 @@ void Anasayfa::govdeyiKur()
 
 void Anasayfa::basligiYaz()
 {
-    baslik_->setText(seciliSayfa_ ? seciliSayfa_->baslik : QStringLiteral("Anasayfa"));
+    baslik_->setText(barSayfasi_ ? barSayfasi_->baslik() : seciliSayfa_ ? seciliSayfa_->baslik : QStringLiteral("Anasayfa"));
     kullaniciButonu_->ayarla(_basHarfler(), _kullaniciAdi(), genis_);
 }
 

@@ -17,6 +17,7 @@ class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 class CekmeceKatmani;
+class SayfaTabani;
 
 // The home shell shown after sign-in: app bar with the user menu, the navigation drawer and one
 // body, the dashboard or exactly one menu page. Reached from anywhere through anasayfaKey().
@@ -67,6 +68,9 @@ private:
 
     bool genis_ = false;
     QWidget* appBar_ = nullptr;
+    QHBoxLayout* barDuzeni_ = nullptr;
+    // The body's page whose title and actions the app bar shows (it left them to its host).
+    QPointer<SayfaTabani> barSayfasi_;
     QAbstractButton* menuButonu_ = nullptr;
     QLabel* baslik_ = nullptr;
     KullaniciMenuButonu* kullaniciButonu_ = nullptr;

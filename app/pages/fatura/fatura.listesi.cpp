@@ -52,8 +52,8 @@ FaturaListesi::FaturaListesi(bool alis, QWidget* parent)
       alis_(alis)
 {
     setObjectName(QStringLiteral("faturaListesi"));
-    // The list has no search of its own.
-    aramaKutusu()->hide();
+    // No search: the actions go to the bar of whoever shows the page.
+    aramaSatirsiz();
     setBosGorunum(QStringLiteral("Henüz fatura yok."), QStringLiteral("receipt_long"));
     kartlar([this](const EntFis& f) { return kart(f); });
     eylemde = [this](const EntFis& f, const QString& ad) { eylem(f, ad); };

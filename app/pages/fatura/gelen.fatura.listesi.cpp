@@ -60,7 +60,8 @@ GelenFaturaListesi::GelenFaturaListesi(QWidget* parent)
       aktarilanlar_(aktarilanlariOku())
 {
     setObjectName(QStringLiteral("gelenFaturaListesi"));
-    aramaKutusu()->hide();
+    // No search: the actions go to the bar of whoever shows the page.
+    aramaSatirsiz();
     setBosGorunum(GelenFaturaMetni::bosMetin(_gun), QStringLiteral("inbox"));
     kartlar([this](const EntGelenFatura& g) { return kart(g); });
     eylemde = [this](const EntGelenFatura& g, const QString& ad) { eylem(g, ad); };
