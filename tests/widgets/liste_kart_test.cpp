@@ -1,3 +1,4 @@
+#include <QPainter>
 #include <QStandardItemModel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -190,4 +191,53 @@ TEST(ListeKart, BatchlerleYerlesenListeIlkKaredeKartlariniGosterir)
     EXPECT_GT(koyuNokta(), 100);
 }
 
+
+// The delegate keeps its fonts and card faces between cards: a new look, a new font or another
+// state of the card still shows.
+TEST(ListeKart, YeniGorunumYaziVeDurumKartlaraYansir)
+{
+    KartListesi k;
+    k.liste->kartModeli()->setKartlar({{.baslik = "Çağlar Tekstil", .altYazi = "Kısa"}, {.baslik = "Ege Mermer"}});
+    ASSERT_TRUE(k.t.goster());
+    const int once = k.boyut(1).height();
+    ListeKartGorunum g = k.liste->kartDelegate()->gorunum();
+    g.baslikPx = 40;
+    k.liste->kartDelegate()->setGorunum(g);
+    EXPECT_GT(k.boyut(1).height(), once) << "the bigger title font makes a taller card";
+    g.baslikPx = ListeKartGorunum().baslikPx;
+    k.liste->kartDelegate()->setGorunum(g);
+    EXPECT_EQ(k.boyut(1).height(), once);
+
+    const auto resim = [&] { return k.liste->viewport()->grab().toImage(); };
+    const QImage ilk = resim();
+    const QFont taban = k.liste->font();
+    QFont aralikli = taban;
+    aralikli.setLetterSpacing(QFont::AbsoluteSpacing, 4);
+    k.liste->setFont(aralikli);
+    EXPECT_NE(resim(), ilk) << "the cards are drawn in the list's new font";
+    k.liste->setFont(taban);
+    EXPECT_EQ(resim(), ilk);
+
+    // A card under the pointer is shaded, then plain again; the other card stays plain.
+    const QModelIndex i = k.liste->kartModeli()->index(0);
+    const QRect satir = k.liste->visualRect(i);
+    const auto kart = [&](QStyle::State durum) {
+        QImage r(satir.size(), QImage::Format_ARGB32_Premultiplied);
+        r.fill(Qt::white);
+        QPainter p(&r);
+        p.translate(-satir.topLeft());
+        QStyleOptionViewItem o;
+        o.initFrom(k.liste);
+        o.widget = k.liste;
+        o.rect = satir;
+        o.state = durum;
+        k.liste->kartDelegate()->paint(&p, o, i);
+        return r;
+    };
+    const QImage duz = kart(QStyle::State_Enabled);
+    const QImage uzerinde = kart(QStyle::State_Enabled | QStyle::State_MouseOver);
+    const QPoint ic = k.yerlesim(0).kart.toRect().bottomRight() - satir.topLeft() - QPoint(20, 4);
+    EXPECT_LT(qGray(uzerinde.pixel(ic)), qGray(duz.pixel(ic)));
+    EXPECT_EQ(kart(QStyle::State_Enabled), duz);
+}
 }  // namespace
