@@ -166,31 +166,43 @@ TEST(ListeKart, AnyModelAnsweringTheRolesIsDrawnAsCards)
     EXPECT_EQ(tik, 2);
 }
 
-// A big list laid out in batches shows its first cards on the first frame after a load (Qt
-// itself paints no row until its last batch is laid out), and all of them once it is done.
-TEST(ListeKart, BatchlerleYerlesenListeIlkKaredeKartlariniGosterir)
+// Dark pixels (text) in rows [ust, alt) of an image.
+int koyuNoktalar(const QImage& resim, int ust, int alt)
 {
-    QStandardItemModel m;
-    for (int i = 0; i < 3000; ++i) m.appendRow(new QStandardItem(QStringLiteral("Kart %1").arg(i)));
-    KartListesi k;
-    k.liste->setLayoutMode(QListView::Batched);
-    k.liste->setBatchSize(150);
-    ASSERT_TRUE(k.t.goster());
-    k.liste->setModel(&m);  // as a load's answer comes to a shown list
-    QCoreApplication::processEvents();
-    ASSERT_LT(k.liste->yerlesenSatir(), m.rowCount()) << "the layout is still under way";
-    const auto koyuNokta = [&] {
-        const QImage resim = k.liste->viewport()->grab().toImage();
-        int n = 0;
-        for (int y = 0; y < resim.height(); ++y)
-            for (int x = 0; x < resim.width(); ++x) n += qGray(resim.pixel(x, y)) < 128;
-        return n;
-    };
-    EXPECT_GT(koyuNokta(), 100) << "the first cards' titles are painted";
-    ASSERT_TRUE(bekle([&] { return k.liste->yerlesenSatir() == m.rowCount(); }));
-    EXPECT_GT(koyuNokta(), 100);
+    int n = 0;
+    for (int y = std::max(0, ust); y < std::min(alt, resim.height()); ++y)
+        for (int x = 0; x < resim.width(); ++x) n += qGray(resim.pixel(x, y)) < 128;
+    return n;
 }
 
+// A big list laid out in batches shows its first cards on the first frame after a load (Qt
+// itself paints no row until its last batch is laid out), down to the bottom of the view
+// however tall it is (only the rows in sight are laid out before that frame), and all of them
+// once it is done.
+TEST(ListeKart, BatchlerleYerlesenListeIlkKaredeKartlariniGosterir)
+{
+    for (const int yukseklik : {300, 1400}) {
+        SCOPED_TRACE(yukseklik);
+        QStandardItemModel m;
+        for (int i = 0; i < 3000; ++i) m.appendRow(new QStandardItem(QStringLiteral("Kart %1").arg(i)));
+        KartListesi k;
+        k.t.pencere.resize(420, yukseklik);
+        k.liste->setLayoutMode(QListView::Batched);
+        k.liste->setBatchSize(150);
+        ASSERT_TRUE(k.t.goster());
+        k.liste->setModel(&m);  // as a load's answer comes to a shown list
+        QCoreApplication::processEvents();
+        ASSERT_LT(k.liste->yerlesenSatir(), m.rowCount()) << "the layout is still under way";
+        const int h = k.liste->viewport()->height();
+        ASSERT_GT(h, yukseklik - 100);
+        const QImage ilk = k.liste->viewport()->grab().toImage();
+        EXPECT_GT(koyuNoktalar(ilk, 0, h), 100) << "the first cards' titles are painted";
+        // Cards are 56 high: the last 60 rows hold a title whenever the cards reach the bottom.
+        EXPECT_GT(koyuNoktalar(ilk, h - 60, h), 20) << "no empty band under the first cards";
+        ASSERT_TRUE(bekle([&] { return k.liste->yerlesenSatir() == m.rowCount(); }));
+        EXPECT_GT(koyuNoktalar(k.liste->viewport()->grab().toImage(), h - 60, h), 20);
+    }
+}
 
 // The delegate keeps its fonts and card faces between cards: a new look, a new font or another
 // state of the card still shows.
