@@ -206,6 +206,13 @@ std::vector<double> isciCpu;  // each isciyeOku's own CPU time, ms
     t.start();
     while (!boyandi && t.elapsed() < 10000) QCoreApplication::processEvents();
     if (!boyandi || sayfa->model()->rowCount() != kTeklif) ++kayipKare;
+    // TEKLIF_ILK_KARE=<png>: the window as the first frame showed it (the cards laid out so far),
+    // once, to see that the cards look as before.
+    static bool kaydedildi = false;
+    if (!kaydedildi && boyandi && !qEnvironmentVariableIsEmpty("TEKLIF_ILK_KARE")) {
+        kaydedildi = true;
+        nav->grab().save(qEnvironmentVariable("TEKLIF_ILK_KARE"));
+    }
 }
 
 // As the program takes a reply: a worker parses it, reads the quotes and orders them (the page's

@@ -1,3 +1,4 @@
+#include <QPainter>
 #include <QStandardItemModel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -165,29 +166,90 @@ TEST(ListeKart, AnyModelAnsweringTheRolesIsDrawnAsCards)
     EXPECT_EQ(tik, 2);
 }
 
-// A big list laid out in batches shows its first cards on the first frame after a load (Qt
-// itself paints no row until its last batch is laid out), and all of them once it is done.
-TEST(ListeKart, BatchlerleYerlesenListeIlkKaredeKartlariniGosterir)
+// Dark pixels (text) in rows [ust, alt) of an image.
+int koyuNoktalar(const QImage& resim, int ust, int alt)
 {
-    QStandardItemModel m;
-    for (int i = 0; i < 3000; ++i) m.appendRow(new QStandardItem(QStringLiteral("Kart %1").arg(i)));
-    KartListesi k;
-    k.liste->setLayoutMode(QListView::Batched);
-    k.liste->setBatchSize(150);
-    ASSERT_TRUE(k.t.goster());
-    k.liste->setModel(&m);  // as a load's answer comes to a shown list
-    QCoreApplication::processEvents();
-    ASSERT_LT(k.liste->yerlesenSatir(), m.rowCount()) << "the layout is still under way";
-    const auto koyuNokta = [&] {
-        const QImage resim = k.liste->viewport()->grab().toImage();
-        int n = 0;
-        for (int y = 0; y < resim.height(); ++y)
-            for (int x = 0; x < resim.width(); ++x) n += qGray(resim.pixel(x, y)) < 128;
-        return n;
-    };
-    EXPECT_GT(koyuNokta(), 100) << "the first cards' titles are painted";
-    ASSERT_TRUE(bekle([&] { return k.liste->yerlesenSatir() == m.rowCount(); }));
-    EXPECT_GT(koyuNokta(), 100);
+    int n = 0;
+    for (int y = std::max(0, ust); y < std::min(alt, resim.height()); ++y)
+        for (int x = 0; x < resim.width(); ++x) n += qGray(resim.pixel(x, y)) < 128;
+    return n;
 }
 
+// A big list laid out in batches shows its first cards on the first frame after a load (Qt
+// itself paints no row until its last batch is laid out), down to the bottom of the view
+// however tall it is (only the rows in sight are laid out before that frame), and all of them
+// once it is done.
+TEST(ListeKart, BatchlerleYerlesenListeIlkKaredeKartlariniGosterir)
+{
+    for (const int yukseklik : {300, 1400}) {
+        SCOPED_TRACE(yukseklik);
+        QStandardItemModel m;
+        for (int i = 0; i < 3000; ++i) m.appendRow(new QStandardItem(QStringLiteral("Kart %1").arg(i)));
+        KartListesi k;
+        k.t.pencere.resize(420, yukseklik);
+        k.liste->setLayoutMode(QListView::Batched);
+        k.liste->setBatchSize(150);
+        ASSERT_TRUE(k.t.goster());
+        k.liste->setModel(&m);  // as a load's answer comes to a shown list
+        QCoreApplication::processEvents();
+        ASSERT_LT(k.liste->yerlesenSatir(), m.rowCount()) << "the layout is still under way";
+        const int h = k.liste->viewport()->height();
+        ASSERT_GT(h, yukseklik - 100);
+        const QImage ilk = k.liste->viewport()->grab().toImage();
+        EXPECT_GT(koyuNoktalar(ilk, 0, h), 100) << "the first cards' titles are painted";
+        // Cards are 56 high: the last 60 rows hold a title whenever the cards reach the bottom.
+        EXPECT_GT(koyuNoktalar(ilk, h - 60, h), 20) << "no empty band under the first cards";
+        ASSERT_TRUE(bekle([&] { return k.liste->yerlesenSatir() == m.rowCount(); }));
+        EXPECT_GT(koyuNoktalar(k.liste->viewport()->grab().toImage(), h - 60, h), 20);
+    }
+}
+
+// The delegate keeps its fonts and card faces between cards: a new look, a new font or another
+// state of the card still shows.
+TEST(ListeKart, YeniGorunumYaziVeDurumKartlaraYansir)
+{
+    KartListesi k;
+    k.liste->kartModeli()->setKartlar({{.baslik = "Çağlar Tekstil", .altYazi = "Kısa"}, {.baslik = "Ege Mermer"}});
+    ASSERT_TRUE(k.t.goster());
+    const int once = k.boyut(1).height();
+    ListeKartGorunum g = k.liste->kartDelegate()->gorunum();
+    g.baslikPx = 40;
+    k.liste->kartDelegate()->setGorunum(g);
+    EXPECT_GT(k.boyut(1).height(), once) << "the bigger title font makes a taller card";
+    g.baslikPx = ListeKartGorunum().baslikPx;
+    k.liste->kartDelegate()->setGorunum(g);
+    EXPECT_EQ(k.boyut(1).height(), once);
+
+    const auto resim = [&] { return k.liste->viewport()->grab().toImage(); };
+    const QImage ilk = resim();
+    const QFont taban = k.liste->font();
+    QFont aralikli = taban;
+    aralikli.setLetterSpacing(QFont::AbsoluteSpacing, 4);
+    k.liste->setFont(aralikli);
+    EXPECT_NE(resim(), ilk) << "the cards are drawn in the list's new font";
+    k.liste->setFont(taban);
+    EXPECT_EQ(resim(), ilk);
+
+    // A card under the pointer is shaded, then plain again; the other card stays plain.
+    const QModelIndex i = k.liste->kartModeli()->index(0);
+    const QRect satir = k.liste->visualRect(i);
+    const auto kart = [&](QStyle::State durum) {
+        QImage r(satir.size(), QImage::Format_ARGB32_Premultiplied);
+        r.fill(Qt::white);
+        QPainter p(&r);
+        p.translate(-satir.topLeft());
+        QStyleOptionViewItem o;
+        o.initFrom(k.liste);
+        o.widget = k.liste;
+        o.rect = satir;
+        o.state = durum;
+        k.liste->kartDelegate()->paint(&p, o, i);
+        return r;
+    };
+    const QImage duz = kart(QStyle::State_Enabled);
+    const QImage uzerinde = kart(QStyle::State_Enabled | QStyle::State_MouseOver);
+    const QPoint ic = k.yerlesim(0).kart.toRect().bottomRight() - satir.topLeft() - QPoint(20, 4);
+    EXPECT_LT(qGray(uzerinde.pixel(ic)), qGray(duz.pixel(ic)));
+    EXPECT_EQ(kart(QStyle::State_Enabled), duz);
+}
 }  // namespace

@@ -14,6 +14,17 @@ public:
     // Rows the view has a place for yet (all of them once the layout is done).
     [[nodiscard]] int yerlesenSatir() const;
 
+    // A layout from the top lays out at once only the rows the viewport shows; the rest follow
+    // in batches between frames. Qt's first batch was a whole batch (150 cards), measured
+    // before the first frame.
+    void doItemsLayout() override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    // Rows from the top that fill the viewport, and one more; at most `enFazla`.
+    [[nodiscard]] int ekraniDolduran(int enFazla) const;
+    bool eksikKare_ = false;  // a frame painted while the laid-out rows ended above the bottom
 };

@@ -1,6 +1,8 @@
 #include "library/widgets/liste.kart.delegate.h"
 
 #include <QAbstractItemView>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,6 +14,9 @@
 #include "library/theme/tema.metin.h"
 #include "library/widgets/widget.ikonlari.h"
 #include "library/kit/ipucu.h"
+
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -38,27 +43,91 @@ constexpr int kAyiriciRolu = ListeKartRol::Ayirici;
 
 bool ayiriciMi(const QModelIndex& index) { return index.data(kAyiriciRolu).toBool(); }
 
-QFont rozetFontu(const QWidget* w)
+QFont pikselli(const QFont& taban, int piksel, std::optional<QFont::Weight> agirlik = std::nullopt)
 {
-    QFont f = w ? w->font() : QFont();
-    f.setPixelSize(11);
-    f.setWeight(QFont::DemiBold);
+    QFont f = taban;
+    f.setPixelSize(piksel);
+    if (agirlik) f.setWeight(*agirlik);
     return f;
 }
 
-QFont ayiriciFontu(const QWidget* w)
+QFont altYaziFontuYap(const QFont& taban, qreal piksel)
 {
-    QFont f = w ? w->font() : QFont();
-    f.setPixelSize(12);
-    f.setWeight(QFont::DemiBold);
+    QFont f = taban;
+    f.setPointSizeF(piksel * 0.75);  // logical pixels at 96 dpi
     return f;
 }
+
+bool tamPiksel(qreal v) { return v == std::floor(v); }
 
 }  // namespace
+
+struct ListeKartDelegate::Yazilar {
+    Yazilar(const QFont& t, const ListeKartGorunum& g)
+        : taban(t), baslik(pikselli(t, g.baslikPx, QFont::DemiBold)), altYazi(altYaziFontuYap(t, g.altYaziPx)),
+          deger(Tema::yazi(t, 14, QFont::Bold)), durum(Tema::yazi(t, 11)), rozet(pikselli(t, 11, QFont::DemiBold)),
+          ayirici(pikselli(t, 12, QFont::DemiBold)), etiket(pikselli(t, 12)), etiketKalin(pikselli(t, 12, QFont::DemiBold)),
+          baslikM(baslik), altYaziM(altYazi), degerM(deger), durumM(durum), rozetM(rozet), ayiriciM(ayirici), etiketM(etiket)
+    {
+    }
+    QFont taban;
+    QFont baslik, altYazi, deger, durum, rozet, ayirici, etiket, etiketKalin;
+    QFontMetricsF baslikM, altYaziM, degerM, durumM, rozetM, ayiriciM, etiketM;
+};
+
+struct ListeKartDelegate::Onbellek {
+    // A card face: its size, the head's height (the hover shade stops there), the look.
+    struct KartYuzuAnahtari {
+        int genislik, yukseklik, bas;
+        QRgb zemin, kenarRengi;
+        int kenar4;  // the outline's width in quarter pixels
+        int golge;
+        int radius100;
+        int dpr;
+        bool operator==(const KartYuzuAnahtari&) const = default;
+        friend size_t qHash(const KartYuzuAnahtari& a, size_t tohum = 0)
+        {
+            return qHashMulti(tohum, a.genislik, a.yukseklik, a.bas, a.zemin, a.kenarRengi, a.kenar4, a.golge, a.radius100, a.dpr);
+        }
+    };
+    struct BoyaliIkonAnahtari {
+        qint64 ikon;
+        int boyut;
+        QRgb renk;
+        qreal dpr;
+        bool operator==(const BoyaliIkonAnahtari&) const = default;
+        friend size_t qHash(const BoyaliIkonAnahtari& a, size_t tohum = 0) { return qHashMulti(tohum, a.ikon, a.boyut, a.renk, a.dpr); }
+    };
+    std::optional<Yazilar> yazilar;
+    QHash<KartYuzuAnahtari, QPixmap> yuzler;
+    QHash<BoyaliIkonAnahtari, QPixmap> ikonlar;
+};
 
 ListeKartDelegate::ListeKartDelegate(QObject* parent, ListeKartGorunum gorunum)
     : QStyledItemDelegate(parent), g_(gorunum)
 {
+}
+
+ListeKartDelegate::~ListeKartDelegate() = default;
+
+void ListeKartDelegate::setGorunum(const ListeKartGorunum& g)
+{
+    g_ = g;
+    if (onbellek_) onbellek_->yazilar.reset();  // the title and subtitle sizes are the look's
+}
+
+ListeKartDelegate::Onbellek& ListeKartDelegate::onbellek() const
+{
+    if (!onbellek_) onbellek_ = std::make_unique<Onbellek>();
+    return *onbellek_;
+}
+
+const ListeKartDelegate::Yazilar& ListeKartDelegate::yazilar(const QWidget* w) const
+{
+    Onbellek& o = onbellek();
+    const QFont taban = w ? w->font() : QFont();
+    if (!o.yazilar || !(o.yazilar->taban == taban)) o.yazilar.emplace(taban, g_);
+    return *o.yazilar;
 }
 
 bool ListeKartDelegate::ilkSatir(const QModelIndex& index) { return index.row() == 0; }
@@ -68,46 +137,16 @@ bool ListeKartDelegate::sonSatir(const QModelIndex& index)
     return index.model() && index.row() == index.model()->rowCount(index.parent()) - 1;
 }
 
-QFont ListeKartDelegate::baslikFontu(const QWidget* w) const
-{
-    QFont f = w ? w->font() : QFont();
-    f.setPixelSize(g_.baslikPx);
-    f.setWeight(QFont::DemiBold);
-    return f;
-}
-
-QFont ListeKartDelegate::altYaziFontu(const QWidget* w) const
-{
-    QFont f = w ? w->font() : QFont();
-    f.setPointSizeF(g_.altYaziPx * 0.75);  // logical pixels at 96 dpi
-    return f;
-}
-
-QSizeF ListeKartDelegate::sagOgeBoyutu(const ListeKartSagOge& oge, const QWidget* w) const
+QSizeF ListeKartDelegate::sagOgeBoyutu(const ListeKartSagOge& oge, const Yazilar& y, bool genislikle) const
 {
     if (!oge.ikon.isNull()) {
         const qreal kutu = oge.eylem.isEmpty() ? g_.sagIkonBoyutu : g_.sagButonKutusu;
         return {kutu, kutu};
     }
-    if (!oge.altMetin.isEmpty()) {
-        const QFontMetricsF ust(degerFontu(w)), alt(durumFontu(w));
-        return {std::max(ust.horizontalAdvance(oge.metin), alt.horizontalAdvance(oge.altMetin)) + 2,
-                ust.height() + 2 + alt.height()};
-    }
-    QFont f = w ? w->font() : QFont();
-    f.setPixelSize(12);
-    const QFontMetricsF fm(f);
-    return {fm.horizontalAdvance(oge.metin) + 16, fm.height() + 4};
-}
-
-QFont ListeKartDelegate::degerFontu(const QWidget* w)
-{
-    return Tema::yazi(w ? w->font() : QFont(), 14, QFont::Bold);
-}
-
-QFont ListeKartDelegate::durumFontu(const QWidget* w)
-{
-    return Tema::yazi(w ? w->font() : QFont(), 11);
+    if (!oge.altMetin.isEmpty())
+        return {genislikle ? std::max(y.degerM.horizontalAdvance(oge.metin), y.durumM.horizontalAdvance(oge.altMetin)) + 2 : 0,
+                y.degerM.height() + 2 + y.durumM.height()};
+    return {genislikle ? y.etiketM.horizontalAdvance(oge.metin) + 16 : 0, y.etiketM.height() + 4};
 }
 
 QStringList ListeKartDelegate::altYaziSatirlari(const QString& metin, const QFont& font, qreal genislik) const
@@ -145,15 +184,15 @@ void ListeKartDelegate::updateEditorGeometry(QWidget* editor, const QStyleOption
     editor->setGeometry(r.isValid() ? r : option.rect);
 }
 
-int ListeKartDelegate::altYaziSatirSayisi(const QString& metin, const QFont& font, qreal genislik) const
+int ListeKartDelegate::altYaziSatirSayisi(const QString& metin, const Yazilar& y, qreal genislik) const
 {
     // Up to two lines a text without breaks takes one line exactly when it fits; measuring
     // its width is far cheaper than laying it out, and every row is measured on a reload.
     if (g_.altYaziSatir <= 2 && !metin.contains(u'\n')) {
-        if (g_.altYaziSatir <= 1 || QFontMetricsF(font).horizontalAdvance(metin) <= genislik) return 1;
+        if (g_.altYaziSatir <= 1 || y.altYaziM.horizontalAdvance(metin) <= genislik) return 1;
         return 2;
     }
-    return int(altYaziSatirlari(metin, font, genislik).size());
+    return int(altYaziSatirlari(metin, y.altYazi, genislik).size());
 }
 
 ListeKartDelegate::Yerlesim ListeKartDelegate::yerlesimHesapla(const QRect& satir, const QModelIndex& index,
@@ -170,6 +209,12 @@ ListeKartDelegate::Yerlesim ListeKartDelegate::yerlesimHesapla(const QRect& sati
 
     y.avatar = QRectF(ic.left(), ic.center().y() - g_.avatarCap / 2.0, g_.avatarCap, g_.avatarCap);
 
+    const Yazilar& yz = yazilar(widget);
+    const auto alt = altYaziOku(index);
+    const bool altVar = alt && !alt->isEmpty();
+    // For the heights alone the right elements' widths matter only to the subtitle's lines.
+    const bool genislikle = !olcum || altVar;
+
     // Right elements from the right edge inwards.
     qreal sag = ic.right();
     const auto ogeler = sagOgeleri(index);
@@ -178,7 +223,7 @@ ListeKartDelegate::Yerlesim ListeKartDelegate::yerlesimHesapla(const QRect& sati
         boyutlar.append(QSizeF(g_.sagIkonBoyutu, g_.sagIkonBoyutu));
     else
         for (const auto& o : *ogeler)
-            boyutlar.append(sagOgeBoyutu(o, widget));
+            boyutlar.append(sagOgeBoyutu(o, yz, genislikle));
     QList<QRectF> sagRect;
     for (int i = int(boyutlar.size()) - 1; i >= 0; --i) {
         const QSizeF b = boyutlar[i];
@@ -191,14 +236,12 @@ ListeKartDelegate::Yerlesim ListeKartDelegate::yerlesimHesapla(const QRect& sati
     const qreal metinSag = boyutlar.isEmpty() ? ic.right() : sag - g_.metinAraligi;
     const qreal genislik = qMax<qreal>(10, metinSag - metinSol);
 
-    const QFontMetricsF bfm(baslikFontu(widget));
-    const auto alt = altYaziOku(index);
+    const QFontMetricsF& bfm = yz.baslikM;
     qreal yukseklik = bfm.height();
-    if (alt && !alt->isEmpty()) {
-        const QFont af = altYaziFontu(widget);
-        if (olcum) y.altYaziSatirlari = QStringList(altYaziSatirSayisi(*alt, af, genislik), QString());
-        else y.altYaziSatirlari = altYaziSatirlari(*alt, af, genislik);
-        yukseklik += g_.altYaziAraligi + y.altYaziSatirlari.size() * QFontMetricsF(af).lineSpacing();
+    if (altVar) {
+        if (olcum) y.altYaziSatirlari = QStringList(altYaziSatirSayisi(*alt, yz, genislik), QString());
+        else y.altYaziSatirlari = altYaziSatirlari(*alt, yz.altYazi, genislik);
+        yukseklik += g_.altYaziAraligi + y.altYaziSatirlari.size() * yz.altYaziM.lineSpacing();
     }
     const qreal ust = ic.center().y() - yukseklik / 2;
     y.baslik = QRectF(metinSol, ust, genislik, bfm.height());
@@ -213,7 +256,7 @@ QSize ListeKartDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
     const int genislik = view ? view->viewport()->width() : qMax(option.rect.width(), 300);
     if (ayiriciMi(index)) {
-        int h = qCeil(QFontMetricsF(ayiriciFontu(option.widget)).height()) + 20;
+        int h = qCeil(yazilar(option.widget).ayiriciM.height()) + 20;
         if (ilkSatir(index)) h += g_.listeUstBosluk;
         if (sonSatir(index)) h += g_.listeAltBosluk;
         return QSize(genislik, h);
@@ -243,15 +286,16 @@ void ListeKartDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
         if (ilkSatir(index)) r.setTop(r.top() + g_.listeUstBosluk);
         if (sonSatir(index)) r.setBottom(r.bottom() - g_.listeAltBosluk);
         r.adjust(g_.disYatay + 4, 8, -g_.disYatay, -4);
-        const QFont f = ayiriciFontu(option.widget);
-        p->setFont(f);
+        const Yazilar& yz = yazilar(option.widget);
+        p->setFont(yz.ayirici);
         p->setPen(g_.altYaziRenk);
         p->drawText(r, Qt::AlignLeft | Qt::AlignBottom,
-                    QFontMetricsF(f).elidedText(index.data(ListeKartRol::Baslik).toString(), Qt::ElideRight, r.width()));
+                    yz.ayiriciM.elidedText(index.data(ListeKartRol::Baslik).toString(), Qt::ElideRight, r.width()));
         p->restore();
         return;
     }
     const Yerlesim y = yerlesim(option.rect, index, option.widget);
+    const Yazilar& yz = yazilar(option.widget);
     const bool secili = index.data(ListeKartRol::Secili).toBool();
     const QColor koyu = CorporateTheme::primary;
     const qreal dpr = option.widget ? option.widget->devicePixelRatioF() : 1.0;
@@ -267,20 +311,10 @@ void ListeKartDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
     const qreal panel = panelYuksekligi(index, option.rect.width());
     const bool vurgulu = secili || panel > 0;
     const qreal kenar = vurgulu ? 1.5 : 1.0;
-    const QRectF kart = y.kart.adjusted(kenar / 2, kenar / 2, -kenar / 2, panel - kenar / 2);
-    QPainterPath yol;
-    yol.addRoundedRect(kart, g_.radius, g_.radius);
-    p->fillPath(yol, secili ? Tema::alfa(koyu, 0.04) : CorporateTheme::card);
     const bool uzerinde = option.state & QStyle::State_MouseOver;
     const bool odakta = (option.state & QStyle::State_HasFocus) && option.widget && option.widget->hasFocus();
-    if (uzerinde || odakta) {
-        p->save();
-        p->setClipRect(y.kart);  // an open card shades its head only
-        p->fillPath(yol, QColor(0, 0, 0, odakta ? 14 : 8));
-        p->restore();
-    }
-    p->setPen(QPen(vurgulu ? koyu : CorporateTheme::border, kenar));
-    p->drawPath(yol);
+    kartYuzuCiz(p, y.kart.adjusted(0, 0, 0, panel), y.kart, secili ? Tema::alfa(koyu, 0.04) : CorporateTheme::card,
+                odakta ? 14 : uzerinde ? 8 : 0, vurgulu ? koyu : CorporateTheme::border, kenar);
 
     // The avatar, in the row's own colour when it carries a meaning (goods in or out).
     const QColor ikonRengi = index.data(ListeKartRol::IkonRengi).value<QColor>();
@@ -291,26 +325,25 @@ void ListeKartDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
     const QIcon ikon = index.data(ListeKartRol::Ikon).value<QIcon>();
     if (!ikon.isNull()) {
         const QSize boyut(g_.ikonBoyutu, g_.ikonBoyutu);
-        const QPixmap pm = WidgetIkonlari::boya(ikon, boyut, avatarRengi, dpr);
+        const QPixmap pm = boyali(ikon, boyut, avatarRengi, dpr);
         const QPointF sol = y.avatar.center() - QPointF(boyut.width() / 2.0, boyut.height() / 2.0);
         p->drawPixmap(sol, pm);
     }
 
     // Title and subtitle.
-    const QFont bf = baslikFontu(option.widget);
+    const QFont& bf = yz.baslik;
     p->setFont(bf);
     p->setPen(g_.baslikRenk);
     const QString baslik = index.data(ListeKartRol::Baslik).toString().replace(u'\n', u' ');
     const QString rozet = index.data(kRozetRolu).toString();
     if (rozet.isEmpty()) {
-        p->drawText(y.baslik, Qt::AlignLeft | Qt::AlignVCenter,
-                    QFontMetricsF(bf).elidedText(baslik, Qt::ElideRight, y.baslik.width()));
+        p->drawText(y.baslik, Qt::AlignLeft | Qt::AlignVCenter, yz.baslikM.elidedText(baslik, Qt::ElideRight, y.baslik.width()));
     } else {
         // The badge follows the title; a long title gives way to it.
-        const QFont rf = rozetFontu(option.widget);
-        const QFontMetricsF rfm(rf);
+        const QFont& rf = yz.rozet;
+        const QFontMetricsF& rfm = yz.rozetM;
         const qreal rozetGenislik = std::min(rfm.horizontalAdvance(rozet) + 14, y.baslik.width() / 2);
-        const QFontMetricsF bfm(bf);
+        const QFontMetricsF& bfm = yz.baslikM;
         const qreal baslikGenislik = std::min(bfm.horizontalAdvance(baslik), y.baslik.width() - rozetGenislik - 6);
         p->drawText(QRectF(y.baslik.left(), y.baslik.top(), baslikGenislik + 1, y.baslik.height()), Qt::AlignLeft | Qt::AlignVCenter,
                     bfm.elidedText(baslik, Qt::ElideRight, baslikGenislik + 1));
@@ -326,10 +359,9 @@ void ListeKartDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
         p->setFont(bf);
     }
     if (!y.altYaziSatirlari.isEmpty()) {
-        const QFont af = altYaziFontu(option.widget);
-        p->setFont(af);
+        p->setFont(yz.altYazi);
         p->setPen(g_.altYaziRenk);
-        const qreal satirY = QFontMetricsF(af).lineSpacing();
+        const qreal satirY = yz.altYaziM.lineSpacing();
         for (int i = 0; i < y.altYaziSatirlari.size(); ++i)
             p->drawText(QRectF(y.altYazi.left(), y.altYazi.top() + i * satirY, y.altYazi.width(), satirY),
                         Qt::AlignLeft | Qt::AlignVCenter, y.altYaziSatirlari[i]);
@@ -346,14 +378,13 @@ void ListeKartDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
             const QRectF r = y.sagOgeler[i];
             if (!o.ikon.isNull()) {
                 const QSize boyut(g_.sagIkonBoyutu, g_.sagIkonBoyutu);
-                const QPixmap pm = o.renk.isValid() ? WidgetIkonlari::boya(o.ikon, boyut, o.renk, dpr)
-                                                    : o.ikon.pixmap(boyut, dpr);
+                const QPixmap pm = o.renk.isValid() ? boyali(o.ikon, boyut, o.renk, dpr) : o.ikon.pixmap(boyut, dpr);
                 p->drawPixmap(r.center() - QPointF(boyut.width() / 2.0, boyut.height() / 2.0), pm);
             } else if (!o.altMetin.isEmpty()) {
                 p->setPen(o.renk.isValid() ? o.renk : koyu);
-                p->setFont(degerFontu(option.widget));
+                p->setFont(yz.deger);
                 p->drawText(r, Qt::AlignRight | Qt::AlignTop, o.metin);
-                p->setFont(durumFontu(option.widget));
+                p->setFont(yz.durum);
                 if (o.altRenk.isValid()) p->setPen(o.altRenk);
                 p->drawText(r, Qt::AlignRight | Qt::AlignBottom, o.altMetin);
             } else {
@@ -361,16 +392,69 @@ void ListeKartDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
                 QPainterPath rozet;
                 rozet.addRoundedRect(r, r.height() / 2, r.height() / 2);
                 p->fillPath(rozet, Tema::alfa(renk, 0.12));
-                QFont f = option.widget ? option.widget->font() : QFont();
-                f.setPixelSize(12);
-                f.setWeight(QFont::DemiBold);
-                p->setFont(f);
+                p->setFont(yz.etiketKalin);
                 p->setPen(renk);
                 p->drawText(r, Qt::AlignCenter, o.metin);
             }
         }
     }
     p->restore();
+}
+
+void ListeKartDelegate::kartYuzuCiz(QPainter* p, const QRectF& kart, const QRectF& bas, const QColor& zemin, int golge,
+                                    const QColor& kenarRengi, qreal kenar) const
+{
+    const auto ciz = [&](QPainter* q, const QRectF& k, const QRectF& b) {
+        QPainterPath yol;
+        yol.addRoundedRect(k.adjusted(kenar / 2, kenar / 2, -kenar / 2, -kenar / 2), g_.radius, g_.radius);
+        q->fillPath(yol, zemin);
+        if (golge > 0) {
+            q->save();
+            q->setClipRect(b);  // an open card shades its head only
+            q->fillPath(yol, QColor(0, 0, 0, golge));
+            q->restore();
+        }
+        q->setPen(QPen(kenarRengi, kenar));
+        q->drawPath(yol);
+    };
+    // A picture gives the same pixels only where it lands on whole pixels, unscaled, and not
+    // faded (a faded card's outline fades over its fill); an open card's panel height is its own.
+    const QTransform& t = p->transform();
+    const qreal dpr = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+    const bool resimle = p->opacity() == 1.0 && t.type() <= QTransform::TxTranslate && tamPiksel(t.dx()) && tamPiksel(t.dy())
+                         && tamPiksel(dpr) && tamPiksel(kart.left()) && tamPiksel(kart.top()) && tamPiksel(kart.width())
+                         && tamPiksel(kart.height()) && bas == kart && !kart.isEmpty();
+    if (!resimle) {
+        ciz(p, kart, bas);
+        return;
+    }
+    auto& yuzler = onbellek().yuzler;
+    const Onbellek::KartYuzuAnahtari a{int(kart.width()), int(kart.height()), int(bas.height()), zemin.rgba(), kenarRengi.rgba(),
+                        int(std::lround(kenar * 4)), golge, int(std::lround(g_.radius * 100)), int(dpr)};
+    auto it = yuzler.constFind(a);
+    if (it == yuzler.cend()) {
+        if (yuzler.size() >= 16) yuzler.clear();  // sizes change with the window only
+        QPixmap px((kart.size() * dpr).toSize());
+        px.setDevicePixelRatio(dpr);
+        px.fill(Qt::transparent);
+        QPainter q(&px);
+        q.setRenderHints(p->renderHints());
+        const QRectF yerel(QPointF(0, 0), kart.size());
+        ciz(&q, yerel, yerel);
+        q.end();
+        it = yuzler.insert(a, px);
+    }
+    p->drawPixmap(kart.topLeft(), *it);
+}
+
+QPixmap ListeKartDelegate::boyali(const QIcon& ikon, const QSize& boyut, const QColor& renk, qreal dpr) const
+{
+    auto& ikonlar = onbellek().ikonlar;
+    const Onbellek::BoyaliIkonAnahtari a{ikon.cacheKey(), boyut.width() * 1000 + boyut.height(), renk.rgba(), dpr};
+    auto it = ikonlar.constFind(a);
+    if (it != ikonlar.cend()) return *it;
+    if (ikonlar.size() >= 64) ikonlar.clear();
+    return *ikonlar.insert(a, WidgetIkonlari::boya(ikon, boyut, renk, dpr));
 }
 
 QString ListeKartDelegate::eylemAt(const QRect& satir, const QModelIndex& index, const QWidget* widget,
