@@ -29,8 +29,10 @@ void KademeliListe::doItemsLayout()
         QListView::doItemsLayout();
         return;
     }
+    // A list of one batch or less is laid out whole at once, as before: the saving is nothing and
+    // a scroll to its end or a row's menu finds every row in place.
     const int parti = batchSize();
-    const int ilk = ekraniDolduran(parti);
+    const int ilk = model()->rowCount(rootIndex()) > parti ? ekraniDolduran(parti) : parti;
     if (ilk >= parti) {
         QListView::doItemsLayout();
         return;
