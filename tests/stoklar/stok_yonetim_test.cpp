@@ -130,6 +130,32 @@ TEST_F(StokYonetimTest, ExistingPriceShownTheTurkishWayAndKept)
     EXPECT_DOUBLE_EQ(gonderilen().value("tanimliFiyat").toDouble(), 1174.0);
 }
 
+// Enter in a one-line box saves the card, once however often it is pressed: a name box and the
+// price box, which sits in its own holder under the price label.
+TEST_F(StokYonetimTest, EnterInABoxSavesOnce)
+{
+    for (const char* kutu : {"stokAdi", "tanimliFiyat"}) {
+        SCOPED_TRACE(kutu);
+        server.clearRequests();
+        veri("/Stok/StokEkleGuncelle", "9");
+        EntStok s;
+        s.id = 9;
+        s.stokKodu = k("STK-0009");
+        s.stokAdi = k("Matkap");
+        s.tanimliFiyat = 10;
+        auto sonuc = ac(s);
+        ASSERT_TRUE(bekleyin([&] { return bul<TextBoxWidget>(kutu) != nullptr; }));
+        QLineEdit* e = bul<TextBoxWidget>(kutu)->lineEdit();
+        e->setFocus();
+        tusaBas(e, Qt::Key_Return);
+        tusaBas(e, Qt::Key_Return);
+        ASSERT_TRUE(bekleyin([&] { return sonuc.hazir(); }));
+        dolas(50);
+        EXPECT_EQ(server.count("/api/Stok/StokEkleGuncelle"), 1);
+        EXPECT_EQ(gonderilen().value("stokAdi").toString(), k("Matkap"));
+    }
+}
+
 TEST_F(StokYonetimTest, RememberedChoicesAndAFailedSaveStays)
 {
     LocalStorage::instance().setString(k("sonStokDoviz"), k("2"));

@@ -209,7 +209,6 @@ void CariMahsup::ekraniKur()
     ka.suffixIcon = yenile;
     auto* kurKutusu = new TextBoxWidget(std::move(ka), dolarAlani_);
     kurKutusu->setObjectName(QStringLiteral("kur"));
-    connect(kurKutusu->lineEdit(), &QLineEdit::returnPressed, this, [this] { kaydet(); });
     dl->addWidget(kurKutusu);
     dolarSatiri_ = Tema::etiket(QString(), 12.5, Tema::Palet::basariKoyu, dolarAlani_, QStringLiteral("dolarSatiri"));
     dolarSatiri_->setWordWrap(true);
@@ -221,8 +220,6 @@ void CariMahsup::ekraniKur()
     aa.prefixIcon = Ikon::icon(QStringLiteral("notes"), Tema::Palet::ikincil, 22);
     auto* aciklama = new TextBoxWidget(std::move(aa), this);
     aciklama->setObjectName(QStringLiteral("aciklama"));
-    // Enter in any box saves, as the dialog's default button would.
-    connect(aciklama->lineEdit(), &QLineEdit::returnPressed, this, [this] { kaydet(); });
 
     auto* tarihAlani = mahsupDokunmaAlani(QStringLiteral("tarihAlani"), QStringLiteral("Tarih"), QStringLiteral("calendar_today"),
                                           QString(), &tarihMetni_, this);
@@ -266,7 +263,6 @@ void CariMahsup::tutarKutusunuKur()
         ta.controller = &tutar_;
         ta.prefixIcon = Ikon::icon(d ? QStringLiteral("attach_money") : QStringLiteral("payments"), Tema::Palet::ikincil, 22);
         auto* k = new TextBoxWidget(std::move(ta), tutarYeri_);
-        connect(k->lineEdit(), &QLineEdit::returnPressed, this, [this] { kaydet(); });
         tutarYeri_->layout()->addWidget(k);
         return k;
     };

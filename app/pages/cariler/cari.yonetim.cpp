@@ -13,7 +13,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -94,8 +93,6 @@ TextBoxWidget* CariYonetim::kutu(const QString& ad, const QString& etiket, const
     a.onChanged = [deger](const QString& t) { *deger = t; };
     auto* k = new TextBoxWidget(std::move(a), this);
     k->setObjectName(ad);
-    // Enter in a one-line box saves, as the dialog's default button would.
-    if (k->lineEdit()) connect(k->lineEdit(), &QLineEdit::returnPressed, this, [this] { kaydet(); });
     return k;
 }
 

@@ -84,7 +84,6 @@ private:
         k->setObjectName(ad);
         k->setPlaceholderText(ipucu);
         k->setAccessibleName(etiket);
-        connect(k, &QLineEdit::returnPressed, this, [this] { _kaydet(); });
         l->addWidget(e);
         l->addWidget(k);
         return k;

@@ -583,7 +583,6 @@ FiyatYuzdeDialog::FiyatYuzdeDialog(bool tanimli, QWidget* parent)
     alan_->setAccessibleName(QStringLiteral("Yüzde"));
     alan_->setMinimumHeight(40);
     l->addWidget(alan_);
-    connect(alan_, &QLineEdit::returnPressed, this, [this] { uygula(); });
     const auto [iptal, uygulaDugmesi] = Kit::dialogDugmeleri(w, l, QStringLiteral("Uygula"), QStringLiteral("uygula"));
     connect(iptal, &QPushButton::clicked, this, [this] { kapat(); });
     connect(uygulaDugmesi, &QPushButton::clicked, this, [this] { uygula(); });

@@ -165,7 +165,6 @@ StokDuzeltDialog::StokDuzeltDialog(EntStok stok, double miktar, Islem islem, QWi
     d->addWidget(etiketli(QString(), miktarKutusu_, birim, &miktarEtiketi_));
     miktarEtiketi_->setObjectName(QStringLiteral("miktarEtiketi"));
     connect(miktarKutusu_, &QLineEdit::textChanged, this, [this] { guncelle(); });
-    connect(miktarKutusu_, &QLineEdit::returnPressed, this, [this] { _kaydet(); });
 
     maliyetKutusu_ = sayiKutusu(QStringLiteral("maliyet"), govde);
     maliyetAlani_ = etiketli(QStringLiteral("Birim maliyet (isteğe bağlı)"), maliyetKutusu_, QStringLiteral("₺"));

@@ -61,7 +61,6 @@ public:
         l->addLayout(dugmeler);
         connect(vazgec, &QPushButton::clicked, this, [this] { kapat(); });
         connect(kaydet, &QPushButton::clicked, this, [this] { kapat(ad_->text()); });
-        connect(ad_, &QLineEdit::returnPressed, this, [this] { kapat(ad_->text()); });
         setIcerik(w);
         durumGoster(Durum::Icerik);
     }

@@ -16,7 +16,6 @@
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -113,7 +112,6 @@ StokYonetim::StokYonetim(std::optional<EntStok> stok, QWidget* parent)
     fa.prefixIcon = dovizIkonu(stok_.dovizId);
     fiyat_ = new TextBoxWidget(std::move(fa), fiyatKutusu);
     fiyat_->setObjectName(QStringLiteral("tanimliFiyat"));
-    if (fiyat_->lineEdit()) connect(fiyat_->lineEdit(), &QLineEdit::returnPressed, this, [this] { kaydet(); });
     fk->addWidget(fiyatEtiketi_);
     fk->addWidget(fiyat_);
 
@@ -175,7 +173,6 @@ TextBoxWidget* StokYonetim::kutu(const QString& ad, const QString& etiket, const
     a.onChanged = [deger](const QString& t) { *deger = t; };
     auto* k = new TextBoxWidget(std::move(a), this);
     k->setObjectName(ad);
-    if (k->lineEdit()) connect(k->lineEdit(), &QLineEdit::returnPressed, this, [this] { kaydet(); });
     return k;
 }
 

@@ -14,9 +14,9 @@
 #include "library/servisler/fiyat.listesi/servis.fiyat.listesi.h"
 #include "library/servisler/kur/servis.kur.h"
 #include "library/servisler/teklif/servis.teklif.h"
-#include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.metin.h"
+#include "library/theme/tema.renk.h"
 #include "library/widgets/form.bolum.h"
 #include "library/widgets/form.govde.h"
 #include "library/widgets/grafik/akis.duzeni.h"
@@ -71,7 +71,7 @@ Kit::Gorev ayarGonder(QString anahtar, QString deger)
     co_await AyarServis().kaydet(std::move(a), false);
 }
 
-QIcon tIkon(const QString& ad, const QColor& renk = CorporateTheme::label, int boy = 20)
+QIcon tIkon(const QString& ad, const QColor& renk = Tema::Palet::ikincil, int boy = 20)
 {
     return Ikon::icon(ad, renk, boy);
 }
@@ -222,10 +222,10 @@ Kit::Is<void> TeklifEkleGuncelle::fetchUsdKur(bool tazele)
         kurMetni_.setText(Tutar::yaz(*k.kur));
         uygulandi = true;
         if (tazele)
-            bildir(ShowDialogs::yesil,
+            bildir(Tema::Palet::basariZemin,
                    QStringLiteral("TCMB %1 efektif satış kuru: %2 ₺").arg(*k.tarih, Islemler::fiyatFormat(*k.kur)));
     }
-    if (!uygulandi && tazele) bildir(ShowDialogs::turuncu, QStringLiteral("Güncel kur alınamadı; kuru elle girebilirsiniz."));
+    if (!uygulandi && tazele) bildir(Tema::Palet::uyariZemin, QStringLiteral("Güncel kur alınamadı; kuru elle girebilirsiniz."));
     kurYukleniyor_ = false;
     ayarlariGoster();
 }
@@ -277,11 +277,11 @@ Kit::Is<void> TeklifEkleGuncelle::listeFiyatUygula(QList<int> indeksler, bool so
     const FiyatBulSonuc bulunan = co_await FiyatListesiServis().fiyatBul(*seciliListeId_, stokIdleri(secilen));
     const ListeUygulama u = listeDegerlendir(detaylar_, indeksler, bulunan, teklif_);
     if (u.durum == ListeUygulama::Durum::Eslesmedi) {
-        if (sor) bildir(ShowDialogs::turuncu, u.uyari.metin);
+        if (sor) bildir(Tema::Palet::uyariZemin, u.uyari.metin);
         co_return;
     }
     if (u.durum == ListeUygulama::Durum::KurYok) {
-        bildir(ShowDialogs::turuncu, u.uyari.metin);
+        bildir(Tema::Palet::uyariZemin, u.uyari.metin);
         co_return;
     }
     if (sor) {
@@ -292,7 +292,7 @@ Kit::Is<void> TeklifEkleGuncelle::listeFiyatUygula(QList<int> indeksler, bool so
     }
     const Bildirim not_ = listeUygula(detaylar_, u, bulunan);
     detayListele();
-    bildir(ShowDialogs::lacivert, not_.metin);
+    bildir(Tema::Palet::birincil, not_.metin);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -319,7 +319,7 @@ Kit::Gorev TeklifEkleGuncelle::stokAra()
     }
     detayListele();
     if (const std::optional<Bildirim> b = stokEklemeNotu(e, teklif_))
-        bildir(b->uyari ? ShowDialogs::turuncu : ShowDialogs::lacivert, b->metin);
+        bildir(b->uyari ? Tema::Palet::uyariZemin : Tema::Palet::birincil, b->metin);
     co_await listeFiyatUygula(yeniler, false);
 }
 
@@ -337,7 +337,7 @@ Kit::Gorev TeklifEkleGuncelle::musteriSec()
         teklif_.dovizTuru = 2;
         co_await fetchUsdKur(false);
         detayListele();
-        bildir(ShowDialogs::lacivert, QStringLiteral("Dolar carisi: teklif Dolar'a alındı (kur %1).").arg(kurMetni_.text()));
+        bildir(Tema::Palet::birincil, QStringLiteral("Dolar carisi: teklif Dolar'a alındı (kur %1).").arg(kurMetni_.text()));
     }
     if (!detaylar_.isEmpty() && seciliListeId_) {
         QList<int> hepsi;
@@ -417,7 +417,7 @@ Kit::Gorev TeklifEkleGuncelle::kaydet()
     kapaniyor_ = true;
     // A prefix typed with the panel still open goes with the save too.
     fisNoOnEkiniGonder();
-    ShowDialogs::instance().showSnackBar(ShowDialogs::yesil, QStringLiteral("Teklif başarıyla kaydedildi!"));
+    ShowDialogs::instance().showSnackBar(Tema::Palet::basariZemin, QStringLiteral("Teklif başarıyla kaydedildi!"));
     kapat(true);
 }
 
@@ -535,8 +535,8 @@ Kit::Gorev TeklifEkleGuncelle::varsayilanYap()
     AyarServis::Ayarlar a;
     a.insert(QString::fromLatin1(Anahtar::varsayilanSartlar), sartlar);
     const bool sunucuda = co_await AyarServis().kaydet(std::move(a), true);
-    if (sunucuda) bildir(ShowDialogs::yesil, QStringLiteral("Varsayılan şartlar kaydedildi"));
-    else bildir(ShowDialogs::turuncu, QStringLiteral("Varsayılan şartlar yalnız bu cihazda kaydedildi"));
+    if (sunucuda) bildir(Tema::Palet::basariZemin, QStringLiteral("Varsayılan şartlar kaydedildi"));
+    else bildir(Tema::Palet::uyariZemin, QStringLiteral("Varsayılan şartlar yalnız bu cihazda kaydedildi"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -587,7 +587,7 @@ void TeklifEkleGuncelle::govdeKur()
                                        .prefixIcon = tIkon(QStringLiteral("person")),
                                        .suffixIcon = [] {
                                            auto* l = new QLabel;
-                                           l->setPixmap(Ikon::pixmap(QStringLiteral("search"), CorporateTheme::label, 20));
+                                           l->setPixmap(Ikon::pixmap(QStringLiteral("search"), Tema::Palet::ikincil, 20));
                                            return l;
                                        }()});
     musteriAlani_->setObjectName(QStringLiteral("musteriKutusu"));
@@ -597,7 +597,7 @@ void TeklifEkleGuncelle::govdeKur()
     musteriOzeti_ = new QWidget;
     musteriOzeti_->setObjectName(QStringLiteral("musteriOzeti"));
     new AkisDuzeni(12, 6, musteriOzeti_);
-    kl->addWidget(new FormBolum({.baslik = QStringLiteral("Müşteri"), .ikon = tIkon(QStringLiteral("person"), CorporateTheme::primary)},
+    kl->addWidget(new FormBolum({.baslik = QStringLiteral("Müşteri"), .ikon = tIkon(QStringLiteral("person"), Tema::Palet::birincil)},
                                 {musteriAlani_, musteriOzeti_}));
 
     // Currency, rate, price list.
@@ -613,7 +613,7 @@ void TeklifEkleGuncelle::govdeKur()
     kurButonu_ = new QToolButton(kurSag);
     kurButonu_->setObjectName(QStringLiteral("guncelKur"));
     kurButonu_->setToolTip(QStringLiteral("Güncel Kuru Getir"));
-    kurButonu_->setIcon(tIkon(QStringLiteral("refresh"), CorporateTheme::primary));
+    kurButonu_->setIcon(tIkon(QStringLiteral("refresh"), Tema::Palet::birincil));
     kurButonu_->setAutoRaise(true);
     kurButonu_->setFixedSize(32, 32);
     kurButonu_->setCursor(Qt::PointingHandCursor);
@@ -645,7 +645,7 @@ void TeklifEkleGuncelle::govdeKur()
     fiyatListesiNotu_ = teklifEtiketi(QString(), Tema::MetinRolu::Ikincil);
     fiyatListesiNotu_->setObjectName(QStringLiteral("fiyatListesiNotu"));
     lkl->addWidget(fiyatListesiNotu_);
-    kl->addWidget(new FormBolum({.baslik = QStringLiteral("Teklif Ayarları"), .ikon = tIkon(QStringLiteral("settings"), CorporateTheme::primary)},
+    kl->addWidget(new FormBolum({.baslik = QStringLiteral("Teklif Ayarları"), .ikon = tIkon(QStringLiteral("settings"), Tema::Palet::birincil)},
                                 {ikiliKutu, listeKutusu}));
 
     // Lines.
@@ -655,7 +655,7 @@ void TeklifEkleGuncelle::govdeKur()
                                 .aramaOnayla = [this] { stokAra(); },
                                 .aramaIpucu = QStringLiteral("Stok arayıp ekleyin..")});
     arama_->setObjectName(QStringLiteral("stokArama"));
-    auto* bos = new QPushButton(tIkon(QStringLiteral("add"), CorporateTheme::primary), QStringLiteral("Boş kalem ekle"));
+    auto* bos = new QPushButton(tIkon(QStringLiteral("add"), Tema::Palet::birincil), QStringLiteral("Boş kalem ekle"));
     bos->setObjectName(QStringLiteral("bosKalem"));
     bos->setProperty("rol", QStringLiteral("text"));
     bos->setCursor(Qt::PointingHandCursor);
@@ -689,7 +689,7 @@ void TeklifEkleGuncelle::govdeKur()
     birakmaCizgisi_->setObjectName(QStringLiteral("birakmaYeri"));
     birakmaCizgisi_->setAttribute(Qt::WA_StyledBackground);
     birakmaCizgisi_->hide();
-    kl->addWidget(new FormBolum({.baslik = QStringLiteral("Kalemler"), .ikon = tIkon(QStringLiteral("list"), CorporateTheme::primary)},
+    kl->addWidget(new FormBolum({.baslik = QStringLiteral("Kalemler"), .ikon = tIkon(QStringLiteral("list"), Tema::Palet::birincil)},
                                 {arama_, bosSatir, kalemYok_, liste_}));
 
     // Totals.
@@ -756,7 +756,7 @@ QWidget* TeklifEkleGuncelle::ekBilgilerKur()
     l->addWidget(baslik);
 
     l->addWidget(teklifEtiketi(QStringLiteral("Teklif Tarihi"), Tema::MetinRolu::KartBasligi));
-    auto* tarih = new QPushButton(tIkon(QStringLiteral("calendar_today"), CorporateTheme::primary), QString());
+    auto* tarih = new QPushButton(tIkon(QStringLiteral("calendar_today"), Tema::Palet::birincil), QString());
     tarih->setObjectName(QStringLiteral("teklifTarihi"));
     tarih->setProperty("rol", QStringLiteral("outlined"));
     tarih->setCursor(Qt::PointingHandCursor);
@@ -796,9 +796,9 @@ QWidget* TeklifEkleGuncelle::ekBilgilerKur()
     sartlar_->setObjectName(QStringLiteral("sartlar"));
     l->addWidget(sartlar_);
     auto* varsayilanlar = new QHBoxLayout;
-    auto* getir = new QPushButton(tIkon(QStringLiteral("download"), CorporateTheme::primary), QStringLiteral("Varsayılanı Getir"));
+    auto* getir = new QPushButton(tIkon(QStringLiteral("download"), Tema::Palet::birincil), QStringLiteral("Varsayılanı Getir"));
     getir->setObjectName(QStringLiteral("varsayilaniGetir"));
-    auto* yap = new QPushButton(tIkon(QStringLiteral("save"), CorporateTheme::primary), QStringLiteral("Varsayılan Yap"));
+    auto* yap = new QPushButton(tIkon(QStringLiteral("save"), Tema::Palet::birincil), QStringLiteral("Varsayılan Yap"));
     yap->setObjectName(QStringLiteral("varsayilanYap"));
     for (QPushButton* b : {getir, yap}) {
         b->setProperty("rol", QStringLiteral("text"));
@@ -867,7 +867,7 @@ void TeklifEkleGuncelle::musteriGoster()
         h->setContentsMargins(0, 0, 0, 0);
         h->setSpacing(4);
         auto* i = new QLabel(w);
-        i->setPixmap(Ikon::pixmap(o.ikon, CorporateTheme::label, 16));
+        i->setPixmap(Ikon::pixmap(o.ikon, Tema::Palet::ikincil, 16));
         QLabel* t = teklifEtiketi(o.metin, Tema::MetinRolu::Ikincil, w);
         h->addWidget(i);
         h->addWidget(t);

@@ -1,7 +1,7 @@
 #include "pages/teklifler/teklif.kalem.dialog.h"
 
-#include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
+#include "library/theme/tema.renk.h"
 #include "library/widgets/textbox.widget.h"
 #include "pages/teklifler/teklif.hesap.h"
 
@@ -26,7 +26,7 @@ TeklifKalemDialog::TeklifKalemDialog(EntTeklifDetay satir, QWidget* parent)
 
     const auto kutu = [&](const QString& ad, const QString& etiket, const QString& ikon, TextController* c, bool sayi,
                           std::function<void(const QString&)> degisti = {}) {
-        auto* k = new TextBoxWidget({.labelText = etiket, .controller = c, .prefixIcon = Ikon::icon(ikon, CorporateTheme::label, 20),
+        auto* k = new TextBoxWidget({.labelText = etiket, .controller = c, .prefixIcon = Ikon::icon(ikon, Tema::Palet::ikincil, 20),
                                      .onChanged = std::move(degisti)});
         k->setObjectName(ad);
         if (sayi) k->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);

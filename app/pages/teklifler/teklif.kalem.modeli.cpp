@@ -1,9 +1,9 @@
 #include "pages/teklifler/teklif.kalem.modeli.h"
 
 #include "library/classes/islemler.h"
-#include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.metin.h"
+#include "library/theme/tema.renk.h"
 #include "library/widgets/liste.kart.h"
 #include "pages/teklifler/teklif.hesap.h"
 
@@ -38,10 +38,10 @@ QVariant TeklifKalemModeli::data(const QModelIndex& index, int role) const
         return QStringLiteral("%1. %2").arg(index.row() + 1).arg(ad.isEmpty() ? QStringLiteral("(İsimsiz kalem)") : ad);
     }
     case ListeKartRol::Ikon: {
-        static const QIcon tutamak = Ikon::icon(QStringLiteral("drag_indicator"), CorporateTheme::label, 20);
+        static const QIcon tutamak = Ikon::icon(QStringLiteral("drag_indicator"), Tema::Palet::ikincil, 20);
         return tutamak;
     }
-    case ListeKartRol::IkonRengi: return CorporateTheme::label;
+    case ListeKartRol::IkonRengi: return Tema::Palet::ikincil;
     case ListeKartRol::AltYazi: {
         QString s = TeklifHesap::miktarMetni(d.stokMiktar.value_or(1)) + QStringLiteral(" × ") +
                     Islemler::fiyatFormat(d.stokBirimFiyat.value_or(0));
@@ -50,14 +50,14 @@ QVariant TeklifKalemModeli::data(const QModelIndex& index, int role) const
         return s;
     }
     case ListeKartRol::SagOgeler: {
-        static const QIcon duzenle = Ikon::icon(QStringLiteral("edit"), CorporateTheme::primary, 20);
-        static const QIcon sil = Ikon::icon(QStringLiteral("delete"), Tema::Renk::silme, 20);
+        static const QIcon duzenle = Ikon::icon(QStringLiteral("edit"), Tema::Palet::birincil, 20);
+        static const QIcon sil = Ikon::icon(QStringLiteral("delete"), Tema::Palet::silIkonu, 20);
         const QString toplam = Islemler::fiyatFormat(d.stokSatirToplam.value_or(0)) + QLatin1Char(' ') + TeklifHesap::paraSembolu(dolar_ ? 2 : 1);
-        if (!duzenlenebilir_) return QVariant::fromValue(QList<ListeKartSagOge>{{.ikon = {}, .metin = toplam, .renk = Tema::Renk::metin}});
+        if (!duzenlenebilir_) return QVariant::fromValue(QList<ListeKartSagOge>{{.ikon = {}, .metin = toplam, .renk = Tema::Palet::metin}});
         return QVariant::fromValue(QList<ListeKartSagOge>{
-            {.ikon = {}, .metin = toplam, .renk = Tema::Renk::metin},
-            {.ikon = duzenle, .metin = {}, .renk = CorporateTheme::primary, .ipucu = QStringLiteral("Düzenle"), .eylem = QStringLiteral("duzenle")},
-            {.ikon = sil, .metin = {}, .renk = Tema::Renk::silme, .ipucu = QStringLiteral("Sil"), .eylem = QStringLiteral("sil")}});
+            {.ikon = {}, .metin = toplam, .renk = Tema::Palet::metin},
+            {.ikon = duzenle, .metin = {}, .renk = Tema::Palet::birincil, .ipucu = QStringLiteral("Düzenle"), .eylem = QStringLiteral("duzenle")},
+            {.ikon = sil, .metin = {}, .renk = Tema::Palet::silIkonu, .ipucu = QStringLiteral("Sil"), .eylem = QStringLiteral("sil")}});
     }
     case ListeKartRol::Veri: return index.row();
     case ListeKartRol::Secili: return false;

@@ -9,10 +9,10 @@
 #include "library/rapor/rapor.bicim.h"
 #include "library/servisler/teklif/servis.teklif.h"
 #include "library/servisler/teklif/servis.teklif.rapor.h"
-#include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
+#include "library/theme/tema.renk.h"
 #include "library/widgets/cip.satiri.h"
 #include "library/widgets/grafik/cubuk.grafik.h"
 #include "library/widgets/grafik/grafik.kart.h"
@@ -550,7 +550,7 @@ void TeklifRaporu::listeyiGoster()
     listeBasligi_->setText(listeBasligi(durumFiltresi_, satirlar.size()));
     filtreKaldir_->setVisible(!durumFiltresi_.isEmpty());
     const bool faturaAcilir = SayfaBaglantilari::faturaOlustur && Yetkiler::gorur(u"fatura");
-    static const QIcon fatura = Ikon::icon(QStringLiteral("receipt"), Tema::Renk::koyuYesil, 22);
+    static const QIcon fatura = Ikon::icon(QStringLiteral("receipt"), Tema::Palet::basari, 22);
     static const QIcon bosluk = Ikon::icon(QStringLiteral("receipt"), Qt::transparent, 22);
     QList<ListeKart> kartlar;
     QList<QColor> renkler;
@@ -562,14 +562,14 @@ void TeklifRaporu::listeyiGoster()
         const EntTeklifRaporSatir& s = satirlar.at(i);
         const QColor renk = durumRengi(s.durum);
         const QDate gun = s.tarih && s.tarih->isValid() ? s.tarih->zaman.toLocalTime().date() : bugun;
-        ListeKartSagOge tutar{.ikon = {}, .metin = paraTL(s.tlTutar), .renk = Tema::Renk::metin};
+        ListeKartSagOge tutar{.ikon = {}, .metin = paraTL(s.tlTutar), .renk = Tema::Palet::metin};
         if (s.dovizTuru == 2) {
             tutar.altMetin = QStringLiteral("$") + Islemler::fiyatFormat(s.genelToplam);
             tutar.altRenk = Tema::Palet::ikincil;
         }
         QList<ListeKartSagOge> sag{tutar};
         if (s.faturaId && faturaAcilir)
-            sag.append({.ikon = fatura, .metin = {}, .renk = Tema::Renk::koyuYesil, .ipucu = QStringLiteral("Faturayı aç"), .eylem = QStringLiteral("fatura")});
+            sag.append({.ikon = fatura, .metin = {}, .renk = Tema::Palet::basari, .ipucu = QStringLiteral("Faturayı aç"), .eylem = QStringLiteral("fatura")});
         else
             sag.append({.ikon = bosluk, .metin = {}, .renk = Qt::transparent});
         renkler.append(renk);

@@ -9,9 +9,9 @@
 #include "library/servisler/cari/servis.cari.h"
 #include "library/servisler/kur/servis.kur.h"
 #include "library/servisler/teklif/servis.teklif.h"
-#include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.metin.h"
+#include "library/theme/tema.renk.h"
 #include "library/widgets/liste.kart.delegate.h"
 #include "library/widgets/liste.kart.model.h"
 #include "pages/teklifler/teklif.ekle.guncelle.h"
@@ -89,15 +89,15 @@ void Teklifler::sirala(QList<EntTeklif>& l)
 
 KartGorunumu Teklifler::kart(const EntTeklif& t)
 {
-    static const QIcon onayli = Ikon::icon(QStringLiteral("check"), Tema::Renk::koyuYesil, 20);
-    static const QIcon kisi = Ikon::icon(QStringLiteral("person"), CorporateTheme::primary, 20);
+    static const QIcon onayli = Ikon::icon(QStringLiteral("check"), Tema::Palet::basari, 20);
+    static const QIcon kisi = Ikon::icon(QStringLiteral("person"), Tema::Palet::birincil, 20);
     const bool onay = t.onayliMi();
     const QString tutar = Islemler::fiyatFormat(t.genelToplam.value_or(0)) + QLatin1Char(' ') + TeklifHesap::paraSembolu(TeklifHesap::paraBirimi(t));
     const QString tarih = t.eklemeTarihi && t.eklemeTarihi->isValid() ? Islemler::tarihFormat(t.eklemeTarihi->zaman) : QString();
     KartGorunumu g{.ikon = onay ? onayli : kisi, .baslik = t.musteriAdi.value_or(QString()), .altYazi = {}, .sagOgeler = {},
-                   .ikonRengi = onay ? Tema::Renk::koyuYesil : CorporateTheme::primary};
+                   .ikonRengi = onay ? Tema::Palet::basari : Tema::Palet::birincil};
     g.sagOgeler = QList<ListeKartSagOge>{
-        {.ikon = {}, .metin = tutar, .renk = CorporateTheme::tableText, .ipucu = {}, .eylem = {}, .altMetin = tarih, .altRenk = CorporateTheme::label}};
+        {.ikon = {}, .metin = tutar, .renk = Tema::Palet::metin, .ipucu = {}, .eylem = {}, .altMetin = tarih, .altRenk = Tema::Palet::ikincil}};
     return g;
 }
 
@@ -113,7 +113,7 @@ QWidget* Teklifler::panel(const EntTeklif& t, QWidget* ust)
     bagla(teklif->ekle(QStringLiteral("edit"), QStringLiteral("Düzenle"), QStringLiteral("duzenle")), [this, t] { yonetimDialog(t); });
     // Turning a quote into an invoice writes an invoice: it needs both rights, and the editor.
     if (teklifYazar && Yetkiler::yazar(u"fatura") && SayfaBaglantilari::faturaOlustur)
-        bagla(teklif->ekle(QStringLiteral("receipt_long"), QStringLiteral("Faturaya Dönüştür"), QStringLiteral("faturayaDonustur"), Tema::Renk::koyuYesil),
+        bagla(teklif->ekle(QStringLiteral("receipt_long"), QStringLiteral("Faturaya Dönüştür"), QStringLiteral("faturayaDonustur"), Tema::Palet::basari),
               [this, t] { faturayaDonustur(t); });
     if (teklifYazar) bagla(teklif->ekle(QStringLiteral("content_copy"), QStringLiteral("Kopyala"), QStringLiteral("kopyala")), [this, t] { kopyala(t); });
     bagla(teklif->ekle(QStringLiteral("history"), QStringLiteral("Geçmiş"), QStringLiteral("gecmis")), [this, t] { logGoster(t); });
