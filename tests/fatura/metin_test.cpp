@@ -20,17 +20,17 @@ TEST(FaturaListeMetni, DurumCipleri)
         bool acik;
         std::optional<DurumCipi> cip;
     } durumlar[] = {
-        {std::nullopt, false, false, true, DurumCipi{u8("Taslak"), Renk::Gri}},
+        {std::nullopt, false, false, true, DurumCipi{u8("Taslak"), Renk::Notr}},
         {std::nullopt, false, false, false, std::nullopt},
-        {5, false, false, true, DurumCipi{u8("e-Fatura • Gönderildi"), Renk::Mavi}},
-        {5, false, false, false, DurumCipi{u8("e-Fatura • Gönderildi"), Renk::Mavi}},  // sent stays shown
-        {11, true, false, true, DurumCipi{u8("e-Arşiv • İptal"), Renk::Turuncu}},
-        {3, false, false, true, DurumCipi{u8("e-Fatura • İptal"), Renk::Turuncu}},
-        {6, false, false, true, DurumCipi{u8("e-Fatura • GİB'e İletildi"), Renk::Mavi}},
-        {7, true, false, true, DurumCipi{u8("e-Arşiv • Onaylandı"), Renk::Yesil}},
-        {9, false, false, true, DurumCipi{u8("e-Fatura • Reddedildi"), Renk::Kirmizi}},
-        {12, false, false, true, DurumCipi{u8("e-Fatura • Hata"), Renk::Kirmizi}},
-        {0, false, false, true, DurumCipi{u8("e-Fatura • Gönderildi"), Renk::Mavi}},
+        {5, false, false, true, DurumCipi{u8("e-Fatura • Gönderildi"), Renk::Bilgi}},
+        {5, false, false, false, DurumCipi{u8("e-Fatura • Gönderildi"), Renk::Bilgi}},  // sent stays shown
+        {11, true, false, true, DurumCipi{u8("e-Arşiv • İptal"), Renk::Uyari}},
+        {3, false, false, true, DurumCipi{u8("e-Fatura • İptal"), Renk::Uyari}},
+        {6, false, false, true, DurumCipi{u8("e-Fatura • GİB'e İletildi"), Renk::Bilgi}},
+        {7, true, false, true, DurumCipi{u8("e-Arşiv • Onaylandı"), Renk::Olumlu}},
+        {9, false, false, true, DurumCipi{u8("e-Fatura • Reddedildi"), Renk::Olumsuz}},
+        {12, false, false, true, DurumCipi{u8("e-Fatura • Hata"), Renk::Olumsuz}},
+        {0, false, false, true, DurumCipi{u8("e-Fatura • Gönderildi"), Renk::Bilgi}},
         {7, false, true, true, std::nullopt},  // purchases never show a chip
         {std::nullopt, false, true, true, std::nullopt},
     };

@@ -11,17 +11,17 @@ std::optional<DurumCipi> durumCipi(const EntFis& fis, bool alis, bool eFaturaAci
     if (alis) return std::nullopt;
     if (!fis.eFaturaDurum) {
         if (!eFaturaAcik) return std::nullopt;
-        return DurumCipi{QStringLiteral("Taslak"), Renk::Gri};
+        return DurumCipi{QStringLiteral("Taslak"), Renk::Notr};
     }
     QString durum = QStringLiteral("Gönderildi");
-    Renk renk = Renk::Mavi;
+    Renk renk = Renk::Bilgi;
     switch (*fis.eFaturaDurum) {
     case 3:
-    case 11: durum = QStringLiteral("İptal"), renk = Renk::Turuncu; break;
+    case 11: durum = QStringLiteral("İptal"), renk = Renk::Uyari; break;
     case 6: durum = QStringLiteral("GİB'e İletildi"); break;
-    case 7: durum = QStringLiteral("Onaylandı"), renk = Renk::Yesil; break;
-    case 9: durum = QStringLiteral("Reddedildi"), renk = Renk::Kirmizi; break;
-    case 12: durum = QStringLiteral("Hata"), renk = Renk::Kirmizi; break;
+    case 7: durum = QStringLiteral("Onaylandı"), renk = Renk::Olumlu; break;
+    case 9: durum = QStringLiteral("Reddedildi"), renk = Renk::Olumsuz; break;
+    case 12: durum = QStringLiteral("Hata"), renk = Renk::Olumsuz; break;
     default: break;
     }
     const QString tur = fis.eArsivMi == true ? QStringLiteral("e-Arşiv") : QStringLiteral("e-Fatura");

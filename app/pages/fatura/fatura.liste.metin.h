@@ -10,8 +10,8 @@
 // What an invoice card shows: its number, its account and the e-invoice status chip.
 namespace FaturaListeMetni {
 
-// The chip's colour by meaning; the page takes the colour itself from the theme.
-enum class Renk { Gri, Turuncu, Mavi, Yesil, Kirmizi };
+// The chip's colour by what the state means; the page takes the colour itself from the palette.
+enum class Renk { Notr, Uyari, Bilgi, Olumlu, Olumsuz };
 
 struct DurumCipi {
     QString metin;

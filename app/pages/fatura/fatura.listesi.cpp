@@ -10,10 +10,10 @@
 #include "library/servisler/ayar/servis.ayar.h"
 #include "library/servisler/cari/servis.cari.h"
 #include "library/servisler/fatura/servis.fatura.h"
-#include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
+#include "library/theme/tema.renk.h"
 #include "pages/fatura/fatura.liste.metin.h"
 #include "pages/fatura/fatura.olustur.h"
 
@@ -29,13 +29,13 @@ QColor cipRengi(FaturaListeMetni::Renk r)
 {
     using R = FaturaListeMetni::Renk;
     switch (r) {
-    case R::Gri: return CorporateTheme::grey;
-    case R::Turuncu: return Tema::Renk::turuncu;
-    case R::Mavi: return ShowDialogs::mavi;
-    case R::Yesil: return Tema::Renk::koyuYesil;
-    case R::Kirmizi: return CorporateTheme::tehlike;
+    case R::Notr: return Tema::Palet::soluk;
+    case R::Uyari: return Tema::Palet::uyari;
+    case R::Bilgi: return Tema::Palet::bilgiZemin;
+    case R::Olumlu: return Tema::Palet::basari;
+    case R::Olumsuz: return Tema::Palet::tehlike;
     }
-    return CorporateTheme::grey;
+    return Tema::Palet::soluk;
 }
 
 ListeKartSagOge dugme(const char* ikon, const char* ipucu, const char* eylem, const QColor& renk)
@@ -79,7 +79,7 @@ FaturaListesi::FaturaListesi(bool alis, QWidget* parent)
     connect(tarih, &QToolButton::clicked, this, [this, tarih] { tarihMenusu_->popup(tarih->mapToGlobal(QPoint(0, tarih->height()))); });
 
     if (Yetkiler::yazar(u"fatura")) {
-        yeni_ = new QPushButton(Ikon::icon(QStringLiteral("add"), CorporateTheme::card, 20),
+        yeni_ = new QPushButton(Ikon::icon(QStringLiteral("add"), Tema::Palet::kart, 20),
                                 alis_ ? QStringLiteral("Yeni Alış") : QStringLiteral("Yeni Fatura"), this);
         yeni_->setObjectName(QStringLiteral("yeniFatura"));
         yeni_->setCursor(Qt::PointingHandCursor);
@@ -120,7 +120,7 @@ SayfaTabani::Durum FaturaListesi::uygula(Yukleme y)
 
 KartGorunumu FaturaListesi::kart(const EntFis& f) const
 {
-    KartGorunumu g{.ikon = Ikon::icon(alis_ ? QStringLiteral("shopping_cart") : QStringLiteral("receipt_long"), CorporateTheme::primary, 24),
+    KartGorunumu g{.ikon = Ikon::icon(alis_ ? QStringLiteral("shopping_cart") : QStringLiteral("receipt_long"), Tema::Palet::birincil, 24),
                    .baslik = FaturaListeMetni::cariAdi(*_cariAdlari, f),
                    .altYazi = FaturaListeMetni::altSatir(f),
                    .sagOgeler = QList<ListeKartSagOge>{}};
@@ -128,20 +128,20 @@ KartGorunumu FaturaListesi::kart(const EntFis& f) const
     if (const auto cip = FaturaListeMetni::durumCipi(f, alis_, AyarServis::eFaturaAcik()))
         sag.append({.ikon = {}, .metin = cip->metin, .renk = cipRengi(cip->renk)});
     sag.append({.ikon = {}, .metin = Islemler::fiyatFormat(f.toplamTutar.value_or(0)) + QStringLiteral(" ₺"),
-                .renk = CorporateTheme::primary});
+                .renk = Tema::Palet::birincil});
     if (_islemdeId && *_islemdeId == f.id.value_or(0)) {
-        sag.append({.ikon = {}, .metin = QStringLiteral("İşleniyor…"), .renk = CorporateTheme::grey});
+        sag.append({.ikon = {}, .metin = QStringLiteral("İşleniyor…"), .renk = Tema::Palet::soluk});
         return g;
     }
     const bool yazar = Yetkiler::yazar(u"fatura");
     if (!f.eFaturaDurum) {
-        if (yazar) sag.append(dugme("edit", "Düzenle", "duzenle", CorporateTheme::primary));
-        sag.append(dugme("print", "Yazdır / PDF", "yazdir", CorporateTheme::primary));
-        if (yazar && !alis_ && AyarServis::eFaturaAcik()) sag.append(dugme("send", "e-Fatura Gönder", "gonder", Tema::Renk::koyuYesil));
-        if (yazar) sag.append(dugme("delete_outline", "Sil", "sil", CorporateTheme::tehlike));
+        if (yazar) sag.append(dugme("edit", "Düzenle", "duzenle", Tema::Palet::birincil));
+        sag.append(dugme("print", "Yazdır / PDF", "yazdir", Tema::Palet::birincil));
+        if (yazar && !alis_ && AyarServis::eFaturaAcik()) sag.append(dugme("send", "e-Fatura Gönder", "gonder", Tema::Palet::basari));
+        if (yazar) sag.append(dugme("delete_outline", "Sil", "sil", Tema::Palet::tehlike));
     } else {
-        sag.append(dugme("print", "Yazdır / PDF", "yazdir", CorporateTheme::primary));
-        sag.append(dugme("picture_as_pdf", "Resmi e-Fatura PDF (Bien)", "resmiPdf", CorporateTheme::primary));
+        sag.append(dugme("print", "Yazdır / PDF", "yazdir", Tema::Palet::birincil));
+        sag.append(dugme("picture_as_pdf", "Resmi e-Fatura PDF (Bien)", "resmiPdf", Tema::Palet::birincil));
     }
     return g;
 }
@@ -186,7 +186,7 @@ Kit::Gorev FaturaListesi::_yazdir(EntFis f)
     // A failed fetch reads as a blank invoice: printing it would pass a wrong document for this one.
     if (yuklenen.first.id.value_or(0) != id) {
         islemde(std::nullopt);
-        bildir(ShowDialogs::kirmizi, QStringLiteral("Fatura yüklenemedi."));
+        bildir(Tema::Palet::tehlikeZemin, QStringLiteral("Fatura yüklenemedi."));
         co_return;
     }
     EntCari cari;
@@ -204,15 +204,15 @@ Kit::Gorev FaturaListesi::_gonder(EntFis f)
     if (evet != std::optional<bool>(true) || _islemdeId) co_return;
     const qint64 id = f.id.value_or(0);
     islemde(id);
-    bildir(ShowDialogs::mavi, QStringLiteral("e-Fatura gönderiliyor… (ekranı kullanmaya devam edebilirsiniz)"));
+    bildir(Tema::Palet::bilgiZemin, QStringLiteral("e-Fatura gönderiliyor… (ekranı kullanmaya devam edebilirsiniz)"));
     const FaturaServis::GonderimSonucu s = co_await FaturaServis().eFaturaGonder(id);
     islemde(std::nullopt);
     const auto& [ok, uuid, numara, arsiv, mesaj] = s;
     if (ok) {
-        bildir(ShowDialogs::yesil, FaturaListeMetni::gonderildiMesaji(arsiv, numara));
+        bildir(Tema::Palet::basariZemin, FaturaListeMetni::gonderildiMesaji(arsiv, numara));
         yukle();
     } else {
-        bildir(ShowDialogs::kirmizi, QStringLiteral("Gönderilemedi: ") + mesaj);
+        bildir(Tema::Palet::tehlikeZemin, QStringLiteral("Gönderilemedi: ") + mesaj);
     }
 }
 
@@ -220,22 +220,22 @@ Kit::Gorev FaturaListesi::_resmiPdf(EntFis f)
 {
     if (_islemdeId) co_return;
     islemde(f.id.value_or(0));
-    bildir(ShowDialogs::mavi, QStringLiteral("Resmi e-Fatura PDF'i alınıyor…"));
+    bildir(Tema::Palet::bilgiZemin, QStringLiteral("Resmi e-Fatura PDF'i alınıyor…"));
     const std::pair<bool, QString> pdf = co_await FaturaServis().gidenPdf(f.eFaturaUuid.value_or(QString()));
     islemde(std::nullopt);
     if (!pdf.first || pdf.second.isEmpty()) {
-        bildir(ShowDialogs::kirmizi,
+        bildir(Tema::Palet::tehlikeZemin,
                QStringLiteral("Resmi PDF alınamadı (Bien bağlantısı). 'Yazdır' ile bilgi amaçlı çıktı alabilirsiniz."));
         co_return;
     }
     const auto cozulen = QByteArray::fromBase64Encoding(pdf.second.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!cozulen || cozulen.decoded.isEmpty()) {
-        bildir(ShowDialogs::kirmizi, QStringLiteral("PDF açılamadı."));
+        bildir(Tema::Palet::tehlikeZemin, QStringLiteral("PDF açılamadı."));
         co_return;
     }
     // The print service's default job name and page format.
     const bool basildi = co_await YazdirmaIslemleri::pdfYazdirSessiz(*cozulen, QStringLiteral("Document"));
-    if (!basildi) bildir(ShowDialogs::kirmizi, QStringLiteral("PDF açılamadı."));
+    if (!basildi) bildir(Tema::Palet::tehlikeZemin, QStringLiteral("PDF açılamadı."));
 }
 
 Kit::Gorev FaturaListesi::_sil(EntFis f)
@@ -245,6 +245,6 @@ Kit::Gorev FaturaListesi::_sil(EntFis f)
     if (evet != std::optional<bool>(true)) co_return;
     const bool silindi = co_await FaturaServis().sil(f);
     if (!silindi) co_return;
-    bildir(ShowDialogs::yesil, QStringLiteral("Silindi."));
+    bildir(Tema::Palet::basariZemin, QStringLiteral("Silindi."));
     yukle();
 }

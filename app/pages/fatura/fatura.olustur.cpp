@@ -3,11 +3,10 @@
 #include "library/classes/dairesel.gosterge.h"
 #include "library/classes/islemler.h"
 #include "library/classes/navigator.h"
-#include "library/classes/showdialogs.h"
-#include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
+#include "library/theme/tema.renk.h"
 #include "library/widgets/form.bolum.h"
 #include "library/widgets/form.govde.h"
 #include "library/widgets/textbox.widget.h"
@@ -74,7 +73,7 @@ QWidget* notSatiri(QLabel** metin, const QString& ad, QWidget* ust)
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(8);
     auto* ikon = new QLabel(w);
-    ikon->setPixmap(Ikon::pixmap(QStringLiteral("info_outline"), Tema::Renk::koyuYesil, 16, ust->devicePixelRatioF()));
+    ikon->setPixmap(Ikon::pixmap(QStringLiteral("info_outline"), Tema::Palet::basari, 16, ust->devicePixelRatioF()));
     l->addWidget(ikon, 0, Qt::AlignTop);
     *metin = etiket(QString(), w, ad + QStringLiteral("Metni"));
     (*metin)->setWordWrap(true);
@@ -112,7 +111,7 @@ FaturaOlustur::FaturaOlustur(SayfaBaglantilari::FaturaAcilisi acilis, QWidget* p
     // Leaving with unsaved changes asks ("Vazgeç" first): the editor has no bound fields, so
     // its state tells the guard of each change.
     setAyrilmaKorumasi(true);
-    kaydetButonunuKur(QStringLiteral("Kaydet"), QStringLiteral("save"), CorporateTheme::primary);
+    kaydetButonunuKur(QStringLiteral("Kaydet"), QStringLiteral("save"), Tema::Palet::birincil);
     setKaydedici([this] { return _kaydet(); });
 
     pdf_ = eylemEkle(QStringLiteral("picture_as_pdf"), QStringLiteral("PDF Önizle"), QStringLiteral("pdfOnizle"));
@@ -121,7 +120,7 @@ FaturaOlustur::FaturaOlustur(SayfaBaglantilari::FaturaAcilisi acilis, QWidget* p
     // The account.
     cari_ = new QPushButton(this);
     cari_->setObjectName(QStringLiteral("cari"));
-    cari_->setIcon(Ikon::icon(QStringLiteral("person"), CorporateTheme::label, 20));
+    cari_->setIcon(Ikon::icon(QStringLiteral("person"), Tema::Palet::ikincil, 20));
     cari_->setCursor(Qt::PointingHandCursor);
     cari_->setProperty("rol", QStringLiteral("outlined"));
     connect(cari_, &QPushButton::clicked, this, [this] { _cariSec(); });
@@ -131,7 +130,7 @@ FaturaOlustur::FaturaOlustur(SayfaBaglantilari::FaturaAcilisi acilis, QWidget* p
     Tema::uygula(vergiSatiri_, Tema::MetinRolu::Ikincil);
     vergiSatiri_->hide();
     bolumEkle({.baslik = alis ? QStringLiteral("Tedarikçi") : QStringLiteral("Cari"),
-               .ikon = Ikon::icon(QStringLiteral("person"), CorporateTheme::primary, 18)},
+               .ikon = Ikon::icon(QStringLiteral("person"), Tema::Palet::birincil, 18)},
               {alan(QStringLiteral("cari"), cariAlani), vergiSatiri_});
 
     // Payment kind and the invoice's dollar rate.
@@ -143,7 +142,7 @@ FaturaOlustur::FaturaOlustur(SayfaBaglantilari::FaturaAcilisi acilis, QWidget* p
     kurYenile_ = new QToolButton(kurSag_);
     kurYenile_->setObjectName(QStringLiteral("kurYenile"));
     kurYenile_->setToolTip(QStringLiteral("Güncel TCMB kuru"));
-    kurYenile_->setIcon(Ikon::icon(QStringLiteral("refresh"), CorporateTheme::primary, 20));
+    kurYenile_->setIcon(Ikon::icon(QStringLiteral("refresh"), Tema::Palet::birincil, 20));
     kurYenile_->setAutoRaise(true);
     kurYenile_->setCursor(Qt::PointingHandCursor);
     connect(kurYenile_, &QToolButton::clicked, this, [this] { durum_->kurGetirBaslat(true); });
@@ -165,7 +164,7 @@ FaturaOlustur::FaturaOlustur(SayfaBaglantilari::FaturaAcilisi acilis, QWidget* p
     odemeSatiri_->setObjectName(QStringLiteral("odemeSatiri"));
     pesinSatiri_ = notSatiri(&pesinMetni_, QStringLiteral("pesinNotu"), this);
     kurNotSatiri_ = notSatiri(&kurNotu_, QStringLiteral("kurNotu"), this);
-    bolumEkle({.baslik = QStringLiteral("Ödeme"), .ikon = Ikon::icon(QStringLiteral("payments"), CorporateTheme::primary, 18)},
+    bolumEkle({.baslik = QStringLiteral("Ödeme"), .ikon = Ikon::icon(QStringLiteral("payments"), Tema::Palet::birincil, 18)},
               {alan(QStringLiteral("odeme"), odemeSatiri_), pesinSatiri_, kurNotSatiri_});
 
     // The lines.
@@ -179,7 +178,7 @@ FaturaOlustur::FaturaOlustur(SayfaBaglantilari::FaturaAcilisi acilis, QWidget* p
         auto* l = new QVBoxLayout(bosKalem_);
         l->setContentsMargins(0, 16, 0, 16);
         auto* ikon = new QLabel(bosKalem_);
-        ikon->setPixmap(Ikon::pixmap(QStringLiteral("inventory_2"), CorporateTheme::grey, 40, devicePixelRatioF()));
+        ikon->setPixmap(Ikon::pixmap(QStringLiteral("inventory_2"), Tema::Palet::soluk, 40, devicePixelRatioF()));
         l->addWidget(ikon, 0, Qt::AlignHCenter);
         QLabel* m = etiket(QStringLiteral("Yukarıdan stok arayıp ekleyin."), bosKalem_, QStringLiteral("bosKalemMetni"));
         Tema::uygula(m, Tema::MetinRolu::Bos);
@@ -210,7 +209,7 @@ FaturaOlustur::FaturaOlustur(SayfaBaglantilari::FaturaAcilisi acilis, QWidget* p
     // The rate's refresh button comes right after the rate.
     setTabOrder(kur_->lineEdit(), kurYenile_);
     setTabOrder(kurYenile_, arama_->lineEdit());
-    bolumEkle({.baslik = QStringLiteral("Kalemler"), .ikon = Ikon::icon(QStringLiteral("list_alt"), CorporateTheme::primary, 18)},
+    bolumEkle({.baslik = QStringLiteral("Kalemler"), .ikon = Ikon::icon(QStringLiteral("list_alt"), Tema::Palet::birincil, 18)},
               {arama_, bosKalem_, kalemler_});
 
     // The totals.
@@ -220,12 +219,12 @@ FaturaOlustur::FaturaOlustur(SayfaBaglantilari::FaturaAcilisi acilis, QWidget* p
     QWidget* genelSatiri = toplamSatiri(&genelBaslik, &genel_, QStringLiteral("Genel Toplam"), QStringLiteral("genelToplam"), this);
     for (QLabel* l : {genelBaslik, genel_}) {
         l->setFont(Tema::yazi(l->font(), 18, QFont::Bold));
-        renkVer(l, CorporateTheme::primary);
+        renkVer(l, Tema::Palet::birincil);
     }
     dolarSatiri_ = toplamSatiri(&dolarEtiketi_, &dolarTutari_, QString(), QStringLiteral("dolarKarsiligi"), this);
-    renkVer(dolarEtiketi_, CorporateTheme::label);
+    renkVer(dolarEtiketi_, Tema::Palet::ikincil);
     dolarTutari_->setFont(Tema::yazi(dolarTutari_->font(), 14, QFont::Bold));
-    renkVer(dolarTutari_, Tema::Renk::koyuYesil);
+    renkVer(dolarTutari_, Tema::Palet::basari);
     dolarSatiri_->hide();
     bolumEkle({}, {matrahSatiri, kdvSatiri, genelSatiri, dolarSatiri_});
 
@@ -386,7 +385,7 @@ QCoro::Task<KayitSonucu> FaturaOlustur::_kaydet()
     const auto id = co_await Kit::sahipli(this, durum_->kaydetSessiz());
     if (!id || !*id) co_return KayitSonucu::basarisiz(QString());
     // The snack bar stays on the navigator when the page closes.
-    bildir(ShowDialogs::yesil, QStringLiteral("Fatura kaydedildi."));
+    bildir(Tema::Palet::basariZemin, QStringLiteral("Fatura kaydedildi."));
     if (kendiRotasi()) co_return KayitSonucu::basarili(QVariant::fromValue(**id));
     // In the shell's body there is no page to close: a fresh invoice of the same kind takes its place.
     acilis_ = SayfaBaglantilari::FaturaAcilisi{.alis = acilis_.alis};

@@ -10,6 +10,7 @@
 #include "library/servisler/fatura/servis.fatura.h"
 #include "library/servisler/fiyat.listesi/servis.fiyat.listesi.h"
 #include "library/servisler/kur/servis.kur.h"
+#include "library/theme/tema.renk.h"
 
 #include <QDateTime>
 #include <QUuid>
@@ -121,11 +122,11 @@ QCoro::Task<bool> FaturaOlusturDurum::kurGetir(bool tazele)
         if (kullaniciKuru_ == nesil) {
             kurYaz(Tutar::yaz(*k->kur));
             if (tazele && k->tarih)
-                Q_EMIT bildirim(ShowDialogs::yesil, QStringLiteral("TCMB ") + *k->tarih + QStringLiteral(" efektif satış kuru: ") +
+                Q_EMIT bildirim(Tema::Palet::basariZemin, QStringLiteral("TCMB ") + *k->tarih + QStringLiteral(" efektif satış kuru: ") +
                                                         paraYazi(*k->kur) + QStringLiteral(" ₺"));
         }
     } else if (tazele) {
-        Q_EMIT bildirim(ShowDialogs::turuncu, QStringLiteral("Kur alınamadı; elle girebilirsiniz."));
+        Q_EMIT bildirim(Tema::Palet::uyariZemin, QStringLiteral("Kur alınamadı; elle girebilirsiniz."));
     }
     Q_EMIT degisti();
     co_return true;
@@ -161,7 +162,7 @@ QCoro::Task<void> FaturaOlusturDurum::stoklariEkle(QList<EntStok> stoklar)
     }
     const std::optional<double> k = kur();
     if (dolarVar && !k)
-        Q_EMIT bildirim(ShowDialogs::turuncu, QStringLiteral("Dolar fiyatlı stoklar var ama kur yok; önce Dolar kurunu girin."));
+        Q_EMIT bildirim(Tema::Palet::uyariZemin, QStringLiteral("Dolar fiyatlı stoklar var ama kur yok; önce Dolar kurunu girin."));
     QList<quint64> yeniler;
     for (const EntStok& s : stoklar) {
         kalemEkle(stokKalemi(s, _fis.id.value_or(0), k));
@@ -170,7 +171,7 @@ QCoro::Task<void> FaturaOlusturDurum::stoklariEkle(QList<EntStok> stoklar)
     if (!stoklar.isEmpty()) degisiklikOldu();
     Q_EMIT degisti();
     if (dolarVar && k)
-        Q_EMIT bildirim(ShowDialogs::lacivert,
+        Q_EMIT bildirim(Tema::Palet::birincil,
                         QStringLiteral("Dolar fiyatlı kalemler faturanın kuruyla (") + paraYazi(*k) + QStringLiteral(" ₺) TL'ye çevrildi."));
     co_await listeFiyatUygula(std::move(yeniler), false);
 }
@@ -202,7 +203,7 @@ QCoro::Task<void> FaturaOlusturDurum::listeFiyatUygula(QList<quint64> anahtarlar
     if (dolarListe && !kur()) {
         if (!co_await kurGetir(false)) co_return;
         if (!kur()) {
-            Q_EMIT bildirim(ShowDialogs::turuncu,
+            Q_EMIT bildirim(Tema::Palet::uyariZemin,
                             QStringLiteral("'") + liste.listeAdi + QStringLiteral("' Dolar listesi; önce Dolar kurunu girin."));
             co_return;
         }
@@ -220,7 +221,7 @@ QCoro::Task<void> FaturaOlusturDurum::listeFiyatUygula(QList<quint64> anahtarlar
     // The rate as it stands now: the user may have changed it while the question was open.
     const std::optional<double> k = kur();
     if (dolarListe && !k) {
-        Q_EMIT bildirim(ShowDialogs::turuncu,
+        Q_EMIT bildirim(Tema::Palet::uyariZemin,
                         QStringLiteral("'") + liste.listeAdi + QStringLiteral("' Dolar listesi; önce Dolar kurunu girin."));
         co_return;
     }
@@ -235,7 +236,7 @@ QCoro::Task<void> FaturaOlusturDurum::listeFiyatUygula(QList<quint64> anahtarlar
     QString mesaj = QString::number(hedef.size()) + QStringLiteral(" satırın fiyatı '") + liste.listeAdi +
                     QStringLiteral("' listesinden alındı");
     if (dolarListe) mesaj += QStringLiteral(" (kur ") + paraYazi(*k) + QStringLiteral(" ₺)");
-    Q_EMIT bildirim(ShowDialogs::lacivert, mesaj + QStringLiteral("."));
+    Q_EMIT bildirim(Tema::Palet::birincil, mesaj + QStringLiteral("."));
 }
 
 QCoro::Task<void> FaturaOlusturDurum::cariSecildi(EntCari cari)
@@ -289,7 +290,7 @@ QCoro::Task<std::optional<qint64>> FaturaOlusturDurum::kaydetSessiz()
     }
     const std::optional<double> k = kur();
     if (dolarKalemVar(_detaylar) && !k) {
-        Q_EMIT bildirim(ShowDialogs::kirmizi, QStringLiteral("Dolar fiyatlı kalem var: lütfen Dolar kurunu girin."));
+        Q_EMIT bildirim(Tema::Palet::tehlikeZemin, QStringLiteral("Dolar fiyatlı kalem var: lütfen Dolar kurunu girin."));
         co_return std::nullopt;
     }
     if (k) _fis.dovizKuru = *k;
@@ -306,7 +307,7 @@ QCoro::Task<std::optional<qint64>> FaturaOlusturDurum::kaydetSessiz()
     Q_EMIT degisti();
     // Without an id the invoice cannot be found again: that is no save.
     if (!*kayit || (*kayit)->id.value_or(0) <= 0) {
-        Q_EMIT bildirim(ShowDialogs::kirmizi, QStringLiteral("Kaydedilemedi."));
+        Q_EMIT bildirim(Tema::Palet::tehlikeZemin, QStringLiteral("Kaydedilemedi."));
         co_return std::nullopt;
     }
     _fis.id = (*kayit)->id;

@@ -4,7 +4,7 @@
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
-#include "library/theme/corporate.theme.h"
+#include "library/theme/tema.renk.h"
 #include "pages/fatura/fatura.hesap.h"
 
 #include <QPainter>
@@ -36,18 +36,18 @@ void FaturaSatirDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
 
     // The current row (the keyboard's) on a light tint; the divider under every row.
     const bool guncel = option.state & QStyle::State_HasFocus;
-    if (guncel || (option.state & QStyle::State_MouseOver)) p->fillRect(r, Tema::alfa(CorporateTheme::primary, guncel ? 0.08 : 0.04));
-    p->setPen(Tema::Renk::kartCizgi);
+    if (guncel || (option.state & QStyle::State_MouseOver)) p->fillRect(r, Tema::alfa(Tema::Palet::birincil, guncel ? 0.08 : 0.04));
+    p->setPen(Tema::Palet::kartCizgi);
     p->drawLine(r.bottomLeft(), r.bottomRight());
 
     const int sol = r.left() + 12;
     const QRect no(sol, r.top(), 28, r.height());
     p->setFont(Tema::yazi(taban, 15, QFont::DemiBold));
-    p->setPen(CorporateTheme::primary);
+    p->setPen(Tema::Palet::birincil);
     p->drawText(no, Qt::AlignLeft | Qt::AlignVCenter, QString::number(s.sira + 1));
 
     const QRect sil = silYeri(r);
-    if (silinebilir_) Tema::ikonCiz(*p, QRectF(sil).adjusted(6, 6, -6, -6), QStringLiteral("delete_outline"), Tema::Renk::silme, 20);
+    if (silinebilir_) Tema::ikonCiz(*p, QRectF(sil).adjusted(6, 6, -6, -6), QStringLiteral("delete_outline"), Tema::Palet::silIkonu, 20);
 
     const QString toplam = Islemler::fiyatFormat(s.d.satirToplam()) + QStringLiteral(" ₺");
     const QFont tf = Tema::yazi(taban, 14, QFont::Bold);
@@ -61,7 +61,7 @@ void FaturaSatirDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     const QFont ad = Tema::font(Tema::MetinRolu::Govde, taban);
     QFont adKalin = ad;
     adKalin.setWeight(QFont::DemiBold);
-    p->setPen(Tema::Renk::metin);
+    p->setPen(Tema::Palet::metin);
     Tema::tekSatirCiz(*p, QRect(metinSol, r.top() + 10, metinGenislik, 20), FaturaHesap::satirAdi(s.d), adKalin);
     p->setPen(Tema::renk(Tema::MetinRolu::Ikincil));
     Tema::tekSatirCiz(*p, QRect(metinSol, r.top() + 31, metinGenislik, 18), FaturaHesap::satirDetayi(s.d),

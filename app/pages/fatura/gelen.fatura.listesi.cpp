@@ -7,10 +7,10 @@
 #include "library/classes/yetkiler.h"
 #include "library/kit/dialog.dugmeleri.h"
 #include "library/servisler/fatura/servis.fatura.h"
-#include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
+#include "library/theme/tema.renk.h"
 #include "library/widgets/textbox.widget.h"
 #include "pages/fatura/fatura.olustur.h"
 #include "pages/fatura/gelen.fatura.metin.h"
@@ -93,24 +93,24 @@ void GelenFaturaListesi::setGun(int gun)
 
 KartGorunumu GelenFaturaListesi::kart(const EntGelenFatura& g) const
 {
-    KartGorunumu k{.ikon = Ikon::icon(QStringLiteral("mark_email_unread"), CorporateTheme::primary, 24),
+    KartGorunumu k{.ikon = Ikon::icon(QStringLiteral("mark_email_unread"), Tema::Palet::birincil, 24),
                    .baslik = GelenFaturaMetni::gonderen(g),
                    .altYazi = GelenFaturaMetni::altSatir(g),
                    .sagOgeler = QList<ListeKartSagOge>{}};
     QList<ListeKartSagOge>& sag = *k.sagOgeler;
-    if (g.yeni) sag.append({.ikon = {}, .metin = QStringLiteral("YENİ"), .renk = CorporateTheme::tehlike});
-    sag.append({.ikon = {}, .metin = GelenFaturaMetni::tutar(g), .renk = CorporateTheme::primary});
-    sag.append(gelenDugmesi("PDF", "pdf", CorporateTheme::primary));
+    if (g.yeni) sag.append({.ikon = {}, .metin = QStringLiteral("YENİ"), .renk = Tema::Palet::tehlike});
+    sag.append({.ikon = {}, .metin = GelenFaturaMetni::tutar(g), .renk = Tema::Palet::birincil});
+    sag.append(gelenDugmesi("PDF", "pdf", Tema::Palet::birincil));
     // Answering and converting are writes: offered to those who may change invoicing.
     const bool yazar = Yetkiler::yazar(u"fatura");
-    if (yazar && !aktarilanlar_.contains(g.documentId)) sag.append(gelenDugmesi("Alışa Aktar", "alisaAktar", CorporateTheme::primary));
+    if (yazar && !aktarilanlar_.contains(g.documentId)) sag.append(gelenDugmesi("Alışa Aktar", "alisaAktar", Tema::Palet::birincil));
     // An answer cannot be taken back or given twice: the card says which it was.
     const QString yanit = GelenFaturaMetni::yanit(g);
     if (!yanit.isEmpty()) {
-        sag.append({.ikon = {}, .metin = yanit, .renk = g.durum == 1 ? Tema::Renk::koyuYesil : CorporateTheme::tehlike});
+        sag.append({.ikon = {}, .metin = yanit, .renk = g.durum == 1 ? Tema::Palet::basari : Tema::Palet::tehlike});
     } else if (yazar) {
-        sag.append(gelenDugmesi("Kabul", "kabul", Tema::Renk::koyuYesil));
-        sag.append(gelenDugmesi("Red", "red", CorporateTheme::tehlike));
+        sag.append(gelenDugmesi("Kabul", "kabul", Tema::Palet::basari));
+        sag.append(gelenDugmesi("Red", "red", Tema::Palet::tehlike));
     }
     return k;
 }
@@ -129,20 +129,20 @@ Kit::Gorev GelenFaturaListesi::_pdf(EntGelenFatura g)
 {
     if (_mesgul) co_return;
     _mesgul = true;
-    bildir(ShowDialogs::mavi, QStringLiteral("PDF hazırlanıyor…"));
+    bildir(Tema::Palet::bilgiZemin, QStringLiteral("PDF hazırlanıyor…"));
     const std::pair<bool, QString> pdf = co_await FaturaServis().gelenPdf(g.documentId);
     _mesgul = false;
     const auto cozulen = QByteArray::fromBase64Encoding(pdf.second.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!pdf.first || pdf.second.isEmpty()) {
-        bildir(ShowDialogs::kirmizi, QStringLiteral("PDF alınamadı."));
+        bildir(Tema::Palet::tehlikeZemin, QStringLiteral("PDF alınamadı."));
         co_return;
     }
     if (!cozulen || cozulen.decoded.isEmpty()) {
-        bildir(ShowDialogs::kirmizi, QStringLiteral("PDF açılamadı."));
+        bildir(Tema::Palet::tehlikeZemin, QStringLiteral("PDF açılamadı."));
         co_return;
     }
     const bool basildi = co_await YazdirmaIslemleri::pdfYazdirSessiz(*cozulen, QStringLiteral("Document"));
-    if (!basildi) bildir(ShowDialogs::kirmizi, QStringLiteral("PDF açılamadı."));
+    if (!basildi) bildir(Tema::Palet::tehlikeZemin, QStringLiteral("PDF açılamadı."));
 }
 
 Kit::Gorev GelenFaturaListesi::_yanitla(EntGelenFatura g, bool kabul)
@@ -160,14 +160,14 @@ Kit::Gorev GelenFaturaListesi::_yanitla(EntGelenFatura g, bool kabul)
     // The questions come first; another action still running turns this one away silently.
     if (_mesgul) co_return;
     _mesgul = true;
-    bildir(ShowDialogs::mavi, QStringLiteral("Yanıt gönderiliyor…"));
+    bildir(Tema::Palet::bilgiZemin, QStringLiteral("Yanıt gönderiliyor…"));
     const std::pair<bool, QString> s = co_await FaturaServis().gelenYanitla(g.documentId, kabul, gerekce);
     _mesgul = false;
     if (s.first) {
-        bildir(ShowDialogs::yesil, kabul ? QStringLiteral("Fatura kabul edildi.") : QStringLiteral("Fatura reddedildi."));
+        bildir(Tema::Palet::basariZemin, kabul ? QStringLiteral("Fatura kabul edildi.") : QStringLiteral("Fatura reddedildi."));
         yukle();
     } else {
-        bildir(ShowDialogs::kirmizi, QStringLiteral("İşlem başarısız: ") + s.second);
+        bildir(Tema::Palet::tehlikeZemin, QStringLiteral("İşlem başarısız: ") + s.second);
     }
 }
 
@@ -204,12 +204,12 @@ Kit::Gorev GelenFaturaListesi::_alisaAktar(EntGelenFatura g)
                                                                                QStringLiteral("Alış Faturasına Aktar"), true);
     if (evet != std::optional<bool>(true) || _mesgul || aktarilanlar_.contains(g.documentId)) co_return;
     _mesgul = true;
-    bildir(ShowDialogs::mavi, QStringLiteral("Alışa aktarılıyor…"));
+    bildir(Tema::Palet::bilgiZemin, QStringLiteral("Alışa aktarılıyor…"));
     const std::pair<bool, qint64> s =
         co_await FaturaServis().gelenFaturadanAlis(g.gonderenVkn, g.gonderenUnvan, g.invoiceId, g.matrah, g.kdv);
     _mesgul = false;
     if (!s.first || s.second <= 0) {
-        bildir(ShowDialogs::kirmizi, QStringLiteral("Aktarılamadı."));
+        bildir(Tema::Palet::tehlikeZemin, QStringLiteral("Aktarılamadı."));
         co_return;
     }
     aktarilanlar_.insert(g.documentId);
@@ -217,7 +217,7 @@ Kit::Gorev GelenFaturaListesi::_alisaAktar(EntGelenFatura g)
     kayit.sort();
     LocalStorage::instance().setString(kAktarilanlar, kayit.join(u'\n'));
     model()->gorunumYenile();
-    bildir(ShowDialogs::yesil, QStringLiteral("Alış faturası oluşturuldu."));
+    bildir(Tema::Palet::basariZemin, QStringLiteral("Alış faturası oluşturuldu."));
     SayfaBaglantilari::FaturaAcilisi a;
     a.faturaId = s.second;
     a.alis = true;

@@ -1,8 +1,8 @@
 #include "pages/fatura/kalem.dialog.h"
 
-#include "library/classes/showdialogs.h"
 #include "library/kit/dialog.dugmeleri.h"
 #include "library/theme/tema.metin.h"
+#include "library/theme/tema.renk.h"
 #include "library/widgets/textbox.widget.h"
 #include "pages/fatura/fatura.olustur.durum.h"
 
@@ -108,7 +108,7 @@ void KalemDialogu::kaydet()
 {
     if (!durum_) return;
     if (const std::optional<QString> hata = durum_->kalemKaydet(durum_->siraBul(anahtar_), formu())) {
-        bildir(ShowDialogs::kirmizi, *hata);
+        bildir(Tema::Palet::tehlikeZemin, *hata);
         return;
     }
     kapat(true);

@@ -3,10 +3,10 @@
 #include "library/classes/platform.kanal.h"
 #include "library/classes/showdialogs.h"
 #include "library/classes/yetkiler.h"
-#include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
+#include "library/theme/tema.renk.h"
 #include "pages/servis.kayitlari/resim.istekleri.h"
 #include "library/kit/ipucu.h"
 
@@ -403,7 +403,7 @@ Kit::Gorev ResimListWidget::yukleIs()
         QSet<int> giden;
         for (const Secilen& s : gonderilen) giden.insert(s.no);
         secilen_.removeIf([&](const Secilen& s) { return giden.contains(s.no); });
-        bildir(ShowDialogs::yesil, QStringLiteral("Görseller yüklendi!"));
+        bildir(Tema::Palet::basariZemin, QStringLiteral("Görseller yüklendi!"));
     }
     kutuyuYaz();
     fetchImages();

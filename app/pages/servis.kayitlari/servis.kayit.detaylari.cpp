@@ -3,9 +3,9 @@
 #include "library/classes/islemler.h"
 #include "library/classes/yetkiler.h"
 #include "library/servisler/servis/servis.kayit.h"
-#include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
+#include "library/theme/tema.renk.h"
 #include "pages/servis.kayitlari/resim.list.widget.h"
 #include "pages/servis.kayitlari/servis.kayit.kurallari.h"
 #include "pages/servis.kayitlari/servis.kayit.yonetim.h"
@@ -19,7 +19,7 @@ ServisKayitDetaylari::ServisKayitDetaylari(qint64 kayitId, bool ekleyebilir, QWi
       kayitId_(kayitId)
 {
     setObjectName(QStringLiteral("servisKayitDetaylari"));
-    const QIcon ikon = Ikon::icon(QStringLiteral("history"), CorporateTheme::primary, 22);
+    const QIcon ikon = Ikon::icon(QStringLiteral("history"), Tema::Palet::birincil, 22);
     kartlar([ikon](const EntServisDetay& d) {
         return KartGorunumu{.ikon = ikon, .baslik = d.detayIcerik.value_or(QString()),
                             .altYazi = d.eklemeTarihi ? Islemler::tarihFormat(QVariant(d.eklemeTarihi->zaman), {}, true) : QString(),

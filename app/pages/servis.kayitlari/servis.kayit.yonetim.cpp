@@ -8,9 +8,9 @@
 #include "library/servisler/durum/servis.durum.h"
 #include "library/servisler/kullanici/servis.kullanici.h"
 #include "library/servisler/servis/servis.kayit.h"
-#include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.metin.h"
+#include "library/theme/tema.renk.h"
 #include "library/widgets/dropdown.button.widget.h"
 #include "library/widgets/textbox.widget.h"
 #include "pages/servis.kayitlari/servis.kayit.kurallari.h"
@@ -118,7 +118,7 @@ ServisKayitYonetim::ServisKayitYonetim(std::optional<EntServisKayit> kayit, Mod 
             co_await ShowDialogs::instance().showAlert(QStringLiteral("İşlem sırasında bir hata oluştu!"), QStringLiteral("Uyarı"));
             co_return KayitSonucu::basarisiz(QString());
         }
-        ShowDialogs::instance().showSnackBar(ShowDialogs::yesil, QStringLiteral("İşlem başarıyla tamamlandı!"));
+        ShowDialogs::instance().showSnackBar(Tema::Palet::basariZemin, QStringLiteral("İşlem başarıyla tamamlandı!"));
         co_return KayitSonucu::basarili(true);
     });
 

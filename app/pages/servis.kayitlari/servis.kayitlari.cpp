@@ -8,9 +8,9 @@
 #include "library/kit/ipucu.h"
 #include "library/servisler/durum/servis.durum.h"
 #include "library/servisler/servis/servis.kayit.h"
-#include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
+#include "library/theme/tema.renk.h"
 #include "library/widgets/segmentli.secim.h"
 #include "pages/servis.kayitlari/servis.kayit.detaylari.h"
 #include "pages/servis.kayitlari/servis.kayit.yonetim.h"
@@ -213,7 +213,7 @@ Kit::Gorev ServisKayitlari::durumGuncelle(EntVwServisKayit kayit, EntDurum durum
         co_await ShowDialogs::instance().showAlert(hata, QStringLiteral("Uyarı"));
         co_return;
     }
-    bildir(ShowDialogs::yesil, QStringLiteral("Durum güncellendi: ") + durum.durumAdi.value_or(QString()));
+    bildir(Tema::Palet::basariZemin, QStringLiteral("Durum güncellendi: ") + durum.durumAdi.value_or(QString()));
     yukle();
 }
 

@@ -1,10 +1,10 @@
 #include "pages/servis.kayitlari/servis.panosu.h"
 
 #include "library/classes/islemler.h"
-#include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
+#include "library/theme/tema.renk.h"
 #include "pages/servis.kayitlari/servis.kayit.kurallari.h"
 
 #include <QApplication>
@@ -33,10 +33,10 @@ constexpr int kSatirArasi = 4;  // between the icon lines
 constexpr int kKenarBolgesi = 48;  // a carried card this near the board's edge scrolls it
 
 // Colours of the board, by what they mean.
-QColor vurguRengi() { return CorporateTheme::primary; }
-QColor kenarRengi() { return CorporateTheme::border; }
-QColor ikincilRenk() { return CorporateTheme::label; }
-QColor zeminRengi() { return CorporateTheme::background; }
+QColor vurguRengi() { return Tema::Palet::birincil; }
+QColor kenarRengi() { return Tema::Palet::kenar; }
+QColor ikincilRenk() { return Tema::Palet::ikincil; }
+QColor zeminRengi() { return Tema::Palet::zemin; }
 // Colour `ust` at alpha `a` laid over `alt`.
 QColor karisim(const QColor& alt, const QColor& ust, qreal a)
 {
@@ -45,7 +45,7 @@ QColor karisim(const QColor& alt, const QColor& ust, qreal a)
 }
 QColor sutunZemini(bool vurgu)
 {
-    return vurgu ? karisim(zeminRengi(), vurguRengi(), 0.06) : karisim(CorporateTheme::card, CorporateTheme::grey, 0.1);
+    return vurgu ? karisim(zeminRengi(), vurguRengi(), 0.06) : karisim(Tema::Palet::kart, Tema::Palet::soluk, 0.1);
 }
 
 QFont baslikFontu(const QFont& t) { return Tema::yazi(t, 14, QFont::DemiBold); }
@@ -197,7 +197,7 @@ const QPixmap& kartYuzu(QSize boyut, bool odak, qreal dpr)
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath yol;
     yol.addRoundedRect(QRectF(0.5, 0.5, boyut.width() - 1, boyut.height() - 1), 8, 8);
-    p.fillPath(yol, CorporateTheme::card);
+    p.fillPath(yol, Tema::Palet::kart);
     p.setPen(odak ? QPen(vurguRengi(), 2) : QPen(kenarRengi(), 1));
     p.drawPath(yol);
     p.end();
@@ -312,7 +312,7 @@ void PanoKartCizici::kartCiz(QPainter& p, const QRect& r, const Metinler& m, con
     int y = r.top() + kIc;
     const int bh = o.baslikH;
     p.setFont(o.baslik);
-    p.setPen(Tema::Renk::metin);
+    p.setPen(Tema::Palet::metin);
     for (const QStaticText& s : m.baslik) {
         p.drawStaticText(x, y + (bh - int(s.size().height())) / 2, s);
         y += bh;
@@ -439,7 +439,7 @@ void PanoListesi::paintEvent(QPaintEvent* e)
             const QRect r = viewport()->rect().adjusted(0, 16, 0, 0);
             const QRect ikon(r.center().x() - 14, r.top(), 28, 28);
             Tema::ikonCiz(p, ikon, birak ? QStringLiteral("download") : QStringLiteral("inbox"),
-                          birak ? vurguRengi() : CorporateTheme::grey, 28);
+                          birak ? vurguRengi() : Tema::Palet::soluk, 28);
             p.setFont(Tema::yazi(font(), 13));
             p.setPen(birak ? vurguRengi() : ikincilRenk());
             p.drawText(QRect(r.left(), ikon.bottom() + 6, r.width(), 24), Qt::AlignHCenter | Qt::AlignTop,
@@ -537,7 +537,7 @@ void PanoSutunu::paintEvent(QPaintEvent*)
     p.setFont(rozetFont);
     p.setPen(vurguRengi());
     p.drawText(rozet, Qt::AlignCenter, sayi);
-    p.setPen(Tema::Renk::metin);
+    p.setPen(Tema::Palet::metin);
     Tema::tekSatirCiz(p, QRect(28, orta - 12, int(rozet.left()) - 36, 24), durum_.durumAdi.value_or(QString()),
                       Tema::yazi(font(), 14, QFont::Bold));
     p.setPen(QPen(kenarRengi(), 1));
