@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QDir>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -405,6 +406,55 @@ TEST_F(GelenFaturalar, YanitlanmisFaturaYanitiniGosterir)
         EXPECT_EQ(dugmeler, adlar.mid(0, r.eylemler.size()));
         EXPECT_EQ(yazilar.contains(r.yanit ? k(r.yanit) : QStringLiteral("-")), r.yanit != nullptr);
     }
+}
+
+// The card's buttons are the row menu's entries too, so the keyboard reaches them: the menu key
+// on a card, an entry with the arrows and Enter. An answered invoice offers no answer there.
+TEST_F(GelenFaturalar, KlavyeSatirMenusundenYanitlar)
+{
+    veri("/EFatura/GelenListe",
+         R"([{"documentId":"D-1","invoiceId":"A1","gonderenUnvan":"Ak","tutar":10,"durum":0},)"
+         R"({"documentId":"D-2","invoiceId":"A2","gonderenUnvan":"Bal","tutar":20,"durum":1}])");
+    veri("/EFatura/GelenYanitla", R"({"ok":true})");
+    GelenFaturaListesi* s = ac();
+    QAbstractItemView* v = s->gorunum();
+    // The menu key on the current card, as the window hands it on (a context menu by keyboard).
+    const auto menuTusu = [v](int satir) {
+        v->setFocus();
+        v->setCurrentIndex(v->model()->index(satir, 0));
+        QContextMenuEvent tus(QContextMenuEvent::Keyboard, QPoint(4, 4), v->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(v, &tus);
+    };
+    const auto menuMetinleri = [](QMenu* m) {
+        QStringList l;
+        for (QAction* a : m->actions())
+            if (!a->isSeparator()) l << a->text();
+        return l;
+    };
+    const struct {
+        int satir;
+        QStringList girisler;
+    } satirlar[] = {{0, {k("PDF"), k("Alışa Aktar"), k("Kabul"), k("Red")}}, {1, {k("PDF"), k("Alışa Aktar")}}};
+    for (const auto& r : satirlar) {
+        SCOPED_TRACE(r.satir);
+        menuTusu(r.satir);
+        QMenu* m = nullptr;
+        ASSERT_TRUE(bekleyin([&] { return (m = acikMenu()) != nullptr; }));
+        EXPECT_EQ(menuMetinleri(m), r.girisler);
+        QTest::keyClick(m, Qt::Key_Escape);
+        ASSERT_TRUE(bekleyin([&] { return acikMenu() == nullptr; }));
+    }
+
+    // "Kabul" from the keyboard: its question, then the answer is sent.
+    menuTusu(0);
+    gozcu.bas = false;
+    ASSERT_NO_FATAL_FAILURE(menudenSec(k("Kabul")));
+    ASSERT_TRUE(bekleyin([] { return ustUyari().has_value(); }));
+    EXPECT_EQ(ustUyari()->baslik, k("Faturayı Kabul Et"));
+    basGorunce("evet");
+    gozcu.bas = true;
+    ASSERT_TRUE(bekleyin([&] { return server.count("/api/EFatura/GelenYanitla") == 1 && snackMetni() == k("Fatura kabul edildi."); }));
+    EXPECT_EQ(tekIstek("/EFatura/GelenYanitla"), (Alanlar{{"invoiceId", "D-1"}, {"kabul", "true"}, {"reason", ""}}));
 }
 
 // Pictures of the incoming e-invoices: VELOR_EKRAN_DIR=<folder>.

@@ -66,6 +66,15 @@ GelenFaturaListesi::GelenFaturaListesi(QWidget* parent)
     kartlar([this](const EntGelenFatura& g) { return kart(g); });
     eylemde = [this](const EntGelenFatura& g, const QString& ad) { eylem(g, ad); };
     acildi = [this](const EntGelenFatura& g) { eylem(g, QStringLiteral("pdf")); };
+    // The card's buttons once more, for the keyboard (the menu key) and a long press.
+    satirMenusu = [this](const EntGelenFatura& g) {
+        QList<SatirMenuOgesi> m;
+        for (const Sunulan& s : sunulanlar(g)) {
+            const QString ad = QString::fromLatin1(s.ad);
+            m.append({QString::fromUtf8(s.metin), QString::fromLatin1(s.ikon), ad == QLatin1String("red"), [this, g, ad] { eylem(g, ad); }});
+        }
+        return m;
+    };
     yukleyici([this] { return FaturaServis().gelenListe(_gun); });
 
     QToolButton* tarih = eylemEkle(QStringLiteral("date_range"), QStringLiteral("Tarih aralığı"), QStringLiteral("tarihAraligi"));
@@ -100,19 +109,24 @@ KartGorunumu GelenFaturaListesi::kart(const EntGelenFatura& g) const
     QList<ListeKartSagOge>& sag = *k.sagOgeler;
     if (g.yeni) sag.append({.ikon = {}, .metin = QStringLiteral("YENİ"), .renk = Tema::Palet::tehlike});
     sag.append({.ikon = {}, .metin = GelenFaturaMetni::tutar(g), .renk = Tema::Palet::birincil});
-    sag.append(gelenDugmesi("PDF", "pdf", Tema::Palet::birincil));
-    // Answering and converting are writes: offered to those who may change invoicing.
-    const bool yazar = Yetkiler::yazar(u"fatura");
-    if (yazar && !aktarilanlar_.contains(g.documentId)) sag.append(gelenDugmesi("Alışa Aktar", "alisaAktar", Tema::Palet::birincil));
+    for (const Sunulan& s : sunulanlar(g)) sag.append(gelenDugmesi(s.metin, s.ad, s.renk));
     // An answer cannot be taken back or given twice: the card says which it was.
     const QString yanit = GelenFaturaMetni::yanit(g);
-    if (!yanit.isEmpty()) {
-        sag.append({.ikon = {}, .metin = yanit, .renk = g.durum == 1 ? Tema::Palet::basari : Tema::Palet::tehlike});
-    } else if (yazar) {
-        sag.append(gelenDugmesi("Kabul", "kabul", Tema::Palet::basari));
-        sag.append(gelenDugmesi("Red", "red", Tema::Palet::tehlike));
-    }
+    if (!yanit.isEmpty()) sag.append({.ikon = {}, .metin = yanit, .renk = g.durum == 1 ? Tema::Palet::basari : Tema::Palet::tehlike});
     return k;
+}
+
+QList<GelenFaturaListesi::Sunulan> GelenFaturaListesi::sunulanlar(const EntGelenFatura& g) const
+{
+    QList<Sunulan> l{{"PDF", "pdf", "picture_as_pdf", Tema::Palet::birincil}};
+    // Answering and converting are writes: offered to those who may change invoicing.
+    if (!Yetkiler::yazar(u"fatura")) return l;
+    if (!aktarilanlar_.contains(g.documentId)) l.append({"Alışa Aktar", "alisaAktar", "move_to_inbox", Tema::Palet::birincil});
+    if (GelenFaturaMetni::yanit(g).isEmpty()) {
+        l.append({"Kabul", "kabul", "check_circle", Tema::Palet::basari});
+        l.append({"Red", "red", "cancel", Tema::Palet::tehlike});
+    }
+    return l;
 }
 
 void GelenFaturaListesi::eylem(const EntGelenFatura& g, const QString& ad)

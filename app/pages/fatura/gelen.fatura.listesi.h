@@ -30,6 +30,14 @@ public:
 
 private:
     [[nodiscard]] KartGorunumu kart(const EntGelenFatura& g) const;
+    // What a card offers, in its order: its buttons and its row menu.
+    struct Sunulan {
+        const char* metin;
+        const char* ad;
+        const char* ikon;
+        QColor renk;
+    };
+    [[nodiscard]] QList<Sunulan> sunulanlar(const EntGelenFatura& g) const;
     void eylem(const EntGelenFatura& g, const QString& ad);
 
     Kit::Gorev _pdf(EntGelenFatura g);
