@@ -282,7 +282,7 @@ public:
     {
         if (QWidget* f = focusWidget(); odakAlabilir(f, this)) return f;
         if (QWidget* f = content_->focusWidget(); odakAlabilir(f, this)) return f;
-        // The focus chain runs through the whole window; only this route's part counts.
+        // The focus chain runs through the whole window; only this route's widgets count.
         QWidget* w = nextInFocusChain();
         for (int adim = 0; w && w != this && adim < 100000; ++adim, w = w->nextInFocusChain()) {
             if (girdiMi(w) && odakAlabilir(w, this)) return w;
