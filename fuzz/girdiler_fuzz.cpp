@@ -198,6 +198,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy)
     const void* harf = std::memchr(kSecimler, veri[0], 7);
     switch (harf ? static_cast<const char*>(harf) - kSecimler : veri[0] % 7) {
     case 0: {
+        // Qt reads a value written "@Variant(…)" or "@DateTime(…)" as a typed value from its own
+        // binary form, trusting every length in it; the store keeps only the texts the program
+        // wrote, so that reader is Qt's to test, not ours. Inputs that could spell an "@" at all
+        // (as itself, or by a hex or octal escape) are left out.
+        static const QRegularExpression kKacis(QStringLiteral("\\\\([xX][0-9A-Fa-f]|[0-7])"));
+        if (girdi.contains('@') || kKacis.match(QString::fromLatin1(girdi)).hasMatch()) break;
         // The settings file. Qt keeps a read file by name and reads it again when its size or
         // time changed: a time of its own for every run (a new name each time would grow that
         // cache, and a leak check would follow every run).
