@@ -352,7 +352,8 @@ void DuzenlemeSayfasi::dialogIcinHazirla()
 
 void DuzenlemeSayfasi::baglantiEkle(Baglanti b)
 {
-    koruma_ = true;  // a form that can tell its changes asks before dropping them
+    // A form that can tell its changes asks before dropping them, unless the page said otherwise.
+    if (!korumaKapatildi_) koruma_ = true;
     baglantilar_ << std::move(b);
 }
 
@@ -391,6 +392,7 @@ QWidget* DuzenlemeSayfasi::metinAlani(const QString& ad, const QString& etiket, 
     if (ayar.enFazla > 0) e->setMaxLength(ayar.enFazla);
     e->setText(bag.oku());
     e->setPlaceholderText(ayar.yerTutucu);
+    if (ayar.sayi) e->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     auto ilk = std::make_shared<QString>(e->text());
     baglantiEkle({ad,
                   [e, z = ayar.zorunlu] { return !z.isEmpty() && e->text().trimmed().isEmpty() ? z : QString(); },
@@ -592,6 +594,13 @@ void DuzenlemeSayfasi::kaydetButonunuKur(const QString& metin, const QString& ik
                                           "QPushButton:focus { border: 2px solid %3; }"
                                           "QPushButton:disabled { background: %4; color: white; }")
                                .arg(renk.name(), renk.darker(115).name(), renk.darker(160).name(), Tema::rgba(renk, 0.75)));
+    mesgulGoster();
+}
+
+void DuzenlemeSayfasi::setKaydetIkonu(const QString& ikon)
+{
+    kaydet_->setIconSize(QSize(18, 18));
+    ikon_ = Ikon::icon(ikon, Qt::white, 18);
     mesgulGoster();
 }
 
