@@ -7,6 +7,8 @@
 #include "library/widgets/liste.kart.delegate.h"
 #include "library/widgets/liste.kart.model.h"
 
+#include <QMenu>
+
 using namespace girisortam;
 
 namespace {
@@ -87,6 +89,14 @@ TEST_F(AyarlarTest, EkleEtkinYapSilVeKaydet)
     ASSERT_EQ(liste()->currentIndex().row(), 0);
     QTest::keyClick(liste(), Qt::Key_Delete);
     EXPECT_EQ(adlar(), (QStringList{"Şube*"}));
+    // The menu key opens the current row's menu, as a right click does.
+    QTest::keyClick(liste(), Qt::Key_Menu);
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(bekleyin([&] {
+        menu = sayfa()->findChild<QMenu*>(QStringLiteral("adresMenusu"));
+        return menu && menu->isVisible();
+    }));
+    menu->close();
     EXPECT_EQ(bul("adresAlani")->height(), GirisAyarlar::alanYuksekligi(1));
 
     tikla(bul("kaydet"));

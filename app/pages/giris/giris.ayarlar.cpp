@@ -1,5 +1,7 @@
 #include "pages/giris/giris.ayarlar.h"
 
+#include "library/kit/satir.tusu.h"
+
 #include "library/classes/localstorage.h"
 #include "library/classes/showdialogs.h"
 #include "library/classes/snackbar.h"
@@ -122,7 +124,8 @@ GirisAyarlar::GirisAyarlar(QWidget* parent) : SayfaTabani(QStringLiteral("Ayarla
     liste_v_->setObjectName(QStringLiteral("adresler"));
     liste_v_->setContextMenuPolicy(Qt::CustomContextMenu);
     liste_v_->setToolTip(QString());
-    liste_v_->installEventFilter(this);
+    Kit::satirTusu(liste_v_, QKeySequence(Qt::Key_Delete), [this](const QModelIndex& i) { sil(i.row()); });
+    Kit::satirTusu(liste_v_, QKeySequence(Qt::Key_Menu), [this](const QModelIndex& i) { menuAc(liste_v_->visualRect(i).center()); });
     connect(liste_v_, &QWidget::customContextMenuRequested, this, &GirisAyarlar::menuAc);
     connect(liste_v_, &ListeKartListesi::kartTiklandi, this, [this](const QModelIndex& i) { etkinYap(i.row()); });
     connect(liste_v_, &ListeKartListesi::sagOgeTiklandi, this, [this](const QModelIndex& i, const QString& eylem) {
@@ -239,22 +242,6 @@ void GirisAyarlar::menuAc(const QPoint& pos)
     menu->addAction(Ikon::icon(QStringLiteral("delete_outline"), Tema::Palet::silIkonu, 18), QStringLiteral("Sil"), this,
                     [this, row] { sil(row); });
     menu->popup(liste_v_->viewport()->mapToGlobal(pos));
-}
-
-bool GirisAyarlar::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == liste_v_ && event->type() == QEvent::KeyPress) {
-        auto* ke = static_cast<QKeyEvent*>(event);
-        if (ke->key() == Qt::Key_Delete && liste_v_->currentIndex().isValid()) {
-            sil(liste_v_->currentIndex().row());
-            return true;
-        }
-        if (ke->key() == Qt::Key_Menu && liste_v_->currentIndex().isValid()) {
-            menuAc(liste_v_->visualRect(liste_v_->currentIndex()).center());
-            return true;
-        }
-    }
-    return SayfaTabani::eventFilter(watched, event);
 }
 
 void GirisAyarlar::resizeEvent(QResizeEvent* event)

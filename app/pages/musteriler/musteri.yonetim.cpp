@@ -234,7 +234,9 @@ MusteriYonetim::MusteriYonetim(EntMusteri musteri, QWidget* parent)
     connect(liste_, &ListeKartListesi::kartTiklandi, this, [this](const QModelIndex& i) {
         if (yazar_) _urunDialog(i.row());
     });
-    liste_->installEventFilter(this);
+    Kit::satirTusu(liste_, QKeySequence(Qt::Key_Delete), [this](const QModelIndex& i) {
+        if (yazar_) _urunSil(i.row());
+    });
     urunYok_ = new QLabel(QStringLiteral("Henüz ürün / hizmet eklenmedi"), urunAlani);
     urunYok_->setObjectName(QStringLiteral("urunYok"));
     urunYok_->setAlignment(Qt::AlignCenter);
@@ -255,16 +257,6 @@ MusteriYonetim::MusteriYonetim(EntMusteri musteri, QWidget* parent)
 }
 
 QWidget* MusteriYonetim::ilkOdak() const { return ilk_ ? ilk_->editor() : nullptr; }
-
-bool MusteriYonetim::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == liste_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete && yazar_
-        && liste_->currentIndex().isValid()) {
-        _urunSil(liste_->currentIndex().row());
-        return true;
-    }
-    return DuzenlemeSayfasi::eventFilter(o, e);
-}
 
 void MusteriYonetim::sekmeSec(int i)
 {

@@ -47,7 +47,6 @@ public:
 
 protected:
     QWidget* ilkOdak() const override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void sekmeSec(int i);
