@@ -23,10 +23,19 @@ QCoro::Task<void> baslat(QPointer<QWidget> view, QPointer<QWidget> bekleme)
 {
     co_await LocalStorage::instance().ready();
     if (!view) co_return;
-    auto* root = new MyApp(view);
-    view->layout()->addWidget(root);
-    if (bekleme) bekleme->deleteLater();
-    view->window()->setWindowTitle(QStringLiteral("Velor Dervo"));
+    // The root is built on a later turn of the loop, in the window the view ends up in: the host
+    // puts the view into its window right after the entry returns, and moving a built page
+    // there would style every widget of it a second time. Posted before the engine's first
+    // frame, so that frame is the root's.
+    QMetaObject::invokeMethod(
+        view,
+        [view, bekleme] {
+            auto* root = new MyApp(view);
+            view->layout()->addWidget(root);
+            if (bekleme) bekleme->deleteLater();
+            view->window()->setWindowTitle(QStringLiteral("Velor Dervo"));
+        },
+        Qt::QueuedConnection);
 }
 
 // VELOR_ODAK_GUNLUGU=<file>: every keyboard focus change appends a line

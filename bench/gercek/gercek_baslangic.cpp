@@ -5,6 +5,8 @@
 // pairs, default 15). Both get the same environment: a fresh settings folder, the X display and
 // the preloaded velor_ilk_kare, which ends each at its first frame. The display is an Xvfb this
 // program starts (1600x900, no window manager) unless VELOR_BENCH_DISPLAY names one (":99").
+// VELOR_BENCH_PROGRAM runs another build's VelorDervo in place of this build's (a copy of an
+// older bin/ folder, to set two builds side by side against the same baseline).
 #include <QByteArray>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -24,6 +26,7 @@ extern char** environ;
 namespace {
 
 std::string g_display;
+std::string g_program = VELOR_PROGRAM;
 std::vector<std::string> g_ortam;  // the children's environment, without the target
 
 double medyan(std::vector<double> v)
@@ -80,8 +83,8 @@ void BM_GercekBaslangic(benchmark::State& state)
     std::vector<double> taban, program;
     for (auto _ : state) {
         const bool tabanOnce = taban.size() % 2 == 0;
-        const double a = tabanOnce ? birKez(VELOR_TABAN, "satir") : birKez(VELOR_PROGRAM, "MyApp");
-        const double b = tabanOnce ? birKez(VELOR_PROGRAM, "MyApp") : birKez(VELOR_TABAN, "satir");
+        const double a = tabanOnce ? birKez(VELOR_TABAN, "satir") : birKez(g_program.c_str(), "MyApp");
+        const double b = tabanOnce ? birKez(g_program.c_str(), "MyApp") : birKez(VELOR_TABAN, "satir");
         if (a < 0 || b < 0) {
             state.SkipWithError("no frame");
             return;
@@ -130,6 +133,7 @@ std::string xvfbBaslat(pid_t* pid)
 
 int main(int argc, char** argv)
 {
+    if (const char* baska = std::getenv("VELOR_BENCH_PROGRAM"); baska && *baska) g_program = baska;
     pid_t xvfb = 0;
     const char* verilen = std::getenv("VELOR_BENCH_DISPLAY");
     g_display = verilen && *verilen ? std::string(verilen) : xvfbBaslat(&xvfb);

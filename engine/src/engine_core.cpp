@@ -98,13 +98,12 @@ void EngineCore::scheduleFrame()
 void EngineCore::drawFrame()
 {
     m_framePending = false;
-    if (m_view) {
-        // A hidden view still renders its frame, off screen, as the window waits for it to show.
-        if (m_view->isVisible())
-            m_view->repaint();
-        else
-            (void)m_view->grab();
-    }
+    // A hidden view is not rendered off screen: its window paints it as it shows, before anything
+    // of it reaches the screen, so the window waiting for this frame never shows an empty view.
+    // Rendered here as well, the page was drawn twice and the picture converted on Qt's worker
+    // threads: a fifth of the program's start.
+    if (m_view && m_view->isVisible())
+        m_view->repaint();
     ++m_framesDrawn;
     const auto callbacks = std::exchange(m_nextFrame, {});
     for (const auto& [callback, userData] : callbacks)
