@@ -52,6 +52,7 @@
 #include "library/kit/kart.paneli.h"
 #include "library/kit/sag.alt.h"
 #include "library/kit/duzenleme.sayfasi.h"
+#include "library/kit/enter.h"
 #include "library/kit/gorev.h"
 #include "library/kit/hucre.duzenleyici.h"
 #include "library/kit/ipucu.h"

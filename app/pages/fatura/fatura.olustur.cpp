@@ -3,6 +3,7 @@
 #include "library/classes/dairesel.gosterge.h"
 #include "library/classes/islemler.h"
 #include "library/classes/navigator.h"
+#include "library/kit/enter.h"
 #include "library/kit/satir.listesi.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
@@ -123,7 +124,8 @@ FaturaOlustur::FaturaOlustur(SayfaBaglantilari::FaturaAcilisi acilis, QWidget* p
     cari_->setCursor(Qt::PointingHandCursor);
     cari_->setProperty("rol", QStringLiteral("outlined"));
     connect(cari_, &QPushButton::clicked, this, [this] { _cariSec(); });
-    cari_->installEventFilter(this);
+    // Enter opens the picker, as Space does.
+    Kit::enterIle(cari_, [this] { _cariSec(); });
     QWidget* cariAlani = baslikli(alis ? QStringLiteral("Tedarikçi Ünvan") : QStringLiteral("Cari Ünvan"), cari_, this);
     vergiSatiri_ = etiket(QString(), this, QStringLiteral("vergiSatiri"));
     Tema::uygula(vergiSatiri_, Tema::MetinRolu::Ikincil);
@@ -170,7 +172,8 @@ FaturaOlustur::FaturaOlustur(SayfaBaglantilari::FaturaAcilisi acilis, QWidget* p
     arama_ = new TextBoxWidget({.aramaKutusu = true, .aramaOnayla = [this] { _stokAra(); }}, this);
     arama_->setObjectName(QStringLiteral("stokAramaKutusu"));
     arama_->lineEdit()->setObjectName(QStringLiteral("stokArama"));
-    arama_->lineEdit()->installEventFilter(this);
+    // Enter opens the picker (also with an empty search), not the save.
+    Kit::enterIle(arama_->lineEdit(), [this] { _stokAra(); });
     bosKalem_ = new QWidget(this);
     bosKalem_->setObjectName(QStringLiteral("bosKalem"));
     {
@@ -391,27 +394,4 @@ void FaturaOlustur::keyPressEvent(QKeyEvent* e)
         return;
     }
     DuzenlemeSayfasi::keyPressEvent(e);
-}
-
-bool FaturaOlustur::eventFilter(QObject* o, QEvent* e)
-{
-    // Events of the watched inputs may come while the page is still being built.
-    if (!durum_) return DuzenlemeSayfasi::eventFilter(o, e);
-    // Enter on the account field opens the picker, as Space does.
-    if (o == cari_ && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
-            _cariSec();
-            return true;
-        }
-    }
-    // Enter in the stock search opens the picker (also with an empty search), not the save.
-    if (arama_ && o == arama_->lineEdit() && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            _stokAra();
-            return true;
-        }
-    }
-    return DuzenlemeSayfasi::eventFilter(o, e);
 }

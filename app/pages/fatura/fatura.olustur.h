@@ -42,7 +42,6 @@ public:
 
 protected:
     QWidget* ilkOdak() const override;
-    bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
