@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QDir>
 #include <QLineEdit>
+#include <QListView>
 #include <QApplication>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -189,6 +190,44 @@ TEST_F(FaturaEditoru, KalemDialogu)
     EXPECT_EQ(m->kayit(0).sira, 0);
     EXPECT_EQ(m->kayit(0).d.stokId, 4);
     EXPECT_EQ(m->kayit(1).sira, 1);
+}
+
+// The lines by the keyboard: Enter opens the current line's dialog; Delete asks first with the
+// keyboard on "Vazgeç" (Enter keeps the line) and takes the line only on "Sil".
+TEST_F(FaturaEditoru, KalemlerKlavyeyleAcilirDeleteSorar)
+{
+    gozcu.bas = false;
+    FaturaAcilisi a;
+    a.stoklar = {ornekStok(3, "Vida M6", 12.5), ornekStok(4, "Somun", 2)};
+    FaturaOlustur* s = ac(a);
+    ASSERT_TRUE(bekleyin([&] { return s->kalemListesi()->isVisible(); }));
+    QListView* v = s->kalemListesi();
+    v->setFocus();
+    v->setCurrentIndex(v->model()->index(1, 0));
+    tusaBas(v, Qt::Key_Return);
+    ASSERT_NE(bekleBul("kalemDialogu"), nullptr);
+    EXPECT_EQ(bul<QLineEdit>("aciklama")->text(), k("Somun"));
+    tikla(bul("iptal"));
+    ASSERT_TRUE(bekleyin([] { return bul("kalemDialogu") == nullptr; }));
+
+    v->setFocus();
+    v->setCurrentIndex(v->model()->index(0, 0));
+    const auto soru = [] { return ustDialog("onay"); };
+    tusaBas(v, Qt::Key_Delete);
+    ASSERT_TRUE(bekleyin([&] { return soru() != nullptr; }, 5000));
+    EXPECT_EQ(soru()->findChild<QLabel*>(k("baslik"))->text(), k("Kalem silinsin mi?"));
+    EXPECT_EQ(soru()->findChild<QLabel*>(k("mesaj"))->text(), k("Vida M6"));
+    ASSERT_TRUE(bekleyin([&] { return QApplication::focusWidget() == soru()->findChild<QPushButton*>(k("vazgec")); }, 5000));
+    tusaBas(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(bekleyin([&] { return soru() == nullptr; }, 5000));
+    dolas(100);
+    ASSERT_EQ(s->durum()->detaylar().size(), 2);
+
+    tusaBas(v, Qt::Key_Delete);
+    basGorunce("onayla");
+    ASSERT_TRUE(bekleyin([&] { return s->durum()->detaylar().size() == 1; }, 5000));
+    EXPECT_EQ(s->durum()->detaylar().at(0).stokId, 4);
+    EXPECT_EQ(server.count(kKaydet), 0);
 }
 
 TEST_F(FaturaEditoru, BirKezKaydedipKapanir)

@@ -45,13 +45,15 @@
 // showAlert(..., true) and showSecim start on the answer that does nothing ("Vazgeç", "Hayır"),
 // so the caller never chooses a default. F5 anywhere in the window reloads the page on top;
 // Escape on a pushed page is its back arrow. Snack bars of a page: SayfaTabani::bildir (on the
-// dialog when the page is a dialog page).
+// dialog when the page is a dialog page). A page's editable lines (an invoice's, a quote's) are a
+// SatirListesi: Enter or a click opens a line, Delete asks first, Alt+↑/↓ and a drag move it.
 
 #include "library/kit/dialog.dugmeleri.h"
 #include "library/kit/kart.paneli.h"
 #include "library/kit/sag.alt.h"
 #include "library/kit/satir.tusu.h"
 #include "library/kit/duzenleme.sayfasi.h"
+#include "library/kit/enter.h"
 #include "library/kit/gorev.h"
 #include "library/kit/hucre.duzenleyici.h"
 #include "library/kit/ipucu.h"
@@ -59,5 +61,6 @@
 #include "library/kit/kayit.modeli.h"
 #include "library/kit/liste.sayfasi.h"
 #include "library/kit/menu.renk.h"
+#include "library/kit/satir.listesi.h"
 #include "library/kit/sayfa.tabani.h"
 #include "library/kit/tek.islem.h"

@@ -3,6 +3,8 @@
 #include "library/classes/dairesel.gosterge.h"
 #include "library/classes/islemler.h"
 #include "library/classes/navigator.h"
+#include "library/kit/enter.h"
+#include "library/kit/satir.listesi.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
@@ -19,8 +21,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -124,7 +124,8 @@ FaturaOlustur::FaturaOlustur(SayfaBaglantilari::FaturaAcilisi acilis, QWidget* p
     cari_->setCursor(Qt::PointingHandCursor);
     cari_->setProperty("rol", QStringLiteral("outlined"));
     connect(cari_, &QPushButton::clicked, this, [this] { _cariSec(); });
-    cari_->installEventFilter(this);
+    // Enter opens the picker, as Space does.
+    Kit::enterIle(cari_, [this] { _cariSec(); });
     QWidget* cariAlani = baslikli(alis ? QStringLiteral("Tedarikçi Ünvan") : QStringLiteral("Cari Ünvan"), cari_, this);
     vergiSatiri_ = etiket(QString(), this, QStringLiteral("vergiSatiri"));
     Tema::uygula(vergiSatiri_, Tema::MetinRolu::Ikincil);
@@ -171,7 +172,8 @@ FaturaOlustur::FaturaOlustur(SayfaBaglantilari::FaturaAcilisi acilis, QWidget* p
     arama_ = new TextBoxWidget({.aramaKutusu = true, .aramaOnayla = [this] { _stokAra(); }}, this);
     arama_->setObjectName(QStringLiteral("stokAramaKutusu"));
     arama_->lineEdit()->setObjectName(QStringLiteral("stokArama"));
-    arama_->lineEdit()->installEventFilter(this);
+    // Enter opens the picker (also with an empty search), not the save.
+    Kit::enterIle(arama_->lineEdit(), [this] { _stokAra(); });
     bosKalem_ = new QWidget(this);
     bosKalem_->setObjectName(QStringLiteral("bosKalem"));
     {
@@ -185,27 +187,21 @@ FaturaOlustur::FaturaOlustur(SayfaBaglantilari::FaturaAcilisi acilis, QWidget* p
         l->addWidget(m, 0, Qt::AlignHCenter);
     }
     model_ = new FaturaSatirModeli([](const FaturaSatiri& s) { return qint64(s.anahtar); }, this);
-    kalemler_ = new QListView(this);
+    kalemler_ = new SatirListesi(this);
     kalemler_->setObjectName(QStringLiteral("kalemler"));
-    kalemler_->setModel(model_);
-    kalemler_->setItemDelegate(new FaturaSatirDelegate(model_, kalemler_));
+    // A tap or Enter opens the line's dialog; Delete asks first, the red button takes the line at once.
+    kalemler_->kur(model_, new FaturaSatirDelegate(model_, kalemler_),
+                   SatirEylemleri<FaturaSatiri>{
+                       .ac = [this](const FaturaSatiri& s) { _duzenle(s.anahtar); },
+                       .sil = [this](const FaturaSatiri& s) { durum_->kalemSil(durum_->siraBul(s.anahtar)); },
+                       .soru = [](const FaturaSatiri& s) { return SilmeSorusu{.baslik = QStringLiteral("Kalem silinsin mi?"), .mesaj = satirAdi(s.d)}; },
+                       .silYeri = [](const QRect& r, const QModelIndex&) { return FaturaSatirDelegate::silYeri(r); },
+                   });
     kalemler_->setUniformItemSizes(true);
     kalemler_->setFrameShape(QFrame::NoFrame);
-    kalemler_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    kalemler_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kalemler_->setSelectionMode(QAbstractItemView::NoSelection);
-    kalemler_->setMouseTracking(true);
-    kalemler_->viewport()->setCursor(Qt::PointingHandCursor);
-    kalemler_->viewport()->installEventFilter(this);
-    kalemler_->installEventFilter(this);
-    // The lines scroll with the form: the keyboard's row is brought into sight there.
-    connect(kalemler_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
-        if (!i.isValid() || !govde()) return;
-        QScrollArea* sa = govde()->scrollArea();
-        const QRect r = kalemler_->visualRect(i);
-        const QPoint p = kalemler_->viewport()->mapTo(sa->widget(), r.center());
-        sa->ensureVisible(p.x(), p.y(), 0, r.height());
-    });
+    // The lines scroll with the form; without lines the hint stands in their place.
+    kalemler_->setBoyuSatirlarca(bosKalem_);
     // The rate's refresh button comes right after the rate.
     setTabOrder(kur_->lineEdit(), kurYenile_);
     setTabOrder(kurYenile_, arama_->lineEdit());
@@ -242,7 +238,7 @@ void FaturaOlustur::saltOkunurKur()
     kur_->lineEdit()->setReadOnly(true);
     kurSag_->hide();
     arama_->hide();
-    kalemler_->viewport()->setCursor(Qt::ArrowCursor);
+    kalemler_->setSaltOkunur(true);
     static_cast<FaturaSatirDelegate*>(kalemler_->itemDelegate())->setSilinebilir(false);
 }
 
@@ -316,7 +312,6 @@ void FaturaOlustur::satirlariYukle()
     const int guncel = kalemler_->currentIndex().row();
     model_->setKayitlar(std::move(satirlar));
     if (guncel >= 0 && guncel < model_->rowCount()) kalemler_->setCurrentIndex(model_->index(guncel, 0));
-    listeYuksekliginiKur();
 }
 
 void FaturaOlustur::satirCiz(int sira)
@@ -327,14 +322,6 @@ void FaturaOlustur::satirCiz(int sira)
     const QString not_ = durum_->kurAciklama();
     kurNotu_->setText(not_);
     kurNotSatiri_->setVisible(!not_.isEmpty());
-}
-
-void FaturaOlustur::listeYuksekliginiKur()
-{
-    const int n = model_->rowCount();
-    bosKalem_->setVisible(n == 0);
-    kalemler_->setVisible(n > 0);
-    kalemler_->setFixedHeight(n * FaturaSatirDelegate::yukseklik + 2);
 }
 
 void FaturaOlustur::toplamlariCiz()
@@ -407,52 +394,4 @@ void FaturaOlustur::keyPressEvent(QKeyEvent* e)
         return;
     }
     DuzenlemeSayfasi::keyPressEvent(e);
-}
-
-bool FaturaOlustur::eventFilter(QObject* o, QEvent* e)
-{
-    // Events of the watched inputs may come while the page is still being built.
-    if (!durum_ || !kalemler_) return DuzenlemeSayfasi::eventFilter(o, e);
-    // Enter on the account field opens the picker, as Space does.
-    if (o == cari_ && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
-            _cariSec();
-            return true;
-        }
-    }
-    // Enter in the stock search opens the picker (also with an empty search), not the save.
-    if (arama_ && o == arama_->lineEdit() && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            _stokAra();
-            return true;
-        }
-    }
-    if (!durum_->yazar() && (o == kalemler_ || o == kalemler_->viewport())) return DuzenlemeSayfasi::eventFilter(o, e);
-    if (o == kalemler_ && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        const QModelIndex i = kalemler_->currentIndex();
-        if (i.isValid() && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space)) {
-            _duzenle(model_->kayit(i.row()).anahtar);
-            return true;
-        }
-        if (i.isValid() && k->key() == Qt::Key_Delete) {
-            durum_->kalemSil(i.row());
-            return true;
-        }
-    }
-    if (o == kalemler_->viewport() && e->type() == QEvent::MouseButtonRelease) {
-        auto* m = static_cast<QMouseEvent*>(e);
-        const QModelIndex i = kalemler_->indexAt(m->position().toPoint());
-        if (m->button() == Qt::LeftButton && i.isValid()) {
-            const quint64 anahtar = model_->kayit(i.row()).anahtar;
-            if (FaturaSatirDelegate::silYeri(kalemler_->visualRect(i)).contains(m->position().toPoint()))
-                durum_->kalemSil(i.row());
-            else
-                _duzenle(anahtar);
-            return true;
-        }
-    }
-    return DuzenlemeSayfasi::eventFilter(o, e);
 }

@@ -2,6 +2,7 @@
 
 #include "library/classes/sayfa.baglantilari.h"
 #include "library/kit/duzenleme.sayfasi.h"
+#include "library/kit/satir.listesi.h"
 #include "pages/fatura/fatura.satir.h"
 
 class DaireselGosterge;
@@ -41,7 +42,6 @@ public:
 
 protected:
     QWidget* ilkOdak() const override;
-    bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
@@ -52,7 +52,6 @@ private:
     void satirCiz(int sira);
     void toplamlariCiz();
     void satirlariYukle();
-    void listeYuksekliginiKur();
 
     Kit::Gorev _cariSec();
     Kit::Gorev _stokAra();
@@ -77,7 +76,7 @@ private:
     QLabel* kurNotu_ = nullptr;
     TextBoxWidget* arama_ = nullptr;
     QWidget* bosKalem_ = nullptr;
-    QListView* kalemler_ = nullptr;
+    SatirListesi* kalemler_ = nullptr;
     FaturaSatirModeli* model_ = nullptr;
     QLabel* matrah_ = nullptr;
     QLabel* kdv_ = nullptr;

@@ -1,0 +1,33 @@
+#include "library/kit/enter.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace {
+
+class EnterYakalayici : public QObject {
+public:
+    EnterYakalayici(QWidget* w, std::function<void()> f) : QObject(w), f_(std::move(f)) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress) return QObject::eventFilter(o, e);
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (!enter || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return QObject::eventFilter(o, e);
+        if (f_) f_();
+        return true;
+    }
+
+private:
+    std::function<void()> f_;
+};
+
+}  // namespace
+
+void Kit::enterIle(QWidget* w, std::function<void()> f)
+{
+    if (w) new EnterYakalayici(w, std::move(f));
+}
