@@ -3,15 +3,17 @@
 # object name, QPointer self checks after awaits, a tooltip of a value that did not pass through
 # Kit::duzIpucu (Qt draws a tooltip that looks like markup as rich text), or a button group of
 # its own (a segmented choice is SegmentliSecim, a chip row CipSatiri), a colour by one of the
-# palette's older names (pages name it Tema::Palet::), or Enter wired by hand (returnPressed: an
+# palette's older names (pages name it Tema::Palet::), Enter wired by hand (returnPressed: an
 # editor's form saves on Enter, a dialog page presses its default button, a list page's search
-# searches on it). IZINLER lists the exceptions, each with its reason; an entry that no longer
+# searches on it), an event filter (keys of rows are Kit::satirTusu, clicks the views' signals),
+# or a page on the bare page base (an editor is a DuzenlemeSayfasi or KayitFormu, a list a
+# ListeSayfasi). IZINLER lists the exceptions, each with its reason; an entry that no longer
 # matches anything fails too, so the list stays true. Writes DAMGA when all is well. Run by the
 # build before the pages compile.
 #
 # An entry: <file, or folder ending in "/", under app/pages> <rule, or *> <reason...>
 cmake_minimum_required(VERSION 3.20)
-set(kurallar stil renk yazi rota kitAdi self ipucu dugmeGrubu palet enter)
+set(kurallar stil renk yazi rota kitAdi self ipucu dugmeGrubu palet enter filtre taban)
 set(kural_stil "setStyleSheet")
 set(kural_renk "#[0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f]([^0-9A-Za-z_]|$)|QColor *[({] *[0-9]")
 set(kural_yazi "setPixelSize|font-size *:")
@@ -21,6 +23,8 @@ set(kural_kitAdi "findChild[^(]*\\( *(QStringLiteral\\()?\"(${kit_adlari})\"")
 set(kural_dugmeGrubu "new +QButtonGroup")
 set(kural_palet "CorporateTheme::|Tema::Renk::|ShowDialogs::(yesil|kirmizi|turuncu|mavi|lacivert)")
 set(kural_enter "returnPressed")
+set(kural_filtre "eventFilter")
+set(kural_taban "public +SayfaTabani([^A-Za-z0-9_]|$)")
 set(kural_self "QPointer<[^>]*> *self *\\( *this *\\)")
 # A tooltip is a literal, a choice between two literals, nothing, or Kit::duzIpucu(...).
 set(kural_ipucu "setToolTip *\\(")

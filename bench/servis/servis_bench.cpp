@@ -46,10 +46,11 @@ QList<EntDurum> durumlar()
 }
 
 // A reply as the server's list view gives it: titles of one or two lines, every other record
-// with the one who took it in, changes spread over two months.
-const QByteArray& yanit()
+// with the one who took it in, changes spread over two months. `tur` 1 gives the same records
+// with other titles and change dates, so nothing of the other reply's cards is laid out yet.
+QByteArray yanitUret(int tur)
 {
-    static const QByteArray b = [] {
+    {
         const char* basliklar[] = {"Yazıcı kağıt sıkıştırıyor", "Dizüstü bilgisayar açılmıyor, adaptör değişimi ve anakart kontrolü",
                                    "POS cihazı ekran arızası", "Sunucu disk değişimi ve RAID eşitlemesi sonrası testler",
                                    "Barkod okuyucu bağlantı sorunu", "Klima kumandası"};
@@ -60,10 +61,10 @@ const QByteArray& yanit()
         for (int i = 0; i < kKayit; ++i) {
             JsonNesne n;
             n.ekle("id", i + 1)
-                .ekle("kayitBaslik", QString::fromUtf8(basliklar[i % 6]) + QStringLiteral(" #") + QString::number(i))
+                .ekle("kayitBaslik", QString::fromUtf8(basliklar[(i + tur) % 6]) + QStringLiteral(" #") + QString::number(i + tur * kKayit))
                 .ekle("ekleyenKullaniciId", 1)
                 .ekle("eklemeTarihi", Tarih(bas).yaz())
-                .ekle("guncellemeTarihi", Tarih(bas.addSecs(qint64(i) * 2677)).yaz())
+                .ekle("guncellemeTarihi", Tarih(bas.addSecs(qint64(i) * 2677 + tur * 61)).yaz())
                 .ekle("musteriKodu", QStringLiteral("120.%1").arg(i % 300, 3, 10, QLatin1Char('0')))
                 .ekle("musteriUnvani", QString::fromUtf8(musteriler[i % 4]))
                 .ekle("detayIcerik", QStringLiteral("Son işlem notu, birkaç kelimelik bir açıklama."))
@@ -78,8 +79,13 @@ const QByteArray& yanit()
         }
         s += "],\"sonucHata\":null}";
         return s;
-    }();
-    return b;
+    }
+}
+
+const QByteArray& yanit(int tur = 0)
+{
+    static const QByteArray b[2] = {yanitUret(0), yanitUret(1)};
+    return b[tur];
 }
 
 QList<EntVwServisKayit> coz(const QByteArray& b)
@@ -119,21 +125,35 @@ void BM_PanoCozumleme(benchmark::State& state)
     state.counters["MB"] = b.size() / 1e6;
 }
 
+// The first frame's two halves apart, for instruction counts (callgrind gives each one's cost per
+// call: `--toggle-collect` on either, or the inclusive cost of each).
+[[gnu::noinline]] void panoyaKoy(QList<EntVwServisKayit> k, const QList<EntDurum>& sutunlar)
+{
+    pano->setVeri(sutunlar, ServisKurallari::sayfaKayitlari(std::move(k), ServisKurallari::KayitModu::Acik));
+}
+[[gnu::noinline]] void ilkKare() { kare(); }
+
+// Arg 0: the same reply each time, as the board's reload after a move or a refresh gives it (the
+// cards' texts laid out for the previous load are used again). Arg 1: two replies in turns whose
+// every title and change date differ, so every card in sight is laid out afresh, as at the first
+// load.
 void BM_PanoYanittanIlkKareye(benchmark::State& state)
 {
-    const QByteArray& b = yanit();
+    const bool yeni = state.range(0) == 1;
     const QList<EntDurum> sutunlar = durumlar();
+    int tur = 0;
     // Wall clock and the thread's CPU time of the decode and of the rest, medians.
     std::vector<double> cozme, kalan, cozmeCpu, kalanCpu;
     for (auto _ : state) {
+        const QByteArray& b = yanit(yeni ? (tur++ % 2 == 0 ? 1 : 0) : 0);
         double d0 = bench::cpuMs(CLOCK_MONOTONIC), c0 = bench::cpuMs(CLOCK_THREAD_CPUTIME_ID);
         QList<EntVwServisKayit> k = coz(b);
         cozme.push_back(bench::cpuMs(CLOCK_MONOTONIC) - d0);
         cozmeCpu.push_back(bench::cpuMs(CLOCK_THREAD_CPUTIME_ID) - c0);
         d0 = bench::cpuMs(CLOCK_MONOTONIC);
         c0 = bench::cpuMs(CLOCK_THREAD_CPUTIME_ID);
-        pano->setVeri(sutunlar, ServisKurallari::sayfaKayitlari(std::move(k), ServisKurallari::KayitModu::Acik));
-        kare();
+        panoyaKoy(std::move(k), sutunlar);
+        ilkKare();
         kalan.push_back(bench::cpuMs(CLOCK_MONOTONIC) - d0);
         kalanCpu.push_back(bench::cpuMs(CLOCK_THREAD_CPUTIME_ID) - c0);
         // The measured frame itself, to see that it shows the cards.
@@ -279,7 +299,7 @@ void BM_PanoSutunKaydirma(benchmark::State& state)
 }
 
 BENCHMARK(BM_PanoCozumleme)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PanoYanittanIlkKareye)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PanoYanittanIlkKareye)->ArgName("yeni")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PanoAdimlari)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PanoTamBoyama)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PanoKareParcalari)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->ReportAggregatesOnly(true);

@@ -58,11 +58,11 @@ TEST_F(AyarlarTest, EkleEtkinYapSilVeKaydet)
     // Add through the entry page, typing like a user.
     tikla(bul("servisAdresiEkle"));
     ASSERT_TRUE(bekleyin([&] { return bul("servisAdresiEklePage") && bul("servisAdresiEklePage")->isVisible(); }));
-    EXPECT_EQ(kutu("servisAdresi")->text(), QStringLiteral("http://"));
-    harfleriYaz(kutu("adi"), QStringLiteral("Şube"));
-    kutu("servisAdresi")->setFocus();
-    kutu("servisAdresi")->end(false);
-    harfleriYaz(kutu("servisAdresi"), QStringLiteral("10.0.0.5:8080"));
+    EXPECT_EQ(bul<QLineEdit>("servisAdresi")->text(), QStringLiteral("http://"));
+    harfleriYaz(bul<QLineEdit>("adi"), QStringLiteral("Şube"));
+    bul<QLineEdit>("servisAdresi")->setFocus();
+    bul<QLineEdit>("servisAdresi")->end(false);
+    harfleriYaz(bul<QLineEdit>("servisAdresi"), QStringLiteral("10.0.0.5:8080"));
     tikla(bul("onay"));
     ASSERT_TRUE(bekleyin([&] { return sayfa() && sayfa()->adresler().size() == 3; }));
     EXPECT_EQ(adlar(), (QStringList{"Merkez*", "Yedek", "Şube"}));
@@ -110,9 +110,9 @@ TEST_F(AyarlarTest, KaydetmedenCikisDegisiklikleriAtarEscapeDiyaloglariKapatir)
     // Escape from a text box of the entry page closes only that page, with nothing.
     tikla(bul("servisAdresiEkle"));
     ASSERT_TRUE(bekleyin([&] { return bul("servisAdresiEklePage") != nullptr; }));
-    kutu("adi")->setFocus();
-    harfleriYaz(kutu("adi"), QStringLiteral("Vazgeçilen"));
-    QTest::keyClick(kutu("adi"), Qt::Key_Escape);
+    bul<QLineEdit>("adi")->setFocus();
+    harfleriYaz(bul<QLineEdit>("adi"), QStringLiteral("Vazgeçilen"));
+    QTest::keyClick(bul<QLineEdit>("adi"), Qt::Key_Escape);
     ASSERT_TRUE(bekleyin([&] { return sayfa() != nullptr; }));
     EXPECT_EQ(adlar(), (QStringList{"Merkez", "Yedek*"}));
 

@@ -166,7 +166,7 @@ TEST_F(MusteriLisans, MusteriyeUrunEklenirDuzenlenirSilinirVeKaydedilir)
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->baslik(), k("Yeni Ürün Ekle"));
     EXPECT_EQ(d->bitis(), QDateTime(QDate(QDate::currentDate().year() + 1, 1, 1), QTime(0, 0)));
-    yaz(bul<TextBoxWidget>("urunAdi")->editor(), k("   "));
+    yaz(bul<QLineEdit>("urunAdi"), k("   "));
     bas("kaydet");
     ASSERT_NE(bar(), nullptr);
     EXPECT_EQ(bar()->mesaj(), k("Ürün adı boş olamaz!"));
@@ -179,12 +179,12 @@ TEST_F(MusteriLisans, MusteriyeUrunEklenirDuzenlenirSilinirVeKaydedilir)
     ustte<QCalendarWidget>("takvim")->setSelectedDate(QDate::currentDate().addDays(-2));
     bas("sec");
     ASSERT_TRUE(bekleyin([] { return bul("bitisBandi")->accessibleName() == k("Süresi doldu"); }));
-    yaz(bul<TextBoxWidget>("urunAdi")->editor(), k("  Bakım Sözleşmesi "));
+    yaz(bul<QLineEdit>("urunAdi"), k("  Bakım Sözleşmesi "));
     // A tap outside the dialog, on the dimmed window, keeps it and what was typed.
     QTest::mouseClick(nav->top(), Qt::LeftButton, {}, QPoint(5, 5));
     dolas(50);
     ASSERT_EQ(ustDialog(), d);
-    EXPECT_EQ(bul<TextBoxWidget>("urunAdi")->text(), k("  Bakım Sözleşmesi "));
+    EXPECT_EQ(bul<QLineEdit>("urunAdi")->text(), k("  Bakım Sözleşmesi "));
     bas("kaydet");
     ASSERT_TRUE(bekleyin([&] { return y->urunler().size() == 4u; }));
     EXPECT_EQ(ustDialog(), y);
@@ -195,7 +195,7 @@ TEST_F(MusteriLisans, MusteriyeUrunEklenirDuzenlenirSilinirVeKaydedilir)
     y->_urunDialog(0);
     ASSERT_TRUE(bekleyin([] { return qobject_cast<UrunDialog*>(ustDialog()) != nullptr; }));
     EXPECT_EQ(qobject_cast<UrunDialog*>(ustDialog())->baslik(), k("Ürünü Düzenle"));
-    yaz(bul<TextBoxWidget>("urunAdi")->editor(), k("Başka"));
+    yaz(bul<QLineEdit>("urunAdi"), k("Başka"));
     bas("iptal");
     ASSERT_TRUE(bekleyin([&] { return ustDialog() == y; }));
     EXPECT_EQ(y->urunler()[0].value("urunAdi").toString(), k("Yedekleme"));
@@ -271,7 +271,7 @@ TEST_F(MusteriLisans, UrunSatirlariKesilmezKalanGunRenkli)
     const int tekSatir = l->visualRect(l->model()->index(2, 0)).height();
     y->_urunDialog(2);
     ASSERT_TRUE(bekleyin([] { return qobject_cast<UrunDialog*>(ustDialog()) != nullptr; }));
-    yaz(bul<TextBoxWidget>("urunAdi")->editor(), k("Muhasebe Yazılımı Kurumsal Lisans ve Bakım Sözleşmesi"));
+    yaz(bul<QLineEdit>("urunAdi"), k("Muhasebe Yazılımı Kurumsal Lisans ve Bakım Sözleşmesi"));
     bas("kaydet");
     ASSERT_TRUE(bekleyin([&] { return ustDialog() == y; }));
     dolas(30);

@@ -2,6 +2,8 @@
 
 #include "pages/servis.kayitlari/servis.panosu.h"
 
+#include "library/theme/tema.renk.h"
+
 #include <QScrollArea>
 #include <QSignalSpy>
 
@@ -155,6 +157,57 @@ TEST_F(Pano, KlavyeIleTasima)
     EXPECT_EQ(acildi[0][0].value<EntVwServisKayit>().kayitId, 10);
     tusaBas(yeni, Qt::Key_Left);
     EXPECT_TRUE(pano->sutun(0)->liste()->hasFocus());
+}
+
+// A reload paints the cards from the records it brings, whatever was laid out for the same
+// records before: pixel for pixel what a board given only the new records paints.
+TEST_F(Pano, YenidenYuklemeKartlariYeniMetinlerleCizer)
+{
+    const QList<EntDurum> sutunlar{sutunDurumu(1, "Teslim Alındı"), sutunDurumu(2, "Onarımda"), sutunDurumu(3, "Hazır")};
+    EntVwServisKayit uzun = panoKaydi(11, "Dizüstü", "Teslim Alındı", "Ayşe Kılıç");
+    uzun.guncellemeTarihi = Tarih::parse(QStringLiteral("2026-06-01T09:30:00"));
+    uzun.musteriUnvani = QStringLiteral("Öztürk İnşaat Taahhüt A.Ş.");
+    const QList<EntVwServisKayit> yeniler{panoKaydi(10, "Yazıcı kağıt sıkıştırıyor, toner de bitti, kağıt yolu temizlenecek", "Teslim Alındı"),
+                                          uzun, panoKaydi(12, "Sunucu disk değişimi", "Onarımda")};
+    pano->setVeri(sutunlar, yeniler);
+    TestPenceresi ikinci{1000};
+    ikinci.pencere.resize(1000, 600);
+    ServisPanosu* taze = ikinci.ekle(new ServisPanosu);
+    taze->setVeri(sutunlar, yeniler);
+    ASSERT_TRUE(ikinci.goster());
+    dolas(100);
+    // No card drawn with the keyboard's outline in either.
+    if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+    for (int s = 0; s < 2; ++s) {
+        QWidget* eski = pano->sutun(s)->liste()->viewport();
+        QWidget* yeni = taze->sutun(s)->liste()->viewport();
+        ASSERT_EQ(eski->size(), yeni->size());
+        EXPECT_EQ(eski->grab().toImage(), yeni->grab().toImage()) << "column " << s;
+    }
+}
+
+// A long column places the cards in sight before its first frame and the rest between frames;
+// the keyboard still reaches a card far below them at once.
+TEST_F(Pano, UzunSutunIlkKaredeKartlariGosterirKlavyeAltakiKartaUlasir)
+{
+    QList<EntVwServisKayit> kayitlar;
+    for (int i = 0; i < 400; ++i) kayitlar.append(panoKaydi(100 + i, i % 3 ? "Yazıcı" : "Klima kumandası çalışmıyor", "Onarımda", i % 2 ? "Mehmet" : ""));
+    pano->setVeri({sutunDurumu(1, "Teslim Alındı"), sutunDurumu(2, "Onarımda")}, kayitlar);
+    PanoListesi* l = pano->sutun(1)->liste();
+    EXPECT_FALSE(l->visualRect(l->model()->index(0, 0)).isEmpty());
+    // The first frame shows cards, not the empty column: inside a card's padding its face.
+    const QImage ilk = l->viewport()->grab().toImage();
+    const QRect kart = l->visualRect(l->model()->index(0, 0));
+    const QRgb yuz = QColor(Tema::Palet::kart).rgb();
+    EXPECT_EQ(ilk.pixel(kart.topLeft() + QPoint(6, 10)), yuz);
+    EXPECT_NE(ilk.pixel(kart.bottomLeft() + QPoint(6, -2)), yuz);  // the gap under it
+    EXPECT_LT(l->yerlesenSatir(), 400);
+
+    ASSERT_TRUE(pano->kayitaOdaklan(100 + 350));
+    EXPECT_EQ(l->currentIndex().row(), 350);
+    EXPECT_TRUE(l->hasFocus());
+    EXPECT_TRUE(l->viewport()->rect().intersects(l->visualRect(l->currentIndex())));
+    ASSERT_TRUE(bekle([&] { return l->yerlesenSatir() == 400; }, 5000));
 }
 
 TEST_F(Pano, TasimaHakkiYoksaKartlarYalnizAcilir)

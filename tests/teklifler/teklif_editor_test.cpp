@@ -169,9 +169,9 @@ TEST_F(TeklifEditoru, StokEklemeCevirmeVeToplamlar)
     // Two dollar lines: 2 x 10 and 1 x 5.5, the quantity typed in the line dialog.
     QWidget* d = satiraTikla(0);
     ASSERT_NE(d, nullptr);
-    yaz(d->findChild<TextBoxWidget*>(k("birimFiyat")), k("10"));
-    yaz(d->findChild<TextBoxWidget*>(k("miktar")), k("2"));
-    EXPECT_EQ(d->findChild<TextBoxWidget*>(k("satirToplam"))->text(), k("20,00"));
+    yaz(d->findChild<QLineEdit*>(k("birimFiyat")), k("10"));
+    yaz(d->findChild<QLineEdit*>(k("miktar")), k("2"));
+    EXPECT_EQ(d->findChild<QLineEdit*>(k("satirToplam"))->text(), k("20,00"));
     basGorunce("kaydet");
     ASSERT_TRUE(bekleyin([&] { return sayfa->detaylar()[0].stokSatirToplam == 20.0; }));
     stokEkle({stok(2, "Somun", 2, 5.5)});
@@ -203,15 +203,15 @@ TEST_F(TeklifEditoru, KalemDialoguToplamdanFiyat)
     tikla(w<QPushButton>("bosKalem"));
     ASSERT_TRUE(bekleyin([] { return bul("kalemDialog") != nullptr && bul("kalemDialog")->isVisible(); }));
     QWidget* d = bul("kalemDialog");
-    EXPECT_EQ(d->findChild<TextBoxWidget*>(k("miktar"))->text(), k("1"));
-    EXPECT_EQ(d->findChild<TextBoxWidget*>(k("birimFiyat"))->text(), k("0,00"));
-    yaz(d->findChild<TextBoxWidget*>(k("miktar")), k("3"));
-    yaz(d->findChild<TextBoxWidget*>(k("satirToplam")), k("100"));
-    EXPECT_EQ(d->findChild<TextBoxWidget*>(k("birimFiyat"))->text(), k("33,333333333333336"));
-    yaz(d->findChild<TextBoxWidget*>(k("miktar")), QString());
-    yaz(d->findChild<TextBoxWidget*>(k("satirToplam")), k("50"));
-    EXPECT_EQ(d->findChild<TextBoxWidget*>(k("birimFiyat"))->text(), k("0,00"));
-    yaz(d->findChild<TextBoxWidget*>(k("stokAdi")), k("Montaj"));
+    EXPECT_EQ(d->findChild<QLineEdit*>(k("miktar"))->text(), k("1"));
+    EXPECT_EQ(d->findChild<QLineEdit*>(k("birimFiyat"))->text(), k("0,00"));
+    yaz(d->findChild<QLineEdit*>(k("miktar")), k("3"));
+    yaz(d->findChild<QLineEdit*>(k("satirToplam")), k("100"));
+    EXPECT_EQ(d->findChild<QLineEdit*>(k("birimFiyat"))->text(), k("33,333333333333336"));
+    yaz(d->findChild<QLineEdit*>(k("miktar")), QString());
+    yaz(d->findChild<QLineEdit*>(k("satirToplam")), k("50"));
+    EXPECT_EQ(d->findChild<QLineEdit*>(k("birimFiyat"))->text(), k("0,00"));
+    yaz(d->findChild<QLineEdit*>(k("stokAdi")), k("Montaj"));
     basGorunce("kaydet");
     ASSERT_TRUE(bekleyin([&] { return sayfa->detaylar().size() == 1 && sayfa->detaylar()[0].stokAdi; }));
     EXPECT_EQ(sayfa->detaylar()[0].stokAdi, k("Montaj"));
@@ -220,7 +220,7 @@ TEST_F(TeklifEditoru, KalemDialoguToplamdanFiyat)
     // İptal changes nothing; the empty line added by the button stays.
     tikla(w<QPushButton>("bosKalem"));
     ASSERT_TRUE(bekleyin([] { return bul("kalemDialog") != nullptr && bul("kalemDialog")->isVisible(); }));
-    yaz(bul("kalemDialog")->findChild<TextBoxWidget*>(k("stokAdi")), k("Silinmeyecek"));
+    yaz(bul("kalemDialog")->findChild<QLineEdit*>(k("stokAdi")), k("Silinmeyecek"));
     basGorunce("iptal");
     ASSERT_TRUE(bekleyin([] { return bul("kalemDialog") == nullptr; }));
     ASSERT_EQ(sayfa->detaylar().size(), 2);

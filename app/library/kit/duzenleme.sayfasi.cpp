@@ -369,7 +369,8 @@ void DuzenlemeSayfasi::dialogIcinHazirla()
 
 void DuzenlemeSayfasi::baglantiEkle(Baglanti b)
 {
-    koruma_ = true;  // a form that can tell its changes asks before dropping them
+    // A form that can tell its changes asks before dropping them, unless the page said otherwise.
+    if (!korumaKapatildi_) koruma_ = true;
     baglantilar_ << std::move(b);
 }
 
@@ -408,6 +409,7 @@ QWidget* DuzenlemeSayfasi::metinAlani(const QString& ad, const QString& etiket, 
     if (ayar.enFazla > 0) e->setMaxLength(ayar.enFazla);
     e->setText(bag.oku());
     e->setPlaceholderText(ayar.yerTutucu);
+    if (ayar.sayi) e->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     auto ilk = std::make_shared<QString>(e->text());
     baglantiEkle({ad,
                   [e, z = ayar.zorunlu] { return !z.isEmpty() && e->text().trimmed().isEmpty() ? z : QString(); },
@@ -626,6 +628,13 @@ void DuzenlemeSayfasi::setYuzenKaydet(const QString& metin, const QString& ikon)
     altDuzen_->setContentsMargins(0, 0, 0, 0);
     Kit::sagAltta(kaydet_, this);
     kaydet_->setVisible(!saltOkunur_);
+    mesgulGoster();
+}
+
+void DuzenlemeSayfasi::setKaydetIkonu(const QString& ikon)
+{
+    kaydet_->setIconSize(QSize(18, 18));
+    ikon_ = Ikon::icon(ikon, Qt::white, 18);
     mesgulGoster();
 }
 

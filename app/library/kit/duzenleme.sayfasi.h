@@ -72,6 +72,9 @@ QCoro::Task<KayitSonucu> kayit(QCoro::Task<R> is, QString hata = {})
     co_return kayitSonucu(r, hata);
 }
 
+// The answer of a saver that has nothing to wait for (a dialog over a copy), as its task.
+inline QCoro::Task<KayitSonucu> hazirSonuc(KayitSonucu s) { co_return s; }
+
 // A choice of a choice or segment field: its text, its value, an icon for segments.
 template<typename V>
 struct Secenek {
@@ -97,6 +100,7 @@ struct MetinAyari {
     QString zorunlu;     // the error when left empty (empty: optional)
     int enFazla = 0;     // most characters (0: no limit)
     QString yardim;      // a note under the field
+    bool sayi = false;   // a number kept as typed (a line's quantity, price): the numeric keyboard
 };
 // Amounts are read with the shared amount reader ("1.500,75", "1500.75", "-20").
 struct TutarAyari {
@@ -218,6 +222,8 @@ public:
     // "Kaydet" (a debit in red, a credit in green). Can be called again when the colour follows
     // the form.
     void kaydetButonunuKur(const QString& metin, const QString& ikon, const QColor& renk);
+    // A white icon on the plain save button (a dialog's check mark).
+    void setKaydetIkonu(const QString& ikon);
     [[nodiscard]] bool kaydediyor() const { return kaydediyor_; }
     // Same as a click on the save button.
     void kaydet();
@@ -231,7 +237,8 @@ public:
     [[nodiscard]] QString alanHatasi(const QString& ad) const;
 
     // The leave guard: with it on, leaving with changes asks "Vazgeç" / "Kaydetmeden Çık" /
-    // "Kaydet ve Çık" ("vazgec", "cik", "kaydetVeCik"). On by default once a bound field is made.
+    // "Kaydet ve Çık" ("vazgec", "cik", "kaydetVeCik"). On by default once a bound field is made,
+    // unless the page turned it off before (a dialog over a copy, whose "İptal" drops it).
     // Off by a page's call only: typing into any text input of the form (bound or not) turns it
     // on by itself, so a form of plain inputs never drops typed text on Escape or "İptal".
     void setAyrilmaKorumasi(bool on)

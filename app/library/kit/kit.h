@@ -50,6 +50,7 @@
 #include "library/kit/dialog.dugmeleri.h"
 #include "library/kit/kart.paneli.h"
 #include "library/kit/sag.alt.h"
+#include "library/kit/satir.tusu.h"
 #include "library/kit/duzenleme.sayfasi.h"
 #include "library/kit/gorev.h"
 #include "library/kit/hucre.duzenleyici.h"

@@ -1,6 +1,7 @@
 #include "pages/ayarlar/aktif.oturumlar.h"
 
 #include "library/classes/showdialogs.h"
+#include "library/kit/satir.tusu.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
@@ -73,7 +74,7 @@ AktifOturumlar::AktifOturumlar(QWidget* parent) : SayfaTabani(QStringLiteral("Ak
     liste_->viewport()->installEventFilter(delegate_);
     connect(delegate_, &OturumSatirDelegate::kapatTiklandi, this, &AktifOturumlar::satirTiklandi);
     // From the keyboard: Enter or Delete presses the current row's close button.
-    liste_->installEventFilter(this);
+    Kit::satirTusu(liste_, Kit::enterTusu() << QKeySequence(Qt::Key_Delete), [this](const QModelIndex& i) { satirTiklandi(i.row()); });
     setIcerik(liste_);
     setBosGorunum(QStringLiteral("Açık oturum yok"), QStringLiteral("devices"));
 
@@ -175,19 +176,6 @@ void AktifOturumlar::gorunumSec(bool herkes)
     herkes_ = herkes;
     satirlariKur();
     yukle();
-}
-
-bool AktifOturumlar::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == liste_ && e->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        const bool bas = k->modifiers() == Qt::NoModifier || k->modifiers() == Qt::KeypadModifier;
-        if (bas && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Delete)) {
-            if (const QModelIndex i = liste_->currentIndex(); i.isValid()) satirTiklandi(i.row());
-            return true;
-        }
-    }
-    return SayfaTabani::eventFilter(o, e);
 }
 
 void AktifOturumlar::satirTiklandi(int row)

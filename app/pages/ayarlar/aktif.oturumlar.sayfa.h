@@ -45,7 +45,6 @@ public:
     [[nodiscard]] static QString altYazi(const EntOturum& o, const QDateTime& simdi);
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     QWidget* _ustBilgi();

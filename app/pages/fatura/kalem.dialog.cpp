@@ -1,95 +1,58 @@
 #include "pages/fatura/kalem.dialog.h"
 
-#include "library/kit/dialog.dugmeleri.h"
 #include "library/theme/tema.metin.h"
-#include "library/theme/tema.renk.h"
-#include "library/widgets/textbox.widget.h"
 #include "pages/fatura/fatura.olustur.durum.h"
 
-#include <QCheckBox>
-#include <QHBoxLayout>
+#include <QAbstractButton>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 using FaturaHesap::KalemFormu;
 
-namespace {
-
-TextBoxWidget* kutu(const QString& ad, const QString& deger, const std::optional<QString>& etiket, QLabel* etiketWidget,
-                    bool sayisal, QWidget* ust)
-{
-    auto* k = new TextBoxWidget({.value = deger, .labelText = etiket, .label = etiketWidget}, ust);
-    k->setObjectName(ad + QStringLiteral("Kutusu"));
-    k->lineEdit()->setObjectName(ad);
-    if (sayisal) k->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    return k;
-}
-
-}  // namespace
-
 KalemDialogu::KalemDialogu(FaturaOlusturDurum* durum, quint64 anahtar, QWidget* parent)
-    : SayfaTabani(QStringLiteral("Kalem Düzenle"), parent), durum_(durum), anahtar_(anahtar)
+    : KalemDialogTabani<KalemFormu>(KalemFormu::ac(durum->detaylar().value(durum->siraBul(anahtar))), parent), durum_(durum),
+      anahtar_(anahtar)
 {
     setObjectName(QStringLiteral("kalemDialogu"));
-    const KalemFormu f = KalemFormu::ac(durum->detaylar().value(durum->siraBul(anahtar)));
-    auto* icerik = new QWidget(this);
-    auto* l = new QVBoxLayout(icerik);
-    l->setContentsMargins(24, 8, 24, 16);
-    l->setSpacing(12);
-    aciklama_ = kutu(QStringLiteral("aciklama"), f.aciklama, QStringLiteral("Açıklama"), nullptr, false, icerik);
-    l->addWidget(aciklama_);
-    auto* ikili = new QHBoxLayout;
-    ikili->setSpacing(12);
-    miktar_ = kutu(QStringLiteral("miktar"), f.miktar, QStringLiteral("Miktar"), nullptr, true, icerik);
-    kdv_ = kutu(QStringLiteral("kdv"), f.kdv, QStringLiteral("KDV %"), nullptr, true, icerik);
-    ikili->addWidget(miktar_, 1);
-    ikili->addWidget(kdv_, 1);
-    l->addLayout(ikili);
-    dolar_ = new QCheckBox(QStringLiteral("Fiyat Dolar"), icerik);
-    dolar_->setObjectName(QStringLiteral("dolar"));
-    dolar_->setChecked(f.dolar);
-    l->addWidget(dolar_);
-    altYazi_ = new QLabel(icerik);
+    QWidget* aciklama = metin(QStringLiteral("aciklama"), QStringLiteral("Açıklama"), &KalemFormu::aciklama);
+    QWidget* miktar = sayi(QStringLiteral("miktar"), QStringLiteral("Miktar"), &KalemFormu::miktar);
+    QWidget* kdv = sayi(QStringLiteral("kdv"), QStringLiteral("KDV %"), &KalemFormu::kdv);
+    QWidget* dolar = this->anahtar(QStringLiteral("dolar"), QStringLiteral("Fiyat Dolar"), &KalemFormu::dolar);
+    altYazi_ = new QLabel(this);
     altYazi_->setObjectName(QStringLiteral("dolarAltYazi"));
-    altYazi_->setTextFormat(Qt::PlainText);
-    altYazi_->setWordWrap(true);
+    altYazi_->setTextFormat(Qt::PlainText);  // one line: the dialog keeps the height it opened with
     Tema::uygula(altYazi_, Tema::MetinRolu::Ikincil);
-    l->addWidget(altYazi_);
-    // The price's label follows the currency.
-    fiyatEtiketi_ = new QLabel(f.fiyatEtiketi());
-    fiyatEtiketi_->setObjectName(QStringLiteral("fiyatEtiketi"));
-    fiyat_ = kutu(QStringLiteral("fiyat"), f.fiyat, std::nullopt, fiyatEtiketi_, true, icerik);
-    l->addWidget(fiyat_);
-    iskonto_ = kutu(QStringLiteral("iskonto"), f.iskonto, QStringLiteral("İskonto Tutarı (₺)"), nullptr, true, icerik);
-    l->addWidget(iskonto_);
-    const Kit::DialogDugmeleri d = Kit::dialogDugmeleri(icerik, l, QStringLiteral("Kaydet"), QStringLiteral("kaydet"), QStringLiteral("check"));
-    connect(d.iptal, &QPushButton::clicked, this, [this] { kapat(); });
-    connect(d.onay, &QPushButton::clicked, this, &KalemDialogu::kaydet);
-    setIcerik(icerik);
+    // The price's caption follows the currency.
+    QWidget* fiyat = sayi(QStringLiteral("fiyat"), kayit().fiyatEtiketi(), &KalemFormu::fiyat);
+    fiyatEtiketi_ = fiyat->findChild<QLabel*>(QStringLiteral("fiyatEtiketi"));
+    QWidget* iskonto = sayi(QStringLiteral("iskonto"), QStringLiteral("İskonto Tutarı (₺)"), &KalemFormu::iskonto);
+    ekle({aciklama, yanYana(miktar, kdv), dolar, altYazi_, fiyat, iskonto});
 
+    dolar_ = qobject_cast<QAbstractButton*>(girdi(QStringLiteral("dolar")));
     guncelle();
-    connect(fiyat_->lineEdit(), &QLineEdit::textEdited, this, &KalemDialogu::guncelle);
-    connect(dolar_, &QCheckBox::toggled, this, [this](bool dolarda) {
+    duzenlenince(QStringLiteral("fiyat"), [this] { guncelle(); });
+    connect(dolar_, &QAbstractButton::toggled, this, [this](bool dolarda) {
         if (!durum_) return;
         KalemFormu g = formu();
         g.dovizDegistir(dolarda, durum_->kur());
-        fiyat_->lineEdit()->setText(g.fiyat);
+        metinYaz(QStringLiteral("fiyat"), g.fiyat);
         guncelle();
+    });
+    uygulayici([this](const KalemFormu& f) {
+        if (!durum_) return KayitSonucu::basarisiz(QString());
+        if (const std::optional<QString> hata = durum_->kalemKaydet(durum_->siraBul(anahtar_), f)) return KayitSonucu::basarisiz(*hata);
+        return KayitSonucu::basarili(true);
     });
 }
 
-QWidget* KalemDialogu::ilkOdak() const { return aciklama_->lineEdit(); }
-
+// The fields as they are now, before a save writes them.
 KalemFormu KalemDialogu::formu() const
 {
     KalemFormu f;
-    f.aciklama = aciklama_->text();
-    f.miktar = miktar_->text();
-    f.kdv = kdv_->text();
-    f.fiyat = fiyat_->text();
-    f.iskonto = iskonto_->text();
+    f.aciklama = metni(QStringLiteral("aciklama"));
+    f.miktar = metni(QStringLiteral("miktar"));
+    f.kdv = metni(QStringLiteral("kdv"));
+    f.fiyat = metni(QStringLiteral("fiyat"));
+    f.iskonto = metni(QStringLiteral("iskonto"));
     f.dolar = dolar_->isChecked();
     return f;
 }
@@ -99,17 +62,5 @@ void KalemDialogu::guncelle()
     if (!durum_) return;
     const KalemFormu f = formu();
     altYazi_->setText(f.altYazi(durum_->kur()));
-    fiyatEtiketi_->setText(f.fiyatEtiketi());
-    fiyatEtiketi_->adjustSize();
-    fiyat_->update();
-}
-
-void KalemDialogu::kaydet()
-{
-    if (!durum_) return;
-    if (const std::optional<QString> hata = durum_->kalemKaydet(durum_->siraBul(anahtar_), formu())) {
-        bildir(Tema::Palet::tehlikeZemin, *hata);
-        return;
-    }
-    kapat(true);
+    if (fiyatEtiketi_) fiyatEtiketi_->setText(f.fiyatEtiketi());
 }

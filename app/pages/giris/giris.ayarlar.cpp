@@ -178,7 +178,7 @@ void GirisAyarlar::alaniBoyutla()
 
 Kit::Gorev GirisAyarlar::servisAdresiEkle()
 {
-    const std::optional<QVariantMap> m = co_await Kit::dialogAc<QVariantMap>(new ServisAdresiEklePage);
+    const std::optional<QVariantMap> m = co_await Kit::dialogAc<QVariantMap>(new ServisAdresiEklePage, {.genislik = 440});
     if (!m) co_return;
     JsonNesne giris;
     giris.ekle(kAd, m->value(QString::fromLatin1(kAd)).toString())
@@ -264,52 +264,17 @@ void GirisAyarlar::resizeEvent(QResizeEvent* event)
     sagAltaKoy(kaydet_, this);
 }
 
-ServisAdresiEklePage::ServisAdresiEklePage(QWidget* parent) : SayfaTabani(QString(), parent)
+ServisAdresiEklePage::ServisAdresiEklePage(QWidget* parent)
+    : KayitFormu<ServisAdresiAlanlari>(QString(), {QString(), QStringLiteral("http://")}, parent)
 {
     setObjectName(QStringLiteral("servisAdresiEklePage"));
-    giris_ = {{QString::fromLatin1(kAd), QString()},
-              {QString::fromLatin1(kAdres), QStringLiteral("http://")},
-              {QString::fromLatin1(kAktif), false}};
-
-    auto etiket = [this](const QString& ikon, const QString& metin) {
-        auto* w = new QWidget;
-        auto* l = new QHBoxLayout(w);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->setSpacing(6);
-        auto* i = new QLabel(w);
-        i->setPixmap(Ikon::pixmap(ikon, Tema::Palet::ikincil, 18, devicePixelRatioF()));
-        l->addWidget(i);
-        auto* t = new QLabel(metin, w);
-        t->setTextFormat(Qt::PlainText);
-        l->addWidget(t);
-        return w;
-    };
-    auto* ad = new TextBoxWidget({.value = giris_.value(QString::fromLatin1(kAd)).toString(),
-                                  .label = etiket(QStringLiteral("language"), QStringLiteral("Açıklaması")),
-                                  .onChanged = [this](const QString& s) { giris_[QString::fromLatin1(kAd)] = s; }});
-    ad->setObjectName(QStringLiteral("adi"));
-    auto* adres = new TextBoxWidget({.value = giris_.value(QString::fromLatin1(kAdres)).toString(),
-                                     .label = etiket(QStringLiteral("link"), QStringLiteral("Servis Adresi")),
-                                     .onChanged = [this](const QString& s) { giris_[QString::fromLatin1(kAdres)] = s; }});
-    adres->setObjectName(QStringLiteral("servisAdresi"));
-
-    auto* govde = new QWidget(this);
-    auto* l = new QVBoxLayout(govde);
-    l->setContentsMargins(0, 8, 0, 0);
-    l->addWidget(new FormGovde(new FormBolum({}, {ad, adres}), govde));
-    setIcerik(govde);
-
-    onay_ = onayButonu(this);
-    onay_->setObjectName(QStringLiteral("onay"));
-    onay_->setDefault(true);
-    connect(onay_, &QPushButton::clicked, this, [this] { kapat(giris_); });
-    setTabOrder(ad->lineEdit(), adres->lineEdit());
-    setTabOrder(adres->lineEdit(), onay_);
-    ilk_ = ad->lineEdit();
-}
-
-void ServisAdresiEklePage::resizeEvent(QResizeEvent* event)
-{
-    SayfaTabani::resizeEvent(event);
-    sagAltaKoy(onay_, this);
+    ekle({metin(QStringLiteral("adi"), QStringLiteral("Açıklaması"), &ServisAdresiAlanlari::ad),
+          metin(QStringLiteral("servisAdresi"), QStringLiteral("Servis Adresi"), &ServisAdresiAlanlari::adres)});
+    setAyrilmaKorumasi(false);
+    kaydetButonu()->setObjectName(QStringLiteral("onay"));
+    setKaydetIkonu(QStringLiteral("check"));
+    kaydedici([](ServisAdresiAlanlari a) {
+        const QVariantMap giris{{QString::fromLatin1(kAd), a.ad}, {QString::fromLatin1(kAdres), a.adres}, {QString::fromLatin1(kAktif), false}};
+        return Kit::hazirSonuc(KayitSonucu::basarili(giris));
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "library/classes/json.h"
 #include "library/kit/gorev.h"
+#include "library/kit/kayit.formu.h"
 #include "library/kit/sayfa.tabani.h"
 
 #include <QWidget>
@@ -51,21 +52,16 @@ private:
     QPushButton* kaydet_ = nullptr;
 };
 
+// The fields of a new entry.
+struct ServisAdresiAlanlari {
+    QString ad;
+    QString adres;
+};
+
 // Takes the name and address of one new entry and hands it back to the page that opened it
-// (a QVariantMap with "ADI", "SERVIS_ADRESI" and "AKTIFLIK" false). Nothing is checked.
-class ServisAdresiEklePage : public SayfaTabani {
-    Q_OBJECT
+// (a QVariantMap with "ADI", "SERVIS_ADRESI" and "AKTIFLIK" false). Nothing is checked;
+// Escape and "İptal" drop it without asking. Objects: "adi", "servisAdresi", "iptal", "onay".
+class ServisAdresiEklePage : public KayitFormu<ServisAdresiAlanlari> {
 public:
     explicit ServisAdresiEklePage(QWidget* parent = nullptr);
-
-    [[nodiscard]] const QVariantMap& giris() const { return giris_; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    QWidget* ilkOdak() const override { return ilk_; }
-
-private:
-    QVariantMap giris_;
-    QWidget* ilk_ = nullptr;
-    QPushButton* onay_ = nullptr;
 };

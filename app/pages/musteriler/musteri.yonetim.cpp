@@ -326,8 +326,21 @@ QCoro::Task<KayitSonucu> MusteriYonetim::kaydetIstegi()
 // ---------------------------------------------------------------------------------------------
 // The product dialog
 
+namespace {
+
+UrunAlanlari urunAlanlari(const std::optional<JsonNesne>& urun, const QDateTime& simdi)
+{
+    const JsonDeger h(urun ? *urun : MusteriUrunleri::yeniUrun(simdi));
+    return {MusteriUrunleri::ad(h), MusteriUrunleri::tarih(h, "baslangicTarihi", simdi).date(),
+            MusteriUrunleri::tarih(h, "bitisTarihi", MusteriUrunleri::gelecekYilBasi(simdi)).date()};
+}
+
+}  // namespace
+
 UrunDialog::UrunDialog(std::optional<JsonNesne> urun, SayfaTabani* sayfa, QWidget* parent)
-    : SayfaTabani(urun ? QStringLiteral("Ürünü Düzenle") : QStringLiteral("Yeni Ürün Ekle"), parent), sayfa_(sayfa)
+    : KayitFormu<UrunAlanlari>(urun ? QStringLiteral("Ürünü Düzenle") : QStringLiteral("Yeni Ürün Ekle"),
+                               urunAlanlari(urun, QDateTime::currentDateTime()), parent),
+      sayfa_(sayfa)
 {
     setObjectName(QStringLiteral("urunDialog"));
     const QDateTime simdi = QDateTime::currentDateTime();
@@ -336,34 +349,19 @@ UrunDialog::UrunDialog(std::optional<JsonNesne> urun, SayfaTabani* sayfa, QWidge
     baslangic_ = MusteriUrunleri::tarih(h, "baslangicTarihi", simdi);
     bitis_ = MusteriUrunleri::tarih(h, "bitisTarihi", MusteriUrunleri::gelecekYilBasi(simdi));
 
-    auto* w = new QWidget(this);
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(20, 12, 20, 16);
-    l->setSpacing(12);
-    ad_ = new TextBoxWidget({.value = MusteriUrunleri::ad(h), .labelText = QStringLiteral("Ürün / Hizmet Adı"),
-                             .prefixIcon = Ikon::icon(QStringLiteral("inventory_2"), Tema::Palet::ikincil, 20),
-                             .onChanged = [this](const QString& m) { harita_.insert("urunAdi", m); },
-                             .onSubmit = [this](const QString&) { kaydet(); }},
-                            w);
-    ad_->setObjectName(QStringLiteral("urunAdi"));
-    l->addWidget(ad_);
-    baslangicKutusu_ = new RaporTarihKutu(QStringLiteral("Başlangıç Tarihi"), baslangic_.date(), [this] { tarihSec(false); }, w);
-    baslangicKutusu_->setObjectName(QStringLiteral("baslangicTarihi"));
-    bitisKutusu_ = new RaporTarihKutu(QStringLiteral("Bitiş Tarihi"), bitis_.date(), [this] { tarihSec(true); }, w);
-    bitisKutusu_->setObjectName(QStringLiteral("bitisTarihi"));
-    l->addWidget(baslangicKutusu_);
-    l->addWidget(bitisKutusu_);
-    bant_ = new BitisBandi(w);
-    l->addWidget(bant_);
+    const auto gun = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); };
+    QWidget* ad = metin(QStringLiteral("urunAdi"), QStringLiteral("Ürün / Hizmet Adı"), &UrunAlanlari::ad);
+    QWidget* baslangic = secici<QDate>(QStringLiteral("baslangicTarihi"), QStringLiteral("Başlangıç Tarihi"), &UrunAlanlari::baslangic,
+                                       gun, [this](QDate d) { return tarihSec(false, d); });
+    QWidget* bitis = secici<QDate>(QStringLiteral("bitisTarihi"), QStringLiteral("Bitiş Tarihi"), &UrunAlanlari::bitis, gun,
+                                   [this](QDate d) { return tarihSec(true, d); });
+    bant_ = new BitisBandi(this);
+    ekle({ad, baslangic, bitis, bant_});
     bandiGoster();
-    const Kit::DialogDugmeleri d = Kit::dialogDugmeleri(w, l, QStringLiteral("Kaydet"), QStringLiteral("kaydet"), QStringLiteral("check"));
-    connect(d.iptal, &QPushButton::clicked, this, [this] { kapat(); });
-    connect(d.onay, &QPushButton::clicked, this, &UrunDialog::kaydet);
-    setIcerik(w);
-    durumGoster(Durum::Icerik);
+    setAyrilmaKorumasi(false);
+    setKaydetIkonu(QStringLiteral("check"));
+    kaydedici([this](UrunAlanlari a) { return Kit::hazirSonuc(urunSonucu(a)); });
 }
-
-QWidget* UrunDialog::ilkOdak() const { return ad_->editor(); }
 
 void UrunDialog::bandiGoster()
 {
@@ -371,29 +369,30 @@ void UrunDialog::bandiGoster()
     static_cast<BitisBandi*>(bant_)->goster(MusteriUrunleri::kalanGun(bitis_, simdi) >= 1, MusteriUrunleri::bitisBandi(bitis_, simdi));
 }
 
-Kit::Gorev UrunDialog::tarihSec(bool bitis)
+// A picked day is the product's at midnight; the end's banner follows it.
+QCoro::Task<std::optional<QDate>> UrunDialog::tarihSec(bool bitis, QDate gun)
 {
     TarihSeciciAyarlari a;
-    a.baslangic = (bitis ? bitis_ : baslangic_).date();
+    a.baslangic = gun;
     a.ilk = QDate(2000, 1, 1);
     a.son = QDate(2100, 1, 1);
-    const std::optional<QDate> gun = co_await ::tarihSec(a);
-    if (!gun) co_return;
-    const QDateTime t(*gun, QTime(0, 0), Qt::LocalTime);
+    // Nothing once the dialog is gone (its picker closes with it).
+    const std::optional<std::optional<QDate>> secilen = co_await Kit::sahipli(this, ::tarihSec(a));
+    if (!secilen || !*secilen) co_return std::nullopt;
+    const QDateTime t(**secilen, QTime(0, 0), Qt::LocalTime);
     (bitis ? bitis_ : baslangic_) = t;
     harita_.insert(bitis ? "bitisTarihi" : "baslangicTarihi", MusteriUrunleri::tarihMetni(t));
-    (bitis ? bitisKutusu_ : baslangicKutusu_)->setTarih(*gun);
     if (bitis) bandiGoster();
+    co_return *secilen;
 }
 
-void UrunDialog::kaydet()
+KayitSonucu UrunDialog::urunSonucu(const UrunAlanlari& a)
 {
-    const QString ad = ad_->text().trimmed();
-    harita_.insert("urunAdi", ad);
-    if (ad.isEmpty()) {
-        if (SnackBar* b = (sayfa_ ? sayfa_.data() : this)->bildir(Tema::Palet::uyariZemin, QStringLiteral("Ürün adı boş olamaz!")))
+    harita_.insert("urunAdi", a.ad);
+    if (a.ad.isEmpty()) {
+        if (SnackBar* b = (sayfa_ ? sayfa_.data() : static_cast<SayfaTabani*>(this))->bildir(Tema::Palet::uyariZemin, QStringLiteral("Ürün adı boş olamaz!")))
             b->goster(4000);
-        return;
+        return KayitSonucu::basarisiz(QString());
     }
-    kapat(harita_);
+    return KayitSonucu::basarili(QVariant::fromValue(harita_));
 }

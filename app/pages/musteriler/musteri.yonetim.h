@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/classes/json.h"
+#include "library/kit/kayit.formu.h"
 #include "library/kit/kit.h"
 #include "library/models/ent.musteri.h"
 
@@ -11,7 +12,6 @@ class ListeKartListesi;
 class QLabel;
 class QPushButton;
 class QTabBar;
-class RaporTarihKutu;
 class TextBoxWidget;
 
 // One product of the customer as the list shows it: its place in the list and its map.
@@ -67,11 +67,19 @@ private:
     TextBoxWidget* ilk_ = nullptr;
 };
 
+// The fields of the product dialog.
+struct UrunAlanlari {
+    QString ad;
+    QDate baslangic;
+    QDate bitis;
+};
+
 // The dialog of one product: its name, start and end dates and the end's banner. Closes with
-// the product's map on "Kaydet" (the name trimmed, never empty), with nothing on "İptal".
+// the product's map on "Kaydet" (the name trimmed, never empty), with nothing on "İptal", which
+// asks nothing: the dialog works on a copy.
 //
 // Objects: "urunDialog", "urunAdi", "baslangicTarihi", "bitisTarihi", "bitisBandi", "iptal", "kaydet".
-class UrunDialog : public SayfaTabani {
+class UrunDialog : public KayitFormu<UrunAlanlari> {
     Q_OBJECT
 public:
     // `urun`: a copy of the product to edit; none for a new one. `sayfa`: where the missing name
@@ -82,20 +90,14 @@ public:
     [[nodiscard]] QDateTime baslangic() const { return baslangic_; }
     [[nodiscard]] QDateTime bitis() const { return bitis_; }
 
-protected:
-    QWidget* ilkOdak() const override;
-
 private:
-    Kit::Gorev tarihSec(bool bitis);
-    void kaydet();
+    QCoro::Task<std::optional<QDate>> tarihSec(bool bitis, QDate gun);
+    KayitSonucu urunSonucu(const UrunAlanlari& a);  // "Kaydet": the map, or the missing name said
     void bandiGoster();
 
     JsonNesne harita_;
     QDateTime baslangic_;
     QDateTime bitis_;
     QPointer<SayfaTabani> sayfa_;
-    TextBoxWidget* ad_ = nullptr;
-    RaporTarihKutu* baslangicKutusu_ = nullptr;
-    RaporTarihKutu* bitisKutusu_ = nullptr;
     QWidget* bant_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "pages/servis.kayitlari/servis.panosu.h"
 
+#include "library/classes/arkada.birak.h"
 #include "library/classes/islemler.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
@@ -19,6 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include <algorithm>
 #include <array>
@@ -271,18 +273,78 @@ bool PanoKartCizici::olc(const EntVwServisKayit& k, const QFont& taban, int geni
     return true;
 }
 
+void PanoKartCizici::unut(int kartSayisi)
+{
+    // A few loads' worth: past that most are of records gone or changed.
+    const qsizetype sinir = std::max<qsizetype>(2000, 4 * qsizetype(kartSayisi));
+    if (genislikler_.genislik.size() > sinir) genislikler_.genislik.clear();
+    if (genislikler_.satirlar.size() > sinir) genislikler_.satirlar.clear();
+    genislikler_.tahminYanlis = false;
+}
+
+PanoKartCizici::Metinler* PanoKartCizici::onceki(const EntVwServisKayit& k, qint64 anahtar, const QFont& taban, int genislik) const
+{
+    Metinler* m = metinler_.object(anahtar);
+    if (!m || m->genislik != genislik || !(m->taban == taban)) return nullptr;
+    if (m->kaynakTarih != (k.guncellemeTarihi ? k.guncellemeTarihi->zaman : QDateTime())) return nullptr;
+    if (m->kaynakBaslik != baslikMetni(k) || m->kaynakMusteri != satirMetni(k.musteriUnvani)) return nullptr;
+    if (m->kaynakTeslimAlan != (teslimAlanVar(k) ? *k.teslimAlan : QString())) return nullptr;
+    return m;
+}
+
+bool PanoKartCizici::hazirla(const EntVwServisKayit& k, qint64 anahtar, const QFont& taban, int genislik)
+{
+    // The card is painted one pixel narrower than the row (see paint).
+    if (onceki(k, anahtar, taban, genislik - 1)) return false;
+    const QString baslik = baslikMetni(k);
+    const QFont& bf = olcu(taban).baslik;
+    const int ic = genislik - 2 * kIc;
+    const bool bilinen = baslik.contains(u'\n') || (genislikler_.font == bf && genislikler_.genislik.contains(baslik));
+    const int tahmin = baslikSatirSayisi(baslik, bf, ic, &genislikler_, false);
+    metinler_.insert(anahtar, new Metinler(metinler(k, taban, genislik - 1, &genislikler_)));
+    if (bilinen || baslikSatirSayisi(baslik, bf, ic, &genislikler_, false) == tahmin) return false;
+    genislikler_.tahminYanlis = true;
+    return true;
+}
+
 PanoKartCizici::Metinler PanoKartCizici::metinler(const EntVwServisKayit& k, const QFont& taban, int genislik, Genislikler* g)
 {
     Metinler m;
     m.genislik = genislik;
+    m.taban = taban;
     const int w = genislik - 2 * kIc;
     const Olcu& o = olcu(taban);
     const QString baslik = baslikMetni(k);
-    // One line when it fits; the line breaking only for titles that need it.
-    const QStringList satirlar = !baslik.contains(u'\n') && baslikGenisligi(baslik, o.baslik, g) <= w
-        ? QStringList{baslik}
-        : Tema::satirlaraBol(baslik, o.baslik, w, baslikAyari());
-    for (const QString& s : satirlar) m.baslik.append(hazir(s, o.baslik));
+    m.kaynakBaslik = baslik;
+    m.kaynakMusteri = satirMetni(k.musteriUnvani);
+    m.kaynakTeslimAlan = teslimAlanVar(k) ? *k.teslimAlan : QString();
+    m.kaynakTarih = k.guncellemeTarihi ? k.guncellemeTarihi->zaman : QDateTime();
+    // One line when it fits; the line breaking only for titles that need it. A title not
+    // measured yet is measured by laying it out on one line, which a title that fits keeps.
+    bool tek = !baslik.contains(u'\n');
+    if (tek && g) {
+        if (!(g->font == o.baslik)) {
+            g->font = o.baslik;
+            g->clear();
+        }
+        const auto bulunan = g->genislik.constFind(baslik);
+        if (bulunan == g->genislik.cend()) {
+            QStaticText s = hazir(baslik, o.baslik);
+            const int bw = qRound(s.size().width());
+            g->genislik.insert(baslik, bw);
+            if (bw <= w) m.baslik.append(std::move(s));
+            else tek = false;
+        } else if (*bulunan <= w) {
+            m.baslik.append(hazir(baslik, o.baslik));
+        } else {
+            tek = false;
+        }
+    } else if (tek) {
+        if (QFontMetrics(o.baslik).horizontalAdvance(baslik) <= w) m.baslik.append(hazir(baslik, o.baslik));
+        else tek = false;
+    }
+    if (!tek)
+        for (const QString& s : Tema::satirlaraBol(baslik, o.baslik, w, baslikAyari())) m.baslik.append(hazir(s, o.baslik));
     const int sw = w - kIkon - 6;
     const auto satir = [&](const QString& metin) {
         if (!g) return kisaHazir(metin, o.satir, sw);
@@ -294,8 +356,8 @@ PanoKartCizici::Metinler PanoKartCizici::metinler(const EntVwServisKayit& k, con
         if (it == g->satirlar.cend()) it = g->satirlar.insert(metin, kisaHazir(metin, o.satir, sw));
         return *it;
     };
-    m.musteri = satir(satirMetni(k.musteriUnvani));
-    if (teslimAlanVar(k)) m.teslimAlan = satir(*k.teslimAlan);
+    m.musteri = satir(m.kaynakMusteri);
+    if (teslimAlanVar(k)) m.teslimAlan = satir(m.kaynakTeslimAlan);
     const QVariant tarih = k.guncellemeTarihi ? QVariant(k.guncellemeTarihi->zaman) : QVariant();
     m.tarih = kisaHazir(Islemler::tarihFormat(tarih, {}, true), o.alt, sw);
     return m;
@@ -356,14 +418,14 @@ void PanoKartCizici::paint(QPainter* p, const QStyleOptionViewItem& o, const QMo
     const EntVwServisKayit& k = m->kayit(i.row());
     const QRect r = o.rect.adjusted(0, 0, -1, -aralik);
     const qint64 anahtar = k.kayitId.value_or(-1 - i.row());
-    Metinler* mt = metinler_.object(anahtar);
-    if (!mt || mt->genislik != r.width()) {
-        // A card painted before its title was measured: measured now, and laid out again when
-        // the estimate gave it the wrong height.
-        if (const_cast<PanoKartCizici*>(this)->olc(k, o.font, r.width()) && liste)
+    Metinler* mt = onceki(k, anahtar, o.font, r.width());
+    if (!mt) {
+        // A card painted before its texts were laid out: laid out now, and the column laid out
+        // again when its title's estimate gave it the wrong height.
+        if (const_cast<PanoKartCizici*>(this)->hazirla(k, anahtar, o.font, o.rect.width()) && liste)
             const_cast<PanoListesi*>(liste)->yenidenYerlestir();
-        mt = new Metinler(metinler(k, o.font, r.width(), &genislikler_));
-        metinler_.insert(anahtar, mt);
+        mt = metinler_.object(anahtar);
+        if (!mt) return;
     }
     kartCiz(*p, r, *mt, o.font, odak);
     if (soluk) p->setOpacity(1);
@@ -373,14 +435,14 @@ void PanoKartCizici::paint(QPainter* p, const QStyleOptionViewItem& o, const QMo
 // Columns
 
 PanoListesi::PanoListesi(PanoSutunu* sutun)
-    : QListView(sutun), sutun_(sutun),
+    : KademeliListe(sutun), sutun_(sutun),
       model_(new PanoModeli([](const EntVwServisKayit& k) { return k.kayitId.value_or(-1); }, this))
 {
     setObjectName(QStringLiteral("panoListesi"));
     setModel(model_);
     cizici_ = new PanoKartCizici(this);
     setItemDelegate(cizici_);
-    connect(model_, &QAbstractItemModel::modelReset, cizici_, &PanoKartCizici::unut);
+    connect(model_, &QAbstractItemModel::modelReset, cizici_, [this] { cizici_->unut(model_->rowCount()); });
     setFrameShape(QFrame::NoFrame);
     setSelectionMode(QAbstractItemView::NoSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -388,8 +450,8 @@ PanoListesi::PanoListesi(PanoSutunu* sutun)
     verticalScrollBar()->setSingleStep(24);
     setUniformItemSizes(false);
     setResizeMode(QListView::Adjust);
-    // One pass: a batched list view paints nothing until its last batch is laid out.
-    setLayoutMode(QListView::SinglePass);
+    // The cards in sight first, the rest in batches between frames (painted as they come).
+    setLayoutMode(QListView::Batched);
     olcum_.setSingleShot(true);
     olcum_.setInterval(0);
     connect(&olcum_, &QTimer::timeout, this, &PanoListesi::olcmeyeDevam);
@@ -403,10 +465,23 @@ void PanoListesi::yerlestir(int ilk, bool simdi)
     olculen_ = 0;
     const int w = viewport()->width();
     const int n = std::min(ilk, model_->rowCount());
-    for (; olculen_ < n; ++olculen_) cizici_->olc(model_->kayit(olculen_), font(), w);
+    for (; olculen_ < n; ++olculen_) {
+        const EntVwServisKayit& k = model_->kayit(olculen_);
+        cizici_->hazirla(k, k.kayitId.value_or(-1 - olculen_), font(), w);
+    }
     cizici_->genislikler().tahminYanlis = false;  // laid out now with these
     if (simdi) doItemsLayout();
     if (olculen_ < model_->rowCount()) olcum_.start();
+}
+
+void PanoListesi::tumunuYerlestir()
+{
+    executeDelayedItemsLayout();
+    if (yerlesenSatir() == model_->rowCount()) return;
+    // In one pass: while its batches run, a batched layout asked again does nothing.
+    setLayoutMode(QListView::SinglePass);
+    QListView::doItemsLayout();
+    setLayoutMode(QListView::Batched);
 }
 
 void PanoListesi::olcmeyeDevam()
@@ -447,12 +522,12 @@ void PanoListesi::paintEvent(QPaintEvent* e)
             return;
         }
     }
-    QListView::paintEvent(e);
+    KademeliListe::paintEvent(e);  // the cards laid out so far, also while the batches go on
 }
 
 void PanoListesi::resizeEvent(QResizeEvent* e)
 {
-    QListView::resizeEvent(e);
+    KademeliListe::resizeEvent(e);
     scheduleDelayedItemsLayout();  // titles wrap by width
 }
 
@@ -467,14 +542,15 @@ PanoSutunu::PanoSutunu(const EntDurum& durum, QWidget* parent) : QFrame(parent),
     l->addWidget(liste_, 1);
 }
 
-void PanoSutunu::setKayitlar(QList<EntVwServisKayit> kayitlar, bool gorunur)
+QList<EntVwServisKayit> PanoSutunu::setKayitlar(QList<EntVwServisKayit> kayitlar, bool gorunur)
 {
+    QList<EntVwServisKayit> eski = liste_->model()->kayitlar();  // the last hold on them: the caller's
     liste_->model()->setKayitlar(std::move(kayitlar));
     update();
     // A column scrolled out of sight is laid out after the frame, by the list's own delayed layout.
     if (!gorunur) {
         liste_->yerlestir(0, false);
-        return;
+        return eski;
     }
     // Laid out now, so the next frame shows cards rather than an empty column; the titles the
     // column can show (a card is at least as tall as one with a one-line title; a column not
@@ -482,6 +558,7 @@ void PanoSutunu::setKayitlar(QList<EntVwServisKayit> kayitlar, bool gorunur)
     const int enAz = PanoKartCizici::kartYuksekligi(EntVwServisKayit(), liste_->font(), ServisPanosu::kopyaGenisligi) + PanoKartCizici::aralik;
     const int yukseklik = liste_->isVisible() ? liste_->viewport()->height() : window()->height();
     liste_->yerlestir(yukseklik / std::max(1, enAz) + 2);
+    return eski;
 }
 
 void PanoSutunu::setVurgu(bool on)
@@ -602,11 +679,15 @@ void ServisPanosu::setVeri(const QList<EntDurum>& sutunlar, const QList<EntVwSer
     // Which columns the row shows now: those are laid out before the next frame.
     const int sol = kaydirma_->horizontalScrollBar()->value();
     const int genislik = kaydirma_->isVisible() ? kaydirma_->viewport()->width() : window()->width();
+    // The previous load's records are let go on a worker, not between the reply and the frame.
+    QList<QList<EntVwServisKayit>> eskiler;
+    eskiler.reserve(sutunlar_.size());
     for (int i = 0; i < sutunlar_.size(); ++i) {
         const int x = kenar + i * (sutunGenisligi + sutunAraligi);
         const bool gorunur = x < sol + genislik && x + sutunGenisligi > sol;
-        sutunlar_[i]->setKayitlar(ServisKurallari::sutunKayitlari(kayitlar, sutunlar_[i]->durum()), gorunur);
+        eskiler.append(sutunlar_[i]->setKayitlar(ServisKurallari::sutunKayitlari(kayitlar, sutunlar_[i]->durum()), gorunur));
     }
+    arkadaBirak(std::move(eskiler));
     bos_->setVisible(sutunlar_.isEmpty());
     kaydirma_->setVisible(!sutunlar_.isEmpty());
     if (odakSutunu < 0 && !odakKaydi) return;
@@ -873,6 +954,7 @@ void ServisPanosu::odakla(int s, int satir)
     const int n = l->model()->rowCount();
     if (n > 0) {
         const QModelIndex i = l->model()->index(std::min(satir, n - 1), 0);
+        if (l->visualRect(i).isEmpty()) l->tumunuYerlestir();  // a card below the cards laid out so far
         l->setCurrentIndex(i);
         l->scrollTo(i);
     }

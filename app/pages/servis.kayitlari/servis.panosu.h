@@ -3,12 +3,13 @@
 #include "library/kit/kayit.modeli.h"
 #include "library/models/ent.durum.h"
 #include "library/models/ent.servis.h"
+#include "library/widgets/kademeli.liste.h"
 
 #include <QCache>
 #include <QFont>
+#include <QDateTime>
 #include <QHash>
 #include <QFrame>
-#include <QListView>
 #include <QStaticText>
 #include <QPointer>
 #include <QStyledItemDelegate>
@@ -25,7 +26,8 @@ using PanoModeli = KayitModeli<EntVwServisKayit>;
 
 // A record card of the board: title (two lines at most), the customer, the one who took the item
 // in (when there is one) and the last change. Heights are worked out without laying the title
-// out, so a column of hundreds of cards is measured at once.
+// out, so a column of hundreds of cards is measured at once. What is laid out is kept by its
+// texts over reloads: the board loads again after every move, and most cards read as before.
 class PanoKartCizici : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -35,12 +37,9 @@ public:
 
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override;
-    // New records: the texts laid out for the old ones go.
-    void unut()
-    {
-        metinler_.clear();
-        genislikler_.clear();
-    }
+    // New records: what was measured and laid out for texts no card shows any more goes, once
+    // it outgrows a few loads' worth.
+    void unut(int kartSayisi);
     // Titles' widths in the title font, measured for the cards' heights and used again when
     // they are painted. A title not measured yet is given its letters' summed advances (no
     // shaping; off by a kerning pixel or two), so a column's every card has a height at once.
@@ -60,11 +59,19 @@ public:
     };
     // Measures the record's title for good; true when the card's height changes by it.
     bool olc(const EntVwServisKayit& k, const QFont& taban, int genislik);
+    // Lays the card's texts out for a width now, its title measured by that (a card about to be
+    // painted); true when the card's height changes by it.
+    bool hazirla(const EntVwServisKayit& k, qint64 anahtar, const QFont& taban, int genislik);
     [[nodiscard]] Genislikler& genislikler() const { return genislikler_; }
 
     // A card's texts laid out once for a width: scrolling and dragging paint them again as they are.
     struct Metinler {
         int genislik = 0;
+        QFont taban;
+        // What they were laid out from: the same record loaded again with other texts is laid
+        // out again.
+        QString kaynakBaslik, kaynakMusteri, kaynakTeslimAlan;
+        QDateTime kaynakTarih;
         QList<QStaticText> baslik;
         QStaticText musteri;
         QStaticText teslimAlan;  // empty: no such line
@@ -75,23 +82,29 @@ public:
     static void kartCiz(QPainter& p, const QRect& r, const Metinler& m, const QFont& taban, bool odak);
     [[nodiscard]] static int kartYuksekligi(const EntVwServisKayit& k, const QFont& taban, int genislik, Genislikler* g = nullptr);
 
+    // The card's texts as laid out for that width, or null when they are not (or no longer) so.
+    [[nodiscard]] Metinler* onceki(const EntVwServisKayit& k, qint64 anahtar, const QFont& taban, int genislik) const;
+
 private:
     mutable QCache<qint64, Metinler> metinler_;
     mutable Genislikler genislikler_;
 };
 
-// One column's card list: the model's records, the column's background, its empty text.
-class PanoListesi : public QListView {
+// One column's card list: the model's records, the column's background, its empty text. Only the
+// cards in sight are laid out before the first frame; the rest follow in batches between frames.
+class PanoListesi : public KademeliListe {
     Q_OBJECT
 public:
     static constexpr int yiginBoyu = 40;  // titles measured in one batch between frames
     explicit PanoListesi(PanoSutunu* sutun);
     [[nodiscard]] PanoModeli* model() const { return model_; }
     [[nodiscard]] PanoKartCizici* cizici() const { return cizici_; }
-    // New records: the first `ilk` titles measured now, the rest in batches between frames;
-    // with `simdi` the cards are laid out at once, all of them, so the column can be painted
-    // straight away.
+    // New records: the first `ilk` cards' texts laid out now, the other titles measured in
+    // batches between frames; with `simdi` the cards in sight are placed at once, so the column
+    // can be painted straight away.
     void yerlestir(int ilk, bool simdi = true);
+    // Every card placed now, as far down as it goes (the batches between frames not waited for).
+    void tumunuYerlestir();
     // Lays the cards out again before the next frame (a title turned out longer or shorter).
     void yenidenYerlestir() { scheduleDelayedItemsLayout(); }
     // The row a drag took out of this column, shown faded until it ends; -1 none.
@@ -124,7 +137,8 @@ public:
     [[nodiscard]] const EntDurum& durum() const { return durum_; }
     [[nodiscard]] PanoListesi* liste() const { return liste_; }
     // gorunur: the column is in sight, so its first cards are laid out before the next frame.
-    void setKayitlar(QList<EntVwServisKayit> kayitlar, bool gorunur = true);
+    // Gives back the records it showed before.
+    QList<EntVwServisKayit> setKayitlar(QList<EntVwServisKayit> kayitlar, bool gorunur = true);
     // While a card it would take is over it: tinted, with the drop text when empty.
     void setVurgu(bool on);
     [[nodiscard]] bool vurgulu() const { return vurgu_; }

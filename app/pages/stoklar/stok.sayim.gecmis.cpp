@@ -1,6 +1,7 @@
 #include "pages/stoklar/stok.sayim.gecmis.h"
 
 #include "library/classes/json.tarih.h"
+#include "library/kit/satir.tusu.h"
 #include "library/rapor/rapor.bicim.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
@@ -96,7 +97,10 @@ SayimGecmisi::SayimGecmisi(QList<JsonNesne> sayimlar, QWidget* parent)
         const qint64 no = i.data(ListeKartRol::Veri).toLongLong();
         if (!mesgul(no)) Q_EMIT geriAlIstendi(no);
     });
-    liste_->installEventFilter(this);
+    Kit::satirTusu(liste_, QKeySequence(Qt::Key_Delete), [this](const QModelIndex& i) {
+        const qint64 no = i.data(ListeKartRol::Veri).toLongLong();
+        if (!mesgul(no)) Q_EMIT geriAlIstendi(no);
+    });
     d->addWidget(liste_, 1);
     bos_ = new QLabel(QStringLiteral("Henüz sayım yok."));
     bos_->setObjectName(QStringLiteral("gecmisBos"));
@@ -154,17 +158,6 @@ void SayimGecmisi::odakla()
     }
     if (!liste_->currentIndex().isValid()) liste_->setCurrentIndex(liste_->model()->index(0, 0));
     liste_->setFocus(Qt::OtherFocusReason);
-}
-
-bool SayimGecmisi::eventFilter(QObject* nesne, QEvent* olay)
-{
-    if (nesne == liste_ && olay->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(olay)->key() == Qt::Key_Delete) {
-        const QModelIndex i = liste_->currentIndex();
-        const qint64 no = i.isValid() ? i.data(ListeKartRol::Veri).toLongLong() : 0;
-        if (i.isValid() && !mesgul(no)) Q_EMIT geriAlIstendi(no);
-        return true;
-    }
-    return SayfaTabani::eventFilter(nesne, olay);
 }
 
 void SayimGecmisi::kaldir(qint64 sayimNo)

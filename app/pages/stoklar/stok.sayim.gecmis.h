@@ -39,7 +39,6 @@ Q_SIGNALS:
     void geriAlIstendi(qint64 sayimNo);
 
 protected:
-    bool eventFilter(QObject* nesne, QEvent* olay) override;
     QWidget* ilkOdak() const override;
 
 private:
