@@ -111,7 +111,7 @@ protected:
             {"teklif", "/api/Teklif/TeklifEkleGuncelle",
              [this]() -> QPushButton* {
                  auto* s = new TeklifEkleGuncelle(std::nullopt, false);
-                 baslat(Kit::dialogAc<bool>(s, Kit::DialogBoyutu{.full = true}));
+                 baslat(Kit::dialogAc<bool>(s, Kit::DialogBoyutu{.full = true, .appBar = true, .tamForm = true}));
                  bekleyin([&] { return s->isVisible() && s->durum() == SayfaTabani::Durum::Icerik && !s->kurYukleniyor(); });
                  tikla(icinde<TextBoxWidget>(s, "musteriKutusu")->editor());
                  bekleyin([&] { return s->cari().id == 1; });

@@ -4,9 +4,13 @@
 
 #include "library/servisler/kasa/servis.kasa.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <functional>
+#include <vector>
 
 using namespace kitortam;
 
@@ -147,6 +151,90 @@ TEST_F(DuzenlemeTest, AyrilmaKorumasiDegisiklikVarkenSorar)
     tikla(onay()->findChild<QPushButton*>(k("cik")));  // "Kaydetmeden Çık"
     ASSERT_TRUE(bekleyin([&] { return sonuc->has_value(); }));
     EXPECT_FALSE(sonuc->value().has_value());
+}
+
+// A screen that asks on every way out: its own yes/no question, changed or not, starting on
+// "Hayır"; only "Evet" leaves (and says so), a save closes without asking.
+TEST_F(DuzenlemeTest, KendiAyrilmaSorusuHerCikistaHayirdanBaslar)
+{
+    server.setReply(kYol, FakeApiServer::ok(R"([{"id":1,"ad":"Merkez"}])"));
+    ac([](DuzenlemeSayfasi* s) { s->setAyrilmaSorusu(QStringLiteral("Fişi kaydetmediniz. Çıkış yapmak istiyor musunuz?")); });
+    int cikildi = 0;
+    QObject::connect(sayfa, &DuzenlemeSayfasi::kaydetmedenCikildi, [&] { ++cikildi; });
+    auto uyari = [&]() -> QWidget* {
+        QWidget* c = icerik(nav->top());
+        return c && c != sayfa && c->findChild<QPushButton*>(k("evet")) ? c : nullptr;
+    };
+    ASSERT_TRUE(bekleyin([&] { return kutu->hasFocus(); }));
+    EXPECT_TRUE(sayfa->sorulmali()) << "nothing changed, and still it asks";
+    const std::vector<std::pair<const char*, std::function<void()>>> yollar{
+        {"geri", [&] { tikla(sayfa->findChild<QToolButton*>(k("geri"))); }},
+        {"Escape", [&] { QTest::keyClick(kutu, Qt::Key_Escape); }},
+    };
+    for (const auto& [ad, cik] : yollar) {
+        SCOPED_TRACE(ad);
+        cik();
+        ASSERT_TRUE(bekleyin([&] { return uyari() != nullptr; }));
+        EXPECT_TRUE(sayfa->ayrilmaSoruluyor());
+        ASSERT_TRUE(bekleyin([] { return QApplication::focusWidget() && QApplication::focusWidget()->objectName() == k("hayir"); }))
+            << "the keyboard starts on staying";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(bekleyin([&] { return uyari() == nullptr; }));
+        donder();
+        EXPECT_FALSE(sayfa->ayrilmaSoruluyor());
+        EXPECT_FALSE(sonuc->has_value()) << "Hayır keeps the page";
+        EXPECT_EQ(cikildi, 0);
+    }
+    tikla(sayfa->findChild<QToolButton*>(k("geri")));
+    basGorunce("evet");
+    ASSERT_TRUE(bekleyin([&] { return sonuc->has_value(); }));
+    EXPECT_FALSE(sonuc->value().has_value());
+    EXPECT_EQ(cikildi, 1);
+
+    // A successful save closes it without the question.
+    *sonuc = std::nullopt;
+    ac([](DuzenlemeSayfasi* s) { s->setAyrilmaSorusu(QStringLiteral("Çıkılsın mı?")); });
+    kutu->setText(QStringLiteral("Merkez"));
+    tikla(kaydet());
+    ASSERT_TRUE(bekleyin([&] { return sonuc->has_value(); }));
+    EXPECT_EQ(**sonuc, std::optional<qint64>(1));
+    EXPECT_EQ(uyari(), nullptr);
+
+    // A read-only page never asks.
+    *sonuc = std::nullopt;
+    ac([](DuzenlemeSayfasi* s) {
+        s->setAyrilmaSorusu(QStringLiteral("Çıkılsın mı?"));
+        s->setSaltOkunur(true);
+    });
+    tikla(sayfa->findChild<QToolButton*>(k("geri")));
+    ASSERT_TRUE(bekleyin([&] { return sonuc->has_value(); }));
+    EXPECT_EQ(uyari(), nullptr);
+}
+
+// The floating save: the page's own child at its bottom right, no default button, and Enter in a
+// field (a search, a picker box) does not save.
+TEST_F(DuzenlemeTest, YuzenKaydetEnterlaKaydetmez)
+{
+    server.setReply(kYol, FakeApiServer::ok(R"([{"id":1,"ad":"Merkez"}])"));
+    ac([](DuzenlemeSayfasi* s) { s->setYuzenKaydet(QStringLiteral("Kaydet"), QStringLiteral("check")); });
+    ASSERT_TRUE(bekleyin([&] { return kutu->hasFocus(); }));
+    donder();
+    EXPECT_EQ(kaydet()->parentWidget(), sayfa);
+    EXPECT_EQ(kaydet()->property("rol").toString(), k("fab"));
+    EXPECT_FALSE(kaydet()->isDefault());
+    EXPECT_TRUE(kaydet()->isVisible());
+    const QRect r(kaydet()->pos(), kaydet()->size());
+    EXPECT_EQ(sayfa->width() - r.right() - 1, 16);
+    EXPECT_EQ(sayfa->height() - r.bottom() - 1, 16);
+    kutu->setText(QStringLiteral("Merkez"));
+    QTest::keyClick(kutu, Qt::Key_Return);
+    donder(50);
+    EXPECT_EQ(server.count(kYol), 0);
+    EXPECT_FALSE(sonuc->has_value());
+    // The button saves, busy as the row's button is.
+    tikla(kaydet());
+    ASSERT_TRUE(bekleyin([&] { return sonuc->has_value(); }));
+    EXPECT_EQ(server.count(kYol), 1);
 }
 
 }  // namespace

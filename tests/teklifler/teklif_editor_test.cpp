@@ -68,7 +68,7 @@ protected:
     TeklifEkleGuncelle* ac(std::optional<EntTeklif> t = std::nullopt, bool kopya = false)
     {
         sayfa = new TeklifEkleGuncelle(std::move(t), kopya);
-        kapandi.emplace(baslat(Kit::dialogAc<bool>(sayfa, Kit::DialogBoyutu{.full = true})));
+        kapandi.emplace(baslat(Kit::dialogAc<bool>(sayfa, Kit::DialogBoyutu{.full = true, .appBar = true, .tamForm = true})));
         EXPECT_TRUE(bekleyin([&] { return sayfa->isVisible() && sayfa->durum() != SayfaTabani::Durum::Yukleniyor; }));
         return sayfa;
     }
@@ -113,7 +113,7 @@ TEST_F(TeklifEditoru, YeniTeklifVarsayilanlarVeKur)
     LocalStorage::instance().setString(k(Anahtar::varsayilanSartlar), k("15 gün geçerlidir."));
     cevap("/Kur/Usd", FakeApiServer::Cevap{200, "application/json; charset=utf-8", FakeApiServer::zarf(R"({"ok":true,"kur":41.25,"tarih":"16.12.2026"})"), 300});
     ac();
-    EXPECT_EQ(metin("baslik"), k("Teklif Oluştur"));
+    EXPECT_EQ(metin("appBarBaslik"), k("Teklif Oluştur"));
     EXPECT_EQ(w<QComboBox>("dovizTuru")->currentText(), k("Dolar"));
     // The stored rate first; then the server's fresh one replaces it.
     EXPECT_EQ(w<TextBoxWidget>("dovizKuru")->text(), k("40,50"));
@@ -281,7 +281,7 @@ TEST_F(TeklifEditoru, KayitKontroluGonderilenVeKapanis)
     c.telefon = k("0212 000 00 00");
     secilecekCari = c;
     tikla(w<TextBoxWidget>("musteriKutusu")->editor());
-    ASSERT_TRUE(bekleyin([&] { return metin("baslik") == k("Yeni Müşteri A.Ş."); }));
+    ASSERT_TRUE(bekleyin([&] { return metin("appBarBaslik") == k("Yeni Müşteri A.Ş."); }));
     const QList<QLabel*> ozet = w("musteriOzeti")->findChildren<QLabel*>();
     QStringList ozetMetni;
     for (QLabel* x : ozet) ozetMetni.append(x->text());
@@ -317,7 +317,7 @@ TEST_F(TeklifEditoru, AyrilmaHerZamanSorar)
     // Every way out asks, with nothing changed too: Escape, the back arrow, the window's close.
     const std::vector<std::pair<const char*, std::function<void()>>> yollar{
         {"Escape", [&] { tusaBas(w<TextBoxWidget>("musteriKutusu")->editor(), Qt::Key_Escape); }},
-        {"geri", [&] { tikla(w<QPushButton>("geri")); }},
+        {"geri", [&] { tikla(w<QToolButton>("geri")); }},
         {"pencereyi kapatma", [&] { nav->window()->close(); }},
     };
     for (const auto& [ad, cik] : yollar) {
@@ -331,7 +331,7 @@ TEST_F(TeklifEditoru, AyrilmaHerZamanSorar)
         EXPECT_FALSE(kapandi->hazir());
         EXPECT_TRUE(nav->window()->isVisible());
     }
-    tikla(w<QPushButton>("geri"));
+    tikla(w<QToolButton>("geri"));
     ASSERT_TRUE(bekleyin([] { return ustUyari().has_value(); }));
     basGorunce("evet");
     ASSERT_TRUE(bekleyin([&] { return kapandi->hazir(); }));
@@ -378,7 +378,7 @@ TEST_F(TeklifEditoru, MevcutTeklifYuklenirYuklenemeyeniYeniDiyeKaydetmez)
     EXPECT_EQ(server.count("/api/Teklif/TeklifGetirId"), 1);
     EXPECT_EQ(sayfa->teklif().fisOnayDurum, 1);
     EXPECT_FALSE(sayfa->findChild<QToolButton*>(k("yenile"))->isVisible());
-    EXPECT_EQ(metin("baslik"), k("Yıldız Gıda"));  // the quote's name stands in for the account's
+    EXPECT_EQ(metin("appBarBaslik"), k("Yıldız Gıda"));  // the quote's name stands in for the account's
     EXPECT_EQ(adlar(), (QStringList{k("Birinci"), k("İkinci")}));
     EXPECT_EQ(w<QComboBox>("dovizTuru")->currentText(), k("TL"));
     EXPECT_EQ(w<TextBoxWidget>("dovizKuru")->text(), k("1,00"));
@@ -395,7 +395,7 @@ TEST_F(TeklifEditoru, MevcutTeklifYuklenirYuklenemeyeniYeniDiyeKaydetmez)
     ASSERT_TRUE(bekleyin([&] { return server.count("/api/Ayar/AyarlariKaydet") == 1; }));
     EXPECT_EQ(server.requests("/api/Ayar/AyarlariKaydet")[0].field("ayarlar"), R"({"fisNoOnEk":"PR-"})");
     EXPECT_EQ(LocalStorage::instance().getString(k(Anahtar::fisNoOnEk)), k("PR-"));
-    tikla(w<QPushButton>("geri"));
+    tikla(w<QToolButton>("geri"));
     ASSERT_TRUE(bekleyin([] { return ustUyari().has_value(); }));
     basGorunce("evet");
     ASSERT_TRUE(bekleyin([&] { return kapandi->hazir(); }));
@@ -424,7 +424,7 @@ TEST_F(TeklifEditoru, KopyaYeniTeklifOlurVarsayilanSartlarSunucuya)
     EXPECT_EQ(sayfa->teklif().fisOnayDurum, 1);
     EXPECT_EQ(sayfa->detaylar()[0].id, 0);
     EXPECT_EQ(sayfa->detaylar()[0].teklifId, 0);
-    EXPECT_EQ(metin("baslik"), k("Teklif Oluştur"));
+    EXPECT_EQ(metin("appBarBaslik"), k("Teklif Oluştur"));
     tikla(w<QToolButton>("ekBilgiler"));
     EXPECT_EQ(w<TextBoxWidget>("teklifOlusturan")->text(), QString());
     EXPECT_EQ(w<TextBoxWidget>("sartlar")->text(), k("Eski şart"));

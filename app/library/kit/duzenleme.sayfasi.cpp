@@ -9,6 +9,7 @@
 #include "library/theme/tema.metin.h"
 #include "library/classes/islemler.h"
 #include "library/classes/tutar.okuma.h"
+#include "library/kit/sag.alt.h"
 #include "library/kit/tek.islem.h"
 #include "library/widgets/anahtar.dugmesi.h"
 #include "library/widgets/form.govde.h"
@@ -103,6 +104,7 @@ DuzenlemeSayfasi::DuzenlemeSayfasi(const QString& baslik, QWidget* parent) : Say
     sl->addWidget(govde_, 1);
 
     auto* alt = new QHBoxLayout;
+    altDuzen_ = alt;
     alt->setContentsMargins(16, 8, 16, 16);
     alt->addStretch(1);
     iptal_ = new QPushButton(QStringLiteral("İptal"), sarmal);
@@ -255,10 +257,22 @@ bool DuzenlemeSayfasi::degisiklikVar() const
 QCoro::Task<bool> DuzenlemeSayfasi::ayrilabilir()
 {
     if (kaydediyor_) co_return false;
-    if (!koruma_ || saltOkunur_ || !degisiklikVar()) co_return true;
+    if (saltOkunur_ || kapaniyor_ || cikiliyor_) co_return true;
+    const bool herZaman = !ayrilmaSorusu_.isEmpty();
+    if (!herZaman && (!koruma_ || !degisiklikVar())) co_return true;
     if (ayriliyor_) co_return false;  // its question is open already
     QPointer<DuzenlemeSayfasi> self(this);
     ayriliyor_ = true;
+    if (herZaman) {
+        const std::optional<bool> evet = co_await ShowDialogs::instance().showAlert(ayrilmaSorusu_, QStringLiteral("Uyarı"), true);
+        if (!self) co_return true;
+        ayriliyor_ = false;
+        if (evet != true) co_return false;
+        // Leaving now: the window's close, the back arrow or Escape that follows asks no more.
+        cikiliyor_ = true;
+        Q_EMIT kaydetmedenCikildi();
+        co_return true;
+    }
     QList<SecimButonu> butonlar{{QStringLiteral("Vazgeç"), QStringLiteral("vazgec"), SecimButonu::Tur::Metin},
                                 {QStringLiteral("Kaydetmeden Çık"), QStringLiteral("cik"), SecimButonu::Tur::Yikici},
                                 {QStringLiteral("Kaydet ve Çık"), QStringLiteral("kaydetVeCik"), SecimButonu::Tur::Dolu}};
@@ -267,7 +281,10 @@ QCoro::Task<bool> DuzenlemeSayfasi::ayrilabilir()
         co_await ShowDialogs::instance().showSecim(QStringLiteral("Kaydedilmemiş değişiklik"), metin, std::move(butonlar));
     if (!self) co_return true;
     ayriliyor_ = false;
-    if (cevap == 1) co_return true;
+    if (cevap == 1) {
+        Q_EMIT kaydetmedenCikildi();
+        co_return true;
+    }
     if (cevap != 2) co_return false;
     // Leaves only when the save went through (it closes the page itself).
     const std::optional<bool> kaydedildi = co_await Kit::bekle(kaydetVeSonuc());
@@ -294,7 +311,7 @@ void DuzenlemeSayfasi::keyPressEvent(QKeyEvent* event)
 {
     // Enter in a single-line field saves (a line edit lets Enter through to its parents).
     const bool yalin = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
-    if (yalin && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (yalin && !yuzen_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         QWidget* f = QApplication::focusWidget();
         if (f && isAncestorOf(f) && tekSatirGirdisi(f)) {
             event->accept();
@@ -594,6 +611,23 @@ void DuzenlemeSayfasi::kaydetButonunuKur(const QString& metin, const QString& ik
                                           "QPushButton:focus { border: 2px solid %3; }"
                                           "QPushButton:disabled { background: %4; color: white; }")
                                .arg(renk.name(), renk.darker(115).name(), renk.darker(160).name(), Tema::rgba(renk, 0.75)));
+    mesgulGoster();
+}
+
+void DuzenlemeSayfasi::setYuzenKaydet(const QString& metin, const QString& ikon)
+{
+    yuzen_ = true;
+    kaydet_->setParent(this);
+    kaydet_->setText(metin);
+    kaydet_->setDefault(false);
+    kaydet_->setProperty("rol", QStringLiteral("fab"));
+    kaydet_->setIconSize(QSize(22, 22));
+    ikon_ = Ikon::icon(ikon, Qt::white, 22);
+    gosterge_->setRenk(Qt::white);
+    // The row under the body held only the button: it takes no room now.
+    altDuzen_->setContentsMargins(0, 0, 0, 0);
+    Kit::sagAltta(kaydet_, this);
+    kaydet_->setVisible(!saltOkunur_);
     mesgulGoster();
 }
 

@@ -12,6 +12,7 @@
 
 class DaireselGosterge;
 class FormGovde;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -213,6 +214,10 @@ public:
     // Without a saver a form of bound fields writes them and closes with true (a settings form).
     void setKaydedici(std::function<QCoro::Task<KayitSonucu>()> kaydedici) { kaydedici_ = std::move(kaydedici); }
     [[nodiscard]] QPushButton* kaydetButonu() const { return kaydet_; }
+    // The save as the page's floating button at the bottom right ("fab", a white icon) over a
+    // long body, instead of the row under it. Such a page's boxes take Enter for their own work
+    // (a search, a picker): Enter does not save it, and the button is not a default one.
+    void setYuzenKaydet(const QString& metin, const QString& ikon);
     // The save button's text, icon (drawn white) and colour, for a page whose save is not a plain
     // "Kaydet" (a debit in red, a credit in green). Can be called again when the colour follows
     // the form.
@@ -245,6 +250,12 @@ public:
     void setHatalarTekTek(bool on) { tekTek_ = on; }
     // The guard's text (by default "Kaydedilmemiş değişiklikler var.").
     void setAyrilmaMetni(const QString& metin) { ayrilmaMetni_ = metin; }
+    // A screen that asks on every way out, changed or not: `metin` titled "Uyarı" with "Evet" /
+    // "Hayır" ("evet", "hayir"), the keyboard on "Hayır"; only "Evet" leaves. A successful save
+    // still closes without asking, and a read-only page never asks.
+    void setAyrilmaSorusu(const QString& metin) { ayrilmaSorusu_ = metin; }
+    // The leave question is on screen (its answer not yet taken).
+    [[nodiscard]] bool ayrilmaSoruluyor() const { return ayriliyor_; }
     // Marks the form as changed (for fields that are not bound); a save clears it.
     void degisti() { degisti_ = true; }
     // A bound field differs from its start, or degisti() was called since the last save.
@@ -261,12 +272,19 @@ public:
 
     // KapanmaKorumasi
     [[nodiscard]] bool kapanmaEngelli() const override { return kaydediyor_; }
-    [[nodiscard]] bool sorulmali() const override { return (koruma_ || (yazildi_ && !korumaKapatildi_)) && !saltOkunur_ && degisiklikVar(); }
+    [[nodiscard]] bool sorulmali() const override
+    {
+        if (saltOkunur_ || kapaniyor_ || cikiliyor_) return false;
+        return !ayrilmaSorusu_.isEmpty() || ((koruma_ || (yazildi_ && !korumaKapatildi_)) && degisiklikVar());
+    }
     QCoro::Task<bool> kapanabilir() override { return ayrilabilir(); }
     void dialogIcinHazirla() override;
 
 Q_SIGNALS:
     void kaydedildi(const QVariant& deger);
+    // The user chose to leave without saving ("Kaydetmeden Çık", or "Evet" to the page's own
+    // question); the page closes next.
+    void kaydetmedenCikildi();
 
 protected:
     void geriIstendi() override;
@@ -346,6 +364,10 @@ private:
     QList<Baglanti> baglantilar_;
     QHash<QString, QWidget*> girdiler_;
     QString ayrilmaMetni_;
+    QString ayrilmaSorusu_;
+    QHBoxLayout* altDuzen_ = nullptr;
+    bool yuzen_ = false;
+    bool cikiliyor_ = false;  // the user said yes to the page's own leave question
     bool kompakt_ = false;
     bool ayriliyor_ = false;
     bool kapaniyor_ = false;

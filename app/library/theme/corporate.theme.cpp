@@ -55,8 +55,8 @@ CorporateTheme::Tema CorporateTheme::lightTheme()
     // page is up). A drop-down opens as a list under its box (combobox-popup: 0): the form laid
     // over the box was sized before its focus border and hid its last entry behind a scroll arrow.
     t.styleSheet = QStringLiteral(R"(
-#appBar, #teklifBar, #birakmaYeri { background: %1; color: white; }
-#appBar QLabel, #teklifBar QLabel { color: white; background: transparent; }
+#appBar, #birakmaYeri { background: %1; color: white; }
+#appBar QLabel { color: white; background: transparent; }
 QLabel[rol="appBarBaslik"] { color: white; font-size: 18px; font-weight: 600; letter-spacing: 0.5px; }
 #appBar QLabel[rol="appBarAltBaslik"] { color: rgba(255, 255, 255, 0.8); font-size: 12px; }
 QFrame[rol="kart"] { background: white; border: 1px solid %2; border-radius: 4px; margin: 0px; }

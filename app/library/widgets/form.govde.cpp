@@ -1,5 +1,6 @@
 #include "library/widgets/form.govde.h"
 
+#include <QCoreApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -31,6 +32,32 @@ FormGovde::FormGovde(QWidget* child, FormGovdeAyarlari ayarlar, QWidget* parent)
     alan_->setWidget(icerik);
     enableDragScroll(alan_);
     yerlestir();
+}
+
+void FormGovde::setAyarlar(FormGovdeAyarlari ayarlar)
+{
+    a_ = ayarlar;
+    if (QLayout* l = alan_->widget()->layout()) l->setContentsMargins(a_.bosluk);
+    yerlestir();
+}
+
+void FormGovde::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Sections added after the body was made (an editor's) are laid out as it shows, not a turn
+    // later: the first click lands where the field is drawn. Parents first, then their children.
+    QWidget* icerik = alan_->widget();
+    if (!icerik) return;
+    const auto etkinlestir = [icerik] {
+        if (QLayout* l = icerik->layout()) l->activate();
+        for (QWidget* w : icerik->findChildren<QWidget*>())
+            if (QLayout* l = w->layout()) l->activate();
+    };
+    etkinlestir();
+    // The scroll area sizes the content to its hint on this request, and the layouts follow.
+    QEvent istek(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(alan_, &istek);
+    etkinlestir();
 }
 
 void FormGovde::resizeEvent(QResizeEvent* event)

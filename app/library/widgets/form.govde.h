@@ -21,10 +21,13 @@ public:
     FormGovde(QWidget* child, FormGovdeAyarlari ayarlar, QWidget* parent = nullptr);
 
     [[nodiscard]] QScrollArea* scrollArea() const { return alan_; }
+    // Another width and padding for a body made already (an editor's own measures).
+    void setAyarlar(FormGovdeAyarlari ayarlar);
     [[nodiscard]] QWidget* child() const { return child_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void yerlestir();

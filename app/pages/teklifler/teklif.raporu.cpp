@@ -615,7 +615,7 @@ Kit::Gorev TeklifRaporu::teklifAc(EntTeklifRaporSatir satir)
         co_await ShowDialogs::instance().showAlert(QStringLiteral("Teklif yüklenemedi."), QStringLiteral("Uyarı"));
         co_return;
     }
-    const Kit::DialogBoyutu tam{.full = true};
+    const Kit::DialogBoyutu tam{.full = true, .appBar = true, .tamForm = true};
     co_await Kit::dialogAc<bool>(new TeklifEkleGuncelle(t, false), tam);
     co_await yukle();
 }

@@ -129,7 +129,7 @@ QWidget* Teklifler::panel(const EntTeklif& t, QWidget* ust)
 
 Kit::Gorev Teklifler::yonetimDialog(std::optional<EntTeklif> teklif, bool teklifKopyalama)
 {
-    const Kit::DialogBoyutu tam{.full = true};
+    const Kit::DialogBoyutu tam{.full = true, .appBar = true, .tamForm = true};
     co_await Kit::dialogAc<bool>(new TeklifEkleGuncelle(std::move(teklif), teklifKopyalama), tam);
     co_await yukle();
 }
