@@ -13,8 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 
 using namespace kitortam;
 
@@ -237,28 +235,6 @@ TEST_F(KayitFormuTest, SegmentAdlariDugmeMetinleriVeBildirimleHata)
     EXPECT_TRUE(formHatasi->isHidden());
     EXPECT_TRUE(s->kaydetButonu()->isEnabled());
     EXPECT_FALSE(acilan->sonuc.has_value()) << "a refusal keeps the form";
-}
-
-// A line shown later (a preview, an error, a mode's fields) grows the dialog while the window
-// has room: nothing of the form scrolls out of sight.
-TEST_F(KayitFormuTest, SonradanGorunenSatirDialoguBuyutur)
-{
-    auto* s = new KayitFormu<EntKasa>(QStringLiteral("Kasa"), EntKasa{});
-    auto* not_ = new QLabel(QStringLiteral("1\n2\n3\n4\n5\n6"), s);
-    not_->hide();
-    s->ekle({s->metin(QStringLiteral("ad"), QStringLiteral("Kasa adı"), &EntKasa::ad), not_});
-    [](KayitFormu<EntKasa>* f, std::shared_ptr<Acilan> a) -> QCoro::Task<void> {
-        a->sonuc = co_await Kit::dialogAc<qint64>(f, {.genislik = 400});
-    }(s, acilan);
-    ASSERT_TRUE(bekleyin([&] { return ustDialog() == s && kutu("ad")->hasFocus(); }));
-    donder(50);
-    const int once = s->height();
-    not_->show();
-    auto* kaydirma = s->findChild<QScrollArea*>(k("formKaydirma"));
-    ASSERT_NE(kaydirma, nullptr);
-    ASSERT_TRUE(bekleyin([&] { return s->height() > once + 3 * not_->fontMetrics().height(); })) << once << " " << s->height();
-    EXPECT_FALSE(kaydirma->verticalScrollBar()->isVisible());
-    EXPECT_TRUE(not_->visibleRegion().boundingRect().height() >= not_->height()) << "drawn whole";
 }
 
 TEST_F(KayitFormuTest, AyarFormuAnahtarlaraYazar)

@@ -63,13 +63,6 @@ protected:
         QScrollArea::resizeEvent(e);
         if (once != width()) updateGeometry();  // wrapped notes change their height with the width
     }
-    // A line the form shows later (an error, a preview, a mode's fields) grows the dialog while
-    // the window has room, rather than scrolling the fields.
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (o == widget() && e->type() == QEvent::LayoutRequest) updateGeometry();
-        return QScrollArea::eventFilter(o, e);
-    }
 };
 
 bool tekSatirGirdisi(const QWidget* w)

@@ -1,5 +1,6 @@
 #include "pages/stoklar/stok.duzelt.h"
 
+#include "library/classes/showdialogs.h"
 #include "library/classes/tutar.okuma.h"
 #include "library/rapor/rapor.bicim.h"
 #include "library/servisler/stok/servis.stok.hareket.h"
@@ -13,11 +14,13 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -58,7 +61,7 @@ QLineEdit* sayiKutusu(const QString& ad, QWidget* parent)
     return e;
 }
 
-QWidget* etiketliSatir(const QString& etiket, QWidget* alan, const QString& sonEk, QLabel** etiketCiktisi = nullptr)
+QWidget* etiketli(const QString& etiket, QWidget* alan, const QString& sonEk, QLabel** etiketCiktisi = nullptr)
 {
     auto* w = new QWidget;
     auto* d = new QVBoxLayout(w);
@@ -74,6 +77,25 @@ QWidget* etiketliSatir(const QString& etiket, QWidget* alan, const QString& sonE
     if (etiketCiktisi) *etiketCiktisi = l;
     return w;
 }
+
+// As tall as its content, so the centred dialog grows with the preview and the error line and
+// scrolls only when the window is too short.
+class UzayanKaydirma : public QScrollArea {
+public:
+    QSize sizeHint() const override
+    {
+        if (!widget()) return QScrollArea::sizeHint();
+        const int f = 2 * frameWidth();
+        return widget()->sizeHint() + QSize(f, f);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == widget() && e->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(o, e);
+    }
+};
 
 }  // namespace
 
@@ -99,7 +121,7 @@ QString StokDuzeltDialog::varsayilanNeden(Islem islem)
 }
 
 StokDuzeltDialog::StokDuzeltDialog(EntStok stok, double miktar, Islem islem, QWidget* parent)
-    : DuzenlemeSayfasi(stokBasligi(stok), parent),
+    : SayfaTabani(stokBasligi(stok), parent),
       stok_(std::move(stok)),
       miktar_(miktar),
       islem_(islem),
@@ -108,67 +130,99 @@ StokDuzeltDialog::StokDuzeltDialog(EntStok stok, double miktar, Islem islem, QWi
     setObjectName(QStringLiteral("stokDuzelt"));
     const QString birim = stok_.birimAdi.value_or(QString());
 
+    auto* kaydirma = new UzayanKaydirma;
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    kaydirma->setProperty("rol", QStringLiteral("saydam"));
+    kaydirma->viewport()->setAutoFillBackground(false);
+    auto* govde = new QWidget;
+    auto* d = new QVBoxLayout(govde);
+    d->setSpacing(10);
+
     // The route's header carries the card's name.
-    auto* kayittaki = new QLabel(QStringLiteral("Kayıttaki miktar: ") + miktarFormat(miktar_) + u' ' + birim, this);
+    auto* kayittaki = new QLabel(QStringLiteral("Kayıttaki miktar: ") + miktarFormat(miktar_) + u' ' + birim);
     kayittaki->setObjectName(QStringLiteral("kayittaki"));
     kayittaki->setTextFormat(Qt::PlainText);
     Tema::renkVer(kayittaki, miktar_ < 0 ? Tema::Palet::tehlike : Tema::Palet::ikincil);
+    d->addWidget(kayittaki);
 
     // The chosen mode must show: the tonal fill of a chosen segment, no check mark. Segment i is
     // Islem i.
-    segmentler_ = new SegmentliSecim({}, this);
+    segmentler_ = new SegmentliSecim({}, govde);
     segmentler_->setAdlar({QStringLiteral("islem_sayim"), QStringLiteral("islem_giris"), QStringLiteral("islem_cikis")});
     segmentler_->setSecenekler({QStringLiteral("Sayım"), QStringLiteral("Giriş"), QStringLiteral("Çıkış")},
                                {QStringLiteral("checklist"), QStringLiteral("add"), QStringLiteral("remove")});
     connect(segmentler_, &SegmentliSecim::secildi, this, [this](int i) { islemSec(static_cast<Islem>(i)); });
+    d->addWidget(segmentler_);
 
-    yardim_ = new QLabel(this);
+    yardim_ = new QLabel;
     yardim_->setObjectName(QStringLiteral("yardim"));
     yardim_->setWordWrap(true);
     Tema::uygula(yardim_, Tema::MetinRolu::Ikincil);
+    d->addWidget(yardim_);
 
-    miktarKutusu_ = sayiKutusu(QStringLiteral("miktar"), this);
-    QWidget* miktarAlani = etiketliSatir(QString(), miktarKutusu_, birim, &miktarEtiketi_);
+    miktarKutusu_ = sayiKutusu(QStringLiteral("miktar"), govde);
+    d->addWidget(etiketli(QString(), miktarKutusu_, birim, &miktarEtiketi_));
     miktarEtiketi_->setObjectName(QStringLiteral("miktarEtiketi"));
     connect(miktarKutusu_, &QLineEdit::textChanged, this, [this] { guncelle(); });
 
-    maliyetKutusu_ = sayiKutusu(QStringLiteral("maliyet"), this);
-    maliyetAlani_ = etiketliSatir(QStringLiteral("Birim maliyet (isteğe bağlı)"), maliyetKutusu_, QStringLiteral("₺"));
+    maliyetKutusu_ = sayiKutusu(QStringLiteral("maliyet"), govde);
+    maliyetAlani_ = etiketli(QStringLiteral("Birim maliyet (isteğe bağlı)"), maliyetKutusu_, QStringLiteral("₺"));
     auto* maliyetNotu = new QLabel(QStringLiteral("Yazarsanız ortalama maliyete katılır; boşsa mevcut ortalama kullanılır."));
     maliyetNotu->setWordWrap(true);
     Tema::uygula(maliyetNotu, Tema::MetinRolu::Ikincil);
     maliyetAlani_->layout()->addWidget(maliyetNotu);
+    d->addWidget(maliyetAlani_);
 
     nedenKutusu_ = new QComboBox;
     nedenKutusu_->setObjectName(QStringLiteral("neden"));
-    nedenAlani_ = etiketliSatir(QStringLiteral("Neden"), nedenKutusu_, QString());
+    nedenAlani_ = etiketli(QStringLiteral("Neden"), nedenKutusu_, QString());
     connect(nedenKutusu_, &QComboBox::activated, this, [this](int i) { neden_ = nedenKutusu_->itemText(i); });
+    d->addWidget(nedenAlani_);
 
-    auto* notSatiri = new QWidget(this);
-    auto* nl = new QHBoxLayout(notSatiri);
-    nl->setContentsMargins(0, 0, 0, 0);
+    auto* notSatiri = new QHBoxLayout;
     aciklama_ = new QLineEdit;
     aciklama_->setObjectName(QStringLiteral("aciklama"));
-    nl->addWidget(etiketliSatir(QStringLiteral("Açıklama (isteğe bağlı)"), aciklama_, QString()), 1);
+    notSatiri->addWidget(etiketli(QStringLiteral("Açıklama (isteğe bağlı)"), aciklama_, QString()), 1);
     tarihButonu_ = new QPushButton(Ikon::icon(QStringLiteral("calendar_today"), Tema::Palet::birincil, 18), QString());
     tarihButonu_->setObjectName(QStringLiteral("tarih"));
     tarihButonu_->setAutoDefault(false);
     connect(tarihButonu_, &QPushButton::clicked, this, [this] { tarihSecimi(); });
-    nl->addWidget(tarihButonu_, 0, Qt::AlignBottom);
+    notSatiri->addWidget(tarihButonu_, 0, Qt::AlignBottom);
+    d->addLayout(notSatiri);
 
     onizleme_ = new OnizlemeKutusu;
     onizleme_->setObjectName(QStringLiteral("onizleme"));
     onizleme_->setTextFormat(Qt::PlainText);
     onizleme_->setWordWrap(true);
+    d->addWidget(onizleme_);
 
-    // The form's refusals show under the preview ("duzeltHata"): they are about the quantity.
-    ekle({kayittaki, segmentler_, yardim_, miktarAlani, maliyetAlani_, nedenAlani_, notSatiri, alan(QStringLiteral("duzelt"), onizleme_)});
-    kaydetButonunuKur(QStringLiteral("Kaydet"), QStringLiteral("check"));
-    iptalButonu()->setText(QStringLiteral("Vazgeç"));
-    iptalButonu()->setObjectName(QStringLiteral("vazgec"));
-    // "Vazgeç", Escape and a tap outside close at once, typed quantity or not.
-    setAyrilmaKorumasi(false);
-    setKaydedici([this] { return kaydetIstegi(); });
+    hata_ = new QLabel;
+    hata_->setObjectName(QStringLiteral("duzeltHata"));
+    hata_->setTextFormat(Qt::PlainText);
+    hata_->setWordWrap(true);
+    Tema::renkVer(hata_, Tema::Palet::tehlike);
+    hata_->hide();
+    d->addWidget(hata_);
+
+    auto* butonlar = new QHBoxLayout;
+    butonlar->addStretch(1);
+    vazgec_ = new QPushButton(QStringLiteral("Vazgeç"));
+    vazgec_->setObjectName(QStringLiteral("vazgec"));
+    vazgec_->setAutoDefault(false);
+    vazgec_->setProperty("rol", QStringLiteral("text"));
+    connect(vazgec_, &QPushButton::clicked, this, [this] { kapat(false); });
+    kaydet_ = new QPushButton(Ikon::icon(QStringLiteral("check"), Qt::white, 18), QStringLiteral("Kaydet"));
+    kaydet_->setObjectName(QStringLiteral("kaydet"));
+    kaydet_->setDefault(true);
+    connect(kaydet_, &QPushButton::clicked, this, [this] { _kaydet(); });
+    butonlar->addWidget(vazgec_);
+    butonlar->addWidget(kaydet_);
+    d->addLayout(butonlar);
+    d->addStretch(1);
+
+    kaydirma->setWidget(govde);
+    setIcerik(kaydirma);
     islemSec(islem_);
 }
 
@@ -181,6 +235,15 @@ QCoro::Task<bool> StokDuzeltDialog::ac(EntStok stok, double miktar, Islem islem)
 }
 
 QWidget* StokDuzeltDialog::ilkOdak() const { return miktarKutusu_; }
+
+void StokDuzeltDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (vazgec_->isEnabled()) vazgec_->click();
+        return;
+    }
+    SayfaTabani::keyPressEvent(event);
+}
 
 std::optional<double> StokDuzeltDialog::girilen() const { return Tutar::oku(miktarKutusu_->text()); }
 
@@ -240,16 +303,19 @@ void StokDuzeltDialog::guncelle()
     Tema::renkVer(onizleme_, fark >= 0 ? Tema::Palet::basari : Tema::Palet::tehlike);
 }
 
-// The kit locks its buttons while saving; the inputs are the page's own.
 void StokDuzeltDialog::kilitle(bool kilit)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{miktarKutusu_, maliyetKutusu_, aciklama_, nedenKutusu_, tarihButonu_, segmentler_})
+    kaydediliyor_ = kilit;
+    for (QWidget* w : std::initializer_list<QWidget*>{vazgec_, kaydet_, miktarKutusu_, maliyetKutusu_, aciklama_,
+                                                      nedenKutusu_, tarihButonu_})
         w->setEnabled(!kilit);
+    segmentler_->setEnabled(!kilit);
+    kaydet_->setText(kilit ? QStringLiteral("Kaydediliyor…") : QStringLiteral("Kaydet"));
 }
 
 Kit::Gorev StokDuzeltDialog::tarihSecimi()
 {
-    if (kaydediyor()) co_return;
+    if (kaydediliyor_) co_return;
     TarihSeciciAyarlari a;
     a.baslangic = tarih_.date();
     a.ilk = QDate(2020, 1, 1);
@@ -261,14 +327,23 @@ Kit::Gorev StokDuzeltDialog::tarihSecimi()
     guncelle();
 }
 
-QCoro::Task<KayitSonucu> StokDuzeltDialog::kaydetIstegi()
+Kit::Gorev StokDuzeltDialog::_kaydet()
 {
+    // Enter and the button both land here: one request at a time.
+    if (kaydediliyor_) co_return;
     const std::optional<double> deger = girilen();
+    hata_->hide();
     const bool sayim = islem_ == Islem::Sayim;
-    const auto hata = [](const QString& m) { return KayitSonucu::basarisiz({}, {{QStringLiteral("duzelt"), m}}); };
-    if (!deger || *deger < 0 || (!sayim && *deger == 0))
-        co_return hata(sayim ? QStringLiteral("Sayılan miktarı yazın (0 olabilir).") : QStringLiteral("Miktar sıfırdan büyük olmalı."));
-    if (sayim && miktarEsit(*deger, miktar_)) co_return hata(QStringLiteral("Sayılan miktar kayıttakiyle aynı; değişiklik yok."));
+    if (!deger || *deger < 0 || (!sayim && *deger == 0)) {
+        hata_->setText(sayim ? QStringLiteral("Sayılan miktarı yazın (0 olabilir).") : QStringLiteral("Miktar sıfırdan büyük olmalı."));
+        hata_->show();
+        co_return;
+    }
+    if (sayim && miktarEsit(*deger, miktar_)) {
+        hata_->setText(QStringLiteral("Sayılan miktar kayıttakiyle aynı; değişiklik yok."));
+        hata_->show();
+        co_return;
+    }
     kilitle(true);
     const qint64 stokId = stok_.id.value_or(0);
     const QString aciklama = aciklama_->text().trimmed();
@@ -287,7 +362,8 @@ QCoro::Task<KayitSonucu> StokDuzeltDialog::kaydetIstegi()
         tamam = cevap.has_value();
     }
     kilitle(false);
-    // On a failure the API client has shown the server's message.
-    if (!tamam) co_return Kit::kayitSonucu(false);
-    co_return KayitSonucu::basarili(true).bildirimle(stok_.stokAdi.value_or(QString()) + QStringLiteral(" stoğu güncellendi."));
+    if (!tamam) co_return;  // the API client has shown the server's message
+    const QString ad = stok_.stokAdi.value_or(QString());
+    kapat(true);
+    ShowDialogs::instance().showSnackBar(Tema::Palet::basariZemin, ad + QStringLiteral(" stoğu güncellendi."));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "library/kit/duzenleme.sayfasi.h"
 #include "library/kit/kit.h"
 #include "library/models/ent.stok.h"
 
@@ -22,8 +21,8 @@ class SegmentliSecim;
 //
 // Objects: "islem_sayim", "islem_giris", "islem_cikis" (the modes), "kayittaki", "yardim",
 // "miktarEtiketi", "miktar", "maliyet" (goods in only), "neden" (in and out), "aciklama",
-// "tarih", "onizleme", "duzeltHata" (under the preview), "vazgec", "kaydet".
-class StokDuzeltDialog : public DuzenlemeSayfasi {
+// "tarih", "onizleme", "duzeltHata", "vazgec", "kaydet".
+class StokDuzeltDialog : public SayfaTabani {
     Q_OBJECT
 public:
     enum class Islem { Sayim = 0, Giris = 1, Cikis = 2 };
@@ -36,13 +35,14 @@ public:
     [[nodiscard]] Islem islem() const { return islem_; }
     [[nodiscard]] QString neden() const { return neden_; }
     [[nodiscard]] QDateTime tarih() const { return tarih_; }
-    [[nodiscard]] bool kaydediliyor() const { return kaydediyor(); }
+    [[nodiscard]] bool kaydediliyor() const { return kaydediliyor_; }
     // The quantity field by the amount rule; none when empty or unreadable.
     [[nodiscard]] std::optional<double> girilen() const;
     // None while the quantity is unknown.
     [[nodiscard]] std::optional<double> yeniMiktar() const;
 
     void islemSec(Islem islem);
+    Kit::Gorev _kaydet();
     Kit::Gorev tarihSecimi();
 
     static QStringList nedenler(Islem islem);
@@ -50,9 +50,9 @@ public:
 
 protected:
     QWidget* ilkOdak() const override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QCoro::Task<KayitSonucu> kaydetIstegi();
     void guncelle();
     void kilitle(bool kilit);
 
@@ -61,6 +61,7 @@ private:
     Islem islem_;
     QString neden_;
     QDateTime tarih_ = QDateTime::currentDateTime();
+    bool kaydediliyor_ = false;
 
     SegmentliSecim* segmentler_ = nullptr;
     QLabel* yardim_ = nullptr;
@@ -73,4 +74,7 @@ private:
     QLineEdit* aciklama_ = nullptr;
     QPushButton* tarihButonu_ = nullptr;
     QLabel* onizleme_ = nullptr;
+    QLabel* hata_ = nullptr;
+    QPushButton* vazgec_ = nullptr;
+    QPushButton* kaydet_ = nullptr;
 };
