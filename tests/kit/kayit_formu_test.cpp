@@ -6,8 +6,11 @@
 #include "library/classes/localstorage.h"
 #include "library/models/ent.kasa.h"
 #include "library/servisler/kasa/servis.kasa.h"
+#include "library/classes/showdialogs.h"
+#include "library/classes/snackbar.h"
 #include "library/widgets/anahtar.dugmesi.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -182,6 +185,56 @@ TEST_F(KayitFormuTest, AyrilmaKorumasiHerCikista)
     kapandi();
     EXPECT_FALSE(acilan->sonuc->has_value());
     EXPECT_EQ(server.count(kKaydetYolu), once);
+}
+
+// A short question's form: its own button names and texts, and its errors as red snack bars over
+// it rather than a line that pushes the form about; a refusal before sending and one from the
+// server alike.
+TEST_F(KayitFormuTest, SegmentAdlariDugmeMetinleriVeBildirimleHata)
+{
+    server.setReply(kKaydetYolu, FakeApiServer::ok("true"));
+    auto* s = new KayitFormu<EntKasa>(QStringLiteral("Tür"), EntKasa{});
+    const QList<Kit::Secenek<std::optional<qint64>>> turler{{QStringLiteral("Nakit"), qint64(1), {}, QStringLiteral("turNakit")},
+                                                            {QStringLiteral("Banka"), qint64(2), {}, {}}};
+    s->ekle({s->segment<std::optional<qint64>>(QStringLiteral("tur"), QString(), &EntKasa::tur, turler),
+             s->metin(QStringLiteral("ad"), QStringLiteral("Kasa adı"), &EntKasa::ad)});
+    s->kaydetButonunuKur(QStringLiteral("Uygula"), QStringLiteral("check"));
+    s->setHataBildirimle(true);
+    s->kaydedici([this](EntKasa k) -> QCoro::Task<KayitSonucu> {
+        gonderilen = k;
+        if (k.ad.value_or(QString()).isEmpty()) co_return KayitSonucu::basarisiz(QStringLiteral("Kasa adını yazın."));
+        // Sent, and read as refused: the form's plain "Kaydedilemedi.".
+        co_await KasaServis().kasaKaydet(k);
+        co_return Kit::kayitSonucu(false);
+    });
+    [](KayitFormu<EntKasa>* f, std::shared_ptr<Acilan> a) -> QCoro::Task<void> { a->sonuc = co_await Kit::dialogAc<qint64>(f); }(s, acilan);
+    ASSERT_TRUE(bekleyin([&] { return ustDialog() == s; }));
+    EXPECT_NE(bul<QPushButton>("turNakit"), nullptr) << "a named segment";
+    EXPECT_NE(bul<QPushButton>("tur1"), nullptr) << "an unnamed one keeps the field's name and its place";
+    EXPECT_EQ(s->kaydetButonu()->text(), "Uygula");
+    EXPECT_FALSE(s->kaydetButonu()->icon().isNull());
+    EXPECT_TRUE(s->kaydetButonu()->styleSheet().isEmpty()) << "the theme's own look";
+    auto* formHatasi = s->findChild<QLabel*>(k("formHatasi"));
+    const auto bar = [&]() -> QString {
+        SnackBar* b = ShowDialogs::instance().currentSnackBar();
+        return b && s->isAncestorOf(b) ? b->mesaj() : QString();
+    };
+
+    tikla(bul<QPushButton>("turNakit"));
+    tusaBas(kutu("ad"), Qt::Key_Return);
+    ASSERT_TRUE(bekleyin([&] { return !bar().isEmpty(); }));
+    EXPECT_EQ(bar(), "Kasa adını yazın.");
+    EXPECT_TRUE(formHatasi->isHidden());
+    ASSERT_TRUE(gonderilen.has_value());
+    EXPECT_EQ(gonderilen->tur, qint64(1));
+    EXPECT_EQ(server.count(kKaydetYolu), 0);
+
+    yaz(kutu("ad"), QStringLiteral("Merkez"));
+    tikla(s->kaydetButonu());
+    ASSERT_TRUE(bekleyin([&] { return server.count(kKaydetYolu) == 1 && bar() == "Kaydedilemedi."; }));
+    EXPECT_TRUE(formHatasi->isHidden());
+    EXPECT_TRUE(s->kaydetButonu()->isEnabled());
+    EXPECT_FALSE(acilan->sonuc.has_value()) << "a refusal keeps the form";
 }
 
 TEST_F(KayitFormuTest, AyarFormuAnahtarlaraYazar)

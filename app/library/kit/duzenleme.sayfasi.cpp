@@ -214,7 +214,13 @@ Kit::Is<bool> DuzenlemeSayfasi::kaydetVeSonuc()
         // nothing on the server: no "Kaydedilemedi." line, which would push the form down.
         const bool gonderildi = HttpIslemler::baslayanIstekSayisi() != istekler;
         const bool yalin = (s.hata.isEmpty() || s.hata == Kit::kaydedilemedi) && s.alanHatalari.isEmpty();
-        hatalariGoster(yalin ? (gonderildi ? Kit::kaydedilemedi : QString()) : s.hata, s.alanHatalari);
+        const QString hata = yalin ? (gonderildi ? Kit::kaydedilemedi : QString()) : s.hata;
+        if (hataBildirimle_ && !hata.isEmpty()) {
+            hatalariGoster({}, s.alanHatalari);
+            bildir(Tema::Palet::tehlikeZemin, hata);
+        } else {
+            hatalariGoster(hata, s.alanHatalari);
+        }
         co_return false;
     }
     degisti_ = false;
@@ -479,7 +485,8 @@ QWidget* DuzenlemeSayfasi::anahtarAlani(const QString& ad, const QString& etiket
 }
 
 QWidget* DuzenlemeSayfasi::secenekAlani(const QString& ad, const QString& etiket, bool segment, Kit::Bag<int> bag,
-                                        const QStringList& metinler, const QStringList& ikonlar, std::function<void(int)> degisti)
+                                        const QStringList& metinler, const QStringList& ikonlar, std::function<void(int)> degisti,
+                                        const QStringList& adlar)
 {
     const int ilkSira = bag.oku();
     auto secili = std::make_shared<int>(ilkSira);
@@ -495,7 +502,7 @@ QWidget* DuzenlemeSayfasi::secenekAlani(const QString& ad, const QString& etiket
         grup->setExclusive(true);
         for (int i = 0; i < metinler.size(); ++i) {
             auto* b = new QPushButton(metinler[i], kutu);
-            b->setObjectName(ad + QString::number(i));
+            b->setObjectName(adlar.value(i).isEmpty() ? ad + QString::number(i) : adlar.value(i));
             b->setCheckable(true);
             b->setChecked(i == ilkSira);
             b->setCursor(Qt::PointingHandCursor);
@@ -635,6 +642,14 @@ void DuzenlemeSayfasi::setKaydetIkonu(const QString& ikon)
 {
     kaydet_->setIconSize(QSize(18, 18));
     ikon_ = Ikon::icon(ikon, Qt::white, 18);
+    mesgulGoster();
+}
+
+void DuzenlemeSayfasi::kaydetButonunuKur(const QString& metin, const QString& ikon)
+{
+    kaydet_->setText(metin);
+    if (!ikon.isEmpty()) kaydet_->setIconSize(QSize(18, 18));
+    ikon_ = ikon.isEmpty() ? QIcon() : Ikon::icon(ikon, Qt::white, 18);
     mesgulGoster();
 }
 

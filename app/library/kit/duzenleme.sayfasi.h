@@ -75,12 +75,14 @@ QCoro::Task<KayitSonucu> kayit(QCoro::Task<R> is, QString hata = {})
 // The answer of a saver that has nothing to wait for (a dialog over a copy), as its task.
 inline QCoro::Task<KayitSonucu> hazirSonuc(KayitSonucu s) { co_return s; }
 
-// A choice of a choice or segment field: its text, its value, an icon for segments.
+// A choice of a choice or segment field: its text, its value, an icon for segments, and the
+// name of its segment button (by default "<field><i>").
 template<typename V>
 struct Secenek {
     QString metin;
     V deger;
     QString ikon;
+    QString ad;
 };
 
 // Where a field's value lives: read when the form is built, written when it saves.
@@ -172,7 +174,8 @@ public:
             d = [secenekler, degisti](int i) {
                 if (i >= 0 && i < secenekler.size()) degisti(secenekler[i].deger);
             };
-        return secenekAlani(ad, etiket, true, sirayaCevir(std::move(bag), secenekler), metinler(secenekler), ikonlar(secenekler), d);
+        return secenekAlani(ad, etiket, true, sirayaCevir(std::move(bag), secenekler), metinler(secenekler), ikonlar(secenekler), d,
+                            adlar(secenekler));
     }
 
     // The tappable outlined field that opens a picker: it shows metin(value) (or `bosMetin`),
@@ -224,6 +227,8 @@ public:
     void kaydetButonunuKur(const QString& metin, const QString& ikon, const QColor& renk);
     // A white icon on the plain save button (a dialog's check mark).
     void setKaydetIkonu(const QString& ikon);
+    // The same in the theme's own look: another text ("Uygula") or an icon beside "Kaydet".
+    void kaydetButonunuKur(const QString& metin, const QString& ikon = {});
     [[nodiscard]] bool kaydediyor() const { return kaydediyor_; }
     // Same as a click on the save button.
     void kaydet();
@@ -248,6 +253,9 @@ public:
     }
     // Field errors one at a time, the first field's first (a short dialog says what to mend next).
     void setHatalarTekTek(bool on) { tekTek_ = on; }
+    // The form's error as a red snack bar over the page instead of the line above the buttons
+    // (a short dialog whose errors have always come that way).
+    void setHataBildirimle(bool on) { hataBildirimle_ = on; }
     // The guard's text (by default "Kaydedilmemiş değişiklikler var.").
     void setAyrilmaMetni(const QString& metin) { ayrilmaMetni_ = metin; }
     // A screen that asks on every way out, changed or not: `metin` titled "Uyarı" with "Evet" /
@@ -325,6 +333,13 @@ private:
         for (const auto& s : l) m << s.ikon;
         return m;
     }
+    template<typename V>
+    static QStringList adlar(const QList<Kit::Secenek<V>>& l)
+    {
+        QStringList m;
+        for (const auto& s : l) m << s.ad;
+        return m;
+    }
     // The value as the index of its choice (-1: none of them; then nothing is written).
     template<typename V>
     static Kit::Bag<int> sirayaCevir(Kit::Bag<V> bag, QList<Kit::Secenek<V>> secenekler)
@@ -340,7 +355,7 @@ private:
                 }};
     }
     QWidget* secenekAlani(const QString& ad, const QString& etiket, bool segment, Kit::Bag<int> bag, const QStringList& metinler,
-                          const QStringList& ikonlar = {}, std::function<void(int)> degisti = {});
+                          const QStringList& ikonlar = {}, std::function<void(int)> degisti = {}, const QStringList& adlar = {});
     QWidget* seciciAlaniKur(const QString& ad, const QString& etiket, SeciciCekirdek c, const QString& bosMetin,
                             const QString& zorunlu);
     Kit::Gorev seciciAc(QPushButton* b, std::shared_ptr<SeciciCekirdek> c, QString bosMetin);
@@ -376,6 +391,7 @@ private:
     bool kaydediyor_ = false;
     bool koruma_ = false;
     bool tekTek_ = false;
+    bool hataBildirimle_ = false;
     bool korumaKapatildi_ = false;
     bool yazildi_ = false;  // the user typed into a text input of the form
     bool yaziIzleniyor_ = false;

@@ -2,19 +2,16 @@
 
 #include "library/classes/showdialogs.h"
 #include "library/classes/yetkiler.h"
-#include "library/kit/dialog.dugmeleri.h"
+#include "library/kit/kayit.formu.h"
 #include "library/servisler/birim/servis.birim.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.metin.h"
 #include "library/widgets/new.dropdown.widget.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -27,102 +24,54 @@ QString kodAdi(const QString& kod)
     return {};
 }
 
-// Adds or edits one unit; closes with true once the server saved it.
-class BirimDialog : public SayfaTabani {
+// Adds or edits one unit; closes with true once the server saved it. Its refusals come as red
+// snack bars over it.
+class BirimDialog : public KayitFormu<EntBirim> {
 public:
-    explicit BirimDialog(std::optional<EntBirim> birim)
-        : SayfaTabani(birim ? QStringLiteral("Birimi Düzenle") : QStringLiteral("Yeni Birim")), birim_(std::move(birim))
+    explicit BirimDialog(const std::optional<EntBirim>& birim)
+        : KayitFormu<EntBirim>(birim ? QStringLiteral("Birimi Düzenle") : QStringLiteral("Yeni Birim"), birim.value_or(EntBirim{}))
     {
         setObjectName(QStringLiteral("birimDialog"));
-        if (birim_ && !birim_->evrenselKod.isEmpty()) kod_ = birim_->evrenselKod;
-        auto* w = new QWidget(this);
-        auto* l = new QVBoxLayout(w);
-        l->setContentsMargins(20, 12, 20, 16);
-        l->setSpacing(8);
-        adi_ = satir(w, l, QStringLiteral("birimAdi"), QStringLiteral("Birim Adı *"), QStringLiteral("Adet, Kg, Metre..."),
-                     birim_ ? birim_->adi : QString());
-        if (birim_ && birim_->stokSayisi > 0) {
-            auto* not_ = new QLabel(QStringLiteral("Ad değişirse ") + QString::number(birim_->stokSayisi) + QStringLiteral(" stok kartı da güncellenir."), w);
+        QList<QWidget*> alanlar{metin(QStringLiteral("birimAdi"), QStringLiteral("Birim Adı *"), &EntBirim::adi,
+                                      {.yerTutucu = QStringLiteral("Adet, Kg, Metre...")})};
+        if (birim && birim->stokSayisi > 0) {
+            auto* not_ = new QLabel(QStringLiteral("Ad değişirse ") + QString::number(birim->stokSayisi) + QStringLiteral(" stok kartı da güncellenir."), this);
             not_->setObjectName(QStringLiteral("birimNotu"));
             Tema::renkVer(not_, Tema::Palet::uyari);
-            l->addWidget(not_);
+            alanlar << not_;
         }
-        kodu_ = satir(w, l, QStringLiteral("birimKodu"), QStringLiteral("Kısa Kod"), QStringLiteral("AD, KG, MT..."),
-                      birim_ ? birim_->kodu : QString());
+        alanlar << metin(QStringLiteral("birimKodu"), QStringLiteral("Kısa Kod"), &EntBirim::kodu, {.yerTutucu = QStringLiteral("AD, KG, MT...")});
+        const QString kod = kayit().evrenselKod;
         QList<SecenekModel> ogeler{{QString(), kOtomatik}};
         for (const auto& [k, ad] : Birimler::eFaturaKodlari()) ogeler.push_back({k, k + QStringLiteral(" – ") + ad});
         // A code stored earlier that the table lacks stays selectable.
-        if (kod_ && kodAdi(*kod_).isEmpty()) ogeler.push_back({*kod_, *kod_ + QStringLiteral(" – Özel")});
+        if (!kod.isEmpty() && kodAdi(kod).isEmpty()) ogeler.push_back({kod, kod + QStringLiteral(" – Özel")});
         NewDropdownAyarlari a;
         a.label = QStringLiteral("e-Fatura Birim Kodu");
-        const SecenekModel secili = kod_ ? *std::find_if(ogeler.begin(), ogeler.end(), [&](const SecenekModel& s) { return s.kod == *kod_; })
-                                         : ogeler.front();
-        auto* kodSecim = new NewDropdownWidget(secili, ogeler, [this](const SecenekModel& s) {
-            if (s.kod.isEmpty()) kod_.reset();
-            else kod_ = s.kod;
-        }, a, w);
+        const SecenekModel secili = *std::find_if(ogeler.begin(), ogeler.end(), [&](const SecenekModel& s) { return s.kod == kod; });
+        // Empty: the server guesses the code from the name.
+        auto* kodSecim = new NewDropdownWidget(secili, ogeler, [this](const SecenekModel& s) { kayit().evrenselKod = s.kod; }, a, this);
         kodSecim->setObjectName(QStringLiteral("evrenselKod"));
-        l->addWidget(kodSecim);
-        const Kit::DialogDugmeleri d = Kit::dialogDugmeleri(w, l, QStringLiteral("Kaydet"), QStringLiteral("kaydet"), QStringLiteral("save"));
-        iptal_ = d.iptal;
-        kaydet_ = d.onay;
-        connect(iptal_, &QPushButton::clicked, this, [this] { kapat(false); });
-        connect(kaydet_, &QPushButton::clicked, this, [this] { _kaydet(); });
-        setIcerik(w);
-        durumGoster(Durum::Icerik);
+        alanlar << kodSecim;
+        ekle(alanlar);
+        girdi(QStringLiteral("birimAdi"))->setAccessibleName(QStringLiteral("Birim Adı *"));
+        girdi(QStringLiteral("birimKodu"))->setAccessibleName(QStringLiteral("Kısa Kod"));
+        kaydetButonunuKur(QStringLiteral("Kaydet"), QStringLiteral("save"));
+        setHataBildirimle(true);
+        // "İptal" and a tap outside close at once, as they always have.
+        setAyrilmaKorumasi(false);
+        kaydedici([](EntBirim b) -> QCoro::Task<KayitSonucu> {
+            if (b.adi.isEmpty()) co_return KayitSonucu::basarisiz(QStringLiteral("Birim adı zorunlu."));
+            EntBirim gonderilen;
+            gonderilen.id = b.id;
+            gonderilen.adi = b.adi;
+            gonderilen.kodu = b.kodu;
+            gonderilen.evrenselKod = b.evrenselKod;
+            const std::pair<bool, QString> sonuc = co_await BirimServis().ekleGuncelle(gonderilen);
+            if (!sonuc.first) co_return Kit::kayitSonucu(sonuc);
+            co_return KayitSonucu::basarili(true).bildirimle(QStringLiteral("Birim kaydedildi."));
+        });
     }
-
-protected:
-    QWidget* ilkOdak() const override { return adi_; }
-
-private:
-    QLineEdit* satir(QWidget* w, QVBoxLayout* l, const QString& ad, const QString& etiket, const QString& ipucu, const QString& deger)
-    {
-        auto* e = new QLabel(etiket, w);
-        Tema::uygula(e, Tema::MetinRolu::Ikincil);
-        auto* k = new QLineEdit(deger, w);
-        k->setObjectName(ad);
-        k->setPlaceholderText(ipucu);
-        k->setAccessibleName(etiket);
-        l->addWidget(e);
-        l->addWidget(k);
-        return k;
-    }
-
-    Kit::Gorev _kaydet()
-    {
-        if (kaydediliyor_) co_return;
-        if (adi_->text().trimmed().isEmpty()) {
-            bildir(Tema::Palet::tehlikeZemin, QStringLiteral("Birim adı zorunlu."));
-            co_return;
-        }
-        kaydediliyor_ = true;
-        iptal_->setEnabled(false);
-        kaydet_->setEnabled(false);
-        EntBirim b;
-        b.id = birim_ ? birim_->id : 0;
-        b.adi = adi_->text().trimmed();
-        b.kodu = kodu_->text().trimmed();
-        b.evrenselKod = kod_.value_or(QString());
-        const std::pair<bool, QString> sonuc = co_await BirimServis().ekleGuncelle(b);
-        kaydediliyor_ = false;
-        iptal_->setEnabled(true);
-        kaydet_->setEnabled(true);
-        if (sonuc.first) {
-            ShowDialogs::instance().showSnackBar(Tema::Palet::basariZemin, QStringLiteral("Birim kaydedildi."));
-            kapat(true);
-            co_return;
-        }
-        bildir(Tema::Palet::tehlikeZemin, sonuc.second.isEmpty() ? QStringLiteral("Kaydedilemedi.") : sonuc.second);
-    }
-
-    std::optional<EntBirim> birim_;
-    std::optional<QString> kod_;
-    QLineEdit* adi_ = nullptr;
-    QLineEdit* kodu_ = nullptr;
-    QPushButton* iptal_ = nullptr;
-    QPushButton* kaydet_ = nullptr;
-    bool kaydediliyor_ = false;
 };
 
 }  // namespace

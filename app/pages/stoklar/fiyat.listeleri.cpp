@@ -2,17 +2,14 @@
 
 #include "library/classes/showdialogs.h"
 #include "library/classes/yetkiler.h"
-#include "library/kit/dialog.dugmeleri.h"
 #include "library/kit/sag.alt.h"
 #include "library/servisler/fiyat.listesi/servis.fiyat.listesi.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
-#include "library/widgets/segmentli.secim.h"
 #include "pages/stoklar/fiyat.listesi.detay.h"
 
-#include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHelpEvent>
@@ -249,53 +246,6 @@ private:
     bool eylemler_;
 };
 
-// Segments for one value, degerler[i] that of segment i (named adlar[i]); `sec` gets the value of
-// the chosen one.
-QWidget* flSegmentler(QWidget* parent, const QString& ad, const QStringList& metinler, const QStringList& ikonlar,
-                      const QStringList& adlar, const QList<int>& degerler, int deger, std::function<void(int)> sec)
-{
-    auto* s = new SegmentliSecim({}, parent);
-    s->setObjectName(ad);
-    s->setAdlar(adlar);
-    s->setSecenekler(metinler, ikonlar);
-    s->setSecili(int(degerler.indexOf(deger)));
-    QObject::connect(s, &SegmentliSecim::secildi, s, [sec, degerler](int i) { sec(degerler.value(i)); });
-    return s;
-}
-
-QWidget* flAnahtar(QWidget* parent, const QString& ad, const QString& metin, const QString& alt, bool deger, std::function<void(bool)> sec)
-{
-    auto* w = new QWidget(parent);
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 4, 0, 4);
-    l->setSpacing(0);
-    auto* c = new QCheckBox(metin, w);
-    c->setObjectName(ad);
-    c->setChecked(deger);
-    QObject::connect(c, &QCheckBox::toggled, w, [sec](bool on) { sec(on); });
-    l->addWidget(c);
-    auto* a = new QLabel(alt, w);
-    a->setContentsMargins(24, 0, 0, 0);
-    Tema::uygula(a, Tema::MetinRolu::Ikincil);
-    l->addWidget(a);
-    return w;
-}
-
-QLineEdit* flMetinAlani(QWidget* parent, QVBoxLayout* l, const QString& ad, const QString& etiket, const QString& ipucu,
-                        const QString& ikon, const QString& deger)
-{
-    auto* e = new QLabel(etiket, parent);
-    Tema::uygula(e, Tema::MetinRolu::Ikincil);
-    auto* k = new QLineEdit(deger, parent);
-    k->setObjectName(ad);
-    k->setPlaceholderText(ipucu);
-    k->setAccessibleName(etiket);
-    k->addAction(Ikon::icon(ikon, Tema::Palet::ikincil, 18), QLineEdit::LeadingPosition);
-    l->addWidget(e);
-    l->addWidget(k);
-    return k;
-}
-
 }  // namespace
 
 QList<QPair<QString, QColor>> FiyatListeleri::rozetler(const EntFiyatListesi& l)
@@ -418,71 +368,60 @@ Kit::Gorev FiyatListeleri::_sil(EntFiyatListesi liste)
     co_await yukle();
 }
 
-FiyatListesiDialog::FiyatListesiDialog(std::optional<EntFiyatListesi> liste, QWidget* parent)
-    : SayfaTabani(liste ? QStringLiteral("Fiyat Listesi") : QStringLiteral("Yeni Fiyat Listesi"), parent)
+namespace {
+
+// A copy without the counts: the server fills them, they are never sent.
+EntFiyatListesi listeKopyasi(const std::optional<EntFiyatListesi>& liste)
 {
-    setObjectName(QStringLiteral("listeDialog"));
+    EntFiyatListesi l;
     if (liste) {
-        // A copy without the counts: the server fills them, they are never sent.
-        l_.id = liste->id;
-        l_.adi = liste->adi;
-        l_.tur = liste->tur;
-        l_.kdvDahil = liste->kdvDahil;
-        l_.aktif = liste->aktif;
-        l_.dovizTuru = liste->dovizTuru;
-        l_.aciklama = liste->aciklama;
+        l.id = liste->id;
+        l.adi = liste->adi;
+        l.tur = liste->tur;
+        l.kdvDahil = liste->kdvDahil;
+        l.aktif = liste->aktif;
+        l.dovizTuru = liste->dovizTuru;
+        l.aciklama = liste->aciklama;
     }
-    auto* w = new QWidget(this);
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(20, 8, 20, 16);
-    l->setSpacing(8);
-    adi_ = flMetinAlani(w, l, QStringLiteral("listeAdi"), QStringLiteral("Liste Adı *"), QStringLiteral("Perakende, Toptan, Bayi..."),
-                        QStringLiteral("sell"), l_.adi);
-    l->addWidget(flSegmentler(w, QStringLiteral("tur"), {QStringLiteral("Satış"), QStringLiteral("Alış")},
-                              {QStringLiteral("upload"), QStringLiteral("download")}, {QStringLiteral("turSatis"), QStringLiteral("turAlis")},
-                              {2, 1}, l_.tur == 1 ? 1 : 2, [this](int v) { l_.tur = v; }));
-    l->addWidget(flSegmentler(w, QStringLiteral("doviz"), {QStringLiteral("₺  TL"), QStringLiteral("$  Dolar")}, {},
-                              {QStringLiteral("dovizTL"), QStringLiteral("dovizDolar")}, {1, 2}, l_.dovizTuru,
-                              [this](int v) { l_.dovizTuru = v; }));
-    auto* not_ = new QLabel(QStringLiteral("Teklif/fatura farklı para birimindeyse belgenin kuruyla çevrilir."), w);
-    not_->setWordWrap(true);
-    Tema::uygula(not_, Tema::MetinRolu::Ikincil);
-    l->addWidget(not_);
-    l->addWidget(flAnahtar(w, QStringLiteral("kdvDahil"), QStringLiteral("Fiyatlar KDV dahil"),
-                           QStringLiteral("Faturaya KDV ayrıştırılarak (net) aktarılır"), l_.kdvDahil, [this](bool on) { l_.kdvDahil = on; }));
-    l->addWidget(flAnahtar(w, QStringLiteral("aktif"), QStringLiteral("Aktif"), QStringLiteral("Pasif liste faturada kullanılmaz"), l_.aktif,
-                           [this](bool on) { l_.aktif = on; }));
-    aciklama_ = flMetinAlani(w, l, QStringLiteral("aciklama"), QStringLiteral("Açıklama"), QString(), QStringLiteral("notes"), l_.aciklama);
-    const Kit::DialogDugmeleri d = Kit::dialogDugmeleri(w, l, QStringLiteral("Kaydet"), QStringLiteral("kaydet"), QStringLiteral("save"));
-    iptal_ = d.iptal;
-    kaydet_ = d.onay;
-    connect(iptal_, &QPushButton::clicked, this, [this] { kapat(false); });
-    connect(kaydet_, &QPushButton::clicked, this, [this] { _kaydet(); });
-    setIcerik(w);
-    durumGoster(Durum::Icerik);
+    return l;
 }
 
-QWidget* FiyatListesiDialog::ilkOdak() const { return adi_; }
+}  // namespace
 
-Kit::Gorev FiyatListesiDialog::_kaydet()
+FiyatListesiDialog::FiyatListesiDialog(const std::optional<EntFiyatListesi>& liste, QWidget* parent)
+    : KayitFormu<EntFiyatListesi>(liste ? QStringLiteral("Fiyat Listesi") : QStringLiteral("Yeni Fiyat Listesi"), listeKopyasi(liste), parent)
 {
-    if (kaydediliyor_) co_return;
-    l_.adi = adi_->text().trimmed();
-    l_.aciklama = aciklama_->text().trimmed();
-    if (l_.adi.isEmpty()) {
-        bildir(Tema::Palet::tehlikeZemin, QStringLiteral("Liste adı zorunlu."));
-        co_return;
-    }
-    kaydediliyor_ = true;
-    iptal_->setEnabled(false);
-    kaydet_->setEnabled(false);
-    const std::pair<bool, QString> sonuc = co_await FiyatListesiServis().ekleGuncelle(l_);
-    kaydediliyor_ = false;
-    iptal_->setEnabled(true);
-    kaydet_->setEnabled(true);
-    if (sonuc.first) {
-        kapat(true);
-        co_return;
-    }
-    bildir(Tema::Palet::tehlikeZemin, sonuc.second.isEmpty() ? QStringLiteral("Kaydedilemedi.") : sonuc.second);
+    setObjectName(QStringLiteral("listeDialog"));
+    QWidget* adi = metin(QStringLiteral("listeAdi"), QStringLiteral("Liste Adı *"), &EntFiyatListesi::adi,
+                         {.yerTutucu = QStringLiteral("Perakende, Toptan, Bayi...")});
+    QWidget* tur = segment<qint64>(QStringLiteral("tur"), QString(), &EntFiyatListesi::tur,
+                                   {{QStringLiteral("Satış"), 2, QStringLiteral("upload"), QStringLiteral("turSatis")},
+                                    {QStringLiteral("Alış"), 1, QStringLiteral("download"), QStringLiteral("turAlis")}});
+    QWidget* doviz = segment<int>(QStringLiteral("doviz"), QString(), &EntFiyatListesi::dovizTuru,
+                                  {{QStringLiteral("₺  TL"), 1, {}, QStringLiteral("dovizTL")},
+                                   {QStringLiteral("$  Dolar"), 2, {}, QStringLiteral("dovizDolar")}});
+    auto* not_ = new QLabel(QStringLiteral("Teklif/fatura farklı para birimindeyse belgenin kuruyla çevrilir."), this);
+    not_->setWordWrap(true);
+    Tema::uygula(not_, Tema::MetinRolu::Ikincil);
+    QWidget* kdv = anahtar(QStringLiteral("kdvDahil"), QStringLiteral("Fiyatlar KDV dahil"), &EntFiyatListesi::kdvDahil,
+                           QStringLiteral("Faturaya KDV ayrıştırılarak (net) aktarılır"));
+    QWidget* aktif = anahtar(QStringLiteral("aktif"), QStringLiteral("Aktif"), &EntFiyatListesi::aktif, QStringLiteral("Pasif liste faturada kullanılmaz"));
+    QWidget* aciklama = metin(QStringLiteral("aciklama"), QStringLiteral("Açıklama"), &EntFiyatListesi::aciklama);
+    ekle({adi, tur, doviz, not_, kdv, aktif, aciklama});
+    const auto ikonlu = [this](const QString& ad, const QString& etiket, const QString& ikon) {
+        auto* e = qobject_cast<QLineEdit*>(girdi(ad));
+        e->setAccessibleName(etiket);
+        e->addAction(Ikon::icon(ikon, Tema::Palet::ikincil, 18), QLineEdit::LeadingPosition);
+    };
+    ikonlu(QStringLiteral("listeAdi"), QStringLiteral("Liste Adı *"), QStringLiteral("sell"));
+    ikonlu(QStringLiteral("aciklama"), QStringLiteral("Açıklama"), QStringLiteral("notes"));
+    kaydetButonunuKur(QStringLiteral("Kaydet"), QStringLiteral("save"));
+    setHataBildirimle(true);
+    // "İptal" and a tap outside close at once and leave the list as it was: the form edits a copy.
+    setAyrilmaKorumasi(false);
+    kaydedici([](EntFiyatListesi l) -> QCoro::Task<KayitSonucu> {
+        if (l.adi.isEmpty()) co_return KayitSonucu::basarisiz(QStringLiteral("Liste adı zorunlu."));
+        const std::pair<bool, QString> sonuc = co_await FiyatListesiServis().ekleGuncelle(l);
+        co_return Kit::kayitSonucu(sonuc);
+    });
 }

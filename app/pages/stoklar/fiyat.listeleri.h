@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/kit/kayit.formu.h"
 #include "library/kit/kit.h"
 #include "library/models/ent.fiyat.listesi.h"
 
@@ -41,24 +42,9 @@ private:
     bool yazar_ = false;
 };
 
-// The list's header editor; closes with true once the server saved it.
-class FiyatListesiDialog : public SayfaTabani {
-    Q_OBJECT
+// The list's header editor on its own copy of the list; closes with true once the server saved
+// it. Its refusals come as red snack bars over it.
+class FiyatListesiDialog : public KayitFormu<EntFiyatListesi> {
 public:
-    explicit FiyatListesiDialog(std::optional<EntFiyatListesi> liste, QWidget* parent = nullptr);
-
-    // The working copy; the page's record stays as it was until the save.
-    [[nodiscard]] const EntFiyatListesi& kopya() const { return l_; }
-    Kit::Gorev _kaydet();
-
-protected:
-    QWidget* ilkOdak() const override;
-
-private:
-    EntFiyatListesi l_;
-    class QLineEdit* adi_ = nullptr;
-    class QLineEdit* aciklama_ = nullptr;
-    QPushButton* iptal_ = nullptr;
-    QPushButton* kaydet_ = nullptr;
-    bool kaydediliyor_ = false;
+    explicit FiyatListesiDialog(const std::optional<EntFiyatListesi>& liste, QWidget* parent = nullptr);
 };

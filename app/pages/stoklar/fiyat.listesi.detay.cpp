@@ -5,7 +5,6 @@
 #include "library/classes/showdialogs.h"
 #include "library/classes/tutar.okuma.h"
 #include "library/classes/yetkiler.h"
-#include "library/kit/dialog.dugmeleri.h"
 #include "library/kit/sag.alt.h"
 #include "library/servisler/fiyat.listesi/servis.fiyat.listesi.h"
 #include "library/servisler/kur/servis.kur.h"
@@ -13,6 +12,7 @@
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
+#include "library/theme/tema.renk.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -401,17 +401,16 @@ double FiyatListesiDetay::kartFiyati(const EntListeFiyat& s) const
     return s.tanimliFiyat;
 }
 
-QCoro::Task<bool> FiyatListesiDetay::kurHazirla(QList<int> satirlar)
+Kit::Is<bool> FiyatListesiDetay::kurHazirla(QList<int> satirlar)
 {
     const bool gerekli = std::any_of(satirlar.cbegin(), satirlar.cend(), [this](int r) {
         const EntListeFiyat& s = model_->satir(r);
         return s.dovizId && *s.dovizId != liste_.dovizTuru;
     });
     if (!gerekli || kur_) co_return true;
-    const std::optional<std::optional<double>> kur = co_await Kit::sahipli(this, KurServis::usdKur());
-    if (!kur) co_return false;  // the page is gone
-    if (*kur && **kur > 0) {
-        kur_ = **kur;
+    const std::optional<double> kur = co_await KurServis::usdKur();
+    if (kur && *kur > 0) {
+        kur_ = *kur;
         bildir(Tema::Palet::birincil, QStringLiteral("Farklı para birimli kart fiyatları TCMB kuruyla (") + Islemler::fiyatFormat(*kur_) +
                                           QStringLiteral(" ₺) çevriliyor."));
         co_return true;
@@ -559,41 +558,39 @@ void FiyatListesiDetay::geriIstendi()
 }
 
 FiyatYuzdeDialog::FiyatYuzdeDialog(bool tanimli, QWidget* parent)
-    : SayfaTabani(tanimli ? QStringLiteral("Stok fiyatından % ile oluştur") : QStringLiteral("Fiyatlara % uygula"), parent)
+    : DuzenlemeSayfasi(tanimli ? QStringLiteral("Stok fiyatından % ile oluştur") : QStringLiteral("Fiyatlara % uygula"), parent)
 {
     setObjectName(QStringLiteral("yuzdeDialog"));
-    auto* w = new QWidget(this);
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(20, 4, 20, 16);
-    l->setSpacing(8);
     auto* aciklama = new QLabel(tanimli ? QStringLiteral("Görünen stokların fiyatı = stok kartı fiyatı × (1 + %/100). Örn. toptan için -10.")
                                         : QStringLiteral("Görünen ve fiyatı olan stoklara uygulanır. Artış için 15, indirim için -10 yazın."),
-                                w);
+                                this);
     aciklama->setObjectName(QStringLiteral("yuzdeAciklama"));
     aciklama->setWordWrap(true);
     Tema::uygula(aciklama, Tema::MetinRolu::Ikincil);
-    l->addWidget(aciklama);
-    auto* etiket = new QLabel(QStringLiteral("Yüzde"), w);
-    Tema::uygula(etiket, Tema::MetinRolu::Ikincil);
+    // The box of the price cells, with its "%" inside: any text may be typed, an unreadable one
+    // gives no percentage (no error to mend).
+    auto* yuzde = new QWidget(this);
+    auto* l = new QVBoxLayout(yuzde);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(Tema::Aralik::xs);
+    auto* etiket = new QLabel(QStringLiteral("Yüzde"), yuzde);
+    Tema::rolVer(etiket, QStringLiteral("alanEtiketi"));
     l->addWidget(etiket);
     alan_ = new HucreMetinKutusu(HucreAlani{.hiza = Qt::AlignLeft | Qt::AlignVCenter, .ipucu = {}, .sonEk = QStringLiteral("%"),
                                             .izinli = QStringLiteral(",.-"), .genislik = 0},
-                                 w);
+                                 yuzde);
     alan_->setObjectName(QStringLiteral("yuzde"));
     alan_->setAccessibleName(QStringLiteral("Yüzde"));
     alan_->setMinimumHeight(40);
+    etiket->setBuddy(alan_);
     l->addWidget(alan_);
-    const auto [iptal, uygulaDugmesi] = Kit::dialogDugmeleri(w, l, QStringLiteral("Uygula"), QStringLiteral("uygula"));
-    connect(iptal, &QPushButton::clicked, this, [this] { kapat(); });
-    connect(uygulaDugmesi, &QPushButton::clicked, this, [this] { uygula(); });
-    setIcerik(w);
-    durumGoster(Durum::Icerik);
-}
-
-void FiyatYuzdeDialog::uygula()
-{
-    // Unreadable or empty: no percentage, nothing changes.
-    const std::optional<double> v = Tutar::oku(alan_->text());
-    if (v) kapat(*v);
-    else kapat();
+    ekle({aciklama, alan(QStringLiteral("yuzde"), yuzde)});
+    kaydetButonunuKur(QStringLiteral("Uygula"));
+    kaydetButonu()->setObjectName(QStringLiteral("uygula"));
+    // Nothing is changed until "Uygula": "İptal" and a tap outside close at once.
+    setAyrilmaKorumasi(false);
+    setKaydedici([this]() -> QCoro::Task<KayitSonucu> {
+        const std::optional<double> v = Tutar::oku(alan_->text());
+        co_return KayitSonucu::basarili(v ? QVariant(*v) : QVariant());
+    });
 }

@@ -100,7 +100,7 @@ protected:
 
 private:
     QCoro::Task<void> kaydetIs();
-    QCoro::Task<bool> kurHazirla(QList<int> satirlar);
+    Kit::Is<bool> kurHazirla(QList<int> satirlar);
     QCoro::Task<std::optional<double>> yuzdeSor(bool tanimli);
     Kit::Is<bool> cikisOnay();
     Kit::Gorev ayril();
@@ -121,8 +121,9 @@ private:
     QToolButton* toplu_ = nullptr;
 };
 
-// The percentage question of the bulk tools: closes with the read percentage, or nothing.
-class FiyatYuzdeDialog : public SayfaTabani {
+// The percentage question of the bulk tools: closes with the read percentage, or nothing (an
+// empty or unreadable text too).
+class FiyatYuzdeDialog : public DuzenlemeSayfasi {
     Q_OBJECT
 public:
     explicit FiyatYuzdeDialog(bool tanimli, QWidget* parent = nullptr);
@@ -131,6 +132,5 @@ protected:
     QWidget* ilkOdak() const override { return alan_; }
 
 private:
-    void uygula();
     QLineEdit* alan_ = nullptr;
 };

@@ -3,16 +3,14 @@
 #include "library/classes/httpislemler.h"
 #include "library/classes/showdialogs.h"
 #include "library/classes/yetkiler.h"
+#include "library/kit/kayit.formu.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.metin.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -24,52 +22,30 @@ qint64 kirp(const JsonEl& e)
     return d && std::isfinite(*d) ? qint64(std::trunc(*d)) : 0;
 }
 
-// The name dialog: one field, "Vazgeç" and "Kaydet"; closes with the field's text.
-class KategoriAdiDialog : public SayfaTabani {
+// The name dialog: one field, "Vazgeç" and "Kaydet"; closes with the field's text (trimmed).
+class KategoriAdiDialog : public KayitFormu<EntStokKategori> {
 public:
-    KategoriAdiDialog(const std::optional<EntStokKategori>& k) : SayfaTabani(k ? QStringLiteral("Kategoriyi yeniden adlandır") : QStringLiteral("Yeni kategori"))
+    explicit KategoriAdiDialog(const std::optional<EntStokKategori>& k)
+        : KayitFormu<EntStokKategori>(k ? QStringLiteral("Kategoriyi yeniden adlandır") : QStringLiteral("Yeni kategori"),
+                                      k.value_or(EntStokKategori{}))
     {
         setObjectName(QStringLiteral("kategoriDialog"));
-        auto* w = new QWidget(this);
-        auto* l = new QVBoxLayout(w);
-        l->setContentsMargins(20, 12, 20, 16);
-        ad_ = new QLineEdit(k ? k->adi : QString(), w);
-        ad_->setObjectName(QStringLiteral("kategoriAdi"));
-        ad_->setPlaceholderText(QStringLiteral("Kategori adı"));
-        ad_->setAccessibleName(QStringLiteral("Kategori adı"));
-        ad_->setMaxLength(50);
-        auto* etiket = new QLabel(QStringLiteral("Kategori adı"), w);
-        Tema::uygula(etiket, Tema::MetinRolu::Ikincil);
-        l->addWidget(etiket);
-        l->addWidget(ad_);
+        QList<QWidget*> alanlar{metin(QStringLiteral("kategoriAdi"), QStringLiteral("Kategori adı"), &EntStokKategori::adi,
+                                      {.yerTutucu = QStringLiteral("Kategori adı"), .enFazla = 50})};
+        girdi(QStringLiteral("kategoriAdi"))->setAccessibleName(QStringLiteral("Kategori adı"));
         if (k && k->urunSayisi > 0) {
-            auto* not_ = new QLabel(QString::number(k->urunSayisi) + QStringLiteral(" üründeki kategori adı da değişecek."), w);
+            auto* not_ = new QLabel(QString::number(k->urunSayisi) + QStringLiteral(" üründeki kategori adı da değişecek."), this);
             not_->setObjectName(QStringLiteral("kategoriNotu"));
             Tema::uygula(not_, Tema::MetinRolu::Ikincil);
-            l->addWidget(not_);
+            alanlar << not_;
         }
-        auto* dugmeler = new QHBoxLayout;
-        dugmeler->addStretch(1);
-        auto* vazgec = new QPushButton(QStringLiteral("Vazgeç"), w);
-        vazgec->setObjectName(QStringLiteral("vazgec"));
-        vazgec->setProperty("rol", QStringLiteral("text"));
-        auto* kaydet = new QPushButton(QStringLiteral("Kaydet"), w);
-        kaydet->setObjectName(QStringLiteral("kaydet"));
-        kaydet->setDefault(true);
-        dugmeler->addWidget(vazgec);
-        dugmeler->addWidget(kaydet);
-        l->addLayout(dugmeler);
-        connect(vazgec, &QPushButton::clicked, this, [this] { kapat(); });
-        connect(kaydet, &QPushButton::clicked, this, [this] { kapat(ad_->text()); });
-        setIcerik(w);
-        durumGoster(Durum::Icerik);
+        ekle(alanlar);
+        iptalButonu()->setText(QStringLiteral("Vazgeç"));
+        iptalButonu()->setObjectName(QStringLiteral("vazgec"));
+        // "Vazgeç" and a tap outside close at once: the list decides what the text means.
+        setAyrilmaKorumasi(false);
+        kaydedici([](EntStokKategori kayit) -> QCoro::Task<KayitSonucu> { co_return KayitSonucu::basarili(kayit.adi); });
     }
-
-protected:
-    QWidget* ilkOdak() const override { return ad_; }
-
-private:
-    QLineEdit* ad_;
 };
 
 }  // namespace
@@ -148,7 +124,8 @@ QCoro::Task<std::optional<QList<EntStokKategori>>> StokKategoriler::_yukle()
 
 Kit::Gorev StokKategoriler::_duzenle(std::optional<EntStokKategori> kategori)
 {
-    const std::optional<QString> metin = co_await Kit::dialogAc<QString>(new KategoriAdiDialog(kategori));
+    // A width of its own: without one the one-field dialog spreads over the whole window.
+    const std::optional<QString> metin = co_await Kit::dialogAc<QString>(new KategoriAdiDialog(kategori), {.genislik = 400});
     if (!metin) co_return;
     const QString ad = metin->trimmed();
     if (ad.isEmpty()) co_return;
