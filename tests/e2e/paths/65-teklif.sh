@@ -25,9 +25,9 @@ for kalem in "Montaj 1500" "Kurulum 750"; do
   step "a line typed into the line dialog: $1"
   tab_until "^QPushButton bosKalem@" || fail "Tab never reached \"Boş kalem ekle\""
   keys space
-  wait_focus "^QLineEdit [^ ]*@stokAdi$"
+  wait_focus "^QLineEdit stokAdi@"
   type_text "$1"
-  tab_until "^QLineEdit [^ ]*@birimFiyat$" 10 || fail "Tab never reached the unit price of the line dialog"
+  tab_until "^QLineEdit birimFiyat@" 10 || fail "Tab never reached the unit price of the line dialog"
   type_text "$2"
   keys Return
   wait_focus "^QPushButton bosKalem@"
