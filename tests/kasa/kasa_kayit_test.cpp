@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QScrollArea>
+#include <QVBoxLayout>
 
 using namespace kasaortam;
 
@@ -51,10 +52,19 @@ protected:
         EXPECT_TRUE(bekleyin([&] { return acikIcerik("kasaVirmanDialog") != nullptr; }));
         return acikIcerik("kasaVirmanDialog");
     }
+    // The menu page as the shell's body holds it: inside the shell's route, not a route of its own.
+    void menudeAc(QWidget* s)
+    {
+        auto* govde = new QWidget;
+        auto* l = new QVBoxLayout(govde);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(s);
+        nav->pushRoute(govde);
+    }
     TahsilatOdeme* acTahsilat(bool tahsilat, std::optional<EntCari> cari = std::nullopt)
     {
         auto* s = new TahsilatOdeme(tahsilat, std::move(cari));
-        nav->pushRoute(s);
+        menudeAc(s);
         EXPECT_TRUE(bekleyin([&] { return !s->yukleniyor() && !s->kurAliniyor(); }));
         return s;
     }
@@ -488,7 +498,7 @@ TEST_F(KasaKayitTest, KurYuklenirkenKayitKuruBekler)
     yavas.delayMs = 700;
     server.setReply(kKur, yavas);
     auto* s = new TahsilatOdeme(true, dolarCari());
-    nav->pushRoute(s);
+    menudeAc(s);
     ASSERT_TRUE(bekleyin([&] { return !s->yukleniyor(); }));
     ASSERT_TRUE(s->kurAliniyor());
     yaz(kutu(s, "tutar"), k("4150"));

@@ -224,7 +224,7 @@ Kit::Is<KayitSonucu> TahsilatOdeme::_gonder()
     }
     const QString metin = _baslik() + QStringLiteral(" kaydedildi.");
     // A dialog page closes (its opener reloads); the menu page stays for the next entry.
-    if (barVar()) co_return KayitSonucu::basarili(true).bildirimle(metin);
+    if (kendiRotasi()) co_return KayitSonucu::basarili(true).bildirimle(metin);
     bildir(Tema::Palet::basariZemin, metin);
     tutar_.clear();
     aciklama_.clear();
