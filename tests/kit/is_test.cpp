@@ -1,5 +1,5 @@
-// Guarded value coroutines (an awaiter ends with the owner, nested too), the single-flight
-// action and the confirm-then-act helper.
+// Guarded value coroutines (an awaiter ends with the owner, nested too), the guarded await of
+// an optional value, the single-flight action and the confirm-then-act helper.
 #include "kit_ortam.h"
 
 #include <QPushButton>
@@ -96,6 +96,62 @@ TEST_F(KitOrtami, SahipliSahipGidinceBosDoner)
         EXPECT_EQ(**deger, sahipKalir ? std::optional<QString>("a") : std::nullopt);
         EXPECT_EQ(**bosBitti, sahipKalir);
         if (sahipKalir) delete sahip;
+    }
+}
+
+// A task or an Is whose value is itself optional: the hand's answer, or nothing.
+QCoro::Task<std::optional<QString>> belki(std::shared_ptr<ElleCevap> c, bool degerli)
+{
+    const QString v = co_await elleGorev(c);
+    if (!degerli) co_return std::nullopt;
+    co_return v;
+}
+class BelkiSahibi : public QObject {
+public:
+    Kit::Is<std::optional<QString>> belkiIs(std::shared_ptr<ElleCevap> c, bool degerli)
+    {
+        const QString v = co_await elleGorev(c);
+        if (!degerli) co_return std::nullopt;
+        co_return v;
+    }
+};
+
+// Through the guard a task of an optional gives one optional, not two: nothing when the owner
+// went or when the task gave nothing, so the caller's `if (!v) co_return;` is right either way.
+static_assert(std::is_same_v<decltype(Kit::sahipli(nullptr, belki({}, true))), QCoro::Task<std::optional<QString>>>);
+static_assert(std::is_same_v<decltype(Kit::bekle(std::declval<Kit::Is<std::optional<QString>>>())), QCoro::Task<std::optional<QString>>>);
+
+TEST_F(KitOrtami, OptionalDegerSahipliTekKatKalir)
+{
+    struct Durum {
+        const char* ad;
+        bool sahipKalir;
+        bool degerli;
+        std::optional<QString> beklenen;
+    };
+    for (const Durum& d : {Durum{"a value", true, true, QStringLiteral("a")}, Durum{"no value", true, false, std::nullopt},
+                           Durum{"owner gone", false, true, std::nullopt}, Durum{"owner gone, no value", false, false, std::nullopt}}) {
+        SCOPED_TRACE(d.ad);
+        auto* sahip = new BelkiSahibi;
+        auto c = std::make_shared<ElleCevap>();
+        auto c2 = std::make_shared<ElleCevap>();
+        using Kutu = std::shared_ptr<std::optional<std::optional<QString>>>;  // outer: the await has ended
+        auto gorevden = std::make_shared<std::optional<std::optional<QString>>>();
+        auto isten = std::make_shared<std::optional<std::optional<QString>>>();
+        [](QObject* s, std::shared_ptr<ElleCevap> c, bool degerli, Kutu r) -> QCoro::Task<void> {
+            *r = co_await Kit::sahipli(s, belki(c, degerli));
+        }(sahip, c, d.degerli, gorevden);
+        [](Kit::Is<std::optional<QString>> is, Kutu r) -> QCoro::Task<void> {
+            *r = co_await Kit::bekle(std::move(is));
+        }(sahip->belkiIs(c2, d.degerli), isten);
+        if (!d.sahipKalir) delete sahip;
+        c->ver(QStringLiteral("a"));
+        c2->ver(QStringLiteral("a"));
+        ASSERT_TRUE(gorevden->has_value());
+        ASSERT_TRUE(isten->has_value());
+        EXPECT_EQ(**gorevden, d.beklenen);
+        EXPECT_EQ(**isten, d.beklenen);
+        if (d.sahipKalir) delete sahip;
     }
 }
 

@@ -309,8 +309,15 @@ auto Gorev::promise_type::await_transform(Is<T>&& is)
 }
 
 namespace detail {
+// What a guarded await outside a guarded coroutine gives: the value or nothing, one optional
+// deep. A value that is itself optional stays one optional: nothing when the owner went or when
+// there was no value, which the caller's `if (!v) co_return;` treats alike.
 template<typename T>
 struct IsDegeri {
+    using tur = std::optional<T>;
+};
+template<typename T>
+struct IsDegeri<std::optional<T>> {
     using tur = std::optional<T>;
 };
 template<>
@@ -334,7 +341,7 @@ struct DuzBekleme final : IsBekleyeni {
     {
         if (iptal || is.iptalMi()) return {};
         if constexpr (std::is_void_v<T>) return true;
-        else return std::optional<T>(is.degerAl());
+        else return typename IsDegeri<T>::tur(is.degerAl());
     }
     std::coroutine_handle<> bitti() override { return h; }
     void iptalEdildi() override
@@ -346,7 +353,7 @@ struct DuzBekleme final : IsBekleyeni {
 }  // namespace detail
 
 // An Is awaited outside a guarded coroutine: its value, or nothing when its owner went away
-// (for Is<void>: true when it ran to its end).
+// (for Is<void>: true when it ran to its end; for Is<std::optional<T>>: std::optional<T>).
 template<typename T>
 QCoro::Task<typename detail::IsDegeri<T>::tur> bekle(Is<T> is)
 {
@@ -354,17 +361,24 @@ QCoro::Task<typename detail::IsDegeri<T>::tur> bekle(Is<T> is)
 }
 
 // The same guard for a coroutine that returns a QCoro::Task (so that others can await it):
-// the value of `gorev`, or nothing when `sahip` is gone by the time it arrives.
+// the value of `gorev`, or nothing when `sahip` is gone by the time it arrives. A task of
+// std::optional<T> gives std::optional<T>: nothing when the owner went or the task gave nothing.
 //   const auto liste = co_await Kit::sahipli(this, servis.listele());
 //   if (!liste) co_return;
+//   const std::optional<QDate> gun = co_await Kit::sahipli(this, tarihSec(ayar));
+//   if (!gun) co_return;   // the picker closed without a day, or the page went
+// A caller that must tell the two apart awaits in a Kit::Is member (which ends when its owner
+// goes and sees the task's own optional), or turns the value into one that is always there
+// before the guard (an id, 0 for none).
 template<typename T>
     requires(!std::is_void_v<T>)
-QCoro::Task<std::optional<T>> sahipli(QObject* sahip, QCoro::Task<T> gorev)
+QCoro::Task<typename detail::IsDegeri<T>::tur> sahipli(QObject* sahip, QCoro::Task<T> gorev)
 {
+    using Sonuc = typename detail::IsDegeri<T>::tur;
     QPointer<QObject> p(sahip);
     T deger = co_await std::move(gorev);
-    if (!p) co_return std::nullopt;
-    co_return std::optional<T>(std::move(deger));
+    if (!p) co_return Sonuc();
+    co_return Sonuc(std::move(deger));
 }
 
 // The same for a task without a value: true when `sahip` is still there once it has run.

@@ -101,6 +101,14 @@ DokunmaAlani* mahsupDokunmaAlani(const QString& ad, const QString& etiket, const
     return b;
 }
 
+// The rate of the entry, 0 when there is none (the server then refuses a dollar entry with its
+// own message): Kit::sahipli's nothing is then only the dialog gone.
+QCoro::Task<double> kayitKuruYaDaSifir(std::optional<double> formdaki)
+{
+    const std::optional<double> kur = co_await KurServis::kayitKuru(formdaki);
+    co_return kur.value_or(0.0);
+}
+
 }  // namespace
 
 // The type's explanation on a light wash of its colour.
@@ -363,9 +371,9 @@ QCoro::Task<KayitSonucu> CariMahsup::kaydetIstegi()
     std::optional<double> kur;
     if (dolar()) {
         const double k = Tutar::okuSifir(kur_.text());
-        const auto okunan = co_await Kit::sahipli(this, KurServis::kayitKuru(k > 0 ? std::optional<double>(k) : std::nullopt));
+        const std::optional<double> okunan = co_await Kit::sahipli(this, kayitKuruYaDaSifir(k > 0 ? std::optional<double>(k) : std::nullopt));
         if (!okunan) co_return KayitSonucu::basarisiz({});
-        kur = *okunan;
+        if (*okunan > 0) kur = *okunan;
         if (kur && !(k > 0)) kur_.setText(kurMetni(*kur));
     }
     const bool dolarMi = dolar();

@@ -206,9 +206,9 @@ QCoro::Task<KayitSonucu> CariYonetim::kaydetIstegi()
             QStringLiteral("Bu carinin geçmiş hareketleri BUGÜNKÜ TCMB kuruyla Dolar'a çevrilecek ve hesap bundan sonra "
                            "Dolar tutulacak (ör. 5.000 TL borç → 5.000 ÷ kur $).\n\nOnaylıyor musunuz?"),
             QStringLiteral("Cari Dolar'a çevrilecek"), true);
-        const std::optional<std::optional<bool>> evet = co_await Kit::sahipli(this, std::move(soru));
+        const std::optional<bool> evet = co_await Kit::sahipli(this, std::move(soru));
         // Any answer but "Evet" (a tap outside, the form closed meanwhile) saves nothing.
-        if (!evet || *evet != true) co_return KayitSonucu::basarisiz({});
+        if (evet != true) co_return KayitSonucu::basarisiz({});
     }
     const EntCari gonder = cari_;
     const std::optional<EntCari> kayitli = co_await CariServis().kaydet(gonder);

@@ -369,11 +369,11 @@ Kit::Gorev FaturaOlustur::_onizle()
 
 QCoro::Task<KayitSonucu> FaturaOlustur::_kaydet()
 {
-    const auto id = co_await Kit::sahipli(this, durum_->kaydetSessiz());
-    if (!id || !*id) co_return KayitSonucu::basarisiz(QString());
+    const std::optional<qint64> id = co_await Kit::sahipli(this, durum_->kaydetSessiz());
+    if (!id) co_return KayitSonucu::basarisiz(QString());
     // The snack bar stays on the navigator when the page closes.
     bildir(Tema::Palet::basariZemin, QStringLiteral("Fatura kaydedildi."));
-    if (kendiRotasi()) co_return KayitSonucu::basarili(QVariant::fromValue(**id));
+    if (kendiRotasi()) co_return KayitSonucu::basarili(QVariant::fromValue(*id));
     // In the shell's body there is no page to close: a fresh invoice of the same kind takes its place.
     acilis_ = SayfaBaglantilari::FaturaAcilisi{.alis = acilis_.alis};
     durumKur();

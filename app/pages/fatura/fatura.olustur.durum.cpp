@@ -21,11 +21,20 @@ using namespace FaturaHesap;
 
 namespace {
 
-// A task without a value, for Kit::sahipli.
-QCoro::Task<bool> bitince(QCoro::Task<void> t)
+// A task whose value does not matter, for Kit::sahipli: it ran to its end.
+template<typename T>
+QCoro::Task<bool> bitince(QCoro::Task<T> t)
 {
     co_await std::move(t);
     co_return true;
+}
+
+// The saved invoice's id, 0 when the save gave none: Kit::sahipli's nothing is then only the
+// editor gone.
+QCoro::Task<qint64> kayitNo(QCoro::Task<std::optional<EntFis>> t)
+{
+    const std::optional<EntFis> fis = co_await std::move(t);
+    co_return fis ? fis->id.value_or(0) : 0;
 }
 
 QString paraYazi(double d) { return Islemler::fiyatFormat(d); }
@@ -215,7 +224,7 @@ QCoro::Task<void> FaturaOlusturDurum::listeFiyatUygula(QList<quint64> anahtarlar
                                     {QStringLiteral("Güncelle"), QStringLiteral("guncelle"), SecimButonu::Tur::Dolu}};
         const auto cevap = co_await Kit::sahipli(
             this, ShowDialogs::instance().showSecim(QStringLiteral("Fiyat listesi"), soru, std::move(butonlar)));
-        if (!cevap || *cevap != std::optional<int>(1)) co_return;
+        if (cevap != 1) co_return;
     }
 
     // The rate as it stands now: the user may have changed it while the question was open.
@@ -283,7 +292,7 @@ QCoro::Task<std::optional<qint64>> FaturaOlusturDurum::kaydetSessiz()
     const QString mesaj = dogrulamaMesaji(_cari, _detaylar);
     if (!mesaj.isEmpty()) {
         kaydediyor_ = true;  // a second Enter meets the alert, not another save
-        const auto kapandi = co_await Kit::sahipli(this, ShowDialogs::instance().showAlert(mesaj, QStringLiteral("Uyarı")));
+        const auto kapandi = co_await Kit::sahipli(this, bitince(ShowDialogs::instance().showAlert(mesaj, QStringLiteral("Uyarı"))));
         if (!kapandi) co_return std::nullopt;
         kaydediyor_ = false;
         co_return std::nullopt;
@@ -301,16 +310,16 @@ QCoro::Task<std::optional<qint64>> FaturaOlusturDurum::kaydetSessiz()
     if (_fis.guid.value_or(QString()).isEmpty()) _fis.guid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     kaydediyor_ = true;
     Q_EMIT degisti();
-    const auto kayit = co_await Kit::sahipli(this, FaturaServis().ekleGuncelle(_fis, _detaylar));
-    if (!kayit) co_return std::nullopt;
+    const std::optional<qint64> kayitli = co_await Kit::sahipli(this, kayitNo(FaturaServis().ekleGuncelle(_fis, _detaylar)));
+    if (!kayitli) co_return std::nullopt;
     kaydediyor_ = false;
     Q_EMIT degisti();
     // Without an id the invoice cannot be found again: that is no save.
-    if (!*kayit || (*kayit)->id.value_or(0) <= 0) {
+    if (*kayitli <= 0) {
         Q_EMIT bildirim(Tema::Palet::tehlikeZemin, QStringLiteral("Kaydedilemedi."));
         co_return std::nullopt;
     }
-    _fis.id = (*kayit)->id;
+    _fis.id = *kayitli;
     degisiklik_ = false;
     co_return _fis.id;
 }

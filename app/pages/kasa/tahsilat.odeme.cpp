@@ -26,8 +26,7 @@ namespace {
 // The guarded pick as the picker field's call: nothing when the page went away meanwhile.
 QCoro::Task<std::optional<qint64>> korunanSecim(Kit::Is<std::optional<qint64>> is)
 {
-    std::optional<std::optional<qint64>> s = co_await Kit::bekle(std::move(is));
-    co_return s ? *s : std::nullopt;
+    co_return co_await Kit::bekle(std::move(is));
 }
 
 }  // namespace

@@ -369,9 +369,9 @@ QCoro::Task<std::optional<QDate>> UrunDialog::tarihSec(bool bitis, QDate gun)
     a.ilk = QDate(2000, 1, 1);
     a.son = QDate(2100, 1, 1);
     // Nothing once the dialog is gone (its picker closes with it).
-    const std::optional<std::optional<QDate>> secilen = co_await Kit::sahipli(this, ::tarihSec(a));
-    if (!secilen || !*secilen) co_return std::nullopt;
-    const QDateTime t(**secilen, QTime(0, 0), Qt::LocalTime);
+    const std::optional<QDate> secilen = co_await Kit::sahipli(this, ::tarihSec(a));
+    if (!secilen) co_return std::nullopt;
+    const QDateTime t(*secilen, QTime(0, 0), Qt::LocalTime);
     (bitis ? bitis_ : baslangic_) = t;
     harita_.insert(bitis ? "bitisTarihi" : "baslangicTarihi", MusteriUrunleri::tarihMetni(t));
     if (bitis) bandiGoster();
