@@ -17,7 +17,7 @@ set(kurallar stil renk yazi rota kitAdi self ipucu dugmeGrubu palet enter filtre
 set(kural_stil "setStyleSheet")
 set(kural_renk "#[0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f]([^0-9A-Za-z_]|$)|QColor *[({] *[0-9]")
 set(kural_yazi "setPixelSize|font-size *:")
-set(kural_rota "Navigator::current\\(\\)|pushDialogRoute|->push\\(|showDialogPage|appBarKur|dialogBasligiKur")
+set(kural_rota "Navigator::current\\(\\)|pushDialogRoute|->push\\(|showDialogPage|appBarKur|dialogBasligiKur|SayfaCercevesi")
 set(kit_adlari "bos|bosMetni|hata|hataMetni|yukleniyor|yukleniyorGostergesi|appBarBaslik|dialogBasligi|dialogBasligiMetni|durumlar|eylemler|formHatasi|formKaydirma|kompaktForm|listeKabi|secimCubugu|tekrarDene|kaydetGostergesi|aramaBosMetni|aramaIkonu|hucreDuzenleyici|arama|liste|tablo")
 set(kural_kitAdi "findChild[^(]*\\( *(QStringLiteral\\()?\"(${kit_adlari})\"")
 set(kural_dugmeGrubu "new +QButtonGroup")

@@ -18,6 +18,7 @@
 #include "library/classes/localstorage.h"
 #include "library/classes/navigator.h"
 #include "library/classes/sunucu.adresi.h"
+#include "library/kit/sayfa.cercevesi.h"
 #include "library/kit/sayfa.tabani.h"
 #include "library/models/ent.fatura.h"
 #include "library/servisler/cari/servis.cari.h"
@@ -238,7 +239,7 @@ FaturaOlustur* editor()
         SayfaBaglantilari::FaturaAcilisi a;
         a.faturaId = 7;
         auto* yeni = new FaturaOlustur(a);
-        yeni->appBarKur();
+        SayfaCercevesi::of(yeni)->appBarKur();
         pencere->pushRoute(yeni);
         QElapsedTimer t;
         t.start();

@@ -52,14 +52,14 @@ TEST_F(CariEkran, EkranGoruntuleri)
             ASSERT_TRUE(bekleyin([&] { return secici.hazir(); }));
         }
 
-        auto yonetim = Kit::dialogAcDegeri(new CariYonetim(liste->model()->kayit(1)), {.tamForm = true});
+        auto yonetim = Kit::dialogAc(new CariYonetim(liste->model()->kayit(1)), {.tamForm = true});
         resim(QStringLiteral("yonetim"), w);
         // The currency and price list at the end of the form.
         if (auto* alan = gorunen<QScrollArea>(k("formGovdeAlani"))) alan->verticalScrollBar()->setValue(alan->verticalScrollBar()->maximum());
         resim(QStringLiteral("yonetim_alt"), w);
         nav->pop();
 
-        auto mahsup = Kit::dialogAcDegeri(new CariMahsup(liste->model()->kayit(4), true), {.tamForm = true});
+        auto mahsup = Kit::dialogAc(new CariMahsup(liste->model()->kayit(4), true), {.tamForm = true});
         ASSERT_TRUE(bekleyin([&] { return gorunen<TextBoxWidget>(k("kur")) && !gorunen<TextBoxWidget>(k("kur"))->text().isEmpty(); }));
         yaz(k("tutar"), k("100"));
         resim(QStringLiteral("mahsup"), w);
@@ -76,7 +76,7 @@ TEST_F(CariEkran, EkranGoruntuleri)
         nav->pop();
 
         auto* ekstre = new CariEkstre(liste->model()->kayit(0));
-        auto ekstreAcik = Kit::sayfaAcDegeri(ekstre);
+        auto ekstreAcik = Kit::sayfaAc(ekstre);
         ASSERT_TRUE(bekleyin([&] { return !ekstre->yukleniyor() && nav->depth() == 3; }));
         resim(QStringLiteral("ekstre_tum"), w);
         tikla(k("hizli_3ay"));

@@ -51,7 +51,7 @@ protected:
         c.id = 3;
         c.unvan = k("ABC / Ltd: Şti");
         auto* e = new CariEkstre(c);
-        acik = baslat(Kit::sayfaAcDegeri(e));
+        acik = baslat(Kit::sayfaAc(e));
         EXPECT_TRUE(bekleyin([&] { return server.count(kEkstre) == 1 && !e->yukleniyor() && nav->depth() == 2; }));
         return e;
     }

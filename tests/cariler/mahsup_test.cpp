@@ -32,7 +32,7 @@ protected:
     }
     Sonuc<QVariant> dialog(const EntCari& c)
     {
-        return baslat(Kit::dialogAcDegeri(new CariMahsup(c, true), {.tamForm = true}));
+        return baslat(Kit::dialogAc(new CariMahsup(c, true), {.tamForm = true}));
     }
 };
 

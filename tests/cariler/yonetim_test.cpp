@@ -23,7 +23,7 @@ protected:
     // The editor as a dialog page and its result once closed.
     Sonuc<QVariant> ac(std::optional<EntCari> cari)
     {
-        Sonuc<QVariant> a = baslat(Kit::dialogAcDegeri(new CariYonetim(std::move(cari)), {.tamForm = true}));
+        Sonuc<QVariant> a = baslat(Kit::dialogAc(new CariYonetim(std::move(cari)), {.tamForm = true}));
         EXPECT_TRUE(bekleyin([&] { return server.count("/api/FiyatListesi/Listele") == 1 && gorunen<NewDropdownWidget>(k("fiyatListesi")) &&
                                           gorunen<NewDropdownWidget>(k("fiyatListesi"))->count() == 3; }));
         return a;

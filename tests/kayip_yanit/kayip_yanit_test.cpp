@@ -132,7 +132,7 @@ protected:
             {"cari", "/api/Cari/CariEkleGuncelle",
              [this]() -> QPushButton* {
                  auto* s = new CariYonetim(std::nullopt);
-                 baslat(Kit::dialogAcDegeri(s, {.tamForm = true}));
+                 baslat(Kit::dialogAc(s, {.tamForm = true}));
                  bekleyin([&] { return gorunen<TextBoxWidget>(k("cariKodu")) && !gorunen<TextBoxWidget>(k("cariKodu"))->text().isEmpty(); });
                  yaz(k("unvan"), QStringLiteral("Yeni Müşteri"));
                  return s->kaydetButonu();

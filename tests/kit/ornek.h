@@ -60,7 +60,7 @@ inline ListeSayfasi<EntKasa>* kasalarSayfasi()
     s->setAramaMetni([](const EntKasa& k) { return k.ad.value_or(QString()); });
     s->yukleyici([] { return KasaServis().kasaListesi(false, false); });
     // The editor opens over the list; the list loads again after a save.
-    s->acildi = [s](const EntKasa& k) { s->ustuneAc<bool>(kasaEditoru(k), SayfaTabani::Yenileme::SonucGelince); };
+    s->acildi = [s](const EntKasa& k) { Kit::sayfaAc<bool>(kasaEditoru(k), Kit::Yenile::sonucGelince(s)); };
     return s;
 }
 // doc:end kasalar-sayfasi

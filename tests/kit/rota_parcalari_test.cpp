@@ -1,12 +1,14 @@
-// Route pieces of the kit: the dialog opener with a size and a reload choice, a dialog page
-// with the app bar, the opener that leaves one route, the body host's title row, the empty
-// state's action, the bottom slot, and the page descriptors every menu reads.
+// Route pieces of the kit: the dialog opener with a size and a reload choice (and that choice
+// on a page gone meanwhile), a dialog page with the app bar, the opener that leaves one route,
+// the body host's title row, the empty state's action, the bottom slot, and the page
+// descriptors every menu reads.
 #include "kit_ortam.h"
 
 #include "library/classes/sayfa.kayitlari.h"
 #include "library/classes/sayfa.tanimlari.h"
 #include "library/classes/static.h"
 #include "library/classes/yetkiler.h"
+#include "library/kit/sayfa.cercevesi.h"
 
 #include <QPushButton>
 #include <QSet>
@@ -30,14 +32,14 @@ TEST_F(RotaParcalariTest, DialogAcicisiBoyutVeYenileme)
 {
     struct Durum {
         const char* ad;
-        SayfaTabani::Yenileme yenileme;
+        Kit::Yenile (*yenileme)(SayfaTabani*);  // none: no reload asked for
         bool degerle;
         bool yenilenir;
     };
-    for (const Durum& d : {Durum{"never", SayfaTabani::Yenileme::Yok, true, false},
-                           Durum{"on close", SayfaTabani::Yenileme::Kapaninca, false, true},
-                           Durum{"on a value, none", SayfaTabani::Yenileme::SonucGelince, false, false},
-                           Durum{"on a value", SayfaTabani::Yenileme::SonucGelince, true, true}}) {
+    for (const Durum& d : {Durum{"never", nullptr, true, false},
+                           Durum{"on close", &Kit::Yenile::kapaninca, false, true},
+                           Durum{"on a value, none", &Kit::Yenile::sonucGelince, false, false},
+                           Durum{"on a value", &Kit::Yenile::sonucGelince, true, true}}) {
         SCOPED_TRACE(d.ad);
         auto* ana = new ListeSayfasi<int>(k("Ana"), [](const int& i) { return qint64(i); });
         ana->kartlar([](const int& i) { return KartGorunumu{.baslik = QString::number(i)}; });
@@ -45,12 +47,12 @@ TEST_F(RotaParcalariTest, DialogAcicisiBoyutVeYenileme)
         nav->pushRoute(ana);
         ASSERT_TRUE(bekleyin([&] { return ana->tamamlananYukleme() == 1; }));
         auto* alt = new SayfaTabani(k("Alt"));
-        auto ac = [](SayfaTabani* a, SayfaTabani* b, SayfaTabani::Yenileme y) -> QCoro::Task<void> {
+        auto ac = [](SayfaTabani* b, Kit::Yenile y) -> QCoro::Task<void> {
             Kit::DialogBoyutu boyut;  // g++ 12: no braced list inside the co_await operand
             boyut.genislik = 360;
-            co_await a->dialogdaAc<bool>(b, y, boyut);
+            co_await Kit::dialogAc<bool>(b, boyut, y);
         };
-        ac(ana, alt, d.yenileme);
+        ac(alt, d.yenileme ? d.yenileme(ana) : Kit::Yenile());
         ASSERT_EQ(icerik(nav->top()), alt);
         ASSERT_TRUE(bekleyin([&] { return alt->isVisible(); }));
         EXPECT_NEAR(alt->width(), 360, 16) << "the caller's width";
@@ -64,6 +66,41 @@ TEST_F(RotaParcalariTest, DialogAcicisiBoyutVeYenileme)
     }
 }
 
+// The page that asked for a reload is gone by the time the one it opened closes (its route was
+// closed under the dialog, the user left it): the opener still gets the value, nothing runs on
+// the page that went.
+TEST_F(RotaParcalariTest, YenilenecekSayfaGittiyseHicbirSeyCalismaz)
+{
+    for (const bool dialog : {false, true}) {
+        for (const bool sonucGelince : {false, true}) {
+            SCOPED_TRACE(std::string(dialog ? "dialog" : "pushed") + (sonucGelince ? ", on a value" : ", on close"));
+            auto yuklenen = std::make_shared<int>(0);
+            QPointer<SayfaTabani> ana = new SayfaTabani(k("Ana"));
+            ana->yukleyici(
+                [yuklenen] {
+                    ++*yuklenen;
+                    return hazirSayilar({1});
+                },
+                [](QList<int>) { return SayfaTabani::Durum::Icerik; });
+            nav->pushRoute(ana);
+            ASSERT_TRUE(bekleyin([&] { return ana->tamamlananYukleme() == 1; }));
+            auto* alt = new SayfaTabani(k("Alt"));
+            const Kit::Yenile yenile = sonucGelince ? Kit::Yenile::sonucGelince(ana) : Kit::Yenile::kapaninca(ana);
+            Sonuc<std::optional<bool>> acik = baslat(dialog ? Kit::dialogAc<bool>(alt, {.genislik = 360}, yenile)
+                                                            : Kit::sayfaAc<bool>(alt, yenile));
+            ASSERT_TRUE(bekleyin([&] { return alt->isVisible(); }));
+            nav->closeRoute(ana);
+            donder();  // the route goes with deleteLater
+            ASSERT_TRUE(ana.isNull()) << "the opener's route goes";
+            alt->kapat(true);
+            ASSERT_TRUE(bekleyin([&] { return acik.hazir(); }));
+            EXPECT_EQ(*acik, std::optional<bool>(true)) << "the value still comes back";
+            donder(50);
+            EXPECT_EQ(*yuklenen, 1) << "no load on the page that went";
+        }
+    }
+}
+
 // A dialog page may wear the app bar instead of the dialog header: its back arrow closes it
 // with nothing, and it keeps the background a pushed page has.
 TEST_F(RotaParcalariTest, DialogSayfasiAppBarIleGeriOkuylaKapanir)
@@ -73,7 +110,7 @@ TEST_F(RotaParcalariTest, DialogSayfasiAppBarIleGeriOkuylaKapanir)
     auto ac = [](SayfaTabani* s, bool appBar, std::shared_ptr<std::optional<QVariant>> sonuc) -> QCoro::Task<void> {
         Kit::DialogBoyutu boyut;
         boyut.appBar = appBar;
-        *sonuc = co_await Kit::dialogAcDegeri(s, boyut);
+        *sonuc = co_await Kit::dialogAc(s, boyut);
     };
     for (const bool appBar : {false, true}) {
         SCOPED_TRACE(appBar ? "app bar" : "dialog header");
@@ -144,7 +181,7 @@ TEST_F(RotaParcalariTest, TekBasinaAcOncekiRotalariKaldirir)
     auto sonuc = std::make_shared<std::optional<QVariant>>();
     auto ac = [](SayfaTabani* s, std::shared_ptr<std::optional<QVariant>> out) -> QCoro::Task<void> {
         const Kit::DialogBoyutu boyut;
-        *out = co_await Kit::dialogAcDegeri(s, boyut);
+        *out = co_await Kit::dialogAc(s, boyut);
     };
     ac(dialog, sonuc);
     ASSERT_EQ(nav->depth(), once + 3);
@@ -170,7 +207,7 @@ TEST_F(RotaParcalariTest, GovdeBasligiSayfaninVerdikleriyle)
     s->setIkon(k("edit_note"));
     s->setAltBaslik(k("Kasaların adları ve açıklamaları"));
     QToolButton* ekle = s->eylemEkle(k("add"), k("Yeni Kasa"), k("yeniKasa"));
-    s->govdeBasligiKur();
+    SayfaCercevesi::of(s)->govdeBasligiKur();
     nav->pushRoute(s);
     ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));
     QWidget* bar = gorunen<QWidget>("sayfaBasligi");

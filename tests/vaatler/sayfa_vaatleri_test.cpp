@@ -183,7 +183,7 @@ void SayfaVaatleri::sayfaninVaatleri(Anasayfa* a, SayfaTabani* s, const QString&
     {
         auto* ust = new SayfaTabani(QStringLiteral("Üstteki"));
         ust->setYenilenebilir(true);
-        Sonuc<QVariant> acik = baslat(Kit::sayfaAcDegeri(ust));
+        Sonuc<QVariant> acik = baslat(Kit::sayfaAc(ust));
         ASSERT_TRUE(bekleyin([&] { return ust->isVisible(); }));
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : ust, Qt::Key_Escape);
         ASSERT_TRUE(bekleyin([&] { return acik.hazir(); })) << b << ": Escape did not leave the pushed page";
@@ -255,7 +255,7 @@ TEST_F(SayfaVaatleri, EscapeIttirilenSayfadanGeriGider)
         SayfaTabani* s = satir.yap();
         ASSERT_NE(s, nullptr);
         QPointer<SayfaTabani> sp(s);
-        Sonuc<QVariant> acik = baslat(Kit::sayfaAcDegeri(s));
+        Sonuc<QVariant> acik = baslat(Kit::sayfaAc(s));
         ASSERT_TRUE(bekleyin([&] { return sp && sp->isVisible(); }));
         oturdu(s);
         bekleyin([&] { return nav->top() == nav->routeOf(s); }, 3000);
@@ -333,7 +333,7 @@ TEST_F(SayfaVaatleri, IptalIlkTiklamadaKapanir)
         for (const bool yazili : {false, true}) {
             SCOPED_TRACE(std::string(satir.ad) + (yazili ? ", typed" : ", untouched"));
             SayfaTabani* s = satir.yap();
-            Sonuc<QVariant> acik = baslat(Kit::dialogAcDegeri(s, {.genislik = 440}));
+            Sonuc<QVariant> acik = baslat(Kit::dialogAc(s, {.genislik = 440}));
             ASSERT_TRUE(bekleyin([&] { return s->isVisible() && !s->yukleniyor(); }));
             dolas(100);
             auto* kutu = s->findChild<TextBoxWidget*>(k(satir.alan));

@@ -15,7 +15,7 @@
 //       s->setAramaMetni([](const EntKasa& k) { return k.ad.value_or(QString()); });
 //       s->yukleyici([] { return KasaServis().kasaListesi(false, false); });
 //       // The editor opens over the list; the list loads again after a save.
-//       s->acildi = [s](const EntKasa& k) { s->ustuneAc<bool>(kasaEditoru(k), SayfaTabani::Yenileme::SonucGelince); };
+//       s->acildi = [s](const EntKasa& k) { Kit::sayfaAc<bool>(kasaEditoru(k), Kit::Yenile::sonucGelince(s)); };
 //       return s;
 //   }
 //   // Cards that open on a tap into their buttons (by id, so a card stays open across reloads):

@@ -3,16 +3,15 @@
 #include "library/classes/dairesel.gosterge.h"
 #include "library/classes/navigator.h"
 #include "library/classes/showdialogs.h"
+#include "library/kit/sayfa.cercevesi.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
-#include "library/theme/tema.kabuk.h"
 #include "library/theme/tema.metin.h"
-#include "library/widgets/sayfa.app.bar.h"
+#include "library/theme/tema.renk.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,7 +22,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -36,7 +35,8 @@ QString yuvarlakButonStili(const QColor& renk)
 
 }  // namespace
 
-SayfaTabani::SayfaTabani(const QString& baslik, QWidget* parent) : QWidget(parent), baslik_(baslik)
+SayfaTabani::SayfaTabani(const QString& baslik, QWidget* parent)
+    : QWidget(parent), baslik_(baslik), eylemRengi_(CorporateTheme::primary)
 {
     // The page's own background, whatever it is laid over (a dialog host turns it off).
     setAutoFillBackground(true);
@@ -132,22 +132,12 @@ SayfaTabani::~SayfaTabani()
 
 void SayfaTabani::eylemSatiriniBaraBirak()
 {
-    if (!barli_) eylemYerlesti_ = false;
+    if (!cerceve_ || !cerceve_->barVar()) eylemYerlesti_ = false;
 }
 
-bool SayfaTabani::kabukBarinaKur(QBoxLayout* duzen, int sira, QLabel* baslik)
+bool SayfaTabani::eylemiVar() const
 {
-    // A page without actions leaves the bar as it was, the menu's title included.
-    const bool eylemVar = (yukleyici_ && yenile_) || ikonlar_.size() > (yenile_ ? 1 : 0);
-    if (barli_ || eylemYerlesti_ || !eylemVar || !duzen || !baslik) return false;
-    barli_ = true;
-    eylemYerlesti_ = true;
-    barBaslik_ = baslik;
-    baslik->setText(baslik_);
-    duzen->insertWidget(sira, eylemler_);
-    eylemler_->show();
-    barRenginiKur(Qt::white);
-    return true;
+    return (yukleyici_ && yenile_) || ikonlar_.size() > (yenile_ ? 1 : 0);
 }
 
 void SayfaTabani::yukleyiciKuruldu()
@@ -179,12 +169,14 @@ QToolButton* SayfaTabani::eylemEkle(const QString& ikon, const QString& ipucu, c
     b->setCursor(Qt::PointingHandCursor);
     eylemDuzeni_->addWidget(b);
     ikonlar_.append({b, ikon});
-    barRenginiKur(barli_ ? QColor(Qt::white) : CorporateTheme::primary);
+    b->setIcon(Ikon::icon(ikon, eylemRengi_, 24));
+    b->setStyleSheet(yuvarlakButonStili(eylemRengi_));
     return b;
 }
 
-void SayfaTabani::barRenginiKur(const QColor& renk)
+void SayfaTabani::eylemRenginiKur(const QColor& renk)
 {
+    eylemRengi_ = renk;
     for (const auto& [b, ikon] : std::as_const(ikonlar_)) {
         b->setIcon(Ikon::icon(ikon, renk, 24));
         b->setStyleSheet(yuvarlakButonStili(renk));
@@ -230,57 +222,13 @@ void SayfaTabani::setAltAlan(QWidget* alan)
 void SayfaTabani::setIkon(const QString& ikon)
 {
     ikon_ = ikon;
-    if (!barIkon_) return;
-    if (!ikon.isEmpty()) barIkon_->setPixmap(Ikon::pixmap(ikon, CorporateTheme::primary, 22, devicePixelRatioF()));
-    barIkon_->setVisible(!ikon.isEmpty());
+    Q_EMIT baslikDegisti();
 }
 
 void SayfaTabani::setAltBaslik(const QString& metin)
 {
     altBaslik_ = metin;
-    if (barAltBaslik_) {
-        barAltBaslik_->setText(metin);
-        barAltBaslik_->setVisible(!metin.isEmpty());
-    }
-}
-
-void SayfaTabani::govdeBasligiKur()
-{
-    if (barli_) return;
-    barli_ = true;
-    eylemYerlesti_ = true;
-    auto* bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("sayfaBasligi"));
-    auto* l = new QHBoxLayout(bar);
-    l->setContentsMargins(Tema::Aralik::l, Tema::Aralik::m, Tema::Aralik::m, Tema::Aralik::s);
-    l->setSpacing(Tema::Aralik::m);
-    barIkon_ = new QLabel(bar);
-    barIkon_->setObjectName(QStringLiteral("sayfaIkonu"));
-    barIkon_->setFixedSize(40, 40);
-    barIkon_->setAlignment(Qt::AlignCenter);
-    barIkon_->setProperty("rol", QStringLiteral("ikonKutusu"));
-    l->addWidget(barIkon_, 0, Qt::AlignTop);
-    auto* metinler = new QVBoxLayout;
-    metinler->setContentsMargins(0, 0, 0, 0);
-    metinler->setSpacing(2);
-    barBaslik_ = new QLabel(baslik_, bar);
-    barBaslik_->setObjectName(QStringLiteral("sayfaBasligiMetni"));
-    barBaslik_->setTextFormat(Qt::PlainText);
-    barBaslik_->setFont(Tema::font(Tema::MetinRolu::SayfaBasligi, barBaslik_->font()));
-    metinler->addWidget(barBaslik_);
-    barAltBaslik_ = new QLabel(bar);
-    barAltBaslik_->setObjectName(QStringLiteral("sayfaAltBasligi"));
-    barAltBaslik_->setTextFormat(Qt::PlainText);  // may carry a record's name
-    barAltBaslik_->setWordWrap(true);
-    barAltBaslik_->setProperty("rol", QStringLiteral("aciklama"));
-    metinler->addWidget(barAltBaslik_);
-    l->addLayout(metinler, 1);
-    l->addWidget(eylemler_, 0, Qt::AlignTop);
-    duzen_->insertWidget(0, bar);
-    eylemler_->show();
-    setIkon(ikon_);
-    setAltBaslik(altBaslik_);
-    barRenginiKur(CorporateTheme::primary);
+    Q_EMIT baslikDegisti();
 }
 
 void SayfaTabani::durumGoster(Durum d, const QString& hataMetni)
@@ -392,51 +340,10 @@ QCoro::Task<void> SayfaTabani::yukle()
     yuklemeUygulandi();
 }
 
-void SayfaTabani::appBarKur()
-{
-    if (barli_) return;
-    const SayfaAppBar ab = sayfaAppBar(baslik_, this);
-    barBaslik_ = ab.baslik;
-    barAltBaslik_ = ab.altBaslik;
-    if (auto* geri = ab.bar->findChild<QToolButton*>(QStringLiteral("geri"))) {
-        geri->disconnect(this);
-        connect(geri, &QToolButton::clicked, this, [this] { geriIstendi(); });
-    }
-    ab.duzen->addWidget(eylemler_);
-    duzen_->insertWidget(0, ab.bar);
-    barli_ = true;
-    appBarli_ = true;
-    eylemYerlesti_ = true;
-    eylemler_->show();
-    setAltBaslik(altBaslik_);
-    barRenginiKur(Qt::white);
-}
-
-void SayfaTabani::dialogBasligiKur()
-{
-    if (barli_) return;
-    barli_ = true;
-    eylemYerlesti_ = true;
-    auto* bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("dialogBasligi"));
-    auto* l = new QHBoxLayout(bar);
-    l->setContentsMargins(20, 12, 12, 4);
-    auto* b = new QLabel(baslik_, bar);
-    barBaslik_ = b;
-    b->setObjectName(QStringLiteral("dialogBasligiMetni"));
-    b->setTextFormat(Qt::PlainText);
-    b->setFont(Tema::font(Tema::MetinRolu::SayfaBasligi, b->font()));
-    l->addWidget(b, 1);
-    l->addWidget(eylemler_);
-    duzen_->insertWidget(0, bar);
-    eylemler_->show();
-    barRenginiKur(CorporateTheme::primary);
-}
-
 void SayfaTabani::setBaslik(const QString& baslik)
 {
     baslik_ = baslik;
-    if (barBaslik_) barBaslik_->setText(baslik);
+    Q_EMIT baslikDegisti();
 }
 
 QCoro::Task<bool> SayfaTabani::kapanabilir()
@@ -493,7 +400,7 @@ void SayfaTabani::showEvent(QShowEvent* event)
         // Not placed by the page nor taken by a bar: a slim row at the top right.
         if (eylemler_->parentWidget() != this) {
             eylemler_->show();  // where the page put it
-        } else if ((yukleyici_ && yenile_) || ikonlar_.size() > (yenile_ ? 1 : 0)) {
+        } else if (eylemiVar()) {
             auto* satir = new QHBoxLayout;
             satir->setContentsMargins(8, 8, 8, 0);
             satir->addStretch(1);
@@ -546,91 +453,11 @@ void SayfaTabani::keyPressEvent(QKeyEvent* event)
     }
     // Escape on a pushed page is its back arrow (through the leave guard of an editor), as
     // Escape closes a dialog. Not on the bottom route, where there is nowhere to go back to.
-    if (event->key() == Qt::Key_Escape && yalin && appBarli_ && rota && nav->top() == rota && !Navigator::isDialogRoute(rota)
+    if (event->key() == Qt::Key_Escape && yalin && cerceve_ && cerceve_->appBarVar() && rota && nav->top() == rota && !Navigator::isDialogRoute(rota)
         && Navigator::contentOf(rota) == this && nav->routes().indexOf(rota) > 0) {
         event->accept();
         geriIstendi();
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-QCoro::Task<QVariant> Kit::sayfaAcDegeri(SayfaTabani* sayfa)
-{
-    auto* nav = Navigator::current();
-    if (!nav || !sayfa) {
-        delete sayfa;
-        co_return QVariant();
-    }
-    sayfa->appBarKur();
-    co_return co_await nav->push(sayfa);
-}
-
-QCoro::Task<QVariant> Kit::capayaAc(QWidget* icerik, QWidget* capa, CapaAyari ayar)
-{
-    Navigator* nav = Navigator::of(capa);
-    if (!nav || !capa) {
-        delete icerik;
-        co_return QVariant();
-    }
-    Navigator::DialogOptions o;
-    o.fill = true;
-    o.radius = 4;
-    o.barrier = Qt::transparent;
-    o.margins = [c = QPointer<QWidget>(capa), i = QPointer<QWidget>(icerik), n = QPointer<Navigator>(nav),
-                 ayar](const QSize& s) {
-        const int k = ayar.kenar;
-        if (!c || !i || !n) return QMargins(k, k, k, k);
-        const QSize hint = i->sizeHint();
-        const int w = std::clamp(hint.width(), ayar.enAz, std::max(ayar.enAz, std::min(ayar.enCok, s.width() - 2 * k)));
-        const int h = std::min(hint.height(), std::max(0, s.height() - 2 * k));
-        const QPoint ust = c->mapTo(n.data(), QPoint(0, 0));
-        const int sag = std::clamp(ust.x() + c->width(), w + k, std::max(w + k, s.width() - k));
-        const int y = std::clamp(ust.y() + ayar.asagi, k, std::max(k, s.height() - k - h));
-        return QMargins(sag - w, y, s.width() - sag, s.height() - y - h);
-    };
-    QWidget* route = nav->pushDialogRoute(icerik, std::move(o));
-    // It floats over white pages too: the card gets the raised look.
-    if (QWidget* kart = icerik->parentWidget()) {
-        auto* golge = new QGraphicsDropShadowEffect(kart);
-        golge->setBlurRadius(24);
-        golge->setOffset(0, 4);
-        golge->setColor(Tema::Kabuk::menuGolgesi);
-        kart->setGraphicsEffect(golge);
-    }
-    co_return co_await nav->result(route);
-}
-
-QCoro::Task<QVariant> Kit::dialogAcDegeri(SayfaTabani* sayfa, DialogBoyutu boyut)
-{
-    // On the dialog's white surface, unless the page wears the app bar as a page does.
-    if (!boyut.appBar && !boyut.tamForm) sayfa->setAutoFillBackground(false);
-    if (!boyut.tamForm) sayfa->dialogIcinHazirla();
-    if (boyut.appBar) sayfa->appBarKur();
-    else if (!sayfa->baslik().isEmpty()) sayfa->dialogBasligiKur();
-    if (boyut.genislik > 0) {
-        auto* nav = Navigator::current();
-        if (!nav) {
-            delete sayfa;
-            co_return QVariant();
-        }
-        Navigator::DialogOptions opts;
-        opts.barrierDismissible = boyut.disaridanKapanir;
-        opts.radius = 20;
-        opts.minWidth = boyut.genislik;
-        opts.maxWidth = boyut.genislik;
-        QWidget* route = nav->pushDialogRoute(sayfa, opts);
-        co_return co_await nav->result(route);
-    }
-    co_return co_await ShowDialogs::instance().showDialogPage(sayfa, boyut.full, boyut.height, boyut.width, boyut.disaridanKapanir);
-}
-
-void Kit::tekBasinaAc(QWidget* sayfa)
-{
-    auto* nav = Navigator::current();
-    if (!nav) {
-        delete sayfa;
-        return;
-    }
-    nav->pushAndRemoveAll(sayfa);
 }

@@ -8,7 +8,6 @@
 
 #include "library/classes/navigator.h"
 #include "library/kit/gorev.h"
-#include "library/theme/tema.renk.h"
 
 #include <functional>
 #include <optional>
@@ -16,8 +15,8 @@
 
 class DaireselGosterge;
 class QAbstractButton;
-class QBoxLayout;
 class QHBoxLayout;
+class SayfaCercevesi;
 class SnackBar;
 class QLabel;
 class QPushButton;
@@ -27,15 +26,16 @@ class QVBoxLayout;
 
 // The base of every page. The page gives its content, its load and its actions; the base keeps
 // the loading / empty / failed / content states, the latest-load-wins rule, the refresh action
-// and F5, and the bar. How the page is shown is the host's choice, never the page's:
-//   - body of the home shell: as made (the actions row sits where the page put it), or with the
-//     kit's title row (govdeBasligiKur: icon tile, title, subtitle, the actions);
-//   - pushed with the shared app bar: Kit::sayfaAc<T>(page), or ustuneAc from another page;
-//   - dialog page: Kit::dialogAc<T>(page, size), or dialogdaAc from another page; snack bars the
-//     page raises show on the dialog. With {.appBar = true} it carries the app bar instead of
-//     the dialog header.
-// The page gives what a host draws (setBaslik, setIkon, setAltBaslik, eylemEkle); appBarKur,
-// dialogBasligiKur and govdeBasligiKur are the hosts' calls, not the page's.
+// and F5, the keyboard across loads, the typed close and the leave guard. How the page is shown
+// is the host's choice, never the page's:
+//   - body of the home shell: as made (the actions row sits where the page put it), or in the
+//     shell's app bar or the kit's title row;
+//   - pushed with the shared app bar: Kit::sayfaAc<T>(page);
+//   - dialog page: Kit::dialogAc<T>(page, size); snack bars the page raises show on the dialog.
+//     With {.appBar = true} it carries the app bar instead of the dialog header.
+// The page gives what a host draws (setBaslik, setIkon, setAltBaslik, eylemEkle); the host's
+// chrome (SayfaCercevesi, sayfa.cercevesi.h) draws it and follows its changes. The openers are in
+// sayfa.rotalari.h, which comes with this header.
 //
 // States carry objectNames: "yukleniyor" (its indicator "yukleniyorGostergesi"), "bos" (text
 // "bosMetni"), "hata" (text "hataMetni", button "tekrarDene") and the page's own content.
@@ -50,26 +50,6 @@ struct OnayliIslem {
     bool yenile = true;                          // the page loads again after it
 };
 
-namespace Kit {
-// Size of a dialog page (ShowDialogs::showDialogPage's): full, or a share of the window.
-struct DialogBoyutu {
-    bool full = false;
-    double height = 6.0;
-    double width = 3.0;
-    int genislik = 0;  // above 0: a centred dialog of this width at its content's height instead
-    // false keeps the dialog open on a tap outside it (typed work is not dropped by a stray
-    // click); its own buttons and Escape close it.
-    bool disaridanKapanir = true;
-    // The shared app bar (back arrow, title, the page's actions) instead of the dialog header, on
-    // the page's own background: a page as big as a screen shown over the one that opened it (a
-    // document preview, the server settings over the login).
-    bool appBar = false;
-    // An editor keeps its full form (section cards, its own save button, no "İptal") on the
-    // page's background: a long form shown as a big dialog rather than a compact one.
-    bool tamForm = false;
-};
-}  // namespace Kit
-
 class SayfaTabani : public QWidget, public KapanmaKorumasi, public F5Hedefi {
     Q_OBJECT
 public:
@@ -79,7 +59,7 @@ public:
     ~SayfaTabani() override;
 
     [[nodiscard]] QString baslik() const { return baslik_; }
-    // A new title, also in a header already drawn.
+    // A new title, also in a header already drawn (baslikDegisti).
     void setBaslik(const QString& baslik);
     [[nodiscard]] Durum durum() const { return durum_; }
     [[nodiscard]] bool yukleniyor() const { return durum_ == Durum::Yukleniyor; }
@@ -133,7 +113,8 @@ public:
     // owns its content. Replaces an earlier one.
     void setAltAlan(QWidget* alan);
     [[nodiscard]] QWidget* altAlan() const { return alt_; }
-    // What a host's title row shows beside the title: an icon glyph and a line under the title.
+    // What a host's title row shows beside the title: an icon glyph and a line under the title
+    // (baslikDegisti).
     void setIkon(const QString& ikon);
     void setAltBaslik(const QString& metin);
     [[nodiscard]] QString ikon() const { return ikon_; }
@@ -155,20 +136,6 @@ public:
     QToolButton* eylemEkle(const QString& ikon, const QString& ipucu, const QString& ad);
     [[nodiscard]] QToolButton* yenileButonu() const { return yenile_; }
 
-    // Hosts. The app bar (the shared one, with its back arrow) goes on top of the page.
-    void appBarKur();
-    // The dialog page's header: title and actions (called by Kit::dialogAc).
-    void dialogBasligiKur();
-    // The title row of a page in the shell's body: icon tile, title, subtitle and the actions row
-    // ("sayfaBasligi", "sayfaBasligiMetni", "sayfaAltBasligi"). Called by the host.
-    void govdeBasligiKur();
-    // The shell's app bar, for a page of its body that left its actions row to its host: the row
-    // goes into `duzen` at `sira` in the bar's white and `baslik` shows the page's title. A page
-    // that put its actions into a row of its own keeps them there, one without actions leaves the
-    // bar alone; false then.
-    bool kabukBarinaKur(QBoxLayout* duzen, int sira, QLabel* baslik);
-    [[nodiscard]] bool barVar() const { return barli_; }
-
     // Closes the page's route with a typed value; Kit::sayfaAc/dialogAc hand it to the caller.
     template<typename T>
     void kapat(const T& sonuc)
@@ -182,17 +149,6 @@ public:
     // Whether the route the page stands in (its own, or the shell's) is the top one: no dialog or
     // page came over it, so moving the keyboard into the page does not reach under another.
     [[nodiscard]] bool rotasiUstte() const;
-
-    // When a page this one opened closes: load again never, always, or only when it closed
-    // with a value (a save).
-    enum class Yenileme { Yok, Kapaninca, SonucGelince };
-    // Opens `sayfa` over this one (pushed with the app bar, or as a dialog page) and waits for its
-    // value; then reloads this page as `yenileme` says, if this page is still there.
-    template<typename T>
-    QCoro::Task<std::optional<T>> ustuneAc(SayfaTabani* sayfa, Yenileme yenileme = Yenileme::Yok);
-    // As a dialog page of the given size (the default: a share of the window).
-    template<typename T>
-    QCoro::Task<std::optional<T>> dialogdaAc(SayfaTabani* sayfa, Yenileme yenileme = Yenileme::Yok, Kit::DialogBoyutu boyut = {});
 
     // A snack bar raised by this page: on the page's dialog when it is a dialog page.
     SnackBar* bildir(const QColor& renk, const QString& mesaj);
@@ -219,6 +175,8 @@ public:
 
 Q_SIGNALS:
     void durumDegisti(SayfaTabani::Durum durum);
+    // The title, the icon or the subtitle changed: a drawn header follows.
+    void baslikDegisti();
 
 protected:
     // After a load's answer was applied (the latest load only).
@@ -237,6 +195,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    friend class SayfaCercevesi;
     using Uygulayici = std::function<Durum()>;
 
     template<typename T, typename U>
@@ -251,15 +210,16 @@ private:
     void yukleyiciKuruldu();
     [[nodiscard]] static bool tabGizliyeGider(QWidget* kaynak, QWidget* gizli);
     void tutulanTablariVer();
-    void barRenginiKur(const QColor& renk);
+    // Whether the actions row has anything to show (the refresh of a load, or a button of the page).
+    [[nodiscard]] bool eylemiVar() const;
+    // The actions' colour on what they stand on: white on a bar, the brand's elsewhere.
+    void eylemRenginiKur(const QColor& renk);
 
     QString baslik_;
     Durum durum_ = Durum::Icerik;
     int nesil_ = 0;
     int tamamlanan_ = 0;
     bool ilkGosterim_ = true;
-    bool barli_ = false;
-    bool appBarli_ = false;  // the shared app bar with its back arrow: Escape is that arrow
     bool eylemYerlesti_ = false;
     bool yenilenebilir_ = false;
     bool icerikteYukle_ = false;
@@ -289,11 +249,10 @@ private:
     QPushButton* bosEylemi_ = nullptr;
     std::function<void()> bosEylem_;
     QWidget* alt_ = nullptr;
+    QColor eylemRengi_;
     QString ikon_;
     QString altBaslik_;
-    QLabel* barBaslik_ = nullptr;     // the title a host drew, if any
-    QLabel* barAltBaslik_ = nullptr;
-    QLabel* barIkon_ = nullptr;
+    SayfaCercevesi* cerceve_ = nullptr;  // the chrome a host drew, if any (a child of the page)
     // The keyboard across a load: the control inside the page that had it (or should get it,
     // the first control, hidden while the page loads), and where Qt put it meanwhile.
     QPointer<QWidget> odakOncesi_;
@@ -301,67 +260,5 @@ private:
     void odagiGeriVer();
 };
 
-namespace Kit {
-
-// The caller's type out of a route's value; nothing when the route closed without one or with
-// a value of another type.
-template<typename T>
-[[nodiscard]] std::optional<T> sonucu(const QVariant& v)
-{
-    if (v.metaType() != QMetaType::fromType<T>()) return std::nullopt;
-    return v.value<T>();
-}
-
-// Pushes the page with the shared app bar and waits for what it closes with.
-//   const std::optional<EntCari> cari = co_await Kit::sayfaAc<EntCari>(new CariSecici);
-QCoro::Task<QVariant> sayfaAcDegeri(SayfaTabani* sayfa);
-template<typename T>
-QCoro::Task<std::optional<T>> sayfaAc(SayfaTabani* sayfa)
-{
-    const QVariant v = co_await sayfaAcDegeri(sayfa);
-    co_return sonucu<T>(v);
-}
-
-// A pop-up card (a menu) under `capa`: `asagi` px below its top, right edges aligned, `enAz` to
-// `enCok` wide by what it asks, kept `kenar` px inside the window; a clear barrier (a tap outside
-// closes it with nothing) and the raised look. The value the card's route closes with.
-struct CapaAyari {
-    int enAz = 220;
-    int enCok = 280;
-    int asagi = 48;
-    int kenar = Tema::Aralik::s;
-};
-QCoro::Task<QVariant> capayaAc(QWidget* icerik, QWidget* capa, CapaAyari ayar = {});
-
-// Shows the page as a dialog page (its own header and snack-bar host) and waits for its value.
-QCoro::Task<QVariant> dialogAcDegeri(SayfaTabani* sayfa, DialogBoyutu boyut);
-template<typename T>
-QCoro::Task<std::optional<T>> dialogAc(SayfaTabani* sayfa, DialogBoyutu boyut = {})
-{
-    const QVariant v = co_await dialogAcDegeri(sayfa, boyut);
-    co_return sonucu<T>(v);
-}
-
-// Makes `sayfa` the only route: every route of the navigator gives way to it (signed in, the
-// shell; signed out, a fresh login), so nothing of before stays below it.
-void tekBasinaAc(QWidget* sayfa);
-
-}  // namespace Kit
-
-template<typename T>
-QCoro::Task<std::optional<T>> SayfaTabani::ustuneAc(SayfaTabani* sayfa, Yenileme yenileme)
-{
-    QPointer<SayfaTabani> self(this);
-    std::optional<T> v = co_await Kit::sayfaAc<T>(sayfa);
-    if (self && (yenileme == Yenileme::Kapaninca || (yenileme == Yenileme::SonucGelince && v))) self->yukle();
-    co_return v;
-}
-
-template<typename T>
-QCoro::Task<std::optional<T>> SayfaTabani::dialogdaAc(SayfaTabani* sayfa, Yenileme yenileme, Kit::DialogBoyutu boyut)
-{
-    QPointer<SayfaTabani> self(this);
-    std::optional<T> v = co_await Kit::dialogAc<T>(sayfa, boyut);
-    if (self && (yenileme == Yenileme::Kapaninca || (yenileme == Yenileme::SonucGelince && v))) self->yukle();
-    co_return v;
-}
+// Pages open pages: the openers come with the base.
+#include "library/kit/sayfa.rotalari.h"

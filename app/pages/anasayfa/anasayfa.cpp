@@ -6,6 +6,7 @@
 #include "library/classes/const.h"
 #include "library/classes/navigator.h"
 #include "library/classes/static.h"
+#include "library/kit/sayfa.cercevesi.h"
 #include "library/kit/sayfa.tabani.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
@@ -223,7 +224,8 @@ void Anasayfa::govdeyiKur()
     govdeDuzeni_->addWidget(yeni);
     // A page that leaves its actions to its host has this bar as its app bar: its title (which
     // may change, the invoice editor's account) and its actions, before the user menu.
-    if (auto* s = qobject_cast<SayfaTabani*>(yeni); s && s->kabukBarinaKur(barDuzeni_, barDuzeni_->indexOf(kullaniciButonu_), baslik_))
+    if (auto* s = qobject_cast<SayfaTabani*>(yeni);
+        s && SayfaCercevesi::of(s)->kabukBarinaKur(barDuzeni_, barDuzeni_->indexOf(kullaniciButonu_), baslik_))
         barSayfasi_ = s;
     yeni->show();
     govdeSayfasi_ = yeni;

@@ -406,7 +406,7 @@ Kit::Gorev CariEkstre::_faturaAc(EntCariHareket h)
     acilis.alis = h.belgeTur == 3;
     SayfaTabani* sayfa = SayfaBaglantilari::faturaOlustur(std::move(acilis));
     if (!sayfa) co_return;
-    co_await Kit::sayfaAcDegeri(sayfa);
+    co_await Kit::sayfaAc(sayfa);
     yeniden();
 }
 

@@ -142,7 +142,7 @@ Kit::Gorev Cariler::yonetimDialog(std::optional<EntCari> cari)
         if (cari) kapat(*cari);
         co_return;
     }
-    co_await dialogdaAc<EntCari>(new CariYonetim(std::move(cari)), Yenileme::Kapaninca, {.tamForm = true});
+    co_await Kit::dialogAc<EntCari>(new CariYonetim(std::move(cari)), {.tamForm = true}, Kit::Yenile::kapaninca(this));
 }
 
 Kit::Gorev Cariler::_yeniCari()
@@ -159,13 +159,13 @@ Kit::Gorev Cariler::_yeniCari()
 Kit::Gorev Cariler::_git(SayfaTabani* sayfa)
 {
     if (!sayfa) co_return;
-    co_await Kit::sayfaAcDegeri(sayfa);
+    co_await Kit::sayfaAc(sayfa);
     co_await yukle();
 }
 
 Kit::Gorev Cariler::_popup(SayfaTabani* sayfa)
 {
-    co_await dialogdaAc<bool>(sayfa, Yenileme::Kapaninca, {.tamForm = true});
+    co_await Kit::dialogAc<bool>(sayfa, {.tamForm = true}, Kit::Yenile::kapaninca(this));
 }
 
 Kit::Gorev Cariler::tahsilatOdeme(bool tahsilat, EntCari cari)

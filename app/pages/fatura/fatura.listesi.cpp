@@ -166,7 +166,7 @@ Kit::Gorev FaturaListesi::_yeni()
 {
     SayfaBaglantilari::FaturaAcilisi a;
     a.alis = alis_;
-    co_await ustuneAc<qint64>(new FaturaOlustur(a), Yenileme::Kapaninca);
+    co_await Kit::sayfaAc<qint64>(new FaturaOlustur(a), Kit::Yenile::kapaninca(this));
 }
 
 Kit::Gorev FaturaListesi::_duzenle(EntFis f)
@@ -174,7 +174,7 @@ Kit::Gorev FaturaListesi::_duzenle(EntFis f)
     SayfaBaglantilari::FaturaAcilisi a;
     a.alis = alis_;
     a.faturaId = f.id.value_or(0);
-    co_await ustuneAc<qint64>(new FaturaOlustur(a), Yenileme::Kapaninca);
+    co_await Kit::sayfaAc<qint64>(new FaturaOlustur(a), Kit::Yenile::kapaninca(this));
 }
 
 Kit::Gorev FaturaListesi::_yazdir(EntFis f)

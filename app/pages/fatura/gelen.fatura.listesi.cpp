@@ -236,5 +236,5 @@ Kit::Gorev GelenFaturaListesi::_alisaAktar(EntGelenFatura g)
     a.faturaId = s.second;
     a.alis = true;
     // The list is not loaded again after the conversion.
-    co_await ustuneAc<qint64>(new FaturaOlustur(a), Yenileme::Yok);
+    co_await Kit::sayfaAc<qint64>(new FaturaOlustur(a));
 }

@@ -350,7 +350,7 @@ void GirisSayfasi::ayarlar()
     // to tap, so the back arrow is the way out. Nothing here waits for it.
     Kit::DialogBoyutu boyut;
     boyut.appBar = true;
-    Kit::dialogAcDegeri(new GirisAyarlar, boyut);
+    Kit::dialogAc(new GirisAyarlar, boyut);
 }
 
 QWidget* girisSayfasiOlustur() { return new GirisSayfasi; }

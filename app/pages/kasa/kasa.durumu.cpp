@@ -85,7 +85,7 @@ KasaDurumu::KasaDurumu(QWidget* parent) : ListeSayfasi<EntKasa>(QStringLiteral("
                        return l;
                    });
     // The balances are not loaded again when the movements page closes.
-    acildi = [](const EntKasa& k) { Kit::sayfaAcDegeri(new KasaHareketleri(k.id.value_or(0))); };
+    acildi = [](const EntKasa& k) { Kit::sayfaAc(new KasaHareketleri(k.id.value_or(0))); };
 
     setBosGorunum(QStringLiteral("Henüz kasa tanımlı değil."), QStringLiteral("account_balance_wallet"));
     if (yazar) {
@@ -122,6 +122,6 @@ Kit::Gorev KasaDurumu::_aktar()
 
 Kit::Gorev KasaDurumu::_tanimla()
 {
-    co_await Kit::sayfaAcDegeri(new KasaTanimlari);
+    co_await Kit::sayfaAc(new KasaTanimlari);
     yukle();  // however the definitions page was closed
 }

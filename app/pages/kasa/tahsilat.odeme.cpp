@@ -56,7 +56,7 @@ TahsilatOdeme::TahsilatOdeme(bool tahsilat, std::optional<EntCari> cari, QWidget
 QCoro::Task<void> TahsilatOdeme::ac(bool tahsilat, EntCari cari)
 {
     // Wide enough for a long account name.
-    co_await Kit::dialogAcDegeri(new TahsilatOdeme(tahsilat, std::move(cari)), {.genislik = 520});
+    co_await Kit::dialogAc(new TahsilatOdeme(tahsilat, std::move(cari)), {.genislik = 520});
 }
 
 QString TahsilatOdeme::_baslik() const { return tahsilat_ ? QStringLiteral("Tahsilat") : QStringLiteral("Ödeme"); }

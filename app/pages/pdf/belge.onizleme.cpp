@@ -200,5 +200,5 @@ QCoro::Task<void> BelgeOnizleme::ac(QString anahtar, QString baslik, QString dos
     // A sixteenth of the height above and below, a sixth of the width at each side; the app bar
     // with its back arrow, the title on one line and the actions.
     const Kit::DialogBoyutu boyut{.height = 16, .width = 6, .appBar = true};
-    co_await Kit::dialogAcDegeri(sayfa, boyut);
+    co_await Kit::dialogAc(sayfa, boyut);
 }

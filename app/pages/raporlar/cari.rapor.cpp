@@ -137,5 +137,5 @@ Kit::Gorev CariRapor::ekstreAc(qsizetype i)
     cari.dovizTuru = c.doviz;
     // The report does not reload when the statement closes.
     SayfaTabani* ekstre = raporAcilacakSayfa(SayfaBaglantilari::cariEkstre(cari));
-    if (ekstre) co_await ustuneAc<bool>(ekstre);
+    if (ekstre) co_await Kit::sayfaAc<bool>(ekstre);
 }

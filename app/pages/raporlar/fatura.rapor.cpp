@@ -307,5 +307,5 @@ Kit::Gorev FaturaRapor::faturaAc(qint64 id, bool alis)
     a.alis = alis;
     // The figures may have changed: the report loads again once the editor closes.
     SayfaTabani* editor = raporAcilacakSayfa(SayfaBaglantilari::faturaOlustur(std::move(a)));
-    if (editor) co_await ustuneAc<bool>(editor, Yenileme::Kapaninca);
+    if (editor) co_await Kit::sayfaAc<bool>(editor, Kit::Yenile::kapaninca(this));
 }

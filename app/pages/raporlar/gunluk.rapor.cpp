@@ -245,5 +245,5 @@ Kit::Gorev GunlukRapor::faturaAc(EntSonFatura f)
     a.faturaId = f.id;
     a.alis = f.tur == 1;
     SayfaTabani* editor = raporAcilacakSayfa(SayfaBaglantilari::faturaOlustur(std::move(a)));
-    if (editor) co_await ustuneAc<bool>(editor, Yenileme::Kapaninca);
+    if (editor) co_await Kit::sayfaAc<bool>(editor, Kit::Yenile::kapaninca(this));
 }

@@ -341,7 +341,7 @@ void FiyatListeleri::menuAc(const EntFiyatListesi& liste, const QPoint& yer)
 Kit::Gorev FiyatListeleri::_ac(EntFiyatListesi liste)
 {
     // The counts may have changed there: reload whenever the page closes.
-    co_await ustuneAc<bool>(new FiyatListesiDetay(liste), Yenileme::Kapaninca);
+    co_await Kit::sayfaAc<bool>(new FiyatListesiDetay(liste), Kit::Yenile::kapaninca(this));
 }
 
 Kit::Gorev FiyatListeleri::_duzenle(std::optional<EntFiyatListesi> liste)

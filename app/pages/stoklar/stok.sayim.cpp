@@ -404,7 +404,7 @@ Kit::Gorev StokSayim::_gecmis()
     auto* g = new SayimGecmisi(std::move(sayimlar));
     gecmis_ = g;
     connect(g, &SayimGecmisi::geriAlIstendi, this, [this](qint64 no) { geriAl(no); });
-    co_await dialogdaAc<bool>(g, Yenileme::Yok, {.genislik = 460});
+    co_await Kit::dialogAc<bool>(g, {.genislik = 460});
 }
 
 Kit::Gorev StokSayim::geriAl(qint64 sayimNo)

@@ -224,7 +224,7 @@ void Stoklar::fatura(EntStok stok, bool alis)
 Kit::Gorev Stoklar::_git(SayfaTabani* sayfa)
 {
     if (!sayfa) co_return;
-    co_await Kit::sayfaAcDegeri(sayfa);
+    co_await Kit::sayfaAc(sayfa);
     takipYenile();
 }
 

@@ -628,7 +628,7 @@ Kit::Gorev TeklifRaporu::faturaAc(qint64 faturaId)
     a.alis = false;
     SayfaTabani* fatura = SayfaBaglantilari::faturaOlustur(std::move(a));
     if (!fatura) co_return;
-    co_await ustuneAc<bool>(fatura, Yenileme::Kapaninca);
+    co_await Kit::sayfaAc<bool>(fatura, Kit::Yenile::kapaninca(this));
 }
 
 Kit::Gorev TeklifRaporu::excel()

@@ -192,7 +192,7 @@ Kit::Gorev Teklifler::faturayaDonustur(EntTeklif teklif)
     SayfaTabani* fatura = SayfaBaglantilari::faturaOlustur(std::move(a));
     if (!fatura) co_return;
     // The invoice of a quote opens as a full-screen dialog page.
-    co_await dialogdaAc<qint64>(fatura, Yenileme::Kapaninca, {.full = true, .appBar = true, .tamForm = true});
+    co_await Kit::dialogAc<qint64>(fatura, {.full = true, .appBar = true, .tamForm = true}, Kit::Yenile::kapaninca(this));
 }
 
 Kit::Gorev Teklifler::logGoster(EntTeklif teklif)
