@@ -57,6 +57,7 @@ TEST_F(MahsupTest, YazilanTutarSormadanAtilmaz)
     EXPECT_EQ(QApplication::focusWidget()->objectName(), k("vazgec"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(bekleyin([&] { return ustDialog() == editor; }));
+    dolas(100);  // the question's answer reaches the form
     EXPECT_FALSE(a.hazir()) << "Vazgeç keeps the dialog";
     EXPECT_EQ(gorunen<TextBoxWidget>(k("tutar"))->text(), k("125"));
     tusaBas(gorunen<TextBoxWidget>(k("tutar"))->lineEdit(), Qt::Key_Escape);

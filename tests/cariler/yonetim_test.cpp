@@ -210,6 +210,7 @@ TEST_F(YonetimTest, DegisiklikSormadanAtilmaz)
         EXPECT_EQ(QApplication::focusWidget()->objectName(), k("vazgec"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         ASSERT_TRUE(bekleyin([&] { return ustDialog() == editor; }));
+        dolas(100);  // the question's answer reaches the form
         EXPECT_FALSE(a.hazir()) << "Vazgeç keeps the form";
 
         tusaBas(gorunen<TextBoxWidget>(k("unvan"))->lineEdit(), Qt::Key_Escape);

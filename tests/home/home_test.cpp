@@ -214,6 +214,7 @@ TEST_F(HomeTest, AnotherEntryAsksBeforeDroppingTypedWork)
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("vazgec"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(bekle([&] { return ustDialog(QStringLiteral("secim")) == nullptr; }, &gozcu, 5000));
+    dolas(100);  // the question's answer reaches the shell
     silinenleriTemizle();
     ASSERT_TRUE(tahsilat) << "Vazgeç keeps the page";
     EXPECT_EQ(a->govdeSayfasi(), tahsilat.data());
@@ -227,6 +228,7 @@ TEST_F(HomeTest, AnotherEntryAsksBeforeDroppingTypedWork)
     ASSERT_TRUE(bekle([&] { return ustDialog(QStringLiteral("secim")) != nullptr; }, &gozcu, 5000)) << "the window closed over typed work";
     butonaBas("vazgec");
     ASSERT_TRUE(bekle([&] { return ustDialog(QStringLiteral("secim")) == nullptr; }, &gozcu, 5000));
+    dolas(100);
     EXPECT_TRUE(nav->window()->isVisible());
 
     drawerdanSec(QStringLiteral("kasa"), 122);

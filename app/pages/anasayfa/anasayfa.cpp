@@ -201,8 +201,11 @@ QCoro::Task<bool> Anasayfa::kapanabilir()
 
 void Anasayfa::sayfaSec(const std::optional<EntSayfa>& sayfa)
 {
-    const std::optional<int> anahtar = sayfa && sayfa->sayfa ? std::optional<int>(sayfa->id) : std::nullopt;
-    const bool ayni = govdeAnahtari_ && *govdeAnahtari_ == anahtar && govdeSayfasi_;
+    bool ayni = false;
+    if (govdeSayfasi_ && govdeAnahtari_) {
+        const std::optional<int>& g = *govdeAnahtari_;
+        ayni = sayfa && sayfa->sayfa ? g.has_value() && *g == sayfa->id : !g.has_value();
+    }
     // Another entry throws the body away: typed work is not dropped without asking.
     if (!ayni && (kapanmaEngelli() || sorulmali())) {
         sorupSec(sayfa);
