@@ -57,7 +57,7 @@ TEST_F(MahsupTest, YazilanTutarSormadanAtilmaz)
     EXPECT_EQ(QApplication::focusWidget()->objectName(), k("vazgec"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(bekleyin([&] { return ustDialog() == editor; }));
-    dolas(100);  // the question's answer reaches the form
+    ASSERT_TRUE(bekleyin([&] { return !static_cast<CariMahsup*>(editor)->ayrilmaSoruluyor(); })) << "the answer did not reach the form";
     EXPECT_FALSE(a.hazir()) << "Vazgeç keeps the dialog";
     EXPECT_EQ(gorunen<TextBoxWidget>(k("tutar"))->text(), k("125"));
     tusaBas(gorunen<TextBoxWidget>(k("tutar"))->lineEdit(), Qt::Key_Escape);

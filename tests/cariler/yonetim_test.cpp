@@ -199,6 +199,7 @@ TEST_F(YonetimTest, DegisiklikSormadanAtilmaz)
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ne);
+        server.clearRequests();  // each opening lists the price lists once
         auto a = ac(mevcut());
         auto* editor = ustDialog(k("cariYonetim"));
         ASSERT_NE(editor, nullptr);
@@ -210,7 +211,7 @@ TEST_F(YonetimTest, DegisiklikSormadanAtilmaz)
         EXPECT_EQ(QApplication::focusWidget()->objectName(), k("vazgec"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         ASSERT_TRUE(bekleyin([&] { return ustDialog() == editor; }));
-        dolas(100);  // the question's answer reaches the form
+        ASSERT_TRUE(bekleyin([&] { return !static_cast<CariYonetim*>(editor)->ayrilmaSoruluyor(); })) << "the answer did not reach the form";
         EXPECT_FALSE(a.hazir()) << "Vazgeç keeps the form";
 
         tusaBas(gorunen<TextBoxWidget>(k("unvan"))->lineEdit(), Qt::Key_Escape);
@@ -220,9 +221,10 @@ TEST_F(YonetimTest, DegisiklikSormadanAtilmaz)
         EXPECT_FALSE(a->isValid()) << "nothing comes back";
         ASSERT_TRUE(bekleyin([&] { return ustDialog(k("cariYonetim")) == nullptr; }));
         dolas(50);
+        EXPECT_EQ(server.count(kKaydet), 0);
     }
-    EXPECT_EQ(server.count(kKaydet), 0);
 
+    server.clearRequests();
     auto a = ac(mevcut());
     tusaBas(gorunen<TextBoxWidget>(k("unvan"))->lineEdit(), Qt::Key_Escape);
     ASSERT_TRUE(bekleyin([&] { return a.hazir(); })) << "an unchanged form asks nothing";

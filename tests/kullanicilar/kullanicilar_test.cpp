@@ -282,7 +282,7 @@ TEST_F(KullanicilarTest, YazilanDegisiklikSormadanAtilmaz)
         EXPECT_EQ(QApplication::focusWidget()->objectName(), k("vazgec"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         ASSERT_TRUE(bekleyin([&] { return editor() == e; }));
-        dolas(100);  // the question's answer reaches the form
+        ASSERT_TRUE(bekleyin([&] { return !e->ayrilmaSoruluyor(); })) << "the answer did not reach the form";
         EXPECT_EQ(alan(e, d.alan)->text(), QStringLiteral("degisti1")) << "Vazgeç keeps what was typed";
 
         cik();
