@@ -36,6 +36,36 @@ protected:
     }
 };
 
+// A typed amount is never dropped without asking: Escape on the dialog asks first, on "Vazgeç"
+// (Enter there keeps the dialog and the amount); "Kaydetmeden Çık" posts nothing. Untouched,
+// Escape leaves at once.
+TEST_F(MahsupTest, YazilanTutarSormadanAtilmaz)
+{
+    auto bos = dialog(cari(3, "Ceren Gıda", 1));
+    ASSERT_NE(bekleBul(k("cariMahsup")), nullptr);
+    tusaBas(gorunen<TextBoxWidget>(k("tutar"))->lineEdit(), Qt::Key_Escape);
+    ASSERT_TRUE(bekleyin([&] { return bos.hazir(); })) << "an untouched entry asks nothing";
+    ASSERT_TRUE(bekleyin([&] { return acikIcerik("cariMahsup") == nullptr; }));
+
+    auto a = dialog(cari(3, "Ceren Gıda", 1));
+    QWidget* editor = nullptr;
+    ASSERT_TRUE(bekleyin([&] { return (editor = ustDialog(k("cariMahsup"))) != nullptr; }));
+    yaz(k("tutar"), k("125"));
+    tusaBas(gorunen<TextBoxWidget>(k("tutar"))->lineEdit(), Qt::Key_Escape);
+    ASSERT_TRUE(bekleyin([&] { return ustDialog(k("secim")) != nullptr; })) << "the typed amount went without a question";
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), k("vazgec"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(bekleyin([&] { return ustDialog() == editor; }));
+    ASSERT_TRUE(bekleyin([&] { return !static_cast<CariMahsup*>(editor)->ayrilmaSoruluyor(); })) << "the answer did not reach the form";
+    EXPECT_FALSE(a.hazir()) << "Vazgeç keeps the dialog";
+    EXPECT_EQ(gorunen<TextBoxWidget>(k("tutar"))->text(), k("125"));
+    tusaBas(gorunen<TextBoxWidget>(k("tutar"))->lineEdit(), Qt::Key_Escape);
+    basDialogda(k("secim"), k("cik"));
+    ASSERT_TRUE(bekleyin([&] { return a.hazir(); }));
+    EXPECT_EQ(server.count(kEkle), 0);
+}
+
 TEST_F(MahsupTest, LiraBorcKaydiKapanir)
 {
     auto a = dialog(cari(3, "Ceren Gıda", 1));

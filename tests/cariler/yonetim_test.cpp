@@ -184,4 +184,50 @@ TEST_F(YonetimTest, KayitReddedilinceFormAcikKalir)
     EXPECT_NE(ustDialog(k("cariYonetim")), nullptr);
 }
 
+// What was typed or chosen is never dropped without asking: Escape on the changed form asks,
+// starting on "Vazgeç" (Enter there keeps the form and its text); "Kaydetmeden Çık" leaves and
+// sends nothing. Unchanged, Escape leaves at once.
+TEST_F(YonetimTest, DegisiklikSormadanAtilmaz)
+{
+    const struct {
+        const char* ne;
+        std::function<void()> degistir;
+    } durumlar[] = {
+        {"a typed title", [] { yaz(gorunen<TextBoxWidget>(k("unvan")), k("Eda Tekstil Ltd.")); }},
+        {"a typed phone", [] { yaz(gorunen<TextBoxWidget>(k("telefon")), k("5321234567")); }},
+        {"the currency", [] { tikla(gorunen(k("dovizDolar"))); }},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        server.clearRequests();  // each opening lists the price lists once
+        auto a = ac(mevcut());
+        auto* editor = ustDialog(k("cariYonetim"));
+        ASSERT_NE(editor, nullptr);
+        d.degistir();
+        tusaBas(QApplication::focusWidget(), Qt::Key_Escape);
+        ASSERT_TRUE(bekleyin([&] { return ustDialog() != editor && ustDialog() && ustDialog()->findChild<QPushButton*>(k("cik")); }))
+            << "Escape left the changed form without asking";
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), k("vazgec"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(bekleyin([&] { return ustDialog() == editor; }));
+        ASSERT_TRUE(bekleyin([&] { return !static_cast<CariYonetim*>(editor)->ayrilmaSoruluyor(); })) << "the answer did not reach the form";
+        EXPECT_FALSE(a.hazir()) << "Vazgeç keeps the form";
+
+        tusaBas(gorunen<TextBoxWidget>(k("unvan"))->lineEdit(), Qt::Key_Escape);
+        ASSERT_TRUE(bekleyin([&] { return ustDialog() != editor && ustDialog(); }));
+        butonaBas("cik");
+        ASSERT_TRUE(bekleyin([&] { return a.hazir(); }));
+        EXPECT_FALSE(a->isValid()) << "nothing comes back";
+        ASSERT_TRUE(bekleyin([&] { return ustDialog(k("cariYonetim")) == nullptr; }));
+        dolas(50);
+        EXPECT_EQ(server.count(kKaydet), 0);
+    }
+
+    server.clearRequests();
+    auto a = ac(mevcut());
+    tusaBas(gorunen<TextBoxWidget>(k("unvan"))->lineEdit(), Qt::Key_Escape);
+    ASSERT_TRUE(bekleyin([&] { return a.hazir(); })) << "an unchanged form asks nothing";
+}
+
 }  // namespace

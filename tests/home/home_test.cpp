@@ -9,10 +9,13 @@
 #include "pages/anasayfa/drawer.menu.h"
 #include "pages/anasayfa/kullanici.menu.h"
 #include "pages/sayfa.kayitlari.h"
+#include "sampledata.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace testortam;
@@ -188,6 +191,59 @@ TEST_F(HomeTest, EveryOtherEntryBuildsItsPageAfreshTheSameEntryKeepsIt)
     drawerdanSec(QStringLiteral("kasa"), 122);
     EXPECT_NE(a->govdeSayfasi(), odeme.data());
     EXPECT_EQ(govdeMetni(a), QStringLiteral("Ödeme"));
+}
+
+// A body page with typed work is not thrown away without asking: another entry of the drawer,
+// and the window's close, ask its leave question first, on "Vazgeç" (Enter there keeps the page,
+// its text and its entry marked); "Kaydetmeden Çık" goes on to the chosen page.
+TEST_F(HomeTest, AnotherEntryAsksBeforeDroppingTypedWork)
+{
+    installSampleData(server);
+    Anasayfa* a = ac(1280);
+    ASSERT_NE(a, nullptr);
+    drawerdanSec(QStringLiteral("kasa"), 121);
+    QPointer<SayfaTabani> tahsilat = qobject_cast<SayfaTabani*>(a->govdeSayfasi());
+    ASSERT_TRUE(tahsilat);
+    ASSERT_TRUE(bekle([&] { return !tahsilat->yukleniyor(); }, &gozcu, 10000));
+    QLineEdit* tutar = tahsilat->findChild<QWidget*>(QStringLiteral("tutar"))->findChild<QLineEdit*>();
+    yaz(tutar, QStringLiteral("250"));
+
+    drawerdanSec(QStringLiteral("kasa"), 122);
+    ASSERT_TRUE(bekle([&] { return ustDialog(QStringLiteral("secim")) != nullptr; }, &gozcu, 5000)) << "the typed amount went unasked";
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("vazgec"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(bekle([&] { return ustDialog(QStringLiteral("secim")) == nullptr; }, &gozcu, 5000));
+    dolas(100);  // the question's answer reaches the shell
+    silinenleriTemizle();
+    ASSERT_TRUE(tahsilat) << "Vazgeç keeps the page";
+    EXPECT_EQ(a->govdeSayfasi(), tahsilat.data());
+    EXPECT_EQ(tutar->text(), QStringLiteral("250"));
+    EXPECT_EQ(a->seciliSayfa()->id, 121);
+    EXPECT_TRUE(bul<DrawerMenuItem>(drawer(), QStringLiteral("sayfa_121"))->secili());
+    EXPECT_FALSE(bul<DrawerMenuItem>(drawer(), QStringLiteral("sayfa_122"))->secili());
+
+    // The window's close asks the body page too.
+    nav->window()->close();
+    ASSERT_TRUE(bekle([&] { return ustDialog(QStringLiteral("secim")) != nullptr; }, &gozcu, 5000)) << "the window closed over typed work";
+    butonaBas("vazgec");
+    ASSERT_TRUE(bekle([&] { return ustDialog(QStringLiteral("secim")) == nullptr; }, &gozcu, 5000));
+    dolas(100);
+    EXPECT_TRUE(nav->window()->isVisible());
+
+    drawerdanSec(QStringLiteral("kasa"), 122);
+    ASSERT_TRUE(bekle([&] { return ustDialog(QStringLiteral("secim")) != nullptr; }, &gozcu, 5000));
+    butonaBas("cik");
+    ASSERT_TRUE(bekle([&] { return a->seciliSayfa() && a->seciliSayfa()->id == 122; }, &gozcu, 5000));
+    silinenleriTemizle();
+    EXPECT_FALSE(tahsilat);
+    EXPECT_EQ(govdeMetni(a), QStringLiteral("Ödeme"));
+    EXPECT_EQ(server.count("/api/Kasa/Tahsilat"), 0);
+
+    // Untouched, the next entry opens at once.
+    drawerdanSec(QStringLiteral("kasa"), 121);
+    EXPECT_EQ(a->seciliSayfa()->id, 121);
+    EXPECT_EQ(ustDialog(QStringLiteral("secim")), nullptr);
 }
 
 TEST_F(HomeTest, PageByIdOpensOnlyVisiblePages)

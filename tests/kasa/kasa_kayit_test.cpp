@@ -611,6 +611,46 @@ TEST_F(KasaKayitTest, CariKartindanDialogOlarakAcilirVeKapanir)
     EXPECT_EQ(snackMetni(), "Ödeme kaydedildi.");
 }
 
+// A typed amount is never dropped without asking: Escape and "İptal" on the dialog ask first,
+// on "Vazgeç" (Enter there keeps the dialog and the amount); "Kaydetmeden Çık" posts nothing.
+TEST_F(KasaKayitTest, YazilanTutarSormadanAtilmaz)
+{
+    server.setReply(kKasalar, FakeApiServer::ok(kIkiKasa));
+    EntCari c;
+    c.id = 3;
+    c.unvan = QStringLiteral("Acme");
+    for (const char* cikis : {"escape", "iptal"}) {
+        SCOPED_TRACE(cikis);
+        auto bitti = std::make_shared<bool>(false);
+        auto sar = [](EntCari c, std::shared_ptr<bool> b) -> QCoro::Task<void> {
+            co_await SayfaBaglantilari::tahsilatOdeme(true, c);
+            *b = true;
+        };
+        auto gorev = sar(c, bitti);
+        TahsilatOdeme* t = nullptr;
+        ASSERT_TRUE(bekleyin([&] { return (t = qobject_cast<TahsilatOdeme*>(acikIcerik("tahsilatOdeme"))) && !t->yukleniyor(); }));
+        const auto cik = [&] {
+            if (std::string(cikis) == "escape") tusaBas(kutu(t, "tutar"), Qt::Key_Escape);
+            else tikla(t->findChild<QPushButton*>(k("iptal")));
+        };
+        yaz(kutu(t, "tutar"), "250");
+        cik();
+        ASSERT_TRUE(bekleyin([&] { return ustDialog(k("secim")) != nullptr; })) << "the typed amount went without a question";
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), k("vazgec"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(bekleyin([&] { return ustDialog(k("secim")) == nullptr; }));
+        dur();
+        EXPECT_FALSE(*bitti) << "Vazgeç keeps the dialog";
+        EXPECT_EQ(kutu(t, "tutar")->text(), "250");
+        cik();
+        basDialogda(k("secim"), k("cik"));
+        ASSERT_TRUE(bekleyin([&] { return *bitti; }));
+        ASSERT_TRUE(bekleyin([&] { return acikIcerik("tahsilatOdeme") == nullptr; }));
+    }
+    EXPECT_EQ(server.count(kTahsilat), 0);
+}
+
 TEST_F(KasaKayitTest, MenuSayfalariKayitli)
 {
     for (int id : {120, 121, 122, 123, 124, 125}) EXPECT_TRUE(static_cast<bool>(SayfaKayitlari::bul(id))) << id;

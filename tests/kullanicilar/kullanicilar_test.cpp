@@ -252,4 +252,52 @@ TEST_F(KullanicilarTest, YetkisizKullaniciKaydetVeEylemleriGormez)
     EXPECT_EQ(editor()->findChild<QToolButton*>(k("yetkiler")), nullptr);
 }
 
+// Typed changes are never dropped without asking, by Escape or by "İptal": the question starts
+// on "Vazgeç" (Enter there keeps the editor and its text); "Kaydetmeden Çık" sends nothing.
+TEST_F(KullanicilarTest, YazilanDegisiklikSormadanAtilmaz)
+{
+    const struct {
+        const char* alan;
+        const char* cikis;  // "escape" or a button of the editor
+    } durumlar[] = {
+        {"adiSoyadi", "escape"},
+        {"kullaniciSifre", "escape"},
+        {"kullaniciAdi", "iptal"},
+    };
+    ac();
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(std::string(d.alan) + " / " + d.cikis);
+        karttaTikla(1);
+        ASSERT_TRUE(bekleyin([&] { return editor() != nullptr; }));
+        KullaniciYonetim* e = editor();
+        const auto cik = [&] {
+            if (std::string(d.cikis) == "escape") tusaBas(alan(e, d.alan), Qt::Key_Escape);
+            else tikla(e->findChild<QPushButton*>(k(d.cikis)));
+        };
+        yaz(alan(e, d.alan), QStringLiteral("degisti1"));
+        cik();
+        ASSERT_TRUE(bekleyin([&] { return ustDialog() != e && ustDialog() && ustDialog()->findChild<QPushButton*>(k("cik")); }))
+            << "left the changed editor without asking";
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), k("vazgec"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(bekleyin([&] { return editor() == e; }));
+        ASSERT_TRUE(bekleyin([&] { return !e->ayrilmaSoruluyor(); })) << "the answer did not reach the form";
+        EXPECT_EQ(alan(e, d.alan)->text(), QStringLiteral("degisti1")) << "Vazgeç keeps what was typed";
+
+        cik();
+        ASSERT_TRUE(bekleyin([&] { return ustDialog() != e && ustDialog() && ustDialog()->findChild<QPushButton*>(k("cik")); }));
+        butonaBas("cik");
+        ASSERT_TRUE(bekleyin([&] { return editor() == nullptr; }));
+        dolas(50);
+    }
+    EXPECT_EQ(server.count(kKaydet), 0);
+
+    // Unchanged, Escape leaves at once.
+    karttaTikla(1);
+    ASSERT_TRUE(bekleyin([&] { return editor() != nullptr; }));
+    tusaBas(alan(editor(), "adiSoyadi"), Qt::Key_Escape);
+    EXPECT_TRUE(bekleyin([&] { return editor() == nullptr; }));
+}
+
 }  // namespace

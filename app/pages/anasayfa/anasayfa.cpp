@@ -176,7 +176,63 @@ Kit::Gorev Anasayfa::_kullaniciMenuAc()
     }
 }
 
+KapanmaKorumasi* Anasayfa::govdeKorumasi() const
+{
+    return dynamic_cast<KapanmaKorumasi*>(govdeSayfasi_.data());
+}
+
+bool Anasayfa::kapanmaEngelli() const
+{
+    const KapanmaKorumasi* k = govdeKorumasi();
+    return soruluyor_ || (k && k->kapanmaEngelli());
+}
+
+bool Anasayfa::sorulmali() const
+{
+    const KapanmaKorumasi* k = govdeKorumasi();
+    return k && k->sorulmali();
+}
+
+QCoro::Task<bool> Anasayfa::kapanabilir()
+{
+    KapanmaKorumasi* k = govdeKorumasi();
+    if (!k) co_return true;
+    co_return co_await k->kapanabilir();
+}
+
 void Anasayfa::sayfaSec(const std::optional<EntSayfa>& sayfa)
+{
+    bool ayni = false;
+    if (govdeSayfasi_ && govdeAnahtari_) {
+        const std::optional<int>& g = *govdeAnahtari_;
+        ayni = sayfa && sayfa->sayfa ? g.has_value() && *g == sayfa->id : !g.has_value();
+    }
+    // Another entry throws the body away: typed work is not dropped without asking.
+    if (!ayni && (kapanmaEngelli() || sorulmali())) {
+        sorupSec(sayfa);
+        return;
+    }
+    sayfayiGoster(sayfa);
+}
+
+Kit::Gorev Anasayfa::sorupSec(std::optional<EntSayfa> sayfa)
+{
+    // The drawer marked the entry it was asked for: it shows the body's own again until the
+    // answer lets the body go.
+    if (DrawerMenu* d = drawerKey().currentState()) d->yenile();
+    if (soruluyor_) co_return;
+    KapanmaKorumasi* k = govdeKorumasi();
+    if (!k || k->kapanmaEngelli()) co_return;  // a save on its way: nothing leaves now
+    QPointer<QWidget> govde = govdeSayfasi_;
+    soruluyor_ = true;
+    const bool tamam = co_await k->kapanabilir();
+    soruluyor_ = false;
+    // The body changed meanwhile (the answer's save, a sign-out): the choice is stale.
+    if (!tamam || govde != govdeSayfasi_) co_return;
+    sayfayiGoster(sayfa);
+}
+
+void Anasayfa::sayfayiGoster(const std::optional<EntSayfa>& sayfa)
 {
     const bool dashboardGosteriliyor = govdeAnahtari_ && !*govdeAnahtari_;
     const bool sayfaVar = sayfa && sayfa->sayfa;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/classes/navigator.h"
 #include "library/kit/gorev.h"
 #include "library/models/ent.sayfa.h"
 #include "pages/anasayfa/dashboard.h"
@@ -21,14 +22,16 @@ class SayfaTabani;
 
 // The home shell shown after sign-in: app bar with the user menu, the navigation drawer and one
 // body, the dashboard or exactly one menu page. Reached from anywhere through anasayfaKey().
-class Anasayfa : public QWidget {
+// Its body's leave guard is its own: another entry, and the window's close, ask it first.
+class Anasayfa : public QWidget, public KapanmaKorumasi {
     Q_OBJECT
 public:
     explicit Anasayfa(QWidget* parent = nullptr);
     ~Anasayfa() override;
 
     // Shows a menu page, or the dashboard for none. A different entry builds its page afresh;
-    // the entry already shown keeps its page.
+    // the entry already shown keeps its page. A body with unsaved work asks first ("Vazgeç"
+    // keeps it, and the drawer shows it chosen again).
     void sayfaSec(const std::optional<EntSayfa>& sayfa);
     // Shows the visible page with this id; an id the user may not see does nothing.
     void sayfaSecId(int id);
@@ -45,6 +48,11 @@ public:
     // Redraws the app bar, the user menu and the drawer (after the settings were saved).
     void yenile();
 
+    // KapanmaKorumasi: the body page's.
+    [[nodiscard]] bool kapanmaEngelli() const override;
+    [[nodiscard]] bool sorulmali() const override;
+    QCoro::Task<bool> kapanabilir() override;
+
     // The sliding drawer of the narrow layout.
     void drawerAc();
     void drawerKapat(bool animasyonlu = true);
@@ -59,6 +67,10 @@ private:
     void duzeniKur();
     void basligiYaz();
     void govdeyiKur();
+    void sayfayiGoster(const std::optional<EntSayfa>& sayfa);
+    Kit::Gorev sorupSec(std::optional<EntSayfa> sayfa);
+    [[nodiscard]] KapanmaKorumasi* govdeKorumasi() const;
+    bool soruluyor_ = false;  // the body's leave question is open
     QWidget* _kullaniciMenu();
     Kit::Gorev _kullaniciMenuAc();
 

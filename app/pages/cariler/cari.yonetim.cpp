@@ -73,6 +73,9 @@ CariYonetim::CariYonetim(std::optional<EntCari> cari, QWidget* parent)
 
     kaydetButonunuKur(QStringLiteral("Kaydet"), QStringLiteral("check"), Tema::Palet::birincil);
     setKaydedici([this] { return kaydetIstegi(); });
+    // The fields are the page's own, bound to no record field: Escape, a tap outside or the back
+    // arrow would drop what was typed without asking.
+    setAyrilmaKorumasi(true);
 
     // Both requests run side by side; each applies its own answer.
     listeleriGetir();
@@ -89,8 +92,11 @@ TextBoxWidget* CariYonetim::kutu(const QString& ad, const QString& etiket, const
     a.phoneFormat = telefon;
     a.minLines = satir;
     a.maxLines = satir > 1 ? 3 : 1;
-    // Each change is written into the record as typed.
-    a.onChanged = [deger](const QString& t) { *deger = t; };
+    // Each change is written into the record as typed, and arms the leave guard.
+    a.onChanged = [this, deger](const QString& t) {
+        *deger = t;
+        degisti();
+    };
     auto* k = new TextBoxWidget(std::move(a), this);
     k->setObjectName(ad);
     return k;
@@ -121,6 +127,7 @@ QWidget* CariYonetim::dovizSecimi()
     l->addWidget(dovizNotu_);
     connect(doviz_, &SegmentliSecim::secildi, this, [this](int i) {
         cari_.dovizTuru = i + 1;
+        degisti();
         dovizGoster();
     });
     dovizGoster();
@@ -156,6 +163,7 @@ void CariYonetim::listeKutusunuKur()
     auto* yeni = new NewDropdownWidget(secili, ogeler, [this](const SecenekModel& s) {
         if (s.kod.isEmpty()) cari_.fiyatListeId.reset();
         else cari_.fiyatListeId = s.kod.toLongLong();
+        degisti();
     }, a, this);
     yeni->setObjectName(QStringLiteral("fiyatListesi"));
     if (liste_) {

@@ -45,6 +45,9 @@ TahsilatOdeme::TahsilatOdeme(bool tahsilat, std::optional<EntCari> cari, QWidget
     });
     connect(&kur_, &TextController::textChanged, this, [this] { ciz(); });
     connect(&aciklama_, &TextController::textChanged, this, [this] { degisti(); });
+    // The boxes are the page's own, bound to no record field: Escape, "İptal" or a tap outside
+    // would drop a typed amount without asking.
+    setAyrilmaKorumasi(true);
 
     // The registers load when the screen is made; the first rate fetch starts with them. Without
     // them nothing can be booked: a failed load is the page's failure, with its retry.

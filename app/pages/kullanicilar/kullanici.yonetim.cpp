@@ -41,6 +41,9 @@ KullaniciYonetim::KullaniciYonetim(std::optional<EntKullanici> kullanici, QWidge
     setKaydedici([this] { return kaydetIstegi(); });
     // The server decides; the form only offers the save to those who may write users.
     if (!KullaniciKurallari::kaydedebilir()) kaydetButonu()->hide();
+    // The fields are the page's own, bound to no record field: Escape or "İptal" would drop what
+    // was typed without asking. A user who may not save has nothing to keep.
+    else setAyrilmaKorumasi(true);
 
     if (Yetkiler::tam()) {
         if (!_yeni()) {
