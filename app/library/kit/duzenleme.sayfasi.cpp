@@ -74,6 +74,14 @@ protected:
     }
 };
 
+// The input with the keyboard in `w`'s window: the application's focus, or the window's own
+// while another window is active (a key sent to it all the same).
+QWidget* odaktaki(const QWidget* w)
+{
+    if (QWidget* f = QApplication::focusWidget()) return f;
+    return w->window()->focusWidget();
+}
+
 bool tekSatirGirdisi(const QWidget* w)
 {
     return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w);
@@ -326,7 +334,7 @@ void DuzenlemeSayfasi::keyPressEvent(QKeyEvent* event)
     // Enter in a single-line field saves (a line edit lets Enter through to its parents).
     const bool yalin = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
     if (yalin && !yuzen_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        QWidget* f = QApplication::focusWidget();
+        QWidget* f = odaktaki(this);
         if (f && isAncestorOf(f) && tekSatirGirdisi(f)) {
             event->accept();
             if (QWidget* sonraki = enterIlerler_ ? sonrakiGirdi(f) : nullptr) sonraki->setFocus(Qt::TabFocusReason);
@@ -380,7 +388,7 @@ void DuzenlemeSayfasi::girdileriKilitle(bool kilit)
             if (girdi && w->isEnabled() && w->window() == window()) kilitlenenler_ << w;
         }
         // Off the inputs first: a disabled focused input would hand the keyboard down the chain.
-        QWidget* f = QApplication::focusWidget();
+        QWidget* f = odaktaki(this);
         if (f && kolon_->isAncestorOf(f)) {
             kilitOdagi_ = f;
             f->clearFocus();

@@ -84,10 +84,10 @@ TEST_F(KompaktFormTest, EnterSonrakiAlanaGiderSondaKaydeder)
     // Enter on the first field moves on and sends nothing; the hidden field is passed by.
     yaz(kutu("ad"), QStringLiteral("  Ali "));
     tusaBas(kutu("ad"), Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), kutu("sifre"));
+    EXPECT_EQ(nav->window()->focusWidget(), kutu("sifre"));
     yaz(kutu("sifre"), QStringLiteral("  ab  "));
     tusaBas(kutu("sifre"), Qt::Key_Enter);
-    EXPECT_EQ(QApplication::focusWidget(), kutu("tekrar"));
+    EXPECT_EQ(nav->window()->focusWidget(), kutu("tekrar"));
     donder();
     EXPECT_TRUE(gonderilen.empty());
     EXPECT_FALSE(acilan->sonuc.has_value());
@@ -185,7 +185,7 @@ TEST_F(KompaktFormTest, KaydederkenKilitliDisaridanKapanir)
         EXPECT_EQ(s->findChild<QLabel*>(k("formHatasi"))->isVisible(), !satirsiz);
         if (!satirsiz) { EXPECT_EQ(s->findChild<QLabel*>(k("formHatasi"))->text(), Kit::kaydedilemedi); }
         EXPECT_TRUE(kutu("ad")->isEnabled());
-        EXPECT_EQ(QApplication::focusWidget(), kutu("ad")) << "the keyboard is back where it was";
+        EXPECT_EQ(nav->window()->focusWidget(), kutu("ad")) << "the keyboard is back where it was";
         server.clearRequests();
         tusaBas(kutu("ad"), Qt::Key_Escape);
         ASSERT_TRUE(bekleyin([&] { return acilan->sonuc.has_value(); }));
