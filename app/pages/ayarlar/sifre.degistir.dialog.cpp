@@ -63,6 +63,7 @@ SifreDegistirDialog::SifreDegistirDialog(QWidget* parent) : DuzenlemeSayfasi(QSt
                                  Kit::uyeBagi<QString>(&sifreler_, &Sifreler::tekrar), sifre);
     auto* goster = new QCheckBox(QStringLiteral("Şifreleri göster"), this);
     goster->setObjectName(QStringLiteral("sifreleriGoster"));
+    goster->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);  // a click beside its text is no click on it
     connect(goster, &QCheckBox::toggled, this, [this](bool acik) {
         for (const char* ad : {"mevcutSifre", "yeniSifre", "yeniSifreTekrar"})
             if (auto* e = qobject_cast<QLineEdit*>(girdi(QString::fromLatin1(ad)))) e->setEchoMode(acik ? QLineEdit::Normal : QLineEdit::Password);
