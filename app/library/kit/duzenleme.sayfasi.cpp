@@ -418,6 +418,9 @@ void DuzenlemeSayfasi::dialogIcinHazirla()
     kolonDuzeni_->removeWidget(formHatasi_);
     kolon_->setParent(nullptr);
     kaydirma->setWidget(kolon_);
+    // On the dialog's white surface, as its title and buttons: a scroll area fills its widget
+    // with the page's grey, over the surface's round corners when no title is above it.
+    kolon_->setAutoFillBackground(false);
     sl->addWidget(kaydirma, 1);
     formHatasi_->setParent(sarmal);
     formHatasi_->setContentsMargins(Tema::Aralik::xl, 0, Tema::Aralik::xl, 0);
