@@ -4,7 +4,6 @@
 
 #include "library/classes/localstorage.h"
 #include "pages/ayarlar/sifre.degistir.dialog.h"
-#include "library/widgets/textbox.widget.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -36,11 +35,7 @@ protected:
         ASSERT_TRUE(bekleyin([&] { return dialog() != nullptr; }));
     }
     SifreDegistirDialog* dialog() const { return qobject_cast<SifreDegistirDialog*>(icerik(nav->top())); }
-    QLineEdit* alan(const char* ad) const
-    {
-        auto* t = dialog() ? dialog()->findChild<TextBoxWidget*>(k(ad)) : nullptr;
-        return t ? t->lineEdit() : nullptr;
-    }
+    QLineEdit* alan(const char* ad) const { return dialog() ? dialog()->findChild<QLineEdit*>(k(ad)) : nullptr; }
     void yaz(const char* ad, const QString& metin)
     {
         QLineEdit* e = alan(ad);
@@ -53,7 +48,7 @@ protected:
         yaz("yeniSifre", yeni);
         yaz("yeniSifreTekrar", tekrar);
     }
-    QLabel* hata() const { return dialog()->findChild<QLabel*>(k("hata")); }
+    QLabel* hata() const { return dialog()->findChild<QLabel*>(k("formHatasi")); }
     QPushButton* buton(const char* ad) const { return dialog()->findChild<QPushButton*>(k(ad)); }
 
     std::shared_ptr<bool> kapandi;
@@ -80,7 +75,7 @@ TEST_F(SifreDegistirTest, KendiDenetimleriDiyalogdaKalirSunucuyaGitmez)
         ASSERT_NE(dialog(), nullptr);
         EXPECT_TRUE(hata()->isVisible());
         EXPECT_EQ(hata()->text(), d.hata);
-        EXPECT_FALSE(dialog()->mesgul());
+        EXPECT_FALSE(dialog()->kaydediyor());
     }
     EXPECT_EQ(server.count(kSifre), 0);
 
@@ -152,7 +147,7 @@ TEST_F(SifreDegistirTest, BasarisizIstekDiyaloguAcikVeDoluBirakir)
         doldur(QStringLiteral("yanlis"), QStringLiteral("yenisifre"), QStringLiteral("yenisifre"));
         const int once = server.count(kSifre);
         tikla(buton("degistir"));
-        ASSERT_TRUE(bekleyin([&] { return server.count(kSifre) == once + 1 && dialog() && !dialog()->mesgul(); }));
+        ASSERT_TRUE(bekleyin([&] { return server.count(kSifre) == once + 1 && dialog() && !dialog()->kaydediyor(); }));
         QTest::qWait(20);
         ASSERT_NE(dialog(), nullptr);
         EXPECT_EQ(gozcu.uyarilar.size(), d.uyari ? 1u : 0u);
@@ -175,11 +170,11 @@ TEST_F(SifreDegistirTest, MesgulkenKilitliKapatilsaBileYeniYenilemeSaklanir)
     ac();
     doldur(QStringLiteral("eski"), QStringLiteral("yenisifre"), QStringLiteral("yenisifre"));
     tikla(buton("degistir"));
-    ASSERT_TRUE(dialog()->mesgul());
+    ASSERT_TRUE(dialog()->kaydediyor());
     EXPECT_FALSE(buton("degistir")->isEnabled());
     EXPECT_FALSE(buton("vazgec")->isEnabled());
     EXPECT_FALSE(alan("yeniSifre")->isEnabled());
-    EXPECT_TRUE(dialog()->findChild<QWidget*>(k("bekleme"))->isVisible());
+    EXPECT_TRUE(dialog()->findChild<QWidget*>(k("kaydetGostergesi"))->isVisible());
 
     // A tap outside closes the dialog while the request runs: the server has replaced this
     // device's renewal token all the same, so the session must take the new one.

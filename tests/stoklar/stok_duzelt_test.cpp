@@ -64,8 +64,8 @@ TEST_F(StokDuzeltTest, CountWithinTheToleranceIsRefusedAndBeyondItSavedOnce)
         yaz(bul("miktar"), k(ayni));
         tikla(bul<QPushButton>("kaydet"));
         dolas(50);
-        EXPECT_EQ(duzeltMetni("duzeltHata"), k("Sayılan miktar kayıttakiyle aynı; değişiklik yok.")) << ayni;
-        EXPECT_TRUE(duzeltGorunur("duzeltHata"));
+        EXPECT_EQ(duzeltMetni("formHatasi"), k("Sayılan miktar kayıttakiyle aynı; değişiklik yok.")) << ayni;
+        EXPECT_TRUE(duzeltGorunur("formHatasi"));
     }
     EXPECT_EQ(duzeltIstekSayisi(), 0u);
 
@@ -140,7 +140,7 @@ TEST_F(StokDuzeltTest, PreviewsAndInputErrors)
         yaz(bul("miktar"), k(h.yazilan));
         tusaBas(bul("miktar"), Qt::Key_Return);
         dolas(50);
-        EXPECT_EQ(duzeltMetni("duzeltHata"), k(h.mesaj));
+        EXPECT_EQ(duzeltMetni("formHatasi"), k(h.mesaj));
         EXPECT_FALSE(sonuc.hazir());
         tusaBas(bul("miktar"), Qt::Key_Escape);
         ASSERT_TRUE(bekleyin([&] { return sonuc.hazir(); }));

@@ -16,6 +16,7 @@
 #include "library/widgets/tarih.secici.h"
 #include "library/widgets/textbox.widget.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <cmath>
 #include <QApplication>
@@ -64,7 +65,22 @@ protected:
         QScrollArea::resizeEvent(e);
         if (once != width()) updateGeometry();  // wrapped notes change their height with the width
     }
+    // A line the form shows later (a preview, an error, a mode's fields) grows the dialog while
+    // the window has room, rather than scrolling the fields.
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == widget() && e->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(o, e);
+    }
 };
+
+// The input with the keyboard in `w`'s window: the application's focus, or the window's own
+// while another window is active (a key sent to it all the same).
+QWidget* odaktaki(const QWidget* w)
+{
+    if (QWidget* f = QApplication::focusWidget()) return f;
+    return w->window()->focusWidget();
+}
 
 bool tekSatirGirdisi(const QWidget* w)
 {
@@ -214,7 +230,7 @@ Kit::Is<bool> DuzenlemeSayfasi::kaydetVeSonuc()
         // nothing on the server: no "Kaydedilemedi." line, which would push the form down.
         const bool gonderildi = HttpIslemler::baslayanIstekSayisi() != istekler;
         const bool yalin = (s.hata.isEmpty() || s.hata == Kit::kaydedilemedi) && s.alanHatalari.isEmpty();
-        const QString hata = yalin ? (gonderildi ? Kit::kaydedilemedi : QString()) : s.hata;
+        const QString hata = yalin ? (gonderildi && !istekHatasiSatirsiz_ ? Kit::kaydedilemedi : QString()) : s.hata;
         if (hataBildirimle_ && !hata.isEmpty()) {
             hatalariGoster({}, s.alanHatalari);
             bildir(Tema::Palet::tehlikeZemin, hata);
@@ -318,14 +334,71 @@ void DuzenlemeSayfasi::keyPressEvent(QKeyEvent* event)
     // Enter in a single-line field saves (a line edit lets Enter through to its parents).
     const bool yalin = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
     if (yalin && !yuzen_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        QWidget* f = QApplication::focusWidget();
+        QWidget* f = odaktaki(this);
         if (f && isAncestorOf(f) && tekSatirGirdisi(f)) {
             event->accept();
-            kaydet();
+            if (QWidget* sonraki = enterIlerler_ ? sonrakiGirdi(f) : nullptr) sonraki->setFocus(Qt::TabFocusReason);
+            else kaydet();
             return;
         }
     }
     SayfaTabani::keyPressEvent(event);
+}
+
+// The next single-line input along the Tab order, before the closing buttons.
+QWidget* DuzenlemeSayfasi::sonrakiGirdi(QWidget* f) const
+{
+    QWidget* w = f->nextInFocusChain();
+    for (int adim = 0; w && w != f && adim < 10000; ++adim, w = w->nextInFocusChain()) {
+        // The form's end: its buttons, or the chain leaving the page (it would come round to the top).
+        if (w == iptal_ || w == kaydet_ || !isAncestorOf(w)) break;
+        if (tekSatirGirdisi(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this))
+            return w;
+    }
+    return nullptr;
+}
+
+void DuzenlemeSayfasi::setHataYeriAyrik(bool on)
+{
+    hataYeriAyrik_ = on;
+    QSizePolicy p = formHatasi_->sizePolicy();
+    p.setRetainSizeWhenHidden(on);
+    formHatasi_->setSizePolicy(p);
+    if (!on) formHatasi_->setMinimumHeight(0);
+    hataYeriniOlc();
+}
+
+// The room of one line of error, in the line's own look (measured once the style applies).
+void DuzenlemeSayfasi::hataYeriniOlc()
+{
+    if (!hataYeriAyrik_) return;
+    formHatasi_->ensurePolished();
+    const QString metin = formHatasi_->text();
+    formHatasi_->setText(QStringLiteral("X"));
+    const int yukseklik = formHatasi_->sizeHint().height();
+    formHatasi_->setText(metin);
+    formHatasi_->setMinimumHeight(yukseklik);
+}
+
+void DuzenlemeSayfasi::girdileriKilitle(bool kilit)
+{
+    if (kilit) {
+        for (QWidget* w : kolon_->findChildren<QWidget*>()) {
+            const bool girdi = w->focusPolicy() != Qt::NoFocus || qobject_cast<QAbstractButton*>(w);
+            if (girdi && w->isEnabled() && w->window() == window()) kilitlenenler_ << w;
+        }
+        // Off the inputs first: a disabled focused input would hand the keyboard down the chain.
+        QWidget* f = odaktaki(this);
+        if (f && kolon_->isAncestorOf(f)) {
+            kilitOdagi_ = f;
+            f->clearFocus();
+        }
+        for (const QPointer<QWidget>& w : std::as_const(kilitlenenler_)) w->setEnabled(false);
+        return;
+    }
+    for (const QPointer<QWidget>& w : std::exchange(kilitlenenler_, {}))
+        if (w) w->setEnabled(true);
+    if (QPointer<QWidget> f = std::exchange(kilitOdagi_, nullptr); f && f->isEnabled() && f->isVisible()) f->setFocus(Qt::OtherFocusReason);
 }
 
 void DuzenlemeSayfasi::dialogIcinHazirla()
@@ -345,6 +418,9 @@ void DuzenlemeSayfasi::dialogIcinHazirla()
     kolonDuzeni_->removeWidget(formHatasi_);
     kolon_->setParent(nullptr);
     kaydirma->setWidget(kolon_);
+    // On the dialog's white surface, as its title and buttons: a scroll area fills its widget
+    // with the page's grey, over the surface's round corners when no title is above it.
+    kolon_->setAutoFillBackground(false);
     sl->addWidget(kaydirma, 1);
     formHatasi_->setParent(sarmal);
     formHatasi_->setContentsMargins(Tema::Aralik::xl, 0, Tema::Aralik::xl, 0);
@@ -416,10 +492,17 @@ QWidget* DuzenlemeSayfasi::metinAlani(const QString& ad, const QString& etiket, 
     e->setText(bag.oku());
     e->setPlaceholderText(ayar.yerTutucu);
     if (ayar.sayi) e->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    if (ayar.sifre) {
+        e->setEchoMode(QLineEdit::Password);
+        e->setInputMethodHints(e->inputMethodHints() | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+    }
+    if (!ayar.ikon.isEmpty()) e->addAction(Ikon::icon(ayar.ikon, Tema::Palet::ikincil, 24), QLineEdit::LeadingPosition);
     auto ilk = std::make_shared<QString>(e->text());
+    // A password counts as typed: its blanks are part of it.
+    const auto metin = [e, sifre = ayar.sifre] { return sifre ? e->text() : e->text().trimmed(); };
     baglantiEkle({ad,
-                  [e, z = ayar.zorunlu] { return !z.isEmpty() && e->text().trimmed().isEmpty() ? z : QString(); },
-                  [e, yaz = bag.yaz] { yaz(e->text().trimmed()); },
+                  [metin, z = ayar.zorunlu] { return !z.isEmpty() && metin().isEmpty() ? z : QString(); },
+                  [metin, yaz = bag.yaz] { yaz(metin()); },
                   [e, ilk] { return e->text() != *ilk; },
                   [e, ilk] { *ilk = e->text(); }});
     return etiketli(ad, etiket, e, ayar.yardim);
@@ -656,6 +739,11 @@ void DuzenlemeSayfasi::kaydetButonunuKur(const QString& metin, const QString& ik
 // While saving the icon gives way to the progress circle, in the icon's place.
 void DuzenlemeSayfasi::mesgulGoster()
 {
+    // The inputs before the buttons: a button going off hands the keyboard to the next input.
+    if (kilitli_ && kaydediyor_ != kilitte_) {
+        kilitte_ = kaydediyor_;
+        girdileriKilitle(kilitte_);
+    }
     kaydet_->setEnabled(!kaydediyor_);
     iptal_->setEnabled(!kaydediyor_);
     if (kaydediyor_) {
@@ -679,6 +767,7 @@ void DuzenlemeSayfasi::showEvent(QShowEvent* event)
 {
     SayfaTabani::showEvent(event);
     if (std::exchange(yaziIzleniyor_, true)) return;
+    hataYeriniOlc();
     // The user's typing in any text input marks the form as changed: the leave guard then asks
     // even for inputs no field binds (a value the page reads itself when it saves).
     // Bound fields tell their changes themselves (and a text typed back to its start is none).

@@ -103,6 +103,8 @@ struct MetinAyari {
     int enFazla = 0;     // most characters (0: no limit)
     QString yardim;      // a note under the field
     bool sayi = false;   // a number kept as typed (a line's quantity, price): the numeric keyboard
+    bool sifre = false;  // a password: masked, and taken as typed (no trimming)
+    QString ikon;        // an icon inside the box, before the text
 };
 // Amounts are read with the shared amount reader ("1.500,75", "1500.75", "-20").
 struct TutarAyari {
@@ -135,7 +137,8 @@ struct TutarAyari {
 // form: the title, the fields scrolling only when they are taller than the window, the form's
 // error and the closing row "İptal" ("iptal") and the save button. Escape is "İptal"; a tap
 // outside, "İptal", the back arrow and the window's close go through the leave guard; while
-// saving nothing closes it. Enter in a single-line field saves.
+// saving nothing closes it. Enter in a single-line field saves. It grows with a line shown
+// later (a preview, a mode's fields) while the window has room, keeping its top in place.
 //
 // Fields bound to a value (a record field through KayitFormu<T>, or a local-store key through
 // Kit::ayarBagi) are checked before the save, written when it goes, and tell the leave guard
@@ -256,6 +259,23 @@ public:
     // The form's error as a red snack bar over the page instead of the line above the buttons
     // (a short dialog whose errors have always come that way).
     void setHataBildirimle(bool on) { hataBildirimle_ = on; }
+    // Enter in a single-line field goes on to the next one along the Tab order; in the last one
+    // it saves (a form typed from top to bottom, as a password change).
+    void setEnterIlerler(bool on) { enterIlerler_ = on; }
+    // The form's error line keeps its room from the start, empty until an error comes: a refusal
+    // after a click on the save button moves nothing under the pointer.
+    void setHataYeriAyrik(bool on);
+    // While saving, the form's inputs are inactive too, not only its buttons; the keyboard
+    // goes back where it was after.
+    void setKaydederkenKilitli(bool on) { kilitli_ = on; }
+    // A tap outside closes the dialog even while it saves, and the save goes on alone to its end
+    // (a saver that touches nothing of the page after its request, a free coroutine given its
+    // values rather than a lambda's captures: what the server did still follows). Escape and the
+    // buttons stay off meanwhile.
+    void setKaydederkenKapanir(bool on) { kaydederkenKapanir_ = on; }
+    // A request that failed has said why in its own alert: no "Kaydedilemedi." line under the
+    // form (the page's own refusals still show).
+    void setIstekHatasiSatirsiz(bool on) { istekHatasiSatirsiz_ = on; }
     // The guard's text (by default "Kaydedilmemiş değişiklikler var.").
     void setAyrilmaMetni(const QString& metin) { ayrilmaMetni_ = metin; }
     // A screen that asks on every way out, changed or not: `metin` titled "Uyarı" with "Evet" /
@@ -279,7 +299,7 @@ public:
     [[nodiscard]] bool kompakt() const { return kompakt_; }
 
     // KapanmaKorumasi
-    [[nodiscard]] bool kapanmaEngelli() const override { return kaydediyor_; }
+    [[nodiscard]] bool kapanmaEngelli() const override { return kaydediyor_ && !kaydederkenKapanir_; }
     [[nodiscard]] bool sorulmali() const override
     {
         if (saltOkunur_ || kapaniyor_ || cikiliyor_) return false;
@@ -361,6 +381,9 @@ private:
     Kit::Gorev seciciAc(QPushButton* b, std::shared_ptr<SeciciCekirdek> c, QString bosMetin);
     QWidget* etiketli(const QString& ad, const QString& etiket, QWidget* girdi, const QString& yardim = {});
     void sonOdagaEkle(QWidget* alan);
+    QWidget* sonrakiGirdi(QWidget* f) const;
+    void hataYeriniOlc();
+    void girdileriKilitle(bool kilit);
 
     Kit::Gorev kaydetIs();
     Kit::Gorev ayril();
@@ -397,4 +420,12 @@ private:
     bool yaziIzleniyor_ = false;
     bool degisti_ = false;
     bool saltOkunur_ = false;
+    bool enterIlerler_ = false;
+    bool hataYeriAyrik_ = false;
+    bool kilitli_ = false;
+    bool kilitte_ = false;
+    bool kaydederkenKapanir_ = false;
+    bool istekHatasiSatirsiz_ = false;
+    QList<QPointer<QWidget>> kilitlenenler_;
+    QPointer<QWidget> kilitOdagi_;
 };

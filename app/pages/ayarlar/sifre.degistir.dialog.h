@@ -1,49 +1,28 @@
 #pragma once
 
-#include "library/kit/gorev.h"
-#include "library/kit/sayfa.tabani.h"
+#include "library/kit/duzenleme.sayfasi.h"
 
 #include <QCoro/QCoroTask>
-#include <QList>
-#include <QString>
-#include <QWidget>
 
-class DaireselGosterge;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class TextBoxWidget;
+class QWidget;
 
-// The signed-in user's own password change, shown as a dialog route over the caller.
-class SifreDegistirDialog : public SayfaTabani {
+// The signed-in user's own password change, a compact form shown as a dialog over the caller.
+// Objects: "mevcutSifre", "yeniSifre", "yeniSifreTekrar", "sifreleriGoster", "formHatasi"
+// (the checks' message), "vazgec", "degistir".
+class SifreDegistirDialog : public DuzenlemeSayfasi {
     Q_OBJECT
 public:
     explicit SifreDegistirDialog(QWidget* parent = nullptr);
 
     // Shows the dialog over the caller's navigator; completes when it closes (a tap outside
-    // closes it too). Carries no result.
+    // closes it too, even while the change is on its way). Carries no result.
     static QCoro::Task<void> ac(QWidget* baglam);
 
-    [[nodiscard]] bool mesgul() const { return mesgul_; }
-    [[nodiscard]] QString hata() const { return hata_; }
-
-protected:
-    QWidget* ilkOdak() const override;
-    bool eventFilter(QObject* nesne, QEvent* olay) override;
-
 private:
-    Kit::Gorev _kaydet();
-    TextBoxWidget* _alan(const QString& ad, const QString& etiket, bool son);
-    void sifreleriGoster(bool goster);
-    void durumuYansit();
-
-    QList<TextBoxWidget*> alanlar_;
-    QCheckBox* goster_ = nullptr;
-    QLabel* hataEtiketi_ = nullptr;
-    QPushButton* vazgec_ = nullptr;
-    QPushButton* degistir_ = nullptr;
-    DaireselGosterge* bekleme_ = nullptr;
-    bool mesgul_ = false;
-    QString hata_;
+    struct Sifreler {
+        QString mevcut;
+        QString yeni;
+        QString tekrar;
+    };
+    Sifreler sifreler_;
 };

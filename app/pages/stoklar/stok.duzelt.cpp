@@ -1,10 +1,8 @@
 #include "pages/stoklar/stok.duzelt.h"
 
-#include "library/classes/showdialogs.h"
 #include "library/classes/tutar.okuma.h"
 #include "library/rapor/rapor.bicim.h"
 #include "library/servisler/stok/servis.stok.hareket.h"
-#include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
@@ -14,21 +12,33 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
 
-// The preview: its text colour (gain or loss) shows faintly behind it too.
+// The preview: its text colour (gain or loss) shows faintly behind it too. Two lines tall
+// whatever it says, and its room kept while hidden: the warning line or the preview coming
+// moves nothing below it.
 class OnizlemeKutusu : public QLabel {
 public:
-    OnizlemeKutusu() { setContentsMargins(Tema::Aralik::s, Tema::Aralik::s, Tema::Aralik::s, Tema::Aralik::s); }
+    OnizlemeKutusu()
+    {
+        setContentsMargins(Tema::Aralik::s, Tema::Aralik::s, Tema::Aralik::s, Tema::Aralik::s);
+        QSizePolicy p = sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        setSizePolicy(p);
+    }
+    int heightForWidth(int w) const override { return std::max(QLabel::heightForWidth(w), ikiSatir()); }
+    QSize sizeHint() const override { return {QLabel::sizeHint().width(), std::max(QLabel::sizeHint().height(), ikiSatir())}; }
+    QSize minimumSizeHint() const override
+    {
+        return {QLabel::minimumSizeHint().width(), std::max(QLabel::minimumSizeHint().height(), ikiSatir())};
+    }
 
 protected:
     void paintEvent(QPaintEvent* e) override
@@ -41,6 +51,13 @@ protected:
             p.drawRoundedRect(QRectF(rect()), Tema::Aralik::s, Tema::Aralik::s);
         }
         QLabel::paintEvent(e);
+    }
+
+private:
+    int ikiSatir() const
+    {
+        const QMargins m = contentsMargins();
+        return 2 * fontMetrics().lineSpacing() + m.top() + m.bottom();
     }
 };
 
@@ -61,41 +78,56 @@ QLineEdit* sayiKutusu(const QString& ad, QWidget* parent)
     return e;
 }
 
-QWidget* etiketli(const QString& etiket, QWidget* alan, const QString& sonEk, QLabel** etiketCiktisi = nullptr)
+// A box with its caption above it, in the look of the form's own captions, and a unit after it.
+QWidget* etiketliSatir(QWidget* parent, const QString& etiket, QWidget* alan, const QString& sonEk, QLabel** etiketCiktisi = nullptr)
 {
-    auto* w = new QWidget;
+    auto* w = new QWidget(parent);
     auto* d = new QVBoxLayout(w);
     d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(4);
-    auto* l = new QLabel(etiket);
-    Tema::uygula(l, Tema::MetinRolu::Ikincil);
+    d->setSpacing(Tema::Aralik::xs);
+    auto* l = new QLabel(etiket, w);
+    l->setProperty("rol", QStringLiteral("alanEtiketi"));
+    l->setBuddy(alan);
     d->addWidget(l);
     auto* satir = new QHBoxLayout;
     satir->addWidget(alan, 1);
-    if (!sonEk.isEmpty()) satir->addWidget(new QLabel(sonEk));
+    if (!sonEk.isEmpty()) satir->addWidget(new QLabel(sonEk, w));
     d->addLayout(satir);
     if (etiketCiktisi) *etiketCiktisi = l;
     return w;
 }
 
-// As tall as its content, so the centred dialog grows with the preview and the error line and
-// scrolls only when the window is too short.
-class UzayanKaydirma : public QScrollArea {
-public:
-    QSize sizeHint() const override
-    {
-        if (!widget()) return QScrollArea::sizeHint();
-        const int f = 2 * frameWidth();
-        return widget()->sizeHint() + QSize(f, f);
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (o == widget() && e->type() == QEvent::LayoutRequest) updateGeometry();
-        return QScrollArea::eventFilter(o, e);
-    }
+// What one save sends, read from the form before it goes.
+struct Duzeltme {
+    qint64 stokId = 0;
+    StokDuzeltDialog::Islem islem = StokDuzeltDialog::Islem::Sayim;
+    double deger = 0;
+    std::optional<double> maliyet;
+    QString neden;
+    QString aciklama;
+    QDateTime tarih;
+    QString bildirim;
 };
+
+// Touches nothing of the dialog: whatever becomes of it, the answer is read here.
+QCoro::Task<KayitSonucu> duzeltmeyiGonder(Duzeltme d)
+{
+    bool tamam = false;
+    if (d.islem == StokDuzeltDialog::Islem::Sayim) {
+        SayiHaritasi sayilan;
+        sayilan.insert(d.stokId, d.deger);
+        const std::optional<JsonNesne> cevap = co_await StokHareketServis().sayimKaydet(sayilan, d.tarih, d.aciklama);
+        tamam = cevap.has_value();
+    } else {
+        const qint64 tur = d.islem == StokDuzeltDialog::Islem::Giris ? 1 : 2;
+        const std::optional<double> cevap =
+            co_await StokHareketServis().elleHareketEkle(d.stokId, tur, d.deger, d.maliyet, d.neden, d.aciklama, d.tarih);
+        tamam = cevap.has_value();
+    }
+    // On a failure the request's alert has shown the server's message.
+    if (!tamam) co_return Kit::kayitSonucu(false);
+    co_return KayitSonucu::basarili(true).bildirimle(d.bildirim);
+}
 
 }  // namespace
 
@@ -121,7 +153,7 @@ QString StokDuzeltDialog::varsayilanNeden(Islem islem)
 }
 
 StokDuzeltDialog::StokDuzeltDialog(EntStok stok, double miktar, Islem islem, QWidget* parent)
-    : SayfaTabani(stokBasligi(stok), parent),
+    : DuzenlemeSayfasi(stokBasligi(stok), parent),
       stok_(std::move(stok)),
       miktar_(miktar),
       islem_(islem),
@@ -130,99 +162,83 @@ StokDuzeltDialog::StokDuzeltDialog(EntStok stok, double miktar, Islem islem, QWi
     setObjectName(QStringLiteral("stokDuzelt"));
     const QString birim = stok_.birimAdi.value_or(QString());
 
-    auto* kaydirma = new UzayanKaydirma;
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setProperty("rol", QStringLiteral("saydam"));
-    kaydirma->viewport()->setAutoFillBackground(false);
-    auto* govde = new QWidget;
-    auto* d = new QVBoxLayout(govde);
-    d->setSpacing(10);
-
     // The route's header carries the card's name.
-    auto* kayittaki = new QLabel(QStringLiteral("Kayıttaki miktar: ") + miktarFormat(miktar_) + u' ' + birim);
+    auto* kayittaki = new QLabel(QStringLiteral("Kayıttaki miktar: ") + miktarFormat(miktar_) + u' ' + birim, this);
     kayittaki->setObjectName(QStringLiteral("kayittaki"));
     kayittaki->setTextFormat(Qt::PlainText);
     Tema::renkVer(kayittaki, miktar_ < 0 ? Tema::Palet::tehlike : Tema::Palet::ikincil);
-    d->addWidget(kayittaki);
 
     // The chosen mode must show: the tonal fill of a chosen segment, no check mark. Segment i is
     // Islem i.
-    segmentler_ = new SegmentliSecim({}, govde);
+    segmentler_ = new SegmentliSecim({}, this);
     segmentler_->setAdlar({QStringLiteral("islem_sayim"), QStringLiteral("islem_giris"), QStringLiteral("islem_cikis")});
     segmentler_->setSecenekler({QStringLiteral("Sayım"), QStringLiteral("Giriş"), QStringLiteral("Çıkış")},
                                {QStringLiteral("checklist"), QStringLiteral("add"), QStringLiteral("remove")});
     connect(segmentler_, &SegmentliSecim::secildi, this, [this](int i) { islemSec(static_cast<Islem>(i)); });
-    d->addWidget(segmentler_);
 
-    yardim_ = new QLabel;
+    yardim_ = new QLabel(this);
     yardim_->setObjectName(QStringLiteral("yardim"));
     yardim_->setWordWrap(true);
     Tema::uygula(yardim_, Tema::MetinRolu::Ikincil);
-    d->addWidget(yardim_);
 
-    miktarKutusu_ = sayiKutusu(QStringLiteral("miktar"), govde);
-    d->addWidget(etiketli(QString(), miktarKutusu_, birim, &miktarEtiketi_));
+    miktarKutusu_ = sayiKutusu(QStringLiteral("miktar"), this);
+    QWidget* miktarAlani = etiketliSatir(this, QString(), miktarKutusu_, birim, &miktarEtiketi_);
     miktarEtiketi_->setObjectName(QStringLiteral("miktarEtiketi"));
     connect(miktarKutusu_, &QLineEdit::textChanged, this, [this] { guncelle(); });
 
-    maliyetKutusu_ = sayiKutusu(QStringLiteral("maliyet"), govde);
-    maliyetAlani_ = etiketli(QStringLiteral("Birim maliyet (isteğe bağlı)"), maliyetKutusu_, QStringLiteral("₺"));
-    auto* maliyetNotu = new QLabel(QStringLiteral("Yazarsanız ortalama maliyete katılır; boşsa mevcut ortalama kullanılır."));
+    maliyetKutusu_ = sayiKutusu(QStringLiteral("maliyet"), this);
+    maliyetAlani_ = etiketliSatir(this, QStringLiteral("Birim maliyet (isteğe bağlı)"), maliyetKutusu_, QStringLiteral("₺"));
+    auto* maliyetNotu = new QLabel(QStringLiteral("Yazarsanız ortalama maliyete katılır; boşsa mevcut ortalama kullanılır."), maliyetAlani_);
     maliyetNotu->setWordWrap(true);
-    Tema::uygula(maliyetNotu, Tema::MetinRolu::Ikincil);
+    maliyetNotu->setProperty("rol", QStringLiteral("aciklama"));
     maliyetAlani_->layout()->addWidget(maliyetNotu);
-    d->addWidget(maliyetAlani_);
 
-    nedenKutusu_ = new QComboBox;
+    nedenKutusu_ = new QComboBox(this);
     nedenKutusu_->setObjectName(QStringLiteral("neden"));
-    nedenAlani_ = etiketli(QStringLiteral("Neden"), nedenKutusu_, QString());
+    nedenAlani_ = etiketliSatir(this, QStringLiteral("Neden"), nedenKutusu_, QString());
     connect(nedenKutusu_, &QComboBox::activated, this, [this](int i) { neden_ = nedenKutusu_->itemText(i); });
-    d->addWidget(nedenAlani_);
 
-    auto* notSatiri = new QHBoxLayout;
-    aciklama_ = new QLineEdit;
-    aciklama_->setObjectName(QStringLiteral("aciklama"));
-    notSatiri->addWidget(etiketli(QStringLiteral("Açıklama (isteğe bağlı)"), aciklama_, QString()), 1);
-    tarihButonu_ = new QPushButton(Ikon::icon(QStringLiteral("calendar_today"), Tema::Palet::birincil, 18), QString());
-    tarihButonu_->setObjectName(QStringLiteral("tarih"));
-    tarihButonu_->setAutoDefault(false);
-    connect(tarihButonu_, &QPushButton::clicked, this, [this] { tarihSecimi(); });
-    notSatiri->addWidget(tarihButonu_, 0, Qt::AlignBottom);
-    d->addLayout(notSatiri);
+    // The note and the movement's day, bound: written when the save goes.
+    auto* notSatiri = new QWidget(this);
+    auto* nl = new QHBoxLayout(notSatiri);
+    nl->setContentsMargins(0, 0, 0, 0);
+    nl->setSpacing(Tema::Aralik::s);
+    nl->addWidget(metinAlani(QStringLiteral("aciklama"), QStringLiteral("Açıklama (isteğe bağlı)"),
+                             {[] { return QString(); }, [this](const QString& v) { aciklama_ = v; }}),
+                  1);
+    const Kit::Bag<QDate> gun{[this] { return tarih_.date(); }, [this](const QDate& d) { tarih_ = QDateTime(d, tarih_.time()); }};
+    nl->addWidget(seciciAlani<QDate>(
+                      QStringLiteral("tarih"), QString(), gun, [](const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); },
+                      [](QDate d) -> QCoro::Task<std::optional<QDate>> {
+                          TarihSeciciAyarlari a;
+                          a.baslangic = d;
+                          a.ilk = QDate(2020, 1, 1);
+                          a.son = QDate::currentDate();
+                          a.yardim = QStringLiteral("Hareket tarihi");
+                          co_return co_await tarihSec(std::move(a));
+                      }),
+                  0, Qt::AlignBottom);
+    if (auto* tarih = qobject_cast<QPushButton*>(girdi(QStringLiteral("tarih")))) {
+        tarih->setIcon(Ikon::icon(QStringLiteral("calendar_today"), Tema::Palet::birincil, 18));
+        tarih->setAutoDefault(false);  // Enter on it opens the picker as the focused button
+    }
 
     onizleme_ = new OnizlemeKutusu;
     onizleme_->setObjectName(QStringLiteral("onizleme"));
     onizleme_->setTextFormat(Qt::PlainText);
     onizleme_->setWordWrap(true);
-    d->addWidget(onizleme_);
 
-    hata_ = new QLabel;
-    hata_->setObjectName(QStringLiteral("duzeltHata"));
-    hata_->setTextFormat(Qt::PlainText);
-    hata_->setWordWrap(true);
-    Tema::renkVer(hata_, Tema::Palet::tehlike);
-    hata_->hide();
-    d->addWidget(hata_);
-
-    auto* butonlar = new QHBoxLayout;
-    butonlar->addStretch(1);
-    vazgec_ = new QPushButton(QStringLiteral("Vazgeç"));
-    vazgec_->setObjectName(QStringLiteral("vazgec"));
-    vazgec_->setAutoDefault(false);
-    vazgec_->setProperty("rol", QStringLiteral("text"));
-    connect(vazgec_, &QPushButton::clicked, this, [this] { kapat(false); });
-    kaydet_ = new QPushButton(Ikon::icon(QStringLiteral("check"), Qt::white, 18), QStringLiteral("Kaydet"));
-    kaydet_->setObjectName(QStringLiteral("kaydet"));
-    kaydet_->setDefault(true);
-    connect(kaydet_, &QPushButton::clicked, this, [this] { _kaydet(); });
-    butonlar->addWidget(vazgec_);
-    butonlar->addWidget(kaydet_);
-    d->addLayout(butonlar);
-    d->addStretch(1);
-
-    kaydirma->setWidget(govde);
-    setIcerik(kaydirma);
+    ekle({kayittaki, segmentler_, yardim_, miktarAlani, maliyetAlani_, nedenAlani_, notSatiri, onizleme_});
+    kaydetButonunuKur(QStringLiteral("Kaydet"), QStringLiteral("check"));
+    iptalButonu()->setText(QStringLiteral("Vazgeç"));
+    iptalButonu()->setObjectName(QStringLiteral("vazgec"));
+    // "Vazgeç", Escape and a tap outside close at once, typed quantity or not.
+    setAyrilmaKorumasi(false);
+    // The refusals show above the buttons, in a line whose room is kept.
+    setHataYeriAyrik(true);
+    setKaydederkenKilitli(true);
+    setIstekHatasiSatirsiz(true);
+    setKaydedici([this] { return kaydetIstegi(); });
     islemSec(islem_);
 }
 
@@ -235,15 +251,6 @@ QCoro::Task<bool> StokDuzeltDialog::ac(EntStok stok, double miktar, Islem islem)
 }
 
 QWidget* StokDuzeltDialog::ilkOdak() const { return miktarKutusu_; }
-
-void StokDuzeltDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        if (vazgec_->isEnabled()) vazgec_->click();
-        return;
-    }
-    SayfaTabani::keyPressEvent(event);
-}
 
 std::optional<double> StokDuzeltDialog::girilen() const { return Tutar::oku(miktarKutusu_->text()); }
 
@@ -289,7 +296,6 @@ void StokDuzeltDialog::islemSec(Islem islem)
 
 void StokDuzeltDialog::guncelle()
 {
-    tarihButonu_->setText(tarih_.toString(QStringLiteral("dd.MM.yyyy")));
     const std::optional<double> yeni = yeniMiktar();
     onizleme_->setVisible(yeni.has_value());
     if (!yeni) return;
@@ -303,67 +309,24 @@ void StokDuzeltDialog::guncelle()
     Tema::renkVer(onizleme_, fark >= 0 ? Tema::Palet::basari : Tema::Palet::tehlike);
 }
 
-void StokDuzeltDialog::kilitle(bool kilit)
+QCoro::Task<KayitSonucu> StokDuzeltDialog::kaydetIstegi()
 {
-    kaydediliyor_ = kilit;
-    for (QWidget* w : std::initializer_list<QWidget*>{vazgec_, kaydet_, miktarKutusu_, maliyetKutusu_, aciklama_,
-                                                      nedenKutusu_, tarihButonu_})
-        w->setEnabled(!kilit);
-    segmentler_->setEnabled(!kilit);
-    kaydet_->setText(kilit ? QStringLiteral("Kaydediliyor…") : QStringLiteral("Kaydet"));
-}
-
-Kit::Gorev StokDuzeltDialog::tarihSecimi()
-{
-    if (kaydediliyor_) co_return;
-    TarihSeciciAyarlari a;
-    a.baslangic = tarih_.date();
-    a.ilk = QDate(2020, 1, 1);
-    a.son = QDate::currentDate();
-    a.yardim = QStringLiteral("Hareket tarihi");
-    const std::optional<QDate> secilen = co_await tarihSec(std::move(a));
-    if (!secilen) co_return;
-    tarih_ = QDateTime(*secilen, tarih_.time());
-    guncelle();
-}
-
-Kit::Gorev StokDuzeltDialog::_kaydet()
-{
-    // Enter and the button both land here: one request at a time.
-    if (kaydediliyor_) co_return;
     const std::optional<double> deger = girilen();
-    hata_->hide();
     const bool sayim = islem_ == Islem::Sayim;
-    if (!deger || *deger < 0 || (!sayim && *deger == 0)) {
-        hata_->setText(sayim ? QStringLiteral("Sayılan miktarı yazın (0 olabilir).") : QStringLiteral("Miktar sıfırdan büyük olmalı."));
-        hata_->show();
-        co_return;
-    }
-    if (sayim && miktarEsit(*deger, miktar_)) {
-        hata_->setText(QStringLiteral("Sayılan miktar kayıttakiyle aynı; değişiklik yok."));
-        hata_->show();
-        co_return;
-    }
-    kilitle(true);
-    const qint64 stokId = stok_.id.value_or(0);
-    const QString aciklama = aciklama_->text().trimmed();
-    bool tamam = false;
-    if (sayim) {
-        SayiHaritasi sayilan;
-        sayilan.insert(stokId, *deger);
-        const std::optional<JsonNesne> cevap = co_await StokHareketServis().sayimKaydet(sayilan, tarih_, aciklama);
-        tamam = cevap.has_value();
-    } else {
-        // Goods out never carries a cost, whatever was typed while in goods in.
-        const std::optional<double> maliyet = islem_ == Islem::Giris ? Tutar::oku(maliyetKutusu_->text()) : std::nullopt;
-        const qint64 tur = islem_ == Islem::Giris ? 1 : 2;
-        const std::optional<double> cevap =
-            co_await StokHareketServis().elleHareketEkle(stokId, tur, *deger, maliyet, neden_, aciklama, tarih_);
-        tamam = cevap.has_value();
-    }
-    kilitle(false);
-    if (!tamam) co_return;  // the API client has shown the server's message
-    const QString ad = stok_.stokAdi.value_or(QString());
-    kapat(true);
-    ShowDialogs::instance().showSnackBar(Tema::Palet::basariZemin, ad + QStringLiteral(" stoğu güncellendi."));
+    if (!deger || *deger < 0 || (!sayim && *deger == 0))
+        return Kit::hazirSonuc(KayitSonucu::basarisiz(sayim ? QStringLiteral("Sayılan miktarı yazın (0 olabilir).")
+                                                            : QStringLiteral("Miktar sıfırdan büyük olmalı.")));
+    if (sayim && miktarEsit(*deger, miktar_))
+        return Kit::hazirSonuc(KayitSonucu::basarisiz(QStringLiteral("Sayılan miktar kayıttakiyle aynı; değişiklik yok.")));
+    Duzeltme d;
+    d.stokId = stok_.id.value_or(0);
+    d.islem = islem_;
+    d.deger = *deger;
+    // Goods out never carries a cost, whatever was typed while in goods in.
+    if (islem_ == Islem::Giris) d.maliyet = Tutar::oku(maliyetKutusu_->text());
+    d.neden = neden_;
+    d.aciklama = aciklama_;
+    d.tarih = tarih_;
+    d.bildirim = stok_.stokAdi.value_or(QString()) + QStringLiteral(" stoğu güncellendi.");
+    return duzeltmeyiGonder(std::move(d));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/kit/kit.h"
+#include "library/kit/duzenleme.sayfasi.h"
 #include "library/models/ent.stok.h"
 
 #include <QDateTime>
@@ -11,18 +11,18 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QWidget;
 class SegmentliSecim;
 
 // Corrects the quantity on hand of one stock card outside of invoices: a count of one card
 // (the server books the difference), a manual receipt or a manual issue. Previews the new
-// quantity while the user types and refuses a count that changes nothing.
+// quantity while the user types and refuses a count that changes nothing. The preview's and the
+// error's room is there from the start, so a line that comes moves nothing under the pointer.
 //
 // Objects: "islem_sayim", "islem_giris", "islem_cikis" (the modes), "kayittaki", "yardim",
 // "miktarEtiketi", "miktar", "maliyet" (goods in only), "neden" (in and out), "aciklama",
-// "tarih", "onizleme", "duzeltHata", "vazgec", "kaydet".
-class StokDuzeltDialog : public SayfaTabani {
+// "tarih", "onizleme", "formHatasi" (the refusals), "vazgec", "kaydet".
+class StokDuzeltDialog : public DuzenlemeSayfasi {
     Q_OBJECT
 public:
     enum class Islem { Sayim = 0, Giris = 1, Cikis = 2 };
@@ -34,34 +34,30 @@ public:
 
     [[nodiscard]] Islem islem() const { return islem_; }
     [[nodiscard]] QString neden() const { return neden_; }
-    [[nodiscard]] QDateTime tarih() const { return tarih_; }
-    [[nodiscard]] bool kaydediliyor() const { return kaydediliyor_; }
+    [[nodiscard]] bool kaydediliyor() const { return kaydediyor(); }
     // The quantity field by the amount rule; none when empty or unreadable.
     [[nodiscard]] std::optional<double> girilen() const;
     // None while the quantity is unknown.
     [[nodiscard]] std::optional<double> yeniMiktar() const;
 
     void islemSec(Islem islem);
-    Kit::Gorev _kaydet();
-    Kit::Gorev tarihSecimi();
 
     static QStringList nedenler(Islem islem);
     static QString varsayilanNeden(Islem islem);
 
 protected:
     QWidget* ilkOdak() const override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QCoro::Task<KayitSonucu> kaydetIstegi();
     void guncelle();
-    void kilitle(bool kilit);
 
     EntStok stok_;
     double miktar_;
     Islem islem_;
     QString neden_;
+    QString aciklama_;
     QDateTime tarih_ = QDateTime::currentDateTime();
-    bool kaydediliyor_ = false;
 
     SegmentliSecim* segmentler_ = nullptr;
     QLabel* yardim_ = nullptr;
@@ -71,10 +67,5 @@ private:
     QLineEdit* maliyetKutusu_ = nullptr;
     QWidget* nedenAlani_ = nullptr;
     QComboBox* nedenKutusu_ = nullptr;
-    QLineEdit* aciklama_ = nullptr;
-    QPushButton* tarihButonu_ = nullptr;
     QLabel* onizleme_ = nullptr;
-    QLabel* hata_ = nullptr;
-    QPushButton* vazgec_ = nullptr;
-    QPushButton* kaydet_ = nullptr;
 };
