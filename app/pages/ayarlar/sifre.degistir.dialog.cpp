@@ -1,8 +1,8 @@
 #include "pages/ayarlar/sifre.degistir.dialog.h"
 
-#include "library/classes/dairesel.gosterge.h"
-#include "library/classes/oturum.h"
-#include "library/classes/showdialogs.h"
+#include "library/gezinme/dairesel.gosterge.h"
+#include "library/istek/oturum.h"
+#include "library/gezinme/showdialogs.h"
 #include "library/servisler/kullanici/servis.kullanici.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"

@@ -1,7 +1,7 @@
 #include "pages/stoklar/stok.duzelt.h"
 
-#include "library/classes/showdialogs.h"
-#include "library/classes/tutar.okuma.h"
+#include "library/gezinme/showdialogs.h"
+#include "library/bicim/tutar.okuma.h"
 #include "library/rapor/rapor.bicim.h"
 #include "library/servisler/stok/servis.stok.hareket.h"
 #include "library/theme/corporate.theme.h"
