@@ -1,9 +1,9 @@
 #include "main.h"
 
-#include "library/classes/const.h"
-#include "library/classes/json.tarih.h"
-#include "library/classes/localstorage.h"
-#include "library/classes/oturum.h"
+#include "library/gezinme/const.h"
+#include "library/json/json.tarih.h"
+#include "library/depo/localstorage.h"
+#include "library/istek/oturum.h"
 #include "library/servisler/durum/servis.durum.h"
 #include "myapp.h"
 #include "pages/sayfa.kayitlari.h"

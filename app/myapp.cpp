@@ -1,10 +1,10 @@
 #include "myapp.h"
 
 #include "library/belgeler/dosya.diyalogu.h"
-#include "library/classes/const.h"
-#include "library/classes/dairesel.gosterge.h"
-#include "library/classes/httpislemler.h"
-#include "library/classes/navigator.h"
+#include "library/gezinme/const.h"
+#include "library/gezinme/dairesel.gosterge.h"
+#include "library/istek/httpislemler.h"
+#include "library/gezinme/navigator.h"
 #include "library/theme/corporate.theme.h"
 #include "pages/sayfa.kayitlari.h"
 

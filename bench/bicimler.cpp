@@ -1,9 +1,9 @@
 // The number and date formatters the lists call for every row they paint, beside Qt's bare
 // number and date texts (QString::number with two places, QDate::toString(Qt::ISODate)).
 // Each iteration formats 1,000 values; items/s gives the calls per second.
-#include "library/classes/bakiye.gosterimi.h"
-#include "library/classes/islemler.h"
-#include "library/classes/json.tarih.h"
+#include "library/bicim/bakiye.gosterimi.h"
+#include "library/bicim/islemler.h"
+#include "library/json/json.tarih.h"
 #include "library/rapor/rapor.bicim.h"
 
 #include <QCoreApplication>

@@ -13,7 +13,7 @@
 #include "library/belgeler/excel.aktarim.h"
 #include "library/belgeler/excel.okuyucu.h"
 
-#include "library/classes/arka.plan.h"
+#include "library/arkaplan/arka.plan.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 // Decoding a large list reply: our kit (parse + typed reads) against Qt's bare parse of the same bytes.
 // Sizes: VELOR_BENCH_ADET (default 5000, 20000, 80000 objects of 20 keys, about 565 bytes each).
-#include "library/classes/json.h"
+#include "library/json/json.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -2,7 +2,7 @@
 // records as cards and as table rows, and the frames of scrolling through them.
 // Goal: the paint step within the decode time, no scrolling frame over 50 ms.
 // Sizes: VELOR_BENCH_ADET (default 5000, 20000, 80000 accounts).
-#include "library/classes/json.h"
+#include "library/json/json.h"
 #include "library/kit/kayit.modeli.h"
 #include "library/kit/liste.sayfasi.h"
 #include "library/models/ent.cari.h"

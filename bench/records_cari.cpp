@@ -3,8 +3,8 @@
 // leaves behind, and the longest stop of the event loop while workers read.
 //
 // Sizes: VELOR_BENCH_ADET (default 5000, 20000, 80000 accounts; about 580 bytes each).
-#include "library/classes/arka.plan.h"
-#include "library/classes/json.h"
+#include "library/arkaplan/arka.plan.h"
+#include "library/json/json.h"
 #include "library/models/httpsonuc.h"
 #include "library/models/ent.cari.h"
 

@@ -1,7 +1,8 @@
 # Fails when a file under KLASOR (app/library) includes a header of app/pages, or when the core
-# (KLASOR/classes: JSON, requests and session, store, navigation, formats) includes a service, a
-# widget, a document or the screen kit, which all build on it; writes DAMGA when all is well. Run
-# by the build before the library compiles.
+# (the folders of CEKIRDEK below: JSON, requests and session, store, navigation and dialogs,
+# formats, background work) includes a service, a widget, a document or the screen kit, which all
+# build on it; writes DAMGA when all is well. Run by the build before the library compiles.
+set(CEKIRDEK json istek depo gezinme bicim arkaplan)
 set(ihlaller "")
 # Adds to ihlaller every include line of the files matching DESEN, each followed by NEDEN.
 function(icerenler dosyalar desen neden)
@@ -16,7 +17,14 @@ function(icerenler dosyalar desen neden)
 endfunction()
 file(GLOB_RECURSE dosyalar "${KLASOR}/*.h" "${KLASOR}/*.cpp")
 icerenler("${dosyalar}" "([./]*)pages/" "")
-file(GLOB_RECURSE cekirdek "${KLASOR}/classes/*.h" "${KLASOR}/classes/*.cpp")
+set(cekirdek "")
+foreach(klasor ${CEKIRDEK})
+  if(NOT IS_DIRECTORY "${KLASOR}/${klasor}")
+    message(FATAL_ERROR "the core folder ${KLASOR}/${klasor} is missing: update CEKIRDEK in ${CMAKE_CURRENT_LIST_FILE}")
+  endif()
+  file(GLOB_RECURSE bulunan "${KLASOR}/${klasor}/*.h" "${KLASOR}/${klasor}/*.cpp")
+  list(APPEND cekirdek ${bulunan})
+endforeach()
 icerenler("${cekirdek}" "library/(servisler|widgets|belgeler|kit)/" " (the core builds on nothing above it)")
 if(ihlaller)
   list(JOIN ihlaller "\n  " metin)

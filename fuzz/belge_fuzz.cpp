@@ -8,7 +8,7 @@
 #include "gecici.klasor.h"
 #include "library/belgeler/belge.pdf.h"
 #include "library/belgeler/yazdirma.islemleri.h"
-#include "library/classes/localstorage.h"
+#include "library/depo/localstorage.h"
 
 #include <QCoreApplication>
 

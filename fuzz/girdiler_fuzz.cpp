@@ -11,12 +11,12 @@
 // Each run starts from a store of its own, so a failure replays alone.
 #include "gecici.klasor.h"
 #include "library/belgeler/belge.pdf.h"
-#include "library/classes/islemler.h"
-#include "library/classes/localstorage.h"
-#include "library/classes/sayfa.tanimlari.h"
-#include "library/classes/sunucu.adresi.h"
-#include "library/classes/tutar.okuma.h"
-#include "library/classes/yetkiler.h"
+#include "library/bicim/islemler.h"
+#include "library/depo/localstorage.h"
+#include "library/gezinme/sayfa.tanimlari.h"
+#include "library/istek/sunucu.adresi.h"
+#include "library/bicim/tutar.okuma.h"
+#include "library/istek/yetkiler.h"
 #include "library/servisler/ayar/servis.ayar.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 // libFuzzer target for the JSON kit: whatever the bytes, parsing, reading and writing must not
 // crash, and what the kit writes must read back to the same value.
-#include "library/classes/json.h"
+#include "library/json/json.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -5,7 +5,7 @@
 // under 50 ms of the UI thread.
 #include "../boyut.h"
 #include "../oran.h"
-#include "library/classes/json.h"
+#include "library/json/json.h"
 #include "library/rapor/rapor.tablo.h"
 #include "pages/raporlar/fatura.rapor.h"
 #include "pages/raporlar/fatura.rapor.hesap.h"

@@ -5,8 +5,8 @@
 // slowest of them reported. Goals: first frame within 1.5 times the decode, a drag frame under
 // 16 ms, no scrolling frame over 50 ms.
 #include "../oran.h"
-#include "library/classes/json.h"
-#include "library/classes/localstorage.h"
+#include "library/json/json.h"
+#include "library/depo/localstorage.h"
 #include "library/models/ent.servis.h"
 #include "library/theme/corporate.theme.h"
 #include "pages/servis.kayitlari/servis.kayit.kurallari.h"

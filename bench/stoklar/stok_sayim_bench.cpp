@@ -6,10 +6,10 @@
 
 #include "../boyut.h"
 
-#include "library/classes/json.h"
-#include "library/classes/localstorage.h"
-#include "library/classes/navigator.h"
-#include "library/classes/sunucu.adresi.h"
+#include "library/json/json.h"
+#include "library/depo/localstorage.h"
+#include "library/gezinme/navigator.h"
+#include "library/istek/sunucu.adresi.h"
 #include "library/models/ent.stok.h"
 #include "library/theme/corporate.theme.h"
 #include "pages/stoklar/stok.sayim.h"

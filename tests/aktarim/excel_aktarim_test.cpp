@@ -3,7 +3,7 @@
 #include "kit/ortam.h"
 
 #include "library/belgeler/excel.islemleri.h"
-#include "library/classes/sayfa.kayitlari.h"
+#include "library/gezinme/sayfa.kayitlari.h"
 #include "library/theme/corporate.theme.h"
 #include "pages/aktarim/excel.aktarim.sayfa.h"
 

@@ -3,7 +3,7 @@
 // drawer following a save without a restart.
 #include "kit/ortam.h"
 
-#include "library/classes/const.h"
+#include "library/gezinme/const.h"
 #include "library/belgeler/dosya.acma.h"
 #include "library/widgets/textbox.widget.h"
 #include "pages/anasayfa/anasayfa.h"

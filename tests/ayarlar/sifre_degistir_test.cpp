@@ -2,7 +2,7 @@
 // token to the session and says so in a green bar, a refused one leaves the dialog as it was.
 #include "kit/ortam.h"
 
-#include "library/classes/localstorage.h"
+#include "library/depo/localstorage.h"
 #include "pages/ayarlar/sifre.degistir.dialog.h"
 
 #include <QCheckBox>

@@ -4,8 +4,8 @@
 
 #include "library/belgeler/belge.pdf.h"
 #include "library/belgeler/excel.islemleri.h"
-#include "library/classes/showdialogs.h"
-#include "library/classes/snackbar.h"
+#include "library/gezinme/showdialogs.h"
+#include "library/gezinme/snackbar.h"
 #include "library/belgeler/yazdirma.islemleri.h"
 #include "library/theme/corporate.theme.h"
 #include "library/yukleme/pdf.gorunumu.h"

@@ -4,7 +4,7 @@
 // small real PDF the fake conversion answers with.
 #include "kit/ortam.h"
 
-#include "library/classes/localstorage.h"
+#include "library/depo/localstorage.h"
 #include "library/models/ent.cari.h"
 #include "library/models/ent.fatura.h"
 #include "library/models/ent.teklif.h"

@@ -4,7 +4,7 @@
 // one load raises at most one alert, in Turkish.
 #include "kit/ortam.h"
 
-#include "library/classes/islemler.h"
+#include "library/bicim/islemler.h"
 #include "library/kit/sayfa.tabani.h"
 #include "library/widgets/liste.kart.h"
 #include "library/widgets/liste.kart.model.h"

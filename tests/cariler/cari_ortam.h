@@ -4,8 +4,8 @@
 // test kit's helpers.
 #include "kit/ortam.h"
 
-#include "library/classes/showdialogs.h"
-#include "library/classes/snackbar.h"
+#include "library/gezinme/showdialogs.h"
+#include "library/gezinme/snackbar.h"
 #include "library/widgets/textbox.widget.h"
 
 #include <QLineEdit>

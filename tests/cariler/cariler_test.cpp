@@ -1,8 +1,8 @@
 // The account list in management and picker mode, driven like a user.
 #include "cari_ortam.h"
 
-#include "library/classes/bakiye.gosterimi.h"
-#include "library/classes/sayfa.baglantilari.h"
+#include "library/bicim/bakiye.gosterimi.h"
+#include "library/gezinme/sayfa.baglantilari.h"
 #include "library/widgets/liste.kart.model.h"
 #include "pages/cariler/cari.ekstre.h"
 #include "pages/cariler/cariler.h"

@@ -3,7 +3,7 @@
 #include "cari_ortam.h"
 #include "sampledata.h"
 
-#include "library/classes/sayfa.baglantilari.h"
+#include "library/gezinme/sayfa.baglantilari.h"
 #include "library/theme/corporate.theme.h"
 #include "pages/cariler/cari.ekstre.h"
 #include "pages/cariler/cari.mahsup.h"

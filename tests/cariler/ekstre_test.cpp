@@ -5,8 +5,8 @@
 #include "excel/okunan.h"
 #include "library/belgeler/belge.tasarim.h"
 #include "library/belgeler/excel.islemleri.h"
-#include "library/classes/sayfa.baglantilari.h"
-#include "library/classes/islemler.h"
+#include "library/gezinme/sayfa.baglantilari.h"
+#include "library/bicim/islemler.h"
 #include "pages/cariler/cari.ekstre.h"
 #include "pages/cariler/cari.ekstre.model.h"
 

@@ -1,7 +1,7 @@
 // Amount reading, balance texts, quick periods and the statement's figures and spreadsheet rows.
-#include "library/classes/bakiye.gosterimi.h"
-#include "library/classes/tarih.araliklari.h"
-#include "library/classes/tutar.okuma.h"
+#include "library/bicim/bakiye.gosterimi.h"
+#include "library/bicim/tarih.araliklari.h"
+#include "library/bicim/tutar.okuma.h"
 #include "pages/cariler/cari.ekstre.hesap.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Manual debit and credit entries in lira and in dollars, as a dialog and as the menu page.
 #include "cari_ortam.h"
 
-#include "library/classes/bakiye.gosterimi.h"
+#include "library/bicim/bakiye.gosterimi.h"
 #include "pages/cariler/cari.mahsup.h"
 
 #include <QCalendarWidget>

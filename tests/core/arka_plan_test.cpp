@@ -1,7 +1,7 @@
 // Work handed to a worker: it runs off the UI thread and the caller resumes on its own thread.
 #include "kit/bekle.h"
 
-#include "library/classes/arka.plan.h"
+#include "library/arkaplan/arka.plan.h"
 
 #include <QThread>
 #include <gtest/gtest.h>

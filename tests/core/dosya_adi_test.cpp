@@ -3,7 +3,7 @@
 // splitting a character.
 #include "library/belgeler/belge.pdf.h"
 #include "library/belgeler/excel.islemleri.h"
-#include "library/classes/islemler.h"
+#include "library/bicim/islemler.h"
 #include "library/models/ent.cari.h"
 #include "library/models/ent.fatura.h"
 

@@ -1,5 +1,5 @@
-#include "library/classes/islemler.h"
-#include "library/classes/tutar.okuma.h"
+#include "library/bicim/islemler.h"
+#include "library/bicim/tutar.okuma.h"
 #include "library/rapor/rapor.bicim.h"
 
 #include <QDateTime>

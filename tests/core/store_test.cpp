@@ -1,5 +1,5 @@
-#include "library/classes/json.h"
-#include "library/classes/localstorage.h"
+#include "library/json/json.h"
+#include "library/depo/localstorage.h"
 
 #include <QAction>
 #include <QCoro/QCoroTimer>

@@ -1,6 +1,6 @@
 #include "kit/ortam.h"
 
-#include "library/classes/localstorage.h"
+#include "library/depo/localstorage.h"
 #include "library/theme/corporate.theme.h"
 #include "pages/anasayfa/dashboard.duzen.h"
 #include "pages/anasayfa/dashboard.h"

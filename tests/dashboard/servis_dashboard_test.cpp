@@ -1,6 +1,6 @@
 #include "kit/ortam.h"
 
-#include "library/classes/json.h"
+#include "library/json/json.h"
 #include "library/servisler/dashboard/servis.dashboard.h"
 #include "sampledata.h"
 

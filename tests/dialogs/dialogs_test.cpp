@@ -1,8 +1,8 @@
 #include "kit/kullanici.h"
 
-#include "library/classes/navigator.h"
-#include "library/classes/showdialogs.h"
-#include "library/classes/snackbar.h"
+#include "library/gezinme/navigator.h"
+#include "library/gezinme/showdialogs.h"
+#include "library/gezinme/snackbar.h"
 
 #include <QLabel>
 #include <QListView>

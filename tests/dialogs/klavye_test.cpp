@@ -1,7 +1,7 @@
 #include "kit/kullanici.h"
 
-#include "library/classes/navigator.h"
-#include "library/classes/showdialogs.h"
+#include "library/gezinme/navigator.h"
+#include "library/gezinme/showdialogs.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "kit/kullanici.h"
 
-#include "library/classes/const.h"
-#include "library/classes/navigator.h"
+#include "library/gezinme/const.h"
+#include "library/gezinme/navigator.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -1,9 +1,9 @@
 #include "kit/kullanici.h"
 
-#include "library/classes/const.h"
-#include "library/classes/httpislemler.h"
-#include "library/classes/localstorage.h"
-#include "library/classes/navigator.h"
+#include "library/gezinme/const.h"
+#include "library/istek/httpislemler.h"
+#include "library/depo/localstorage.h"
+#include "library/gezinme/navigator.h"
 #include "main.h"
 #include "myapp.h"
 

@@ -1,5 +1,5 @@
-#include "library/classes/const.h"
-#include "library/classes/navigator.h"
+#include "library/gezinme/const.h"
+#include "library/gezinme/navigator.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>

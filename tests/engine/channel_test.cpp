@@ -1,5 +1,5 @@
 // The app's channel client against the engine's messenger.
-#include "library/classes/platform.kanal.h"
+#include "library/istek/platform.kanal.h"
 #include "velor/engine_core.h"
 
 #include <QCoro/QCoroTask>

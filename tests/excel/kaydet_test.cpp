@@ -1,9 +1,9 @@
 #include "okunan.h"
 
 #include "library/belgeler/excel.islemleri.h"
-#include "library/classes/navigator.h"
-#include "library/classes/showdialogs.h"
-#include "library/classes/snackbar.h"
+#include "library/gezinme/navigator.h"
+#include "library/gezinme/showdialogs.h"
+#include "library/gezinme/snackbar.h"
 #include "library/models/ent.cari.h"
 #include "library/models/ent.teklif.h"
 

@@ -1,7 +1,7 @@
 #include "kit/ortam.h"
 
-#include "library/classes/localstorage.h"
-#include "library/classes/showdialogs.h"
+#include "library/depo/localstorage.h"
+#include "library/gezinme/showdialogs.h"
 #include "pages/fatura/fatura.olustur.durum.h"
 
 #include <QSignalSpy>

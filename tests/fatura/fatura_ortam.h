@@ -4,9 +4,9 @@
 // account and stock pickers are stand-ins that answer what the test set.
 #include "kit/ortam.h"
 
-#include "library/classes/localstorage.h"
-#include "library/classes/sayfa.baglantilari.h"
-#include "library/classes/islemler.h"
+#include "library/depo/localstorage.h"
+#include "library/gezinme/sayfa.baglantilari.h"
+#include "library/bicim/islemler.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/tema.metin.h"
 #include "library/widgets/textbox.widget.h"

@@ -3,7 +3,7 @@
 #include "fatura_ortam.h"
 
 #include "kit/bekle.h"
-#include "library/classes/const.h"
+#include "library/gezinme/const.h"
 #include "library/kit/sayfa.tabani.h"
 #include "library/theme/corporate.theme.h"
 #include "pages/fatura/fatura.hesap.h"

@@ -3,7 +3,7 @@
 #include "library/kit/sayfa.tabani.h"
 #include "kit/ortam.h"
 
-#include "library/classes/const.h"
+#include "library/gezinme/const.h"
 #include "pages/anasayfa/anasayfa.h"
 #include "pages/anasayfa/kabuk.h"
 #include "pages/anasayfa/drawer.menu.h"

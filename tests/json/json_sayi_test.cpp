@@ -1,4 +1,4 @@
-#include "library/classes/json.h"
+#include "library/json/json.h"
 
 #include <gtest/gtest.h>
 

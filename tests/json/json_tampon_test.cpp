@@ -1,5 +1,5 @@
 // The parser's buffers: kept for the next reply whatever its size, let go after the idle time.
-#include "library/classes/json.h"
+#include "library/json/json.h"
 
 #include "kit/bekle.h"
 

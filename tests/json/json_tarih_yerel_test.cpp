@@ -1,6 +1,6 @@
 // Local times read from texts must be exactly what QDateTime makes of the same date and time,
 // also on the days a zone skips or repeats an hour.
-#include "library/classes/json.tarih.h"
+#include "library/json/json.tarih.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>

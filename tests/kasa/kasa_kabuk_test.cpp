@@ -4,9 +4,9 @@
 #include "kasa_ortam.h"
 #include "sampledata.h"
 
-#include "library/classes/const.h"
-#include "library/classes/sayfa.baglantilari.h"
-#include "library/classes/sayfa.tanimlari.h"
+#include "library/gezinme/const.h"
+#include "library/gezinme/sayfa.baglantilari.h"
+#include "library/gezinme/sayfa.tanimlari.h"
 #include "library/widgets/textbox.widget.h"
 #include "pages/anasayfa/anasayfa.h"
 #include "pages/kasa/tahsilat.odeme.h"

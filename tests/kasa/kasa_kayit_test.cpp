@@ -4,9 +4,9 @@
 // the form as it was.
 #include "kasa_ortam.h"
 
-#include "library/classes/sayfa.baglantilari.h"
-#include "library/classes/sayfa.kayitlari.h"
-#include "library/classes/tutar.okuma.h"
+#include "library/gezinme/sayfa.baglantilari.h"
+#include "library/gezinme/sayfa.kayitlari.h"
+#include "library/bicim/tutar.okuma.h"
 #include "library/widgets/text.controller.h"
 #include "library/widgets/textbox.widget.h"
 #include "pages/kasa/kasa.dialog.h"

@@ -3,10 +3,10 @@
 // The cash pages on a shown navigator against the fake server, driven like a user.
 #include "kit/ortam.h"
 
-#include "library/classes/const.h"
-#include "library/classes/localstorage.h"
-#include "library/classes/showdialogs.h"
-#include "library/classes/snackbar.h"
+#include "library/gezinme/const.h"
+#include "library/depo/localstorage.h"
+#include "library/gezinme/showdialogs.h"
+#include "library/gezinme/snackbar.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.renk.h"

@@ -3,7 +3,7 @@
 // against the sample books: the second press of the save sends nothing unless the user says so.
 #include "kit/ortam.h"
 
-#include "library/classes/sayfa.baglantilari.h"
+#include "library/gezinme/sayfa.baglantilari.h"
 #include "library/kit/sayfa.tabani.h"
 #include "library/widgets/dropdown.button.widget.h"
 #include "library/widgets/textbox.widget.h"

@@ -1,7 +1,7 @@
 #include "kit/ortam.h"
 #include "sampledata.h"
 
-#include "library/classes/httpislemler.h"
+#include "library/istek/httpislemler.h"
 #include "library/servisler/birim/servis.birim.h"
 #include "library/servisler/cari/servis.cari.h"
 #include "library/servisler/fiyat.listesi/servis.fiyat.listesi.h"

@@ -1,6 +1,6 @@
 #include "kit/ortam.h"
 
-#include "library/classes/static.h"
+#include "library/gezinme/static.h"
 #include "library/servisler/kullanici/servis.kullanici.h"
 #include "library/servisler/oturum/servis.oturum.h"
 

@@ -3,7 +3,7 @@
 
 #include "library/servisler/rapor/servis.rapor.detay.h"
 #include "library/servisler/rapor/servis.rapor.h"
-#include "library/classes/httpislemler.h"
+#include "library/istek/httpislemler.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -2,7 +2,7 @@
 #include "kayit.oku.h"
 #include "sampledata.h"
 
-#include "library/classes/static.h"
+#include "library/gezinme/static.h"
 #include "library/servisler/durum/servis.durum.h"
 #include "library/servisler/musteri/servis.musteri.h"
 #include "library/servisler/servis/servis.kayit.h"

@@ -1,6 +1,6 @@
 #include "kit/ortam.h"
 
-#include "library/classes/static.h"
+#include "library/gezinme/static.h"
 #include "library/servisler/durum/servis.durum.h"
 #include "library/servisler/musteri/servis.musteri.h"
 #include "library/servisler/servis/servis.kayit.h"

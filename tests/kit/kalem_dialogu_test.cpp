@@ -3,7 +3,7 @@
 // dropping typed changes at once although every field is bound.
 #include "kit_ortam.h"
 
-#include "library/classes/tutar.okuma.h"
+#include "library/bicim/tutar.okuma.h"
 #include "library/kit/kalem.dialogu.h"
 
 #include <QLineEdit>

@@ -3,11 +3,11 @@
 // leave guard on Escape, a tap outside and the window's close. Settings forms bound to keys.
 #include "kit_ortam.h"
 
-#include "library/classes/localstorage.h"
+#include "library/depo/localstorage.h"
 #include "library/models/ent.kasa.h"
 #include "library/servisler/kasa/servis.kasa.h"
-#include "library/classes/showdialogs.h"
-#include "library/classes/snackbar.h"
+#include "library/gezinme/showdialogs.h"
+#include "library/gezinme/snackbar.h"
 #include "library/widgets/anahtar.dugmesi.h"
 
 #include <QLabel>

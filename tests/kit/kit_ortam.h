@@ -4,11 +4,11 @@
 // the test finishes by hand so their order is the test's choice.
 #include "kit/ortam.h"
 
-#include "library/classes/showdialogs.h"
-#include "library/classes/snackbar.h"
+#include "library/gezinme/showdialogs.h"
+#include "library/gezinme/snackbar.h"
 #include "library/kit/kit.h"
 #include "library/theme/corporate.theme.h"
-#include "library/classes/islemler.h"
+#include "library/bicim/islemler.h"
 
 #include <QLabel>
 #include <QTest>

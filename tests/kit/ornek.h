@@ -4,7 +4,7 @@
 // balances, as docs/writing-a-page.md quotes them (between the doc:begin and doc:end lines; the
 // docs test checks the quotes are these lines); the kit's example test drives them against the
 // fake server.
-#include "library/classes/json.h"
+#include "library/json/json.h"
 #include "library/kit/kit.h"
 #include "library/models/ent.kasa.h"
 #include "library/models/ent.stok.h"

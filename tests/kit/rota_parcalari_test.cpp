@@ -4,10 +4,10 @@
 // descriptors every menu reads.
 #include "kit_ortam.h"
 
-#include "library/classes/sayfa.kayitlari.h"
-#include "library/classes/sayfa.tanimlari.h"
-#include "library/classes/static.h"
-#include "library/classes/yetkiler.h"
+#include "library/gezinme/sayfa.kayitlari.h"
+#include "library/gezinme/sayfa.tanimlari.h"
+#include "library/gezinme/static.h"
+#include "library/istek/yetkiler.h"
 #include "library/kit/sayfa.cercevesi.h"
 
 #include <QPushButton>

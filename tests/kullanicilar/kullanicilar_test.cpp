@@ -2,9 +2,9 @@
 // against the fake server.
 #include "kit/ortam.h"
 
-#include "library/classes/sayfa.baglantilari.h"
-#include "library/classes/showdialogs.h"
-#include "library/classes/snackbar.h"
+#include "library/gezinme/sayfa.baglantilari.h"
+#include "library/gezinme/showdialogs.h"
+#include "library/gezinme/snackbar.h"
 #include "library/widgets/liste.kart.delegate.h"
 #include "library/widgets/liste.kart.h"
 #include "library/widgets/textbox.widget.h"

@@ -2,7 +2,7 @@
 // the document it writes (keys in their fixed order).
 #include "pages/kullanicilar/kullanici.yetki.durumu.h"
 
-#include "library/classes/static.h"
+#include "library/gezinme/static.h"
 
 #include <gtest/gtest.h>
 

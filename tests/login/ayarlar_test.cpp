@@ -2,8 +2,8 @@
 // is refused), save; leaving without saving keeps the stored list; Escape closes dialog pages.
 #include "giris_ortam.h"
 
-#include "library/classes/localstorage.h"
-#include "library/classes/sunucu.adresi.h"
+#include "library/depo/localstorage.h"
+#include "library/istek/sunucu.adresi.h"
 #include "library/widgets/liste.kart.delegate.h"
 #include "library/widgets/liste.kart.model.h"
 

@@ -1,7 +1,7 @@
 // Pictures of the login and settings screens at the widths that change their layout, for a
 // person to look at: written only when VELOR_EKRAN_DIR names a folder.
 #include "giris_ortam.h"
-#include "library/classes/sunucu.adresi.h"
+#include "library/istek/sunucu.adresi.h"
 
 #include "library/theme/corporate.theme.h"
 

@@ -3,10 +3,10 @@
 // The login screen on a shown navigator, against the fake server, driven like a user.
 #include "kit/ortam.h"
 
-#include "library/classes/json.h"
-#include "library/classes/showdialogs.h"
-#include "library/classes/snackbar.h"
-#include "library/classes/sunucu.adresi.h"
+#include "library/json/json.h"
+#include "library/gezinme/showdialogs.h"
+#include "library/gezinme/snackbar.h"
+#include "library/istek/sunucu.adresi.h"
 #include "library/widgets/textbox.widget.h"
 #include "pages/giris/giris.ayarlar.h"
 #include "pages/giris/giris.parcalari.h"

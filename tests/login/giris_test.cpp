@@ -3,8 +3,8 @@
 // went away, the layout by width.
 #include "giris_ortam.h"
 
-#include "library/classes/localstorage.h"
-#include "library/classes/oturum.h"
+#include "library/depo/localstorage.h"
+#include "library/istek/oturum.h"
 
 using namespace girisortam;
 

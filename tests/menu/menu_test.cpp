@@ -1,5 +1,5 @@
-#include "library/classes/localstorage.h"
-#include "library/classes/static.h"
+#include "library/depo/localstorage.h"
+#include "library/gezinme/static.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Server-address list: seeding, migration of retired addresses, URL building, company codes.
-#include "library/classes/httpislemler.h"
-#include "library/classes/json.h"
-#include "library/classes/localstorage.h"
-#include "library/classes/sunucu.adresi.h"
+#include "library/istek/httpislemler.h"
+#include "library/json/json.h"
+#include "library/depo/localstorage.h"
+#include "library/istek/sunucu.adresi.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The request wrapper over real HTTP against the fake server: statuses, alerts, decoding,
 // overlay handling, renewal and the session end.
 #include "kit/ortam.h"
-#include "library/classes/sunucu.adresi.h"
+#include "library/istek/sunucu.adresi.h"
 
 #include <QCoro/QCoroTimer>
 

@@ -2,7 +2,7 @@
 // the question before a write whose last attempt may have been done is sent again, the read that
 // may be given up, and the window's close held while a write is on its way.
 #include "kit/ortam.h"
-#include "library/classes/snackbar.h"
+#include "library/gezinme/snackbar.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>

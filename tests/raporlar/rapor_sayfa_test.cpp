@@ -4,8 +4,8 @@
 
 #include "library/belgeler/excel.islemleri.h"
 #include "library/belgeler/excel.okuyucu.h"
-#include "library/classes/sayfa.baglantilari.h"
-#include "library/classes/sayfa.kayitlari.h"
+#include "library/gezinme/sayfa.baglantilari.h"
+#include "library/gezinme/sayfa.kayitlari.h"
 #include "library/kit/sayfa.tabani.h"
 #include "library/rapor/rapor.ozet.h"
 #include "library/rapor/rapor.tablo.h"

@@ -1,9 +1,9 @@
 #include "kit/ortam.h"
 
-#include "library/classes/const.h"
-#include "library/classes/showdialogs.h"
-#include "library/classes/snackbar.h"
-#include "library/classes/static.h"
+#include "library/gezinme/const.h"
+#include "library/gezinme/showdialogs.h"
+#include "library/gezinme/snackbar.h"
+#include "library/gezinme/static.h"
 #include "library/widgets/dropdown.button.widget.h"
 #include "library/widgets/textbox.widget.h"
 #include "pages/servis.kayitlari/resim.list.widget.h"

@@ -1,8 +1,8 @@
 #include "kit/ortam.h"
 
-#include "library/classes/const.h"
-#include "library/classes/showdialogs.h"
-#include "library/classes/snackbar.h"
+#include "library/gezinme/const.h"
+#include "library/gezinme/showdialogs.h"
+#include "library/gezinme/snackbar.h"
 #include "library/rapor/rapor.ozet.h"
 #include "library/widgets/cip.satiri.h"
 #include "library/widgets/liste.kart.delegate.h"

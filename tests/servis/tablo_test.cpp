@@ -4,8 +4,8 @@
 #include "kit/ortam.h"
 #include "sampledata.h"
 
-#include "library/classes/const.h"
-#include "library/classes/sayfa.tanimlari.h"
+#include "library/gezinme/const.h"
+#include "library/gezinme/sayfa.tanimlari.h"
 #include "library/widgets/table.widget.h"
 #include "pages/anasayfa/anasayfa.h"
 #include "pages/sayfa.kayitlari.h"

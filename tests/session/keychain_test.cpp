@@ -1,6 +1,6 @@
 // The system keychain store against a real Secret Service started for this test program: a
 // private session bus and a keyring daemon with a fresh login keyring, unlocked.
-#include "library/classes/kimlik.deposu.h"
+#include "library/istek/kimlik.deposu.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>

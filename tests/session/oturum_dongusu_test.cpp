@@ -3,7 +3,7 @@
 // of signing in by itself into the same refusal again and again.
 #include "login/giris_ortam.h"
 
-#include "library/classes/localstorage.h"
+#include "library/depo/localstorage.h"
 
 using namespace girisortam;
 

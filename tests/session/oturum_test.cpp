@@ -2,7 +2,7 @@
 // the tokens may (and may not) be kept.
 #include "kit/ortam.h"
 
-#include "library/classes/yetkiler.h"
+#include "library/istek/yetkiler.h"
 #include "library/servisler/noauth/servis.noauth.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 // Permission levels and page rules, and the flag view of the same document.
-#include "library/classes/localstorage.h"
-#include "library/classes/yetkiler.h"
+#include "library/depo/localstorage.h"
+#include "library/istek/yetkiler.h"
 #include "library/models/ent.yetki.h"
 
 #include <QTemporaryDir>

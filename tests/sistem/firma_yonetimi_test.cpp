@@ -3,8 +3,8 @@
 // asks, reactivation does not, the own company cannot be frozen, an empty name is refused).
 #include "kit/ortam.h"
 
-#include "library/classes/showdialogs.h"
-#include "library/classes/snackbar.h"
+#include "library/gezinme/showdialogs.h"
+#include "library/gezinme/snackbar.h"
 #include "library/rapor/rapor.kit.h"
 #include "library/rapor/rapor.ozet.h"
 #include "library/widgets/liste.kart.h"

@@ -1,8 +1,8 @@
 // Units: row texts, the e-invoice codes with a custom one, save and delete, the picker.
 #include "kit/ortam.h"
 
-#include "library/classes/localstorage.h"
-#include "library/classes/snackbar.h"
+#include "library/depo/localstorage.h"
+#include "library/gezinme/snackbar.h"
 #include "library/widgets/liste.kart.h"
 #include "library/widgets/liste.kart.model.h"
 #include "library/widgets/new.dropdown.widget.h"

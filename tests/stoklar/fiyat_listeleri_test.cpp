@@ -2,10 +2,10 @@
 // its outcomes, the detail page opened from a card, and what a reader without write rights gets.
 #include "kit/ortam.h"
 
-#include "library/classes/localstorage.h"
-#include "library/classes/showdialogs.h"
+#include "library/depo/localstorage.h"
+#include "library/gezinme/showdialogs.h"
 #include "library/theme/corporate.theme.h"
-#include "library/classes/snackbar.h"
+#include "library/gezinme/snackbar.h"
 #include "pages/stoklar/fiyat.listeleri.h"
 #include "pages/stoklar/fiyat.listesi.detay.h"
 

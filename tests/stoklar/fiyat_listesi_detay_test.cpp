@@ -2,10 +2,10 @@
 // the bulk tools, what a save sends, the leave guard's three answers, and a reader's view.
 #include "kit/ortam.h"
 
-#include "library/classes/localstorage.h"
-#include "library/classes/showdialogs.h"
+#include "library/depo/localstorage.h"
+#include "library/gezinme/showdialogs.h"
 #include "library/theme/corporate.theme.h"
-#include "library/classes/snackbar.h"
+#include "library/gezinme/snackbar.h"
 #include "pages/stoklar/fiyat.listesi.detay.h"
 
 #include <QJsonArray>

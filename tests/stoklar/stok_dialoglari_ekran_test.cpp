@@ -2,7 +2,7 @@
 // opens, and the adjustment with a preview and with its error.
 #include "kit/ortam.h"
 
-#include "library/classes/localstorage.h"
+#include "library/depo/localstorage.h"
 #include "pages/stoklar/birimler.h"
 #include "pages/stoklar/fiyat.listeleri.h"
 #include "pages/stoklar/fiyat.listesi.detay.h"

@@ -2,8 +2,8 @@
 // messages and one request per save.
 #include "kit/ortam.h"
 
-#include "library/classes/showdialogs.h"
-#include "library/classes/snackbar.h"
+#include "library/gezinme/showdialogs.h"
+#include "library/gezinme/snackbar.h"
 #include "library/theme/corporate.theme.h"
 #include "pages/stoklar/stok.duzelt.h"
 #include "pages/stoklar/stoklar.h"

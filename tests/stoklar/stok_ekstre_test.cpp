@@ -1,8 +1,8 @@
 // The stock statement as a user meets it: on-hand figure, row texts, deleting a manual row.
 #include "kit/ortam.h"
 
-#include "library/classes/localstorage.h"
-#include "library/classes/showdialogs.h"
+#include "library/depo/localstorage.h"
+#include "library/gezinme/showdialogs.h"
 #include "library/widgets/liste.kart.h"
 #include "pages/stoklar/stok.ekstre.h"
 

@@ -1,8 +1,8 @@
 // The stock movements page as a user meets it: row texts, the empty page, the refresh.
 #include "kit/ortam.h"
 
-#include "library/classes/sayfa.kayitlari.h"
-#include "library/classes/showdialogs.h"
+#include "library/gezinme/sayfa.kayitlari.h"
+#include "library/gezinme/showdialogs.h"
 #include "library/widgets/liste.kart.h"
 #include "pages/stoklar/stok.hareketleri.h"
 

@@ -2,8 +2,8 @@
 // modes with the balances fetched again after a save, the statement and the invoice shortcuts.
 #include "kit/ortam.h"
 
-#include "library/classes/localstorage.h"
-#include "library/classes/sayfa.baglantilari.h"
+#include "library/depo/localstorage.h"
+#include "library/gezinme/sayfa.baglantilari.h"
 #include "library/widgets/cip.satiri.h"
 #include "library/widgets/liste.kart.h"
 #include "library/widgets/textbox.widget.h"

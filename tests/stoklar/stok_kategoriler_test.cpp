@@ -1,7 +1,7 @@
 // Stock categories: search, summary, rename rules and the delete texts.
 #include "kit/ortam.h"
 
-#include "library/classes/localstorage.h"
+#include "library/depo/localstorage.h"
 #include "library/widgets/liste.kart.h"
 #include "library/widgets/liste.kart.model.h"
 #include "pages/stoklar/stok.kategoriler.h"

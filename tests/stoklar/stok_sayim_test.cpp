@@ -3,9 +3,9 @@
 // with its undo.
 #include "kit/ortam.h"
 
-#include "library/classes/sayfa.kayitlari.h"
-#include "library/classes/showdialogs.h"
-#include "library/classes/snackbar.h"
+#include "library/gezinme/sayfa.kayitlari.h"
+#include "library/gezinme/showdialogs.h"
+#include "library/gezinme/snackbar.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/tema.metin.h"
 #include "library/widgets/liste.kart.delegate.h"

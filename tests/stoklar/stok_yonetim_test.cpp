@@ -1,7 +1,7 @@
 // The stock card editor: defaults of a new card, the remembered currency and VAT, the price rule.
 #include "kit/ortam.h"
 
-#include "library/classes/localstorage.h"
+#include "library/depo/localstorage.h"
 #include "library/widgets/new.dropdown.widget.h"
 #include "library/widgets/textbox.widget.h"
 #include "pages/stoklar/stok.yonetim.h"

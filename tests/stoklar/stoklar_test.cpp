@@ -1,12 +1,12 @@
 // The stock list as a user meets it: balance and price texts, the picker's tick order.
 #include "kit/ortam.h"
 
-#include "library/classes/sayfa.baglantilari.h"
+#include "library/gezinme/sayfa.baglantilari.h"
 #include "library/widgets/cip.satiri.h"
 #include "library/widgets/liste.kart.h"
 #include "library/widgets/liste.kart.model.h"
 #include "pages/stoklar/stoklar.h"
-#include "library/classes/localstorage.h"
+#include "library/depo/localstorage.h"
 #include "library/widgets/textbox.widget.h"
 
 #include <QMenu>

@@ -4,7 +4,7 @@
 // that went through, once).
 #include "kit/ortam.h"
 
-#include "library/classes/localstorage.h"
+#include "library/depo/localstorage.h"
 #include "pages/teklifler/teklif.ekle.guncelle.durum.h"
 
 #include <QJsonDocument>

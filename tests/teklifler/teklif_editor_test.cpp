@@ -4,10 +4,10 @@
 // the side panel's settings, and the paired fields on a narrow window.
 #include "kit/ortam.h"
 
-#include "library/classes/localstorage.h"
-#include "library/classes/sayfa.baglantilari.h"
-#include "library/classes/showdialogs.h"
-#include "library/classes/snackbar.h"
+#include "library/depo/localstorage.h"
+#include "library/gezinme/sayfa.baglantilari.h"
+#include "library/gezinme/showdialogs.h"
+#include "library/gezinme/snackbar.h"
 #include "library/theme/corporate.theme.h"
 #include "library/widgets/liste.kart.delegate.h"
 #include "library/widgets/liste.kart.model.h"

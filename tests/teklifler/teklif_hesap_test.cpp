@@ -1,6 +1,6 @@
 // The quote editor's arithmetic: totals, lira/dollar conversion at the rate threshold, price
 // lists, the line dialog's numbers, reordering, the save check, copies and invoice lines.
-#include "library/classes/islemler.h"
+#include "library/bicim/islemler.h"
 #include "pages/teklifler/teklif.hesap.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 
 #include "library/belgeler/excel.islemleri.h"
 #include "library/belgeler/excel.okuyucu.h"
-#include "library/classes/localstorage.h"
-#include "library/classes/sayfa.baglantilari.h"
+#include "library/depo/localstorage.h"
+#include "library/gezinme/sayfa.baglantilari.h"
 #include "library/widgets/liste.kart.delegate.h"
 #include "library/widgets/cip.satiri.h"
 #include "library/widgets/liste.kart.model.h"

@@ -5,8 +5,8 @@
 
 #include "library/belgeler/excel.islemleri.h"
 #include "library/belgeler/excel.okuyucu.h"
-#include "library/classes/localstorage.h"
-#include "library/classes/sayfa.baglantilari.h"
+#include "library/depo/localstorage.h"
+#include "library/gezinme/sayfa.baglantilari.h"
 #include "library/servisler/teklif/servis.teklif.h"
 #include "library/widgets/liste.kart.model.h"
 #include "pages/teklifler/teklif.loglari.h"

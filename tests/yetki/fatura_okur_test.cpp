@@ -2,7 +2,7 @@
 // and the preview of a writer writes only what changed.
 #include "kit/ortam.h"
 
-#include "library/classes/sayfa.baglantilari.h"
+#include "library/gezinme/sayfa.baglantilari.h"
 #include "library/kit/sayfa.tabani.h"
 #include "pages/fatura/fatura.olustur.durum.h"
 #include "pages/fatura/fatura.olustur.h"

@@ -2,7 +2,7 @@
 // never as formatting or a picture loaded from a local file.
 #include "kit/ortam.h"
 
-#include "library/classes/sayfa.kayitlari.h"
+#include "library/gezinme/sayfa.kayitlari.h"
 #include "library/kit/ipucu.h"
 #include "library/kit/kayit.modeli.h"
 #include "library/widgets/table.widget.h"

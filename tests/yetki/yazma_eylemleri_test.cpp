@@ -4,10 +4,10 @@
 #include "kit/ortam.h"
 #include "sampledata.h"
 
-#include "library/classes/sayfa.baglantilari.h"
-#include "library/classes/sayfa.kayitlari.h"
-#include "library/classes/static.h"
-#include "library/classes/yetkiler.h"
+#include "library/gezinme/sayfa.baglantilari.h"
+#include "library/gezinme/sayfa.kayitlari.h"
+#include "library/gezinme/static.h"
+#include "library/istek/yetkiler.h"
 #include "library/kit/sayfa.tabani.h"
 
 #include <QAbstractItemView>

@@ -1,8 +1,8 @@
 #include "library/belgeler/belge.pdf.h"
-#include "library/classes/bakiye.gosterimi.h"
+#include "library/bicim/bakiye.gosterimi.h"
 
 #include "library/belgeler/belge.pdf.ic.h"
-#include "library/classes/islemler.h"
+#include "library/bicim/islemler.h"
 #include "library/servisler/ayar/servis.ayar.h"
 
 #include <QMap>

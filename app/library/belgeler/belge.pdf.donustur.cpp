@@ -3,9 +3,9 @@
 #include "library/belgeler/belge.pdf.h"
 
 #include "library/belgeler/belge.tasarim.h"
-#include "library/classes/httpislemler.h"
-#include "library/classes/sayfa.baglantilari.h"
-#include "library/classes/showdialogs.h"
+#include "library/istek/httpislemler.h"
+#include "library/gezinme/sayfa.baglantilari.h"
+#include "library/gezinme/showdialogs.h"
 #include "library/servisler/ayar/servis.ayar.h"
 #include "library/servisler/efatura/servis.efatura.h"
 

@@ -2,7 +2,7 @@
 // pictures): apart from the page builders so the template fill and its fuzz target need no more.
 #include "library/belgeler/belge.pdf.h"
 
-#include "library/classes/islemler.h"
+#include "library/bicim/islemler.h"
 #include "library/servisler/ayar/servis.ayar.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "library/belgeler/belge.tasarim.h"
 
-#include "library/classes/localstorage.h"
+#include "library/depo/localstorage.h"
 #include "library/servisler/ayar/servis.ayar.h"
 
 namespace BelgeTasarim {

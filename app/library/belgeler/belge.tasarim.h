@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/classes/belge.secimi.h"
+#include "library/gezinme/belge.secimi.h"
 
 // The document designs and the choice the preview remembers, locally and in the company's server
 // settings under the same key.

@@ -1,6 +1,6 @@
 #include "library/belgeler/dosya.diyalogu.h"
 
-#include "library/classes/localstorage.h"
+#include "library/depo/localstorage.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "library/belgeler/excel.islemleri.h"
 
-#include "library/classes/arka.plan.h"
+#include "library/arkaplan/arka.plan.h"
 #include "library/belgeler/dosya.diyalogu.h"
 #include "library/belgeler/excel.kitap.h"
-#include "library/classes/islemler.h"
-#include "library/classes/showdialogs.h"
+#include "library/bicim/islemler.h"
+#include "library/gezinme/showdialogs.h"
 #include "library/models/ent.cari.h"
 #include "library/models/ent.teklif.h"
 

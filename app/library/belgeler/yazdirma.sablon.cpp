@@ -3,7 +3,7 @@
 #include "library/belgeler/yazdirma.islemleri.h"
 
 #include "library/belgeler/belge.pdf.h"
-#include "library/classes/islemler.h"
+#include "library/bicim/islemler.h"
 #include "library/servisler/ayar/servis.ayar.h"
 
 #include <QHash>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "library/classes/json.tarih.h"
-#include "library/classes/localstorage.h"
+#include "library/json/json.tarih.h"
+#include "library/depo/localstorage.h"
 #include "library/kit/duzenleme.sayfasi.h"
 
 #include <QDate>

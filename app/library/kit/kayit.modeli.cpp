@@ -1,6 +1,6 @@
 #include "library/kit/kayit.modeli.h"
 
-#include "library/classes/islemler.h"
+#include "library/bicim/islemler.h"
 #include "library/widgets/deger.metni.h"
 
 void gosterimeKes(KartGorunumu& g)

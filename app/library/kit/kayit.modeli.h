@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-#include "library/classes/arkada.birak.h"
+#include "library/arkaplan/arkada.birak.h"
 #include "library/widgets/liste.kart.h"
 #include "library/kit/ipucu.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/classes/arama.katlama.h"
+#include "library/bicim/arama.katlama.h"
 #include "library/kit/kayit.modeli.h"
 #include "library/kit/sayfa.tabani.h"
 

@@ -1,6 +1,6 @@
 #include "library/kit/satir.listesi.h"
 
-#include "library/classes/showdialogs.h"
+#include "library/gezinme/showdialogs.h"
 
 #include <QApplication>
 #include <QFrame>

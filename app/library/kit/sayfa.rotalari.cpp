@@ -1,7 +1,7 @@
 #include "library/kit/sayfa.rotalari.h"
 
-#include "library/classes/navigator.h"
-#include "library/classes/showdialogs.h"
+#include "library/gezinme/navigator.h"
+#include "library/gezinme/showdialogs.h"
 #include "library/kit/sayfa.cercevesi.h"
 #include "library/theme/tema.kabuk.h"
 

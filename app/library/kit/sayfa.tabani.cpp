@@ -1,8 +1,8 @@
 #include "library/kit/sayfa.tabani.h"
 
-#include "library/classes/dairesel.gosterge.h"
-#include "library/classes/navigator.h"
-#include "library/classes/showdialogs.h"
+#include "library/gezinme/dairesel.gosterge.h"
+#include "library/gezinme/navigator.h"
+#include "library/gezinme/showdialogs.h"
 #include "library/kit/sayfa.cercevesi.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"

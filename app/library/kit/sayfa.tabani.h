@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <QCoro/QCoroTask>
 
-#include "library/classes/navigator.h"
+#include "library/gezinme/navigator.h"
 #include "library/kit/gorev.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "library/kit/tek.islem.h"
 
-#include "library/classes/dairesel.gosterge.h"
+#include "library/gezinme/dairesel.gosterge.h"
 
 #include <QAbstractButton>
 #include <QPixmap>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/classes/json.h"
+#include "library/json/json.h"
 
 #include <QString>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "library/rapor/rapor.bicim.h"
 
-#include "library/classes/islemler.h"
+#include "library/bicim/islemler.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/classes/arama.katlama.h"
+#include "library/bicim/arama.katlama.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "library/rapor/rapor.sayfasi.h"
 
-#include "library/classes/dairesel.gosterge.h"
+#include "library/gezinme/dairesel.gosterge.h"
 #include "library/rapor/rapor.tablo.h"
 #include "library/theme/tema.metin.h"
 

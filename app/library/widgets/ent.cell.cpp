@@ -1,6 +1,6 @@
 #include "library/widgets/ent.cell.h"
 
-#include "library/classes/islemler.h"
+#include "library/bicim/islemler.h"
 #include "library/widgets/deger.metni.h"
 
 QString enumTypeMetni(EnumType tip)

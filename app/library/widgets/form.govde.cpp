@@ -5,7 +5,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "library/classes/const.h"
+#include "library/gezinme/const.h"
 
 FormGovde::FormGovde(QWidget* child, QWidget* parent) : FormGovde(child, FormGovdeAyarlari{}, parent) {}
 

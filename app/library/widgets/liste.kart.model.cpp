@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "library/classes/const.h"
+#include "library/gezinme/const.h"
 #include "library/widgets/liste.kart.delegate.h"
 
 void ListeKartModel::setKartlar(QList<ListeKart> kartlar)

@@ -1,6 +1,6 @@
 #include "library/widgets/sayfa.app.bar.h"
 
-#include "library/classes/navigator.h"
+#include "library/gezinme/navigator.h"
 #include "library/theme/ikon.h"
 #include "library/kit/ipucu.h"
 

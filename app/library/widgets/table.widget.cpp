@@ -9,7 +9,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "library/classes/const.h"
+#include "library/gezinme/const.h"
 #include "library/theme/corporate.theme.h"
 #include "library/kit/ipucu.h"
 

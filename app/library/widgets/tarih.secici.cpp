@@ -1,7 +1,7 @@
 #include "library/widgets/tarih.secici.h"
 
-#include "library/classes/islemler.h"
-#include "library/classes/navigator.h"
+#include "library/bicim/islemler.h"
+#include "library/gezinme/navigator.h"
 #include "library/theme/corporate.theme.h"
 
 #include <QBoxLayout>

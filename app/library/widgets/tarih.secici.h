@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/classes/tarih.araliklari.h"
+#include "library/bicim/tarih.araliklari.h"
 
 #include <QDate>
 #include <QString>

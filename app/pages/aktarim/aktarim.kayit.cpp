@@ -1,4 +1,4 @@
-#include "library/classes/sayfa.kayitlari.h"
+#include "library/gezinme/sayfa.kayitlari.h"
 #include "pages/aktarim/excel.aktarim.sayfa.h"
 
 // The pages of this area by menu page id; ids without a page here show their title only.

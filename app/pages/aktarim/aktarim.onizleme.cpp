@@ -1,6 +1,6 @@
 #include "pages/aktarim/aktarim.onizleme.h"
 
-#include "library/classes/islemler.h"
+#include "library/bicim/islemler.h"
 
 #include <algorithm>
 

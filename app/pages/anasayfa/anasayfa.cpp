@@ -3,9 +3,9 @@
 #include "library/servisler/ayar/ayar.bildirimi.h"
 #include "library/theme/tema.kabuk.h"
 
-#include "library/classes/const.h"
-#include "library/classes/navigator.h"
-#include "library/classes/static.h"
+#include "library/gezinme/const.h"
+#include "library/gezinme/navigator.h"
+#include "library/gezinme/static.h"
 #include "library/kit/sayfa.cercevesi.h"
 #include "library/kit/sayfa.tabani.h"
 #include "library/theme/corporate.theme.h"

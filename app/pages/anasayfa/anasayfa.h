@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/classes/navigator.h"
+#include "library/gezinme/navigator.h"
 #include "library/kit/gorev.h"
 #include "library/models/ent.sayfa.h"
 #include "pages/anasayfa/dashboard.h"

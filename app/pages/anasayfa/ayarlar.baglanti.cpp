@@ -2,7 +2,7 @@
 // screen as a page of its own, both registered by that area.
 #include "pages/anasayfa/kabuk.h"
 
-#include "library/classes/sayfa.baglantilari.h"
+#include "library/gezinme/sayfa.baglantilari.h"
 #include "library/kit/sayfa.tabani.h"
 
 namespace Kabuk {

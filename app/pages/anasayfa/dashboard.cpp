@@ -1,8 +1,8 @@
 #include "dashboard.h"
 
-#include "library/classes/sayfa.tanimlari.h"
-#include "library/classes/static.h"
-#include "library/classes/yetkiler.h"
+#include "library/gezinme/sayfa.tanimlari.h"
+#include "library/gezinme/static.h"
+#include "library/istek/yetkiler.h"
 #include "library/theme/corporate.theme.h"
 #include "library/servisler/dashboard/servis.dashboard.h"
 #include "pages/anasayfa/dashboard.duzen.h"

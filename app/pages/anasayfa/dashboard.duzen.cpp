@@ -2,7 +2,7 @@
 
 #include "library/theme/tema.kabuk.h"
 
-#include "library/classes/sayfa.tanimlari.h"
+#include "library/gezinme/sayfa.tanimlari.h"
 
 #include <QHash>
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "library/theme/tema.kabuk.h"
 
-#include "library/classes/islemler.h"
+#include "library/bicim/islemler.h"
 #include "library/theme/ikon.h"
 #include "pages/anasayfa/dashboard.cizim.h"
 #include "pages/anasayfa/dashboard.duzen.h"

@@ -3,9 +3,9 @@
 #include "library/servisler/ayar/ayar.bildirimi.h"
 #include "library/theme/tema.kabuk.h"
 
-#include "library/classes/const.h"
-#include "library/classes/localstorage.h"
-#include "library/classes/static.h"
+#include "library/gezinme/const.h"
+#include "library/depo/localstorage.h"
+#include "library/gezinme/static.h"
 #include "library/servisler/ayar/servis.ayar.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"

@@ -1,8 +1,8 @@
 #include "pages/anasayfa/kabuk.h"
 
-#include "library/classes/const.h"
-#include "library/classes/navigator.h"
-#include "library/classes/oturum.h"
+#include "library/gezinme/const.h"
+#include "library/gezinme/navigator.h"
+#include "library/istek/oturum.h"
 #include "library/kit/gorev.h"
 #include "pages/sayfa.kayitlari.h"
 

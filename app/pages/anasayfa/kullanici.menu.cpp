@@ -2,7 +2,7 @@
 
 #include "library/theme/tema.kabuk.h"
 
-#include "library/classes/navigator.h"
+#include "library/gezinme/navigator.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"

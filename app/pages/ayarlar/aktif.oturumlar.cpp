@@ -1,6 +1,6 @@
 #include "pages/ayarlar/aktif.oturumlar.h"
 
-#include "library/classes/showdialogs.h"
+#include "library/gezinme/showdialogs.h"
 #include "library/kit/satir.tusu.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"

@@ -2,9 +2,9 @@
 
 #include "library/belgeler/belge.pdf.h"
 #include "library/belgeler/dosya.acma.h"
-#include "library/classes/const.h"
-#include "library/classes/showdialogs.h"
-#include "library/classes/yetkiler.h"
+#include "library/gezinme/const.h"
+#include "library/gezinme/showdialogs.h"
+#include "library/istek/yetkiler.h"
 #include "library/servisler/ayar/ayar.bildirimi.h"
 #include "library/servisler/efatura/servis.efatura.h"
 #include "library/theme/corporate.theme.h"

@@ -1,6 +1,6 @@
 #include "pages/ayarlar/hata.kayitlari.h"
 
-#include "library/classes/showdialogs.h"
+#include "library/gezinme/showdialogs.h"
 #include "library/rapor/rapor.kit.h"
 #include "library/rapor/rapor.ozet.h"
 #include "library/rapor/rapor.renk.h"

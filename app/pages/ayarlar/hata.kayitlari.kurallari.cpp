@@ -1,6 +1,6 @@
 #include "pages/ayarlar/hata.kayitlari.kurallari.h"
 
-#include "library/classes/arama.katlama.h"
+#include "library/bicim/arama.katlama.h"
 
 #include <QLocale>
 #include <QSet>

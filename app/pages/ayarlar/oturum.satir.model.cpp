@@ -1,6 +1,6 @@
 #include "pages/ayarlar/oturum.satir.model.h"
 
-#include "library/classes/showdialogs.h"
+#include "library/gezinme/showdialogs.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.metin.h"

@@ -1,7 +1,7 @@
 #include "pages/ayarlar/sifre.degistir.dialog.h"
 
-#include "library/classes/oturum.h"
-#include "library/classes/showdialogs.h"
+#include "library/istek/oturum.h"
+#include "library/gezinme/showdialogs.h"
 #include "library/kit/kayit.formu.h"
 #include "library/servisler/kullanici/servis.kullanici.h"
 #include "library/theme/ikon.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/classes/tarih.araliklari.h"
+#include "library/bicim/tarih.araliklari.h"
 #include "library/kit/gorev.h"
 #include "library/kit/sayfa.tabani.h"
 #include "library/models/ent.cari.h"

@@ -1,8 +1,8 @@
 #include "pages/cariler/cari.ekstre.hesap.h"
 
-#include "library/classes/bakiye.gosterimi.h"
+#include "library/bicim/bakiye.gosterimi.h"
 #include "library/belgeler/excel.islemleri.h"
-#include "library/classes/islemler.h"
+#include "library/bicim/islemler.h"
 
 namespace EkstreHesap {
 

@@ -1,7 +1,7 @@
 #include "pages/cariler/cari.ekstre.model.h"
 
-#include "library/classes/bakiye.gosterimi.h"
-#include "library/classes/islemler.h"
+#include "library/bicim/bakiye.gosterimi.h"
+#include "library/bicim/islemler.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"

@@ -1,6 +1,6 @@
 #include "pages/cariler/cari.yonetim.h"
 
-#include "library/classes/showdialogs.h"
+#include "library/gezinme/showdialogs.h"
 #include "library/servisler/cari/servis.cari.h"
 #include "library/servisler/fiyat.listesi/servis.fiyat.listesi.h"
 #include "library/theme/corporate.theme.h"

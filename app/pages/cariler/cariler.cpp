@@ -1,8 +1,8 @@
 #include "pages/cariler/cariler.h"
 
-#include "library/classes/bakiye.gosterimi.h"
-#include "library/classes/sayfa.baglantilari.h"
-#include "library/classes/yetkiler.h"
+#include "library/bicim/bakiye.gosterimi.h"
+#include "library/gezinme/sayfa.baglantilari.h"
+#include "library/istek/yetkiler.h"
 #include "library/servisler/cari/servis.cari.h"
 #include "library/servisler/kasa/servis.kasa.h"
 #include "library/theme/corporate.theme.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/classes/json.h"
+#include "library/json/json.h"
 #include "library/kit/kit.h"
 #include "library/servisler/liste.yaniti.h"
 #include "library/models/ent.cari.h"

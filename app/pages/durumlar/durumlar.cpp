@@ -1,8 +1,8 @@
 #include "pages/durumlar/durumlar.h"
 
-#include "library/classes/showdialogs.h"
-#include "library/classes/static.h"
-#include "library/classes/yetkiler.h"
+#include "library/gezinme/showdialogs.h"
+#include "library/gezinme/static.h"
+#include "library/istek/yetkiler.h"
 #include "library/servisler/durum/servis.durum.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"

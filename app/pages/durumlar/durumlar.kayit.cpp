@@ -1,4 +1,4 @@
-#include "library/classes/sayfa.kayitlari.h"
+#include "library/gezinme/sayfa.kayitlari.h"
 #include "pages/durumlar/durumlar.h"
 
 // The pages of this area register their factories here.

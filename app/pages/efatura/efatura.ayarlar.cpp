@@ -1,8 +1,8 @@
 #include "pages/efatura/efatura.ayarlar.h"
 
 #include "library/belgeler/belge.pdf.h"
-#include "library/classes/showdialogs.h"
-#include "library/classes/yetkiler.h"
+#include "library/gezinme/showdialogs.h"
+#include "library/istek/yetkiler.h"
 #include "library/servisler/efatura/servis.efatura.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"

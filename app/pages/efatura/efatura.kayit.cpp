@@ -1,4 +1,4 @@
-#include "library/classes/sayfa.kayitlari.h"
+#include "library/gezinme/sayfa.kayitlari.h"
 #include "pages/efatura/efatura.ayarlar.h"
 
 // The pages of this area by menu page id.

@@ -1,7 +1,7 @@
 #include "pages/fatura/fatura.hesap.h"
 
-#include "library/classes/islemler.h"
-#include "library/classes/tutar.okuma.h"
+#include "library/bicim/islemler.h"
+#include "library/bicim/tutar.okuma.h"
 
 #include <QSet>
 

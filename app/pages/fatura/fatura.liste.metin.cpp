@@ -1,6 +1,6 @@
 #include "pages/fatura/fatura.liste.metin.h"
 
-#include "library/classes/islemler.h"
+#include "library/bicim/islemler.h"
 
 #include <QDateTime>
 

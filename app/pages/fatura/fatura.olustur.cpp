@@ -1,8 +1,8 @@
 #include "pages/fatura/fatura.olustur.h"
 
-#include "library/classes/dairesel.gosterge.h"
-#include "library/classes/islemler.h"
-#include "library/classes/navigator.h"
+#include "library/gezinme/dairesel.gosterge.h"
+#include "library/bicim/islemler.h"
+#include "library/gezinme/navigator.h"
 #include "library/kit/enter.h"
 #include "library/kit/satir.listesi.h"
 #include "library/theme/ikon.h"

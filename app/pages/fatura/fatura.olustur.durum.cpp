@@ -1,11 +1,11 @@
 #include "pages/fatura/fatura.olustur.durum.h"
 
-#include "library/classes/tutar.okuma.h"
+#include "library/bicim/tutar.okuma.h"
 
 #include "library/belgeler/belge.pdf.h"
-#include "library/classes/islemler.h"
-#include "library/classes/showdialogs.h"
-#include "library/classes/yetkiler.h"
+#include "library/bicim/islemler.h"
+#include "library/gezinme/showdialogs.h"
+#include "library/istek/yetkiler.h"
 #include "library/servisler/cari/servis.cari.h"
 #include "library/servisler/fatura/servis.fatura.h"
 #include "library/servisler/fiyat.listesi/servis.fiyat.listesi.h"

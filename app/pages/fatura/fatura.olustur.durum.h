@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/classes/sayfa.baglantilari.h"
+#include "library/gezinme/sayfa.baglantilari.h"
 #include "library/kit/gorev.h"
 #include "pages/fatura/fatura.hesap.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/classes/sayfa.baglantilari.h"
+#include "library/gezinme/sayfa.baglantilari.h"
 #include "library/kit/duzenleme.sayfasi.h"
 #include "library/kit/satir.listesi.h"
 #include "pages/fatura/fatura.satir.h"

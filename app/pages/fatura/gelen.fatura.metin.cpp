@@ -1,6 +1,6 @@
 #include "pages/fatura/gelen.fatura.metin.h"
 
-#include "library/classes/islemler.h"
+#include "library/bicim/islemler.h"
 
 namespace GelenFaturaMetni {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/classes/json.h"
+#include "library/json/json.h"
 #include "library/kit/gorev.h"
 #include "library/kit/kayit.formu.h"
 #include "library/kit/sayfa.tabani.h"

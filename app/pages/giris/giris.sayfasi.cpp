@@ -2,12 +2,12 @@
 
 #include "library/theme/tema.kabuk.h"
 
-#include "library/classes/const.h"
-#include "library/classes/httpislemler.h"
-#include "library/classes/localstorage.h"
-#include "library/classes/oturum.h"
-#include "library/classes/showdialogs.h"
-#include "library/classes/sunucu.adresi.h"
+#include "library/gezinme/const.h"
+#include "library/istek/httpislemler.h"
+#include "library/depo/localstorage.h"
+#include "library/istek/oturum.h"
+#include "library/gezinme/showdialogs.h"
+#include "library/istek/sunucu.adresi.h"
 #include "library/kit/sayfa.tabani.h"
 #include "library/servisler/noauth/servis.noauth.h"
 #include "library/theme/corporate.theme.h"

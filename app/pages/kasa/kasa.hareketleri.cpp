@@ -1,6 +1,6 @@
 #include "pages/kasa/kasa.hareketleri.h"
 
-#include "library/classes/yetkiler.h"
+#include "library/istek/yetkiler.h"
 #include "library/servisler/kasa/servis.kasa.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.metin.h"

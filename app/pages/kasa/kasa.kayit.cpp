@@ -1,5 +1,5 @@
-#include "library/classes/sayfa.baglantilari.h"
-#include "library/classes/sayfa.kayitlari.h"
+#include "library/gezinme/sayfa.baglantilari.h"
+#include "library/gezinme/sayfa.kayitlari.h"
 #include "pages/kasa/kasa.durumu.h"
 #include "pages/kasa/kasa.hareketleri.h"
 #include "pages/kasa/kasa.tanimlari.h"

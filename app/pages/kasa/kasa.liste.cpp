@@ -1,6 +1,6 @@
 #include "pages/kasa/kasa.liste.h"
 
-#include "library/classes/navigator.h"
+#include "library/gezinme/navigator.h"
 #include "library/kit/liste.sayfasi.h"
 #include "library/kit/sayfa.tabani.h"
 #include "library/theme/corporate.theme.h"

@@ -1,8 +1,8 @@
 #include "pages/kasa/kasa.ortak.h"
 
-#include "library/classes/islemler.h"
-#include "library/classes/json.tarih.h"
-#include "library/classes/tutar.okuma.h"
+#include "library/bicim/islemler.h"
+#include "library/json/json.tarih.h"
+#include "library/bicim/tutar.okuma.h"
 #include "library/theme/tema.renk.h"
 
 #include <QLocale>

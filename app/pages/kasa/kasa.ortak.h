@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/classes/json.h"
+#include "library/json/json.h"
 #include "library/kit/duzenleme.sayfasi.h"
 #include "library/models/ent.kasa.h"
 

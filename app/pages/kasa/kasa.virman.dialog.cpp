@@ -1,6 +1,6 @@
 #include "pages/kasa/kasa.virman.dialog.h"
 
-#include "library/classes/showdialogs.h"
+#include "library/gezinme/showdialogs.h"
 #include "library/kit/gorev.h"
 #include "library/servisler/kasa/servis.kasa.h"
 #include "library/theme/ikon.h"

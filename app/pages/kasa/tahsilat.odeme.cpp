@@ -1,8 +1,8 @@
 #include "pages/kasa/tahsilat.odeme.h"
 
-#include "library/classes/dairesel.gosterge.h"
-#include "library/classes/sayfa.baglantilari.h"
-#include "library/classes/showdialogs.h"
+#include "library/gezinme/dairesel.gosterge.h"
+#include "library/gezinme/sayfa.baglantilari.h"
+#include "library/gezinme/showdialogs.h"
 #include "library/servisler/kasa/servis.kasa.h"
 #include "library/servisler/kur/servis.kur.h"
 #include "library/theme/ikon.h"

@@ -1,8 +1,8 @@
 #include "pages/kullanicilar/kullanici.kurallari.h"
 
-#include "library/classes/islemler.h"
-#include "library/classes/localstorage.h"
-#include "library/classes/yetkiler.h"
+#include "library/bicim/islemler.h"
+#include "library/depo/localstorage.h"
+#include "library/istek/yetkiler.h"
 #include "library/widgets/liste.kart.h"
 
 namespace KullaniciKurallari {

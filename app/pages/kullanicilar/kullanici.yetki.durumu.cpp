@@ -1,6 +1,6 @@
 #include "pages/kullanicilar/kullanici.yetki.durumu.h"
 
-#include "library/classes/yetkiler.h"
+#include "library/istek/yetkiler.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "pages/kullanicilar/kullanici.yetki.widget.h"
 
-#include "library/classes/static.h"
+#include "library/gezinme/static.h"
 #include "library/kit/sag.alt.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"

@@ -1,7 +1,7 @@
 #include "pages/kullanicilar/kullanici.yonetim.h"
 
-#include "library/classes/showdialogs.h"
-#include "library/classes/yetkiler.h"
+#include "library/gezinme/showdialogs.h"
+#include "library/istek/yetkiler.h"
 #include "library/servisler/kullanici/servis.kullanici.h"
 #include "library/servisler/oturum/servis.oturum.h"
 #include "library/theme/corporate.theme.h"

@@ -1,5 +1,5 @@
-#include "library/classes/sayfa.baglantilari.h"
-#include "library/classes/sayfa.kayitlari.h"
+#include "library/gezinme/sayfa.baglantilari.h"
+#include "library/gezinme/sayfa.kayitlari.h"
 #include "pages/kullanicilar/kullanicilar.h"
 
 void kullanicilarSayfalariniKaydet()

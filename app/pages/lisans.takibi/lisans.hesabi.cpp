@@ -1,6 +1,6 @@
 #include "pages/lisans.takibi/lisans.hesabi.h"
 
-#include "library/classes/json.h"
+#include "library/json/json.h"
 #include "library/rapor/rapor.bicim.h"
 
 #include <algorithm>

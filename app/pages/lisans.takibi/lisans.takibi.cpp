@@ -1,7 +1,7 @@
 #include "pages/lisans.takibi/lisans.takibi.h"
 
-#include "library/classes/islemler.h"
-#include "library/classes/sayfa.baglantilari.h"
+#include "library/bicim/islemler.h"
+#include "library/gezinme/sayfa.baglantilari.h"
 #include "library/rapor/rapor.bicim.h"
 #include "library/rapor/rapor.ozet.h"
 #include "library/servisler/musteri/servis.musteri.h"

@@ -1,4 +1,4 @@
-#include "library/classes/sayfa.kayitlari.h"
+#include "library/gezinme/sayfa.kayitlari.h"
 #include "pages/lisans.takibi/lisans.takibi.h"
 
 // The pages of this area register their factories here.

@@ -1,6 +1,6 @@
 #include "pages/musteriler/musteri.urunleri.h"
 
-#include "library/classes/islemler.h"
+#include "library/bicim/islemler.h"
 
 namespace MusteriUrunleri {
 

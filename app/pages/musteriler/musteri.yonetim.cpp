@@ -1,8 +1,8 @@
 #include "pages/musteriler/musteri.yonetim.h"
 
-#include "library/classes/showdialogs.h"
-#include "library/classes/snackbar.h"
-#include "library/classes/yetkiler.h"
+#include "library/gezinme/showdialogs.h"
+#include "library/gezinme/snackbar.h"
+#include "library/istek/yetkiler.h"
 #include "library/rapor/rapor.kit.h"
 #include "library/servisler/musteri/servis.musteri.h"
 #include "library/theme/corporate.theme.h"

@@ -1,4 +1,4 @@
-#include "library/classes/sayfa.baglantilari.h"
+#include "library/gezinme/sayfa.baglantilari.h"
 #include "pages/musteriler/musteri.yonetim.h"
 
 // What this area offers the others: its customer editor (the licence list opens it).

@@ -1,7 +1,7 @@
 #include "pages/pdf/belge.onizleme.h"
 
-#include "library/classes/dairesel.gosterge.h"
-#include "library/classes/showdialogs.h"
+#include "library/gezinme/dairesel.gosterge.h"
+#include "library/gezinme/showdialogs.h"
 #include "library/belgeler/yazdirma.islemleri.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"

@@ -1,4 +1,4 @@
-#include "library/classes/sayfa.baglantilari.h"
+#include "library/gezinme/sayfa.baglantilari.h"
 #include "library/belgeler/yazdirma.islemleri.h"
 #include "library/servisler/teklif/servis.teklif.h"
 #include "pages/pdf/belge.onizleme.h"

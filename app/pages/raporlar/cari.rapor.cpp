@@ -1,7 +1,7 @@
 #include "pages/raporlar/cari.rapor.h"
 
 #include "library/belgeler/excel.islemleri.h"
-#include "library/classes/sayfa.baglantilari.h"
+#include "library/gezinme/sayfa.baglantilari.h"
 #include "library/rapor/rapor.ozet.h"
 #include "library/rapor/rapor.renk.h"
 #include "library/servisler/rapor/servis.rapor.detay.h"

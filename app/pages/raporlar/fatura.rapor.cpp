@@ -1,8 +1,8 @@
 #include "pages/raporlar/fatura.rapor.h"
 
-#include "library/classes/yetkiler.h"
+#include "library/istek/yetkiler.h"
 #include "library/belgeler/excel.islemleri.h"
-#include "library/classes/sayfa.baglantilari.h"
+#include "library/gezinme/sayfa.baglantilari.h"
 #include "library/rapor/rapor.bicim.h"
 #include "library/rapor/rapor.ozet.h"
 #include "library/rapor/rapor.renk.h"

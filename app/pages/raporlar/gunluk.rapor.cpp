@@ -1,9 +1,9 @@
 #include "pages/raporlar/gunluk.rapor.h"
 
-#include "library/classes/yetkiler.h"
-#include "library/classes/dairesel.gosterge.h"
-#include "library/classes/islemler.h"
-#include "library/classes/sayfa.baglantilari.h"
+#include "library/istek/yetkiler.h"
+#include "library/gezinme/dairesel.gosterge.h"
+#include "library/bicim/islemler.h"
+#include "library/gezinme/sayfa.baglantilari.h"
 #include "library/rapor/rapor.bicim.h"
 #include "library/rapor/rapor.ozet.h"
 #include "library/rapor/rapor.renk.h"

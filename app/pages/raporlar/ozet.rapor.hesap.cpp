@@ -1,6 +1,6 @@
 #include "pages/raporlar/ozet.rapor.hesap.h"
 
-#include "library/classes/islemler.h"
+#include "library/bicim/islemler.h"
 #include "library/rapor/rapor.bicim.h"
 #include "library/rapor/rapor.renk.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/classes/arka.plan.h"
+#include "library/arkaplan/arka.plan.h"
 #include "library/rapor/rapor.bicim.h"
 #include "library/rapor/rapor.tablo.h"
 

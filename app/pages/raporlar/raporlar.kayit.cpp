@@ -1,4 +1,4 @@
-#include "library/classes/sayfa.kayitlari.h"
+#include "library/gezinme/sayfa.kayitlari.h"
 #include "pages/raporlar/cari.rapor.h"
 #include "pages/raporlar/fatura.rapor.h"
 #include "pages/raporlar/gunluk.rapor.h"

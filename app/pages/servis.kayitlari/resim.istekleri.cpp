@@ -1,10 +1,10 @@
 #include "pages/servis.kayitlari/resim.istekleri.h"
 
-#include "library/classes/arka.plan.h"
-#include "library/classes/httpislemler.h"
-#include "library/classes/json.h"
-#include "library/classes/oturum.h"
-#include "library/classes/sunucu.adresi.h"
+#include "library/arkaplan/arka.plan.h"
+#include "library/istek/httpislemler.h"
+#include "library/json/json.h"
+#include "library/istek/oturum.h"
+#include "library/istek/sunucu.adresi.h"
 
 #include <QBuffer>
 #include <QFile>

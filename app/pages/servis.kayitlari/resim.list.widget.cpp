@@ -1,8 +1,8 @@
 #include "pages/servis.kayitlari/resim.list.widget.h"
 
-#include "library/classes/platform.kanal.h"
-#include "library/classes/showdialogs.h"
-#include "library/classes/yetkiler.h"
+#include "library/istek/platform.kanal.h"
+#include "library/gezinme/showdialogs.h"
+#include "library/istek/yetkiler.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"

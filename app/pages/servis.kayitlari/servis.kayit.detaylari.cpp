@@ -1,7 +1,7 @@
 #include "pages/servis.kayitlari/servis.kayit.detaylari.h"
 
-#include "library/classes/islemler.h"
-#include "library/classes/yetkiler.h"
+#include "library/bicim/islemler.h"
+#include "library/istek/yetkiler.h"
 #include "library/servisler/servis/servis.kayit.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"

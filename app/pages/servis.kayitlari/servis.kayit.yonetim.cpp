@@ -1,9 +1,9 @@
 #include "pages/servis.kayitlari/servis.kayit.yonetim.h"
 
-#include "library/classes/yetkiler.h"
-#include "library/classes/sayfa.baglantilari.h"
-#include "library/classes/showdialogs.h"
-#include "library/classes/static.h"
+#include "library/istek/yetkiler.h"
+#include "library/gezinme/sayfa.baglantilari.h"
+#include "library/gezinme/showdialogs.h"
+#include "library/gezinme/static.h"
 #include "library/servisler/cari/servis.cari.h"
 #include "library/servisler/durum/servis.durum.h"
 #include "library/servisler/kullanici/servis.kullanici.h"

@@ -1,7 +1,7 @@
 #include "pages/servis.kayitlari/servis.panosu.h"
 
-#include "library/classes/arkada.birak.h"
-#include "library/classes/islemler.h"
+#include "library/arkaplan/arkada.birak.h"
+#include "library/bicim/islemler.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"

@@ -1,6 +1,6 @@
 #include "pages/sistem/firma.kurallari.h"
 
-#include "library/classes/arama.katlama.h"
+#include "library/bicim/arama.katlama.h"
 
 #include <QLocale>
 #include <QRandomGenerator>

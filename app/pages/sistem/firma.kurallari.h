@@ -1,7 +1,7 @@
 #pragma once
 
-#include "library/classes/httpislemler.h"
-#include "library/classes/json.h"
+#include "library/istek/httpislemler.h"
+#include "library/json/json.h"
 
 #include <QList>
 #include <QString>

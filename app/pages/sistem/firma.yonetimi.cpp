@@ -1,8 +1,8 @@
 #include "pages/sistem/firma.yonetimi.h"
 
-#include "library/classes/httpislemler.h"
-#include "library/classes/showdialogs.h"
-#include "library/classes/sunucu.adresi.h"
+#include "library/istek/httpislemler.h"
+#include "library/gezinme/showdialogs.h"
+#include "library/istek/sunucu.adresi.h"
 #include "library/kit/sag.alt.h"
 #include "library/rapor/rapor.kit.h"
 #include "library/rapor/rapor.ozet.h"

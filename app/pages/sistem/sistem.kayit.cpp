@@ -1,4 +1,4 @@
-#include "library/classes/sayfa.kayitlari.h"
+#include "library/gezinme/sayfa.kayitlari.h"
 #include "pages/sistem/firma.yonetimi.h"
 
 void sistemSayfalariniKaydet()

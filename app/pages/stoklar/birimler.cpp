@@ -1,7 +1,7 @@
 #include "pages/stoklar/birimler.h"
 
-#include "library/classes/showdialogs.h"
-#include "library/classes/yetkiler.h"
+#include "library/gezinme/showdialogs.h"
+#include "library/istek/yetkiler.h"
 #include "library/kit/kayit.formu.h"
 #include "library/servisler/birim/servis.birim.h"
 #include "library/theme/corporate.theme.h"

@@ -1,7 +1,7 @@
 #include "pages/stoklar/fiyat.listeleri.h"
 
-#include "library/classes/showdialogs.h"
-#include "library/classes/yetkiler.h"
+#include "library/gezinme/showdialogs.h"
+#include "library/istek/yetkiler.h"
 #include "library/kit/sag.alt.h"
 #include "library/servisler/fiyat.listesi/servis.fiyat.listesi.h"
 #include "library/theme/corporate.theme.h"

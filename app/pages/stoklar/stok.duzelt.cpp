@@ -1,6 +1,6 @@
 #include "pages/stoklar/stok.duzelt.h"
 
-#include "library/classes/tutar.okuma.h"
+#include "library/bicim/tutar.okuma.h"
 #include "library/rapor/rapor.bicim.h"
 #include "library/servisler/stok/servis.stok.hareket.h"
 #include "library/theme/ikon.h"

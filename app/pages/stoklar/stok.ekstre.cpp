@@ -1,8 +1,8 @@
 #include "pages/stoklar/stok.ekstre.h"
 
-#include "library/classes/islemler.h"
-#include "library/classes/showdialogs.h"
-#include "library/classes/yetkiler.h"
+#include "library/bicim/islemler.h"
+#include "library/gezinme/showdialogs.h"
+#include "library/istek/yetkiler.h"
 #include "library/rapor/rapor.bicim.h"
 #include "library/servisler/stok/servis.stok.hareket.h"
 #include "library/theme/corporate.theme.h"

@@ -1,7 +1,7 @@
 #include "pages/stoklar/stok.hareketleri.h"
 
-#include "library/classes/islemler.h"
-#include "library/classes/showdialogs.h"
+#include "library/bicim/islemler.h"
+#include "library/gezinme/showdialogs.h"
 #include "library/rapor/rapor.bicim.h"
 #include "library/servisler/stok/servis.stok.hareket.h"
 #include "library/theme/ikon.h"

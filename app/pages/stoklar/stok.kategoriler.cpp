@@ -1,8 +1,8 @@
 #include "pages/stoklar/stok.kategoriler.h"
 
-#include "library/classes/httpislemler.h"
-#include "library/classes/showdialogs.h"
-#include "library/classes/yetkiler.h"
+#include "library/istek/httpislemler.h"
+#include "library/gezinme/showdialogs.h"
+#include "library/istek/yetkiler.h"
 #include "library/kit/kayit.formu.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"

@@ -1,7 +1,7 @@
 #include "pages/stoklar/stok.sayim.h"
 
-#include "library/classes/dairesel.gosterge.h"
-#include "library/classes/showdialogs.h"
+#include "library/gezinme/dairesel.gosterge.h"
+#include "library/gezinme/showdialogs.h"
 #include "library/rapor/rapor.bicim.h"
 #include "library/rapor/rapor.kit.h"
 #include "library/servisler/stok/servis.stok.h"

@@ -1,6 +1,6 @@
 #include "pages/stoklar/stok.sayim.gecmis.h"
 
-#include "library/classes/json.tarih.h"
+#include "library/json/json.tarih.h"
 #include "library/kit/satir.tusu.h"
 #include "library/rapor/rapor.bicim.h"
 #include "library/theme/corporate.theme.h"

@@ -1,7 +1,7 @@
 #include "pages/stoklar/stok.sayim.model.h"
 
-#include "library/classes/arama.katlama.h"
-#include "library/classes/tutar.okuma.h"
+#include "library/bicim/arama.katlama.h"
+#include "library/bicim/tutar.okuma.h"
 #include "library/rapor/rapor.bicim.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/tema.metin.h"

@@ -1,9 +1,9 @@
 #include "pages/stoklar/stok.yonetim.h"
 
-#include "library/classes/islemler.h"
-#include "library/classes/localstorage.h"
-#include "library/classes/showdialogs.h"
-#include "library/classes/tutar.okuma.h"
+#include "library/bicim/islemler.h"
+#include "library/depo/localstorage.h"
+#include "library/gezinme/showdialogs.h"
+#include "library/bicim/tutar.okuma.h"
 #include "library/servisler/stok/servis.stok.h"
 #include "library/theme/corporate.theme.h"
 #include "library/theme/ikon.h"

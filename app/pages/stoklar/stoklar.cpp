@@ -1,12 +1,12 @@
 #include "pages/stoklar/stoklar.h"
 
-#include "library/classes/islemler.h"
-#include "library/classes/navigator.h"
-#include "library/classes/sayfa.baglantilari.h"
+#include "library/bicim/islemler.h"
+#include "library/gezinme/navigator.h"
+#include "library/gezinme/sayfa.baglantilari.h"
 #include "pages/stoklar/stok.duzelt.h"
 #include "pages/stoklar/stok.ekstre.h"
 #include "pages/stoklar/stok.yonetim.h"
-#include "library/classes/yetkiler.h"
+#include "library/istek/yetkiler.h"
 #include "library/rapor/rapor.bicim.h"
 #include "library/servisler/stok/servis.stok.h"
 #include "library/servisler/stok/servis.stok.hareket.h"
@@ -19,7 +19,7 @@
 #include <QPushButton>
 #include <QMenu>
 
-#include "library/classes/showdialogs.h"
+#include "library/gezinme/showdialogs.h"
 #include <QToolButton>
 
 namespace {

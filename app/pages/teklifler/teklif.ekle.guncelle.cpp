@@ -1,9 +1,9 @@
 #include "pages/teklifler/teklif.ekle.guncelle.h"
 
-#include "library/classes/dairesel.gosterge.h"
-#include "library/classes/islemler.h"
-#include "library/classes/sayfa.baglantilari.h"
-#include "library/classes/showdialogs.h"
+#include "library/gezinme/dairesel.gosterge.h"
+#include "library/bicim/islemler.h"
+#include "library/gezinme/sayfa.baglantilari.h"
+#include "library/gezinme/showdialogs.h"
 #include "library/belgeler/yazdirma.islemleri.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.metin.h"

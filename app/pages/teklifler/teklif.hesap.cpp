@@ -1,8 +1,8 @@
 #include "pages/teklifler/teklif.hesap.h"
 
-#include "library/classes/islemler.h"
-#include "library/classes/json.h"
-#include "library/classes/tutar.okuma.h"
+#include "library/bicim/islemler.h"
+#include "library/json/json.h"
+#include "library/bicim/tutar.okuma.h"
 
 #include <QSet>
 

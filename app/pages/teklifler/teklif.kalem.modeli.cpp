@@ -1,6 +1,6 @@
 #include "pages/teklifler/teklif.kalem.modeli.h"
 
-#include "library/classes/islemler.h"
+#include "library/bicim/islemler.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.metin.h"
 #include "library/theme/tema.renk.h"

@@ -1,6 +1,6 @@
 #include "pages/teklifler/teklif.loglari.h"
 
-#include "library/classes/islemler.h"
+#include "library/bicim/islemler.h"
 #include "library/servisler/teklif/servis.teklif.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.metin.h"

@@ -1,7 +1,7 @@
 #include "pages/teklifler/teklif.rapor.hesap.h"
 
-#include "library/classes/islemler.h"
-#include "library/classes/json.h"
+#include "library/bicim/islemler.h"
+#include "library/json/json.h"
 #include "library/rapor/rapor.bicim.h"
 #include "library/rapor/rapor.renk.h"
 #include "library/theme/tema.renk.h"

@@ -1,5 +1,5 @@
 #include "library/belgeler/excel.islemleri.h"
-#include "library/classes/sayfa.kayitlari.h"
+#include "library/gezinme/sayfa.kayitlari.h"
 #include "library/servisler/teklif/servis.teklif.h"
 #include "pages/teklifler/teklif.raporu.h"
 #include "pages/teklifler/teklifler.h"

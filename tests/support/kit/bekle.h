@@ -4,7 +4,7 @@
 // coroutine to its end. A watcher looks at the navigator at every turn, records the alerts and
 // loading overlays it sees and answers alerts with "Tamam" like a user.
 
-#include "library/classes/navigator.h"
+#include "library/gezinme/navigator.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -7,9 +7,9 @@
 
 #include "bekle.h"
 
-#include "library/classes/navigator.h"
-#include "library/classes/showdialogs.h"
-#include "library/classes/snackbar.h"
+#include "library/gezinme/navigator.h"
+#include "library/gezinme/showdialogs.h"
+#include "library/gezinme/snackbar.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -15,13 +15,13 @@
 #include "sifirla.h"
 
 #include "fakeserver.h"
-#include "library/classes/sunucu.adresi.h"
+#include "library/istek/sunucu.adresi.h"
 #include "myapp.h"
-#include "library/classes/httpislemler.h"
-#include "library/classes/kimlik.deposu.h"
-#include "library/classes/localstorage.h"
-#include "library/classes/navigator.h"
-#include "library/classes/oturum.h"
+#include "library/istek/httpislemler.h"
+#include "library/istek/kimlik.deposu.h"
+#include "library/depo/localstorage.h"
+#include "library/gezinme/navigator.h"
+#include "library/istek/oturum.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -3,13 +3,13 @@
 // Every process-wide state a test can leave behind, put back as a fresh start has it. Called
 // before and after each test of the kit's environment, so no test sees another's leftovers.
 
-#include "library/classes/sunucu.adresi.h"
-#include "library/classes/httpislemler.h"
-#include "library/classes/kimlik.deposu.h"
-#include "library/classes/localstorage.h"
-#include "library/classes/navigator.h"
-#include "library/classes/oturum.h"
-#include "library/classes/static.h"
+#include "library/istek/sunucu.adresi.h"
+#include "library/istek/httpislemler.h"
+#include "library/istek/kimlik.deposu.h"
+#include "library/depo/localstorage.h"
+#include "library/gezinme/navigator.h"
+#include "library/istek/oturum.h"
+#include "library/gezinme/static.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #include "library/servisler/ayar/servis.ayar.h"
 
-#include "library/classes/httpislemler.h"
-#include "library/classes/json.h"
-#include "library/classes/localstorage.h"
+#include "library/istek/httpislemler.h"
+#include "library/json/json.h"
+#include "library/depo/localstorage.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // fill (and its fuzz target) reads settings without the request wrapper.
 #include "library/servisler/ayar/servis.ayar.h"
 
-#include "library/classes/localstorage.h"
+#include "library/depo/localstorage.h"
 
 #include <QStringList>
 

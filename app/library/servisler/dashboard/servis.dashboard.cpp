@@ -1,6 +1,6 @@
 #include "library/servisler/dashboard/servis.dashboard.h"
 
-#include "library/classes/httpislemler.h"
+#include "library/istek/httpislemler.h"
 
 QCoro::Task<std::optional<EntDashboard>> DashboardServis::ozet()
 {

@@ -1,7 +1,7 @@
 #include "library/servisler/durum/servis.durum.h"
 
-#include "library/classes/httpislemler.h"
-#include "library/classes/static.h"
+#include "library/istek/httpislemler.h"
+#include "library/gezinme/static.h"
 #include "library/servisler/liste.yaniti.h"
 
 QCoro::Task<ListeYaniti<EntDurum>> DurumServis::veriListesi()

@@ -1,6 +1,6 @@
 #include "library/servisler/efatura/servis.efatura.h"
 
-#include "library/classes/httpislemler.h"
+#include "library/istek/httpislemler.h"
 #include "library/servisler/efatura/servis.efatura.yanit.h"
 
 QCoro::Task<std::pair<EntEFaturaAyar, bool>> EFaturaServis::ayarGetir()

@@ -1,6 +1,6 @@
 #include "library/servisler/kasa/servis.kasa.h"
 
-#include "library/classes/httpislemler.h"
+#include "library/istek/httpislemler.h"
 #include "library/servisler/liste.yaniti.h"
 #include "library/servisler/kasa/servis.yanit.h"
 

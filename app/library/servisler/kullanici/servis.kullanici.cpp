@@ -1,6 +1,6 @@
 #include "library/servisler/kullanici/servis.kullanici.h"
 
-#include "library/classes/httpislemler.h"
+#include "library/istek/httpislemler.h"
 #include "library/servisler/liste.yaniti.h"
 
 QCoro::Task<ListeYaniti<EntKullanici>> KullaniciServis::kullaniciListesi()

@@ -1,7 +1,7 @@
 #include "library/servisler/kur/servis.kur.h"
 
-#include "library/classes/httpislemler.h"
-#include "library/classes/localstorage.h"
+#include "library/istek/httpislemler.h"
+#include "library/depo/localstorage.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 #include "library/servisler/noauth/servis.noauth.h"
 
-#include "library/classes/httpislemler.h"
-#include "library/classes/localstorage.h"
-#include "library/classes/oturum.h"
-#include "library/classes/showdialogs.h"
-#include "library/classes/yetkiler.h"
+#include "library/istek/httpislemler.h"
+#include "library/depo/localstorage.h"
+#include "library/istek/oturum.h"
+#include "library/gezinme/showdialogs.h"
+#include "library/istek/yetkiler.h"
 #include "library/servisler/ayar/servis.ayar.h"
 
 QCoro::Task<bool> NoAuthServis::girisYap(GirisFormu form)

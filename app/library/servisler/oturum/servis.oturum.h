@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/classes/httpislemler.h"
+#include "library/istek/httpislemler.h"
 #include "library/models/ent.kullanici.h"
 
 #include <QCoro/QCoroTask>

@@ -1,6 +1,6 @@
 #include "library/servisler/rapor/servis.rapor.detay.h"
 
-#include "library/classes/httpislemler.h"
+#include "library/istek/httpislemler.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "library/servisler/servis/servis.kayit.h"
 
-#include "library/classes/httpislemler.h"
+#include "library/istek/httpislemler.h"
 #include "library/servisler/liste.yaniti.h"
-#include "library/classes/static.h"
+#include "library/gezinme/static.h"
 
 QCoro::Task<ListeYaniti<EntVwServisKayit>> KayitServis::veriListesi(QString aranan)
 {

@@ -1,7 +1,7 @@
 #include "library/servisler/stok/servis.stok.h"
 
-#include "library/classes/arka.plan.h"
-#include "library/classes/httpislemler.h"
+#include "library/arkaplan/arka.plan.h"
+#include "library/istek/httpislemler.h"
 #include "library/servisler/liste.yaniti.h"
 
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "library/servisler/stok/servis.stok.hareket.h"
 
-#include "library/classes/httpislemler.h"
+#include "library/istek/httpislemler.h"
 #include "library/servisler/liste.yaniti.h"
 
 QCoro::Task<StokEkstre> StokHareketServis::ekstre(qint64 stokId)

@@ -1,8 +1,8 @@
 #include "library/servisler/teklif/servis.teklif.h"
 
-#include "library/classes/arka.plan.h"
-#include "library/classes/httpislemler.h"
-#include "library/classes/showdialogs.h"
+#include "library/arkaplan/arka.plan.h"
+#include "library/istek/httpislemler.h"
+#include "library/gezinme/showdialogs.h"
 #include "library/servisler/liste.yaniti.h"
 #include "library/servisler/cari/servis.cari.h"
 

@@ -1,6 +1,6 @@
 #include "library/servisler/teklif/servis.teklif.rapor.h"
 
-#include "library/classes/httpislemler.h"
+#include "library/istek/httpislemler.h"
 
 QCoro::Task<std::optional<EntTeklifRapor>> TeklifRaporServis::ozet(QDateTime bas, QDateTime bit)
 {

@@ -1,6 +1,6 @@
 #include "library/widgets/grafik/grafik.ortak.h"
 
-#include "library/classes/islemler.h"
+#include "library/bicim/islemler.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "library/widgets/grafik/karsilastirma.cubugu.h"
 
-#include "library/classes/islemler.h"
+#include "library/bicim/islemler.h"
 #include "library/widgets/grafik/grafik.kart.h"
 #include "library/widgets/grafik/grafik.ortak.h"
 
