@@ -22,6 +22,7 @@
 #include <fstream>
 #include <malloc.h>
 #include <string>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -93,23 +94,37 @@ QCoro::Task<QList<EntCari>> iscideOku(const QByteArray& yanit)
     co_return co_await arkaPlanda(std::move(okuIs));
 }
 
+// CPU time of the calling thread in ms (its page faults included): on a loaded machine the wall
+// clock mostly measures the wait for a core.
+double isParcacigiCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
 // Interleaved: Qt's bare parse, then the records from the same bytes, each iteration; the
-// freeing of either result is left out of both. Counters are medians; "oran" is ours over Qt's.
+// freeing of either result is left out of both. Counters are medians; "oran" is ours over Qt's
+// by the wall clock, "oran_cpu" by the thread's CPU time.
 void BM_OkumaOrani(benchmark::State& state)
 {
     const QByteArray& yanit = cariListesiYaniti(int(state.range(0)));
-    std::vector<double> qt, kayit;
+    std::vector<double> qt, kayit, qtCpu, kayitCpu;
     qsizetype adet = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
+        double cpu = isParcacigiCpuMs();
         QJsonDocument d = QJsonDocument::fromJson(yanit);
         qt.push_back(t.nsecsElapsed() / 1e6);
+        qtCpu.push_back(isParcacigiCpuMs() - cpu);
         benchmark::DoNotOptimize(d);
         d = QJsonDocument();
         t.restart();
+        cpu = isParcacigiCpuMs();
         QList<EntCari> liste = oku(yanit);
         const double ms = t.nsecsElapsed() / 1e6;
+        kayitCpu.push_back(isParcacigiCpuMs() - cpu);
         kayit.push_back(ms);
         adet = liste.size();
         benchmark::DoNotOptimize(liste);
@@ -121,6 +136,7 @@ void BM_OkumaOrani(benchmark::State& state)
     state.counters["qt_ms"] = medyan(qt);
     state.counters["kayit_ms"] = medyan(kayit);
     state.counters["oran"] = medyan(kayit) / medyan(qt);
+    state.counters["oran_cpu"] = medyan(kayitCpu) / medyan(qtCpu);
 }
 BENCHMARK(BM_OkumaOrani)->Apply(kAdetler)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(11);
 
