@@ -142,11 +142,11 @@ BENCHMARK(BM_OkumaOrani)->Apply(kAdetler)->UseManualTime()->Unit(benchmark::kMil
 
 // Memory one read leaves behind, every thread that parsed counted: right after the read (the
 // parser's buffers kept for the next reply) and once they were let go after the idle time. The
-// records are kept: they are what the page holds.
+// records are kept: they are what the page holds. The program's idle time: with a shorter one the
+// parser's buffers went while a slow read still held the document, before "right after".
 void BM_OkumaBellegi(benchmark::State& state)
 {
     const QByteArray& yanit = cariListesiYaniti(int(state.range(0)));
-    JsonBelge::bosBeklemeAyarla(std::chrono::milliseconds(300));
     for (auto _ : state) {
         state.PauseTiming();
         donerken([] { return JsonBelge::tutulanKapasite() == 0; });
@@ -171,7 +171,6 @@ void BM_OkumaBellegi(benchmark::State& state)
         liste = {};
         state.ResumeTiming();
     }
-    JsonBelge::bosBeklemeAyarla(std::chrono::milliseconds(3000));
 }
 BENCHMARK(BM_OkumaBellegi)->Apply(kAdetler)->Unit(benchmark::kMillisecond)->Iterations(1);
 
