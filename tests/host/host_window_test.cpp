@@ -305,7 +305,7 @@ TEST(HostLoop, QueuedCallsRunBeforeTheDeferredDeleteOfTheirReceiver)
 // a file the layer does not read itself (no alpha, another depth, cut short) is left to Qt.
 TEST(HostIcon, TheLayersReadingOfTheProgramIconIsQtsPixelForPixel)
 {
-    QFile file(QStringLiteral(VELOR_HOST_ICON));
+    QFile file(QString::fromUtf8(VELOR_HOST_ICON));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray data = file.readAll();
     const QList<QImage> own = Win32LayerIconImages(data);
