@@ -27,11 +27,23 @@ if(NOT DEFINED VELOR_FAST_LINKER)
   set(VELOR_FAST_LINKER "${VELOR_FAST_LINKER}" CACHE STRING "Linker given to -fuse-ld (empty: the default)")
 endif()
 
+if(VELOR_FAST_LINKER STREQUAL "lld")
+  check_linker_flag(CXX "-fuse-ld=lld;-Wl,-Bsymbolic-non-weak-functions" VELOR_HAS_BSYMBOLIC_NON_WEAK)
+endif()
+
 function(velor_build_speed target)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "UNITY" "" "")
   get_target_property(type ${target} TYPE)
   if(VELOR_FAST_LINKER AND type MATCHES "EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY")
     target_link_options(${target} PRIVATE -fuse-ld=${VELOR_FAST_LINKER})
+  endif()
+  # A library's calls and vtables bind to its own out-of-line functions when it is linked: opening
+  # it looks none of them up (3.3 M instructions of the program's start, most of them app.so's).
+  # Inline and template functions (weak) are still looked up, so one made both in a library and
+  # in a program keeps one address, which -Bsymbolic-functions broke. Nothing here replaces a
+  # library's own functions from outside it.
+  if(VELOR_HAS_BSYMBOLIC_NON_WEAK AND type MATCHES "SHARED_LIBRARY|MODULE_LIBRARY")
+    target_link_options(${target} PRIVATE -Wl,-Bsymbolic-non-weak-functions)
   endif()
   if(ARG_UNITY AND VELOR_UNITY_BUILD)
     get_target_property(sources ${target} SOURCES)

@@ -7,7 +7,10 @@
 #include <win32_layer.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -296,4 +299,39 @@ TEST(HostLoop, QueuedCallsRunBeforeTheDeferredDeleteOfTheirReceiver)
     while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
     EXPECT_TRUE(cagrildi);
     Win32LayerResetMessageQueue();
+}
+
+// The program's icon read by the layer is the picture Qt's own ICO reader makes of it, every size;
+// a file the layer does not read itself (no alpha, another depth, cut short) is left to Qt.
+TEST(HostIcon, TheLayersReadingOfTheProgramIconIsQtsPixelForPixel)
+{
+    QFile file(QString::fromUtf8(VELOR_HOST_ICON));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray data = file.readAll();
+    const QList<QImage> own = Win32LayerIconImages(data);
+    QBuffer buffer;
+    buffer.setData(data);
+    QImageReader reader(&buffer, "ico");
+    QList<QImage> qt;
+    for (QImage image = reader.read(); !image.isNull(); image = reader.read()) {
+        qt.append(image);
+        if (!reader.jumpToNextImage()) break;
+    }
+    ASSERT_EQ(qt.size(), 3) << "Qt's ICO reader is needed for this test";
+    ASSERT_EQ(own.size(), qt.size());
+    for (qsizetype i = 0; i < own.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(own[i].size(), qt[i].size());
+        EXPECT_EQ(own[i].convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  qt[i].convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+
+    // Not read by the layer: opaque pixels only (the mask decides), 24-bit, a cut file, no file.
+    QByteArray opaque = data;
+    const qsizetype first = qsizetype(uchar(opaque[18])) | qsizetype(uchar(opaque[19])) << 8;
+    for (qsizetype p = first + 40 + 3; p < first + 40 + 48 * 48 * 4; p += 4) opaque[p] = 0;
+    QByteArray depth24 = data;
+    depth24[first + 14] = 24;
+    for (const QByteArray& other : {opaque, depth24, data.left(data.size() - 100), QByteArray("\0\0\1\0", 4), QByteArray()})
+        EXPECT_TRUE(Win32LayerIconImages(other).isEmpty());
 }

@@ -5,7 +5,10 @@
 
 #include <string>
 
+class QByteArray;
+class QImage;
 class QWidget;
+template <typename T> class QList;
 
 // The process command line as GetCommandLineW gives it.
 void Win32LayerSetCommandLine(const std::wstring& commandLine);
@@ -25,3 +28,6 @@ int Win32LayerComInitCount();
 QWidget* Win32LayerWidget(HWND window);
 // Whether non-client DPI scaling was turned on for the window.
 bool Win32LayerNonClientDpiScaling(HWND window);
+// The images of an icon file of 32-bit entries with alpha, as LoadIconW reads the program's icon;
+// empty for any other file (LoadIconW then leaves it to Qt's reader).
+QList<QImage> Win32LayerIconImages(const QByteArray& data);

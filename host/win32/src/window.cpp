@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QHash>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QScreen>
 #include <QPointer>
 #include <QSet>
@@ -410,6 +412,51 @@ HCURSOR LoadCursorW(HINSTANCE, LPCWSTR name)
     return name == IDC_ARROW ? reinterpret_cast<HCURSOR>(uintptr_t(Qt::ArrowCursor) + 1) : nullptr;
 }
 
+// The images of an icon file whose entries are all 32-bit DIBs with their alpha, as Qt's ICO
+// reader gives them; an empty list for any other file. Read here, the window's icon takes no
+// image-format plug-in: finding and opening one was most of the icon's cost at start.
+QList<QImage> Win32LayerIconImages(const QByteArray& data)
+{
+    const auto u16 = [&data](qsizetype at) { return quint16(uchar(data[at]) | uchar(data[at + 1]) << 8); };
+    const auto u32 = [&](qsizetype at) { return quint32(u16(at)) | quint32(u16(at + 2)) << 16; };
+    QList<QImage> images;
+    if (data.size() < 6 || u16(0) != 0 || u16(2) != 1)
+        return {};
+    const int count = u16(4);
+    if (count == 0 || data.size() < 6 + 16 * qsizetype(count))
+        return {};
+    for (int i = 0; i < count; ++i) {
+        const qsizetype entry = 6 + 16 * qsizetype(i);
+        const qsizetype size = u32(entry + 8);
+        const qsizetype at = u32(entry + 12);
+        if (at < 0 || size < 40 || at > data.size() - size || u32(at) != 40)
+            return {};
+        const int width = int(qint32(u32(at + 4)));
+        const int height = int(qint32(u32(at + 8))) / 2;  // the colours, then the mask
+        if (width <= 0 || width > 256 || height != width || u16(at + 12) != 1 || u16(at + 14) != 32 || u32(at + 16) != 0)
+            return {};
+        const qsizetype row = qsizetype(width) * 4;
+        if (size < 40 + row * height)
+            return {};
+        QImage image(width, height, QImage::Format_ARGB32);
+        bool alpha = false;
+        for (int y = 0; y < height; ++y) {
+            // Rows from the bottom up, each pixel blue, green, red, alpha.
+            const auto* from = reinterpret_cast<const uchar*>(data.constData() + at + 40 + row * (height - 1 - y));
+            auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < width; ++x, from += 4) {
+                to[x] = qRgba(from[2], from[1], from[0], from[3]);
+                alpha = alpha || from[3];
+            }
+        }
+        // Without alpha the mask would say what shows: left to Qt's reader.
+        if (!alpha)
+            return {};
+        images.append(image);
+    }
+    return images;
+}
+
 HICON LoadIconW(HINSTANCE, LPCWSTR name)
 {
     if (!IS_INTRESOURCE(name))
@@ -421,7 +468,15 @@ HICON LoadIconW(HINSTANCE, LPCWSTR name)
     if (!icons->contains(id)) {
         // The program's icon resources are Qt resources of the layer.
         const QString path = QStringLiteral(":/win32-resources/icon/%1.ico").arg(id);
-        icons->insert(id, QFile::exists(path) ? new QIcon(path) : nullptr);
+        QFile file(path);
+        QIcon* icon = nullptr;
+        if (file.open(QIODevice::ReadOnly)) {
+            const QList<QImage> images = Win32LayerIconImages(file.readAll());
+            icon = images.isEmpty() ? new QIcon(path) : new QIcon;
+            for (const QImage& image : images)
+                icon->addPixmap(QPixmap::fromImage(image));
+        }
+        icons->insert(id, icon);
     }
     return reinterpret_cast<HICON>(icons->value(id));
 }
