@@ -219,9 +219,10 @@ void BM_PanoKareParcalari(benchmark::State& state)
         t.start();
         {
             QPainter p(&tuval);
-            for (int i = 0; i < 26; ++i)
-                PanoKartCizici::kartCiz(p, QRect(10, 10 + (i % 6) * 110, 270, 100),
-                                        PanoKartCizici::metinler(k.at(i % k.size()), l->font(), 270), l->font(), false);
+            for (int i = 0; i < 26; ++i) {
+                PanoKartCizici::Metinler m = PanoKartCizici::metinler(k.at(i % k.size()), l->font(), 270);
+                PanoKartCizici::kartCiz(p, QRect(10, 10 + (i % 6) * 110, 270, 100), m, l->font(), false);
+            }
         }
         kartlar += t.nsecsElapsed() / 1e6;
         t.restart();

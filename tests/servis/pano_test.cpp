@@ -4,7 +4,9 @@
 
 #include "library/theme/tema.renk.h"
 
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 namespace {
@@ -184,6 +186,49 @@ TEST_F(Pano, YenidenYuklemeKartlariYeniMetinlerleCizer)
         ASSERT_EQ(eski->size(), yeni->size());
         EXPECT_EQ(eski->grab().toImage(), yeni->grab().toImage()) << "column " << s;
     }
+}
+
+// A column that first painted only its edge, or a card cut off at its bottom, paints the rest
+// as it comes into sight (the board scrolled sideways, the column down) pixel for pixel as a
+// board that showed it whole from the start: the texts left out are laid out and drawn then.
+TEST_F(Pano, KenariGorunenSutunVeKesikKartSonradanTamCizilir)
+{
+    const QList<EntDurum> sutunlar{sutunDurumu(1, "Teslim Alındı"), sutunDurumu(2, "Onarımda"), sutunDurumu(3, "Hazır")};
+    QList<EntVwServisKayit> kayitlar;
+    for (int i = 0; i < 12; ++i)
+        kayitlar.append(panoKaydi(200 + i, i % 2 ? "Yazıcı kağıt sıkıştırıyor" : "Dizüstü bilgisayar açılmıyor, adaptör de çalışmıyor, ekran kırık",
+                                  "Hazır", i % 3 ? "Mehmet Yıldırım" : ""));
+    // 650 wide the third column shows only its edge; 940 wide it shows whole (both scroll sideways,
+    // so their columns are as tall).
+    TestPenceresi dar{650}, genis{940};
+    ServisPanosu* kenar = dar.ekle(new ServisPanosu);
+    ServisPanosu* tam = genis.ekle(new ServisPanosu);
+    for (auto [t, p] : {std::pair{&dar, kenar}, std::pair{&genis, tam}}) {
+        t->pencere.resize(t->pencere.width(), 600);
+        p->setVeri(sutunlar, kayitlar);
+        ASSERT_TRUE(t->goster());
+    }
+    dolas(100);
+    if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+    dolas(50);
+    // What the window shows, as painted: its backing store, not a fresh paint.
+    const auto ekrandaki = [](QWidget* w) {
+        QWidget* p = w->window();
+        const QPoint yer = w->mapTo(p, QPoint());
+        return p->screen()->grabWindow(p->winId(), yer.x(), yer.y(), w->width(), w->height()).toImage();
+    };
+    QScrollBar* yatay = kenar->kaydirma()->horizontalScrollBar();
+    ASSERT_GT(yatay->maximum(), 0);
+    yatay->setValue(yatay->maximum());
+    dolas(100);
+    QWidget* a = kenar->sutun(2)->liste()->viewport();
+    QWidget* b = tam->sutun(2)->liste()->viewport();
+    ASSERT_EQ(a->size(), b->size());
+    EXPECT_EQ(ekrandaki(a), ekrandaki(b)) << "scrolled sideways";
+    // Down by part of a card: the one cut off at the bottom shows whole.
+    for (ServisPanosu* p : {kenar, tam}) p->sutun(2)->liste()->verticalScrollBar()->setValue(70);
+    dolas(100);
+    EXPECT_EQ(ekrandaki(a), ekrandaki(b)) << "scrolled down";
 }
 
 // A long column places the cards in sight before its first frame and the rest between frames;

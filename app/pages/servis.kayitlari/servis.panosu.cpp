@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QScopeGuard>
 #include <QtMath>
 
 #include <algorithm>
@@ -33,6 +34,7 @@ constexpr int kIc = 12;         // padding inside a card
 constexpr int kIkon = 16;
 constexpr int kSatirArasi = 4;  // between the icon lines
 constexpr int kKenarBolgesi = 48;  // a carried card this near the board's edge scrolls it
+constexpr int kSutunIci = 8;  // around a column's card list
 
 // Colours of the board, by what they mean.
 QColor vurguRengi() { return Tema::Palet::birincil; }
@@ -117,6 +119,10 @@ int tahminiGenislik(const QString& metin, const QFont& f)
     }
     return w;
 }
+
+// Shaping changes a title's summed advances by a few per cent at most: one estimated more than a
+// tenth of its room away from the room takes the line count the estimate gives.
+constexpr int kPay = 10;
 
 // A title's width in the title font: the delegate's measure when it has one; otherwise, with
 // `kesin`, measured and kept, else estimated.
@@ -230,7 +236,8 @@ public:
             yol.addRoundedRect(QRectF(golge - i, golge - i + 5, w + 2 * i, h + 2 * i - 4), 8 + i, 8 + i);
             p.fillPath(yol, Tema::alfa(Qt::black, 0.022));
         }
-        PanoKartCizici::kartCiz(p, QRect(golge, golge, w, h), PanoKartCizici::metinler(k, font(), w), font(), false);
+        PanoKartCizici::Metinler m = PanoKartCizici::metinler(k, font(), w);
+        PanoKartCizici::kartCiz(p, QRect(golge, golge, w, h), m, font(), false);
         p.end();
         resize(w + 2 * golge, h + 2 * golge);
     }
@@ -245,6 +252,8 @@ protected:
 private:
     QPixmap resim_;
 };
+
+PanoKartCizici::Metinler basliklaHazir(const EntVwServisKayit& k, const QFont& taban, int genislik, PanoKartCizici::Genislikler* g);
 
 }  // namespace
 
@@ -267,6 +276,8 @@ bool PanoKartCizici::olc(const EntVwServisKayit& k, const QFont& taban, int geni
     const int ic = genislik - 2 * kIc;
     if (baslik.contains(u'\n')) return false;
     const int tahmin = baslikSatirSayisi(baslik, o.baslik, ic, &genislikler_, false);
+    // Measured only near the edge of the room for it: further off its estimate holds.
+    if (!genislikler_.genislik.contains(baslik) && std::abs(tahminiGenislik(baslik, o.baslik) - ic) > ic / kPay) return false;
     const int kesin = baslikSatirSayisi(baslik, o.baslik, ic, &genislikler_, true);
     if (tahmin == kesin) return false;
     genislikler_.tahminYanlis = true;
@@ -301,15 +312,54 @@ bool PanoKartCizici::hazirla(const EntVwServisKayit& k, qint64 anahtar, const QF
     const int ic = genislik - 2 * kIc;
     const bool bilinen = baslik.contains(u'\n') || (genislikler_.font == bf && genislikler_.genislik.contains(baslik));
     const int tahmin = baslikSatirSayisi(baslik, bf, ic, &genislikler_, false);
-    metinler_.insert(anahtar, new Metinler(metinler(k, taban, genislik - 1, &genislikler_)));
+    metinler_.insert(anahtar, new Metinler(basliklaHazir(k, taban, genislik - 1, &genislikler_)));
     if (bilinen || baslikSatirSayisi(baslik, bf, ic, &genislikler_, false) == tahmin) return false;
     genislikler_.tahminYanlis = true;
     return true;
 }
 
-PanoKartCizici::Metinler PanoKartCizici::metinler(const EntVwServisKayit& k, const QFont& taban, int genislik, Genislikler* g)
+namespace {
+
+// A line under the title, cut with an ellipsis to the line's width; the customer and receiver
+// lines kept by their text (many cards share them).
+QStaticText altSatir(const QString& metin, const QFont& f, int sw, PanoKartCizici::Genislikler* g, const QFont& bf)
 {
-    Metinler m;
+    if (!g) return kisaHazir(metin, f, sw);
+    if (g->satirGenisligi != sw || !(g->font == bf)) {
+        g->satirlar.clear();
+        g->satirGenisligi = sw;
+    }
+    auto it = g->satirlar.constFind(metin);
+    if (it == g->satirlar.cend()) it = g->satirlar.insert(metin, kisaHazir(metin, f, sw));
+    return *it;
+}
+
+// Where the lines under the title stand in a card at `r`; teslimAlan -1: no such line.
+struct SatirYerleri {
+    int musteri = 0, teslimAlan = -1, tarih = 0;
+};
+SatirYerleri satirYerleri(const QRect& r, qsizetype baslikSatiri, bool teslimAlan, const Olcu& o)
+{
+    SatirYerleri s;
+    int y = r.top() + kIc + int(baslikSatiri) * o.baslikH + 8;
+    s.musteri = y;
+    y += o.satirH;
+    if (teslimAlan) {
+        y += kSatirArasi;
+        s.teslimAlan = y;
+        y += o.satirH;
+    }
+    s.tarih = y + 8;
+    return s;
+}
+
+// A text line's box in a card at `r`, with room for glyphs that reach a little past it.
+QRect satirKutusu(const QRect& r, int y, int h) { return QRect(r.left() + kIc - 2, y - 2, r.width() - 2 * kIc + 4, h + 4); }
+
+// The card's texts from the record, its title laid out; the lines under it follow.
+PanoKartCizici::Metinler basliklaHazir(const EntVwServisKayit& k, const QFont& taban, int genislik, PanoKartCizici::Genislikler* g)
+{
+    PanoKartCizici::Metinler m;
     m.genislik = genislik;
     m.taban = taban;
     const int w = genislik - 2 * kIc;
@@ -319,6 +369,7 @@ PanoKartCizici::Metinler PanoKartCizici::metinler(const EntVwServisKayit& k, con
     m.kaynakMusteri = satirMetni(k.musteriUnvani);
     m.kaynakTeslimAlan = teslimAlanVar(k) ? *k.teslimAlan : QString();
     m.kaynakTarih = k.guncellemeTarihi ? k.guncellemeTarihi->zaman : QDateTime();
+    m.tarihVar = k.guncellemeTarihi.has_value();
     // One line when it fits; the line breaking only for titles that need it. A title not
     // measured yet is measured by laying it out on one line, which a title that fits keeps.
     bool tek = !baslik.contains(u'\n');
@@ -328,7 +379,9 @@ PanoKartCizici::Metinler PanoKartCizici::metinler(const EntVwServisKayit& k, con
             g->clear();
         }
         const auto bulunan = g->genislik.constFind(baslik);
-        if (bulunan == g->genislik.cend()) {
+        if (bulunan == g->genislik.cend() && tahminiGenislik(baslik, o.baslik) > w + w / kPay) {
+            tek = false;  // far too long for one line: not laid out on one first
+        } else if (bulunan == g->genislik.cend()) {
             QStaticText s = hazir(baslik, o.baslik);
             const int bw = qRound(s.size().width());
             g->genislik.insert(baslik, bw);
@@ -345,56 +398,76 @@ PanoKartCizici::Metinler PanoKartCizici::metinler(const EntVwServisKayit& k, con
     }
     if (!tek)
         for (const QString& s : Tema::satirlaraBol(baslik, o.baslik, w, baslikAyari())) m.baslik.append(hazir(s, o.baslik));
-    const int sw = w - kIkon - 6;
-    const auto satir = [&](const QString& metin) {
-        if (!g) return kisaHazir(metin, o.satir, sw);
-        if (g->satirGenisligi != sw || !(g->font == o.baslik)) {
-            g->satirlar.clear();
-            g->satirGenisligi = sw;
-        }
-        auto it = g->satirlar.constFind(metin);
-        if (it == g->satirlar.cend()) it = g->satirlar.insert(metin, kisaHazir(metin, o.satir, sw));
-        return *it;
-    };
-    m.musteri = satir(m.kaynakMusteri);
-    if (teslimAlanVar(k)) m.teslimAlan = satir(m.kaynakTeslimAlan);
-    const QVariant tarih = k.guncellemeTarihi ? QVariant(k.guncellemeTarihi->zaman) : QVariant();
-    m.tarih = kisaHazir(Islemler::tarihFormat(tarih, {}, true), o.alt, sw);
+    // A title its estimate took for two lines that fits on one after all gets its measure, so
+    // the card's height follows.
+    if (g && m.baslik.size() == 1 && !g->genislik.contains(baslik)) g->genislik.insert(baslik, QFontMetrics(o.baslik).horizontalAdvance(baslik));
     return m;
 }
 
-void PanoKartCizici::kartCiz(QPainter& p, const QRect& r, const Metinler& m, const QFont& taban, bool odak)
+// Lays out the lines under the title that meet `gorunen` (all of them without it) and are not
+// laid out yet.
+void altSatirlariHazirla(const QRect& r, PanoKartCizici::Metinler& m, const Olcu& o, const QRegion* gorunen,
+                         PanoKartCizici::Genislikler* g)
 {
+    const int sw = m.genislik - 2 * kIc - kIkon - 6;
+    const SatirYerleri y = satirYerleri(r, m.baslik.size(), !m.kaynakTeslimAlan.isEmpty(), o);
+    const auto gorunur = [&](int ust, int h) { return !gorunen || gorunen->intersects(satirKutusu(r, ust, h)); };
+    if (!m.musteri && gorunur(y.musteri, o.satirH)) m.musteri = altSatir(m.kaynakMusteri, o.satir, sw, g, o.baslik);
+    if (!m.teslimAlan && y.teslimAlan >= 0 && gorunur(y.teslimAlan, o.satirH))
+        m.teslimAlan = altSatir(m.kaynakTeslimAlan, o.satir, sw, g, o.baslik);
+    if (!m.tarih && gorunur(y.tarih, o.altH)) {
+        const QVariant tarih = m.tarihVar ? QVariant(m.kaynakTarih) : QVariant();
+        m.tarih = kisaHazir(Islemler::tarihFormat(tarih, {}, true), o.alt, sw);
+    }
+}
+
+}  // namespace
+
+PanoKartCizici::Metinler PanoKartCizici::metinler(const EntVwServisKayit& k, const QFont& taban, int genislik, Genislikler* g)
+{
+    Metinler m = basliklaHazir(k, taban, genislik, g);
+    altSatirlariHazirla(QRect(0, 0, genislik, 0), m, olcu(taban), nullptr, g);
+    return m;
+}
+
+bool PanoKartCizici::metinGorunur(const QRect& r, const QRegion& gorunen)
+{
+    return gorunen.intersects(r.adjusted(kIc - 2, kIc - 2, 2 - kIc, 2 - kIc));
+}
+
+void PanoKartCizici::kartCiz(QPainter& p, const QRect& r, Metinler& m, const QFont& taban, bool odak, const QRegion* gorunen,
+                             Genislikler* g)
+{
+    const Olcu& o = olcu(taban);
+    altSatirlariHazirla(r, m, o, gorunen, g);
     p.save();
     const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
     p.drawPixmap(r.topLeft(), kartYuzu(r.size(), odak, dpr));
 
-    const Olcu& o = olcu(taban);
     const int x = r.left() + kIc;
+    const auto gorunur = [&](int ust, int h) { return !gorunen || gorunen->intersects(satirKutusu(r, ust, h)); };
     int y = r.top() + kIc;
     const int bh = o.baslikH;
-    p.setFont(o.baslik);
-    p.setPen(Tema::Palet::metin);
-    for (const QStaticText& s : m.baslik) {
-        p.drawStaticText(x, y + (bh - int(s.size().height())) / 2, s);
-        y += bh;
+    if (gorunur(y, int(m.baslik.size()) * bh)) {
+        p.setFont(o.baslik);
+        p.setPen(Tema::Palet::metin);
+        for (const QStaticText& s : m.baslik) {
+            p.drawStaticText(x, y + (bh - int(s.size().height())) / 2, s);
+            y += bh;
+        }
     }
-    y += 8;
+    const SatirYerleri yer = satirYerleri(r, m.baslik.size(), !m.kaynakTeslimAlan.isEmpty(), o);
 
     p.setPen(ikincilRenk());
-    auto satir = [&](SatirIkonu i, const QStaticText& metin, const QFont& f, int h) {
-        p.drawPixmap(x, y + (h - kIkon) / 2, ikon(i, dpr));
+    auto satir = [&](SatirIkonu i, const std::optional<QStaticText>& metin, const QFont& f, int ust, int h) {
+        if (!metin || !gorunur(ust, h)) return;
+        p.drawPixmap(x, ust + (h - kIkon) / 2, ikon(i, dpr));
         p.setFont(f);
-        p.drawStaticText(x + kIkon + 6, y + (h - int(metin.size().height())) / 2, metin);
-        y += h;
+        p.drawStaticText(x + kIkon + 6, ust + (h - int(metin->size().height())) / 2, *metin);
     };
-    satir(SatirIkonu::Musteri, m.musteri, o.satir, o.satirH);
-    if (!m.teslimAlan.text().isEmpty()) {
-        y += kSatirArasi;
-        satir(SatirIkonu::TeslimAlan, m.teslimAlan, o.satir, o.satirH);
-    }
-    y += 8;
-    satir(SatirIkonu::Tarih, m.tarih, o.alt, o.altH);
+    satir(SatirIkonu::Musteri, m.musteri, o.satir, yer.musteri, o.satirH);
+    if (yer.teslimAlan >= 0) satir(SatirIkonu::TeslimAlan, m.teslimAlan, o.satir, yer.teslimAlan, o.satirH);
+    satir(SatirIkonu::Tarih, m.tarih, o.alt, yer.tarih, o.altH);
     p.restore();
 }
 
@@ -418,16 +491,22 @@ void PanoKartCizici::paint(QPainter* p, const QStyleOptionViewItem& o, const QMo
     const EntVwServisKayit& k = m->kayit(i.row());
     const QRect r = o.rect.adjusted(0, 0, -1, -aralik);
     const qint64 anahtar = k.kayitId.value_or(-1 - i.row());
+    const QRegion* gorunen = liste ? liste->boyanan() : nullptr;
+    if (gorunen && !metinGorunur(r, *gorunen)) {
+        // Only the card's edge is painted (a column at the row's end): its face, no texts.
+        p->drawPixmap(r.topLeft(), kartYuzu(r.size(), odak, p->device() ? p->device()->devicePixelRatioF() : 1.0));
+        if (soluk) p->setOpacity(1);
+        return;
+    }
     Metinler* mt = onceki(k, anahtar, o.font, r.width());
     if (!mt) {
-        // A card painted before its texts were laid out: laid out now, and the column laid out
+        // A card painted before its title was laid out: laid out now, and the column laid out
         // again when its title's estimate gave it the wrong height.
         if (const_cast<PanoKartCizici*>(this)->hazirla(k, anahtar, o.font, o.rect.width()) && liste)
             const_cast<PanoListesi*>(liste)->yenidenYerlestir();
         mt = metinler_.object(anahtar);
-        if (!mt) return;
     }
-    kartCiz(*p, r, *mt, o.font, odak);
+    if (mt) kartCiz(*p, r, *mt, o.font, odak, gorunen, &genislikler_);
     if (soluk) p->setOpacity(1);
 }
 
@@ -460,14 +539,17 @@ PanoListesi::PanoListesi(PanoSutunu* sutun)
                                             "Enter: bırak, Esc: vazgeç."));
 }
 
-void PanoListesi::yerlestir(int ilk, bool simdi)
+void PanoListesi::yerlestir(int yukseklik, bool metinler, bool simdi)
 {
     olculen_ = 0;
     const int w = viewport()->width();
-    const int n = std::min(ilk, model_->rowCount());
-    for (; olculen_ < n; ++olculen_) {
+    const int n = model_->rowCount();
+    // Down to the first card that starts below the viewport's bottom.
+    for (int y = 0; olculen_ < n && y <= yukseklik; ++olculen_) {
         const EntVwServisKayit& k = model_->kayit(olculen_);
-        cizici_->hazirla(k, k.kayitId.value_or(-1 - olculen_), font(), w);
+        if (metinler) cizici_->hazirla(k, k.kayitId.value_or(-1 - olculen_), font(), w);
+        else cizici_->olc(k, font(), w);
+        y += PanoKartCizici::kartYuksekligi(k, font(), w, &cizici_->genislikler()) + PanoKartCizici::aralik;
     }
     cizici_->genislikler().tahminYanlis = false;  // laid out now with these
     if (simdi) doItemsLayout();
@@ -505,6 +587,9 @@ void PanoListesi::setSoluk(int satir)
 
 void PanoListesi::paintEvent(QPaintEvent* e)
 {
+    boyanan_ = e->region();
+    boyaniyor_ = true;
+    const auto bitti = qScopeGuard([this] { boyaniyor_ = false; });
     {
         QPainter p(viewport());
         p.fillRect(e->rect(), sutunZemini(sutun_->vurgulu()));
@@ -536,28 +621,27 @@ PanoSutunu::PanoSutunu(const EntDurum& durum, QWidget* parent) : QFrame(parent),
     setObjectName(QStringLiteral("panoSutunu"));
     setFixedWidth(ServisPanosu::sutunGenisligi);
     auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(8, baslikYuksekligi + 8, 8, 8);
+    l->setContentsMargins(kSutunIci, baslikYuksekligi + kSutunIci, kSutunIci, kSutunIci);
     l->setSpacing(0);
     liste_ = new PanoListesi(this);
     l->addWidget(liste_, 1);
 }
 
-QList<EntVwServisKayit> PanoSutunu::setKayitlar(QList<EntVwServisKayit> kayitlar, bool gorunur)
+QList<EntVwServisKayit> PanoSutunu::setKayitlar(QList<EntVwServisKayit> kayitlar, bool gorunur, bool metinGorunur)
 {
     QList<EntVwServisKayit> eski = liste_->model()->kayitlar();  // the last hold on them: the caller's
     liste_->model()->setKayitlar(std::move(kayitlar));
     update();
     // A column scrolled out of sight is laid out after the frame, by the list's own delayed layout.
     if (!gorunur) {
-        liste_->yerlestir(0, false);
+        liste_->yerlestir(-1, false, false);
         return eski;
     }
     // Laid out now, so the next frame shows cards rather than an empty column; the titles the
-    // column can show (a card is at least as tall as one with a one-line title; a column not
-    // shown yet counts the window's height) measured first, the rest between frames.
-    const int enAz = PanoKartCizici::kartYuksekligi(EntVwServisKayit(), liste_->font(), ServisPanosu::kopyaGenisligi) + PanoKartCizici::aralik;
+    // column can show (a column not shown yet counts the window's height) measured first, the
+    // rest between frames.
     const int yukseklik = liste_->isVisible() ? liste_->viewport()->height() : window()->height();
-    liste_->yerlestir(yukseklik / std::max(1, enAz) + 2);
+    liste_->yerlestir(yukseklik, metinGorunur);
     return eski;
 }
 
@@ -615,8 +699,16 @@ void PanoSutunu::paintEvent(QPaintEvent*)
     p.setPen(vurguRengi());
     p.drawText(rozet, Qt::AlignCenter, sayi);
     p.setPen(Tema::Palet::metin);
-    Tema::tekSatirCiz(p, QRect(28, orta - 12, int(rozet.left()) - 36, 24), durum_.durumAdi.value_or(QString()),
-                      Tema::yazi(font(), 14, QFont::Bold));
+    // The name cut to its room once: it changes only with the column's width or font.
+    const QFont adFontu = Tema::yazi(font(), 14, QFont::Bold);
+    const QRect adYeri(28, orta - 12, int(rozet.left()) - 36, 24);
+    if (kisaAdGenisligi_ != adYeri.width() || !(kisaAdFontu_ == adFontu)) {
+        kisaAd_ = QFontMetrics(adFontu).elidedText(durum_.durumAdi.value_or(QString()), Qt::ElideRight, adYeri.width());
+        kisaAdGenisligi_ = adYeri.width();
+        kisaAdFontu_ = adFontu;
+    }
+    p.setFont(adFontu);
+    p.drawText(adYeri, Qt::AlignLeft | Qt::AlignVCenter, kisaAd_);
     p.setPen(QPen(kenarRengi(), 1));
     p.drawLine(QPointF(8, baslikYuksekligi), QPointF(width() - 8, baslikYuksekligi));
 }
@@ -685,7 +777,11 @@ void ServisPanosu::setVeri(const QList<EntDurum>& sutunlar, const QList<EntVwSer
     for (int i = 0; i < sutunlar_.size(); ++i) {
         const int x = kenar + i * (sutunGenisligi + sutunAraligi);
         const bool gorunur = x < sol + genislik && x + sutunGenisligi > sol;
-        eskiler.append(sutunlar_[i]->setKayitlar(ServisKurallari::sutunKayitlari(kayitlar, sutunlar_[i]->durum()), gorunur));
+        // The cards' texts, inside the column's and the card's padding (a little more for glyphs
+        // reaching past their line): a column whose edge only shows has none in sight.
+        const int metinSol = x + kSutunIci + kIc - 2, metinSag = x + sutunGenisligi - kSutunIci - kIc + 2;
+        const bool metinGorunur = metinSol < sol + genislik && metinSag > sol;
+        eskiler.append(sutunlar_[i]->setKayitlar(ServisKurallari::sutunKayitlari(kayitlar, sutunlar_[i]->durum()), gorunur, metinGorunur));
     }
     arkadaBirak(std::move(eskiler));
     bos_->setVisible(sutunlar_.isEmpty());

@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QStaticText>
 #include <QPointer>
+#include <QRegion>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -59,8 +60,8 @@ public:
     };
     // Measures the record's title for good; true when the card's height changes by it.
     bool olc(const EntVwServisKayit& k, const QFont& taban, int genislik);
-    // Lays the card's texts out for a width now, its title measured by that (a card about to be
-    // painted); true when the card's height changes by it.
+    // Lays the card's title out for a width now, measured by that (a card about to be painted);
+    // true when the card's height changes by it. The lines under it follow when painted.
     bool hazirla(const EntVwServisKayit& k, qint64 anahtar, const QFont& taban, int genislik);
     [[nodiscard]] Genislikler& genislikler() const { return genislikler_; }
 
@@ -72,14 +73,23 @@ public:
         // out again.
         QString kaynakBaslik, kaynakMusteri, kaynakTeslimAlan;
         QDateTime kaynakTarih;
+        bool tarihVar = false;
         QList<QStaticText> baslik;
-        QStaticText musteri;
-        QStaticText teslimAlan;  // empty: no such line
-        QStaticText tarih;
+        // The lines under the title, each laid out once a frame shows some of it: the last card
+        // of a column is often cut off below its title.
+        std::optional<QStaticText> musteri;
+        std::optional<QStaticText> teslimAlan;  // laid out empty: no such line
+        std::optional<QStaticText> tarih;
     };
+    // Every text of the card laid out.
     [[nodiscard]] static Metinler metinler(const EntVwServisKayit& k, const QFont& taban, int genislik, Genislikler* g = nullptr);
-    // The card alone (no spacing), as the column and the dragged copy draw it.
-    static void kartCiz(QPainter& p, const QRect& r, const Metinler& m, const QFont& taban, bool odak);
+    // The card alone (no spacing), as the column and the dragged copy draw it. With `gorunen`
+    // only the texts that meet it are drawn, and the lines not laid out yet laid out first;
+    // without it every text is drawn, and they must all be laid out.
+    static void kartCiz(QPainter& p, const QRect& r, Metinler& m, const QFont& taban, bool odak,
+                        const QRegion* gorunen = nullptr, Genislikler* g = nullptr);
+    // Whether a frame painting `gorunen` shows any of the texts of a card at `r`.
+    [[nodiscard]] static bool metinGorunur(const QRect& r, const QRegion& gorunen);
     [[nodiscard]] static int kartYuksekligi(const EntVwServisKayit& k, const QFont& taban, int genislik, Genislikler* g = nullptr);
 
     // The card's texts as laid out for that width, or null when they are not (or no longer) so.
@@ -99,10 +109,11 @@ public:
     explicit PanoListesi(PanoSutunu* sutun);
     [[nodiscard]] PanoModeli* model() const { return model_; }
     [[nodiscard]] PanoKartCizici* cizici() const { return cizici_; }
-    // New records: the first `ilk` cards' texts laid out now, the other titles measured in
+    // New records: the titles of the cards that fill `yukseklik` from the top measured now —
+    // with `metinler` laid out too, for the column's texts are in sight —, the other titles in
     // batches between frames; with `simdi` the cards in sight are placed at once, so the column
     // can be painted straight away.
-    void yerlestir(int ilk, bool simdi = true);
+    void yerlestir(int yukseklik, bool metinler = true, bool simdi = true);
     // Every card placed now, as far down as it goes (the batches between frames not waited for).
     void tumunuYerlestir();
     // Lays the cards out again before the next frame (a title turned out longer or shorter).
@@ -110,6 +121,8 @@ public:
     // The row a drag took out of this column, shown faded until it ends; -1 none.
     void setSoluk(int satir);
     [[nodiscard]] int soluk() const { return soluk_; }
+    // While the column paints: the part of the viewport it paints; null otherwise.
+    [[nodiscard]] const QRegion* boyanan() const { return boyaniyor_ ? &boyanan_ : nullptr; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -122,6 +135,8 @@ private:
     PanoModeli* model_;
     PanoKartCizici* cizici_;
     int soluk_ = -1;
+    QRegion boyanan_;
+    bool boyaniyor_ = false;
     int olculen_ = 0;  // titles measured so far, from the top
     QTimer olcum_;
 };
@@ -136,9 +151,10 @@ public:
 
     [[nodiscard]] const EntDurum& durum() const { return durum_; }
     [[nodiscard]] PanoListesi* liste() const { return liste_; }
-    // gorunur: the column is in sight, so its first cards are laid out before the next frame.
-    // Gives back the records it showed before.
-    QList<EntVwServisKayit> setKayitlar(QList<EntVwServisKayit> kayitlar, bool gorunur = true);
+    // gorunur: the column is in sight, so its first cards are placed before the next frame;
+    // metinGorunur: their texts are in sight too (not only the column's edge), so their titles
+    // are laid out with them. Gives back the records it showed before.
+    QList<EntVwServisKayit> setKayitlar(QList<EntVwServisKayit> kayitlar, bool gorunur = true, bool metinGorunur = true);
     // While a card it would take is over it: tinted, with the drop text when empty.
     void setVurgu(bool on);
     [[nodiscard]] bool vurgulu() const { return vurgu_; }
@@ -150,6 +166,10 @@ private:
     EntDurum durum_;
     PanoListesi* liste_;
     bool vurgu_ = false;
+    // The header's name cut to its width, kept while the name, width and font are the same.
+    QString kisaAd_;
+    int kisaAdGenisligi_ = -1;
+    QFont kisaAdFontu_;
 };
 
 // The status board: one column per status, side by side in a row that scrolls sideways. A long
