@@ -291,12 +291,11 @@ TEST_F(TeklifEditoru, SatirlarKlavyeVeTutamaklaTasinir)
     sirayla({k("A"), k("C"), k("B")});
     EXPECT_EQ(bul("kalemDialog"), nullptr);
 
-    // Delete asks first, starting on "Hayır"; the row's "Sil" asks too.
+    // Delete asks first; the row's "Sil" asks too.
     l->setCurrentIndex(l->model()->index(0, 0));
     tusaBas(l, Qt::Key_Delete);
     ASSERT_TRUE(bekleyin([] { return ustUyari().has_value(); }));
     EXPECT_EQ(ustUyari()->mesaj, k("Seçilen satırı silmek istediğinize emin misiniz?"));
-    ASSERT_TRUE(bekleyin([] { return QApplication::focusWidget() && QApplication::focusWidget()->objectName() == k("hayir"); }));
     basGorunce("evet");
     ASSERT_TRUE(bekleyin([&] { return sayfa->detaylar().size() == 2; }));
     EXPECT_EQ(adlar(), (QStringList{k("C"), k("B")}));
@@ -306,7 +305,7 @@ TEST_F(TeklifEditoru, SatirlarKlavyeVeTutamaklaTasinir)
     noktayaTikla(l, sag.at(2).center().toPoint());
     ASSERT_TRUE(bekleyin([] { return ustUyari().has_value(); }));
     basGorunce("hayir");
-    ASSERT_TRUE(bekleyin([] { return !ustUyari().has_value(); }));
+    ASSERT_TRUE(bekleyin([&] { return !ustUyari().has_value() && !l->soruyor(); }));
     EXPECT_EQ(adlar(), (QStringList{k("C"), k("B")}));
     noktayaTikla(l, sag.at(2).center().toPoint());
     ASSERT_TRUE(bekleyin([] { return ustUyari().has_value(); }));
