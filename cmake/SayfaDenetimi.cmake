@@ -6,14 +6,15 @@
 # palette's older names (pages name it Tema::Palet::), Enter wired by hand (returnPressed: an
 # editor's form saves on Enter, a dialog page presses its default button, a list page's search
 # searches on it), an event filter (keys of rows are Kit::satirTusu, clicks the views' signals),
-# or a page on the bare page base (an editor is a DuzenlemeSayfasi or KayitFormu, a list a
-# ListeSayfasi). IZINLER lists the exceptions, each with its reason; an entry that no longer
+# a page on the bare page base (an editor is a DuzenlemeSayfasi or KayitFormu, a list a
+# ListeSayfasi), or a header of another area's pages (areas reach each other through
+# SayfaBaglantilari, registered by the owning area). IZINLER lists the exceptions, each with its reason; an entry that no longer
 # matches anything fails too, so the list stays true. Writes DAMGA when all is well. Run by the
 # build before the pages compile.
 #
 # An entry: <file, or folder ending in "/", under app/pages> <rule, or *> <reason...>
 cmake_minimum_required(VERSION 3.20)
-set(kurallar stil renk yazi rota kitAdi self ipucu dugmeGrubu palet enter filtre taban)
+set(kurallar stil renk yazi rota kitAdi self ipucu dugmeGrubu palet enter filtre taban alan)
 set(kural_stil "setStyleSheet")
 set(kural_renk "#[0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f]([^0-9A-Za-z_]|$)|QColor *[({] *[0-9]")
 set(kural_yazi "setPixelSize|font-size *:")
@@ -25,6 +26,8 @@ set(kural_palet "CorporateTheme::|Tema::Renk::|ShowDialogs::(yesil|kirmizi|turun
 set(kural_enter "returnPressed")
 set(kural_filtre "eventFilter")
 set(kural_taban "public +SayfaTabani([^A-Za-z0-9_]|$)")
+# Any page header; one of the including file's own area, or the registry's, is fine (below).
+set(kural_alan "^[ \t]*#[ \t]*include[ \t]*\"pages/")
 set(kural_self "QPointer<[^>]*> *self *\\( *this *\\)")
 # A tooltip is a literal, a choice between two literals, nothing, or Kit::duzIpucu(...).
 set(kural_ipucu "setToolTip *\\(")
@@ -74,6 +77,12 @@ foreach(dosya ${dosyalar})
       endif()
       if(DEFINED bicim_${k} AND parca MATCHES "${bicim_${k}}")
         continue()
+      endif()
+      if(k STREQUAL "alan")
+        string(REGEX REPLACE "/.*" "" alan "${dosya}")
+        if(NOT dosya MATCHES "/" OR parca MATCHES "\"pages/(${alan}/[^\"]*|sayfa\\.kayitlari\\.h)\"")
+          continue()
+        endif()
       endif()
       set(izinli FALSE)
       foreach(izin ${izinler})

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+class QWidget;
 class SayfaTabani;
 
 // Entry points one page area offers the others (pickers, entry screens opened from another area's
@@ -67,5 +68,12 @@ inline std::function<SayfaTabani*(EntMusteri musteri)> musteriDuzenle;
 // an existing invoice, write for a new one). Until the invoice area registers it, callers leave
 // their invoice shortcuts out.
 inline std::function<SayfaTabani*(FaturaAcilisi acilis)> faturaOlustur;
+
+// The own-password dialog over `baglam`; it runs on its own (the shell's user menu does not wait
+// for it).
+inline std::function<void(QWidget* baglam)> sifreDegistir;
+
+// The active sessions as a screen of its own, a kit page the caller pushes with the app bar.
+inline std::function<SayfaTabani*()> aktifOturumlar;
 
 }  // namespace SayfaBaglantilari
