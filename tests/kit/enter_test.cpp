@@ -1,5 +1,6 @@
 // Kit::enterIle: Enter on a field runs its action and reaches no form around it; other keys and
-// Enter with a modifier go on as before.
+// Enter with a modifier go on as before. Kit::dokununca: a picker box opens on a left click,
+// Enter or Space, and on nothing else.
 #include "kit_ortam.h"
 
 #include "library/kit/enter.h"
@@ -7,6 +8,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -63,6 +67,42 @@ TEST_F(KitOrtami, EnterIleAlaninEyleminiCalistirirFormaUlasmaz)
     delete kutu;  // the catcher goes with its field
     tusaBas(dugme, Qt::Key_Return);
     EXPECT_EQ(secim, 1);
+}
+
+TEST_F(KitOrtami, DokununcaTiklamaEnterVeBoslukSeciciyiAcar)
+{
+    TestPenceresi p;
+    auto* form = p.ekle(new Form);
+    auto* l = new QVBoxLayout(form);
+    auto* kutu = new QLineEdit(form);
+    kutu->setReadOnly(true);
+    l->addWidget(kutu);
+    int acilan = 0;
+    Kit::dokununca(kutu, [&] { ++acilan; });
+    ASSERT_TRUE(p.goster());
+    kutu->setFocus();
+
+    struct Durum {
+        const char* ad;
+        std::function<void()> yap;
+        int acilan, enterler;
+    };
+    const std::vector<Durum> durumlar{
+        {"left click", [&] { tikla(kutu); }, 1, 0},
+        {"right click", [&] { tikla(kutu, Qt::RightButton); }, 0, 0},
+        {"Return", [&] { tusaBas(kutu, Qt::Key_Return); }, 1, 0},
+        {"keypad Enter", [&] { tusaBas(kutu, Qt::Key_Enter, Qt::KeypadModifier); }, 1, 0},
+        {"Space", [&] { tusaBas(kutu, Qt::Key_Space); }, 1, 0},
+        {"Ctrl+Return goes on to the form", [&] { tusaBas(kutu, Qt::Key_Return, Qt::ControlModifier); }, 0, 1},
+        {"a letter", [&] { tusaBas(kutu, Qt::Key_A); }, 0, 0},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        acilan = form->enterler = 0;
+        d.yap();
+        EXPECT_EQ(acilan, d.acilan);
+        EXPECT_EQ(form->enterler, d.enterler);
+    }
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
-// The list page: cards from a projection, local search (Turkish capitals too), the single and the multiple picker,
-// table columns, the failed load; the record model's id index.
+// The list page: cards from a projection or drawn by the page's own delegate (with its buttons and
+// a note above the rows), local search (Turkish capitals too), the single and the multiple
+// picker, table columns, the failed load; the record model's id index.
 #include "kit_ortam.h"
 
 #include "library/widgets/liste.kart.model.h"
 #include "library/widgets/table.widget.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QThread>
 #include <QThreadPool>
@@ -86,6 +90,84 @@ TEST_F(ListeSayfasiTest, KartlarAramaVeAcma)
     EXPECT_EQ(basliklar(liste), (QStringList{"Kasa Merkez", "Kasa Şube"})) << "letter case does not matter";
     kartaBas(s, 1);
     EXPECT_EQ(acilan, QList<Hesap>{kHesaplar[2]}) << "the row under the filter is the right record";
+}
+
+// A page's own card delegate: it draws the record of each row through the search's filter, a
+// click on its button is the action, elsewhere a tap; the note above the rows shows with them.
+class KendiKarti : public QStyledItemDelegate {
+public:
+    KendiKarti(KayitModeli<Hesap>* m, QObject* ust) : QStyledItemDelegate(ust), m_(m) {}
+    static QRect dugme(const QRect& satir) { return QRect(satir.right() - 48, satir.top() + 8, 40, satir.height() - 16); }
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        const Hesap* h = m_->kimlikle(i.data(KayitRol::Kimlik).toLongLong());
+        p->drawText(o.rect.adjusted(12, 0, -60, 0), Qt::AlignVCenter, h ? h->ad : QString());
+        p->drawRect(dugme(o.rect));
+    }
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {300, 56}; }
+
+private:
+    KayitModeli<Hesap>* m_;
+};
+
+TEST_F(ListeSayfasiTest, KendiCizdigiKartlarDugmeVeNot)
+{
+    auto* s = new ListeSayfasi<Hesap>(QStringLiteral("Hesaplar"), [](const Hesap& h) { return h.id; });
+    s->kartlar(new KendiKarti(s->model(), s), [](const QRect& r, const QModelIndex&, const QPoint& p) {
+        return KendiKarti::dugme(r).contains(p) ? QStringLiteral("dugme") : QString();
+    });
+    s->setAramaMetni([](const Hesap& h) { return h.ad; });
+    QList<Hesap> veri = kHesaplar;
+    s->yukleyici([&veri] { return hazir(veri); });
+    auto* not_ = new QLabel(QStringLiteral("Not"));
+    s->setListeUstu(not_);
+    QStringList olanlar;
+    s->acildi = [&](const Hesap& h) { olanlar << QStringLiteral("aç ") + h.ad; };
+    s->eylemde = [&](const Hesap& h, const QString& e) { olanlar << e + QLatin1Char(' ') + h.ad; };
+    s->satirMenusu = [&](const Hesap& h) {
+        return QList<SatirMenuOgesi>{{QStringLiteral("Sil"), QStringLiteral("delete"), true, [&, h] { olanlar << QStringLiteral("sil ") + h.ad; }, QStringLiteral("hesapSil")}};
+    };
+    nav->pushRoute(s);
+    ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));
+    donder();
+    QAbstractItemView* v = s->gorunum();
+    ASSERT_NE(dynamic_cast<KendiKarti*>(v->itemDelegate()), nullptr);
+    EXPECT_TRUE(not_->isVisible());
+    EXPECT_LT(not_->mapTo(s, QPoint(0, not_->height())).y(), v->mapTo(s, QPoint(0, 1)).y()) << "the note stands above the rows";
+
+    const auto dugmesi = [&](int r) { return KendiKarti::dugme(v->visualRect(v->model()->index(r, 0))).center(); };
+    const auto ortasi = [&](int r) { return v->visualRect(v->model()->index(r, 0)).center() - QPoint(60, 0); };
+    struct Durum {
+        const char* ad;
+        QPoint bas, birak;
+        QString olan;  // empty: nothing
+    };
+    // Banka alone once the search finds it: its row is the filter's first.
+    QTest::keyClicks(s->aramaKutusu(), QStringLiteral("banka"));
+    ASSERT_EQ(v->model()->rowCount(), 1);
+    for (const Durum& d : {Durum{"a click on the button", dugmesi(0), dugmesi(0), QStringLiteral("dugme Banka")},
+                           Durum{"a click elsewhere on the card", ortasi(0), ortasi(0), QStringLiteral("aç Banka")},
+                           Durum{"pressed on the button, let go off it", dugmesi(0), ortasi(0), QString()}}) {
+        SCOPED_TRACE(d.ad);
+        olanlar.clear();
+        QTest::mousePress(v->viewport(), Qt::LeftButton, {}, d.bas);
+        QTest::mouseMove(v->viewport(), d.birak);
+        QTest::mouseRelease(v->viewport(), Qt::LeftButton, {}, d.birak);
+        donder();
+        EXPECT_EQ(olanlar, d.olan.isEmpty() ? QStringList{} : QStringList{d.olan});
+    }
+    // The row menu's entry carries its name.
+    olanlar.clear();
+    satiraSagTikla(v, 0);
+    menudenSec(QStringLiteral("hesapSil"));
+    ASSERT_TRUE(bekleyin([&] { return !olanlar.isEmpty(); }));
+    EXPECT_EQ(olanlar, QStringList{QStringLiteral("sil Banka")});
+
+    // Without records the empty state stands alone, the note with the rows it is about.
+    veri.clear();
+    s->yukle();
+    ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Bos; }));
+    EXPECT_FALSE(not_->isVisible());
 }
 
 // The refresh stands at the end of the search row, in the page's own bare host as in the shell's

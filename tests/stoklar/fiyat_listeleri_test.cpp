@@ -52,7 +52,7 @@ protected:
     // Clicks a card: its menu button, its open button, or (none) its middle.
     void kartaBas(FiyatListeleri* s, int satir, const char* yer = nullptr)
     {
-        QListView* v = s->gorunum();
+        QAbstractItemView* v = s->gorunum();
         const QModelIndex i = v->model()->index(satir, 0);
         ASSERT_TRUE(bekleyin([&] { return v->isVisible() && !v->visualRect(i).isEmpty(); }));
         QPoint p(v->visualRect(i).left() + 120, v->visualRect(i).center().y());
@@ -238,7 +238,7 @@ TEST_F(FiyatListeleriTest, ACardOpensItsPricesAndTheListReloadsOnReturn)
         if (!yazar) {
             // A reader opens the prices, but the card offers no menu.
             const int once = int(QApplication::topLevelWidgets().size());
-            QListView* v = s->gorunum();
+            QAbstractItemView* v = s->gorunum();
             QTest::mouseClick(v->viewport(), Qt::RightButton, {}, v->visualRect(v->model()->index(0, 0)).center());
             dolas(50);
             EXPECT_EQ(int(QApplication::topLevelWidgets().size()), once);

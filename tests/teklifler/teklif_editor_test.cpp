@@ -10,7 +10,8 @@
 #include "library/gezinme/snackbar.h"
 #include "library/theme/corporate.theme.h"
 #include "library/widgets/liste.kart.delegate.h"
-#include "library/widgets/liste.kart.model.h"
+#include "library/kit/satir.listesi.h"
+#include "library/widgets/liste.kart.h"
 #include "library/widgets/textbox.widget.h"
 #include "pages/teklifler/teklif.ekle.guncelle.h"
 
@@ -231,36 +232,132 @@ TEST_F(TeklifEditoru, SatirlarKlavyeVeTutamaklaTasinir)
 {
     ac();
     stokEkle({stok(1, "A", 2, 1), stok(2, "B", 2, 2), stok(3, "C", 2, 3)});
-    ListeKartListesi* l = sayfa->kalemListesi();
+    SatirListesi* l = sayfa->kalemListesi();
+    auto* delegate = static_cast<ListeKartDelegate*>(l->itemDelegate());
+    const auto yerlesim = [&](int r) {
+        const QModelIndex i = l->model()->index(r, 0);
+        return delegate->yerlesim(l->visualRect(i), i, l);
+    };
+    // The lines in order, numbered on their cards and by siraNo; the totals never move with them.
+    const auto sirayla = [&](const QStringList& beklenen) {
+        EXPECT_EQ(adlar(), beklenen);
+        for (int i = 0; i < sayfa->detaylar().size(); ++i) {
+            EXPECT_EQ(sayfa->detaylar()[i].siraNo, i + 1);
+            EXPECT_EQ(l->model()->index(i, 0).data(ListeKartRol::Baslik).toString(), QStringLiteral("%1. %2").arg(i + 1).arg(beklenen.value(i)));
+        }
+        EXPECT_EQ(metin("araToplam"), k("6,00 $"));
+        EXPECT_EQ(metin("genelToplam"), k("7,20 $"));
+    };
+    // Row `r` taken by its handle and let go at height `y` of the list.
+    const auto surukle = [&](int r, int y) {
+        const QPoint tutamak = yerlesim(r).avatar.center().toPoint();
+        QTest::mousePress(l->viewport(), Qt::LeftButton, {}, tutamak);
+        QMouseEvent hareket(QEvent::MouseMove, QPointF(tutamak.x(), y), l->viewport()->mapToGlobal(QPointF(tutamak.x(), y)), Qt::NoButton,
+                            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(l->viewport(), &hareket);
+        QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, QPoint(tutamak.x(), y));
+    };
+    const auto satir = [&](int r) { return l->visualRect(l->model()->index(r, 0)); };
+    sirayla({k("A"), k("B"), k("C")});
+
     l->setFocus();
     l->setCurrentIndex(l->model()->index(0, 0));
     tusaBas(l, Qt::Key_Down, Qt::AltModifier);
-    EXPECT_EQ(adlar(), (QStringList{k("B"), k("A"), k("C")}));
+    sirayla({k("B"), k("A"), k("C")});
+    EXPECT_EQ(l->currentIndex().row(), 1);
+    tusaBas(l, Qt::Key_Down, Qt::AltModifier);
+    sirayla({k("B"), k("C"), k("A")});
+    EXPECT_EQ(l->currentIndex().row(), 2);
+    tusaBas(l, Qt::Key_Down, Qt::AltModifier);  // the last line goes no further
+    sirayla({k("B"), k("C"), k("A")});
+    tusaBas(l, Qt::Key_Up, Qt::AltModifier);
+    sirayla({k("B"), k("A"), k("C")});
     EXPECT_EQ(l->currentIndex().row(), 1);
     tusaBas(l, Qt::Key_Up, Qt::AltModifier);
-    EXPECT_EQ(adlar(), (QStringList{k("A"), k("B"), k("C")}));
+    sirayla({k("A"), k("B"), k("C")});
+    EXPECT_EQ(l->currentIndex().row(), 0);
+    tusaBas(l, Qt::Key_Up, Qt::AltModifier);  // nor the first
+    sirayla({k("A"), k("B"), k("C")});
 
-    // Line 1 dragged by its handle below line 3.
-    const QModelIndex ilk = l->model()->index(0, 0);
-    const QPoint tutamak = l->kartDelegate()->yerlesim(l->visualRect(ilk), ilk, l).avatar.center().toPoint();
-    const QRect son = l->visualRect(l->model()->index(2, 0));
-    QTest::mousePress(l->viewport(), Qt::LeftButton, {}, tutamak);
-    QMouseEvent hareket(QEvent::MouseMove, QPointF(tutamak.x(), son.bottom() - 2), l->viewport()->mapToGlobal(QPointF(tutamak.x(), son.bottom() - 2)),
-                        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(l->viewport(), &hareket);
-    QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, QPoint(tutamak.x(), son.bottom() - 2));
-    EXPECT_EQ(adlar(), (QStringList{k("B"), k("C"), k("A")}));
-    EXPECT_EQ(sayfa->detaylar()[2].siraNo, 3);
+    // By the handle: line 1 below line 3, back above line 1, then the last between the first two.
+    surukle(0, satir(2).bottom() - 2);
+    sirayla({k("B"), k("C"), k("A")});
     EXPECT_EQ(bul("kalemDialog"), nullptr);  // the handle does not open the line
+    surukle(2, satir(0).top() + 2);
+    sirayla({k("A"), k("B"), k("C")});
+    surukle(2, satir(1).top() + 2);
+    sirayla({k("A"), k("C"), k("B")});
+    surukle(1, satir(1).center().y() + 1);  // let go where it was
+    sirayla({k("A"), k("C"), k("B")});
+    EXPECT_EQ(bul("kalemDialog"), nullptr);
 
-    // Delete asks first.
+    // Delete asks first; the row's "Sil" asks too.
     l->setCurrentIndex(l->model()->index(0, 0));
     tusaBas(l, Qt::Key_Delete);
     ASSERT_TRUE(bekleyin([] { return ustUyari().has_value(); }));
     EXPECT_EQ(ustUyari()->mesaj, k("Seçilen satırı silmek istediğinize emin misiniz?"));
     basGorunce("evet");
     ASSERT_TRUE(bekleyin([&] { return sayfa->detaylar().size() == 2; }));
-    EXPECT_EQ(adlar(), (QStringList{k("C"), k("A")}));
+    EXPECT_EQ(adlar(), (QStringList{k("C"), k("B")}));
+    EXPECT_EQ(metin("araToplam"), k("5,00 $"));
+    const QList<QRectF> sag = yerlesim(1).sagOgeler;
+    ASSERT_EQ(sag.size(), 3);  // the total, "Düzenle", "Sil"
+    noktayaTikla(l, sag.at(2).center().toPoint());
+    ASSERT_TRUE(bekleyin([] { return ustUyari().has_value(); }));
+    basGorunce("hayir");
+    ASSERT_TRUE(bekleyin([&] { return !ustUyari().has_value() && !l->soruyor(); }));
+    EXPECT_EQ(adlar(), (QStringList{k("C"), k("B")}));
+    noktayaTikla(l, sag.at(2).center().toPoint());
+    ASSERT_TRUE(bekleyin([] { return ustUyari().has_value(); }));
+    basGorunce("evet");
+    ASSERT_TRUE(bekleyin([&] { return sayfa->detaylar().size() == 1; }));
+    EXPECT_EQ(adlar(), QStringList{k("C")});
+    EXPECT_EQ(bul("kalemDialog"), nullptr);
+
+    // "Düzenle" and Enter open the line's dialog.
+    noktayaTikla(l, yerlesim(0).sagOgeler.at(1).center().toPoint());
+    ASSERT_TRUE(bekleyin([] { return bul("kalemDialog") != nullptr && bul("kalemDialog")->isVisible(); }));
+    basGorunce("iptal");
+    ASSERT_TRUE(bekleyin([] { return bul("kalemDialog") == nullptr; }));
+    l->setFocus();
+    l->setCurrentIndex(l->model()->index(0, 0));
+    tusaBas(l, Qt::Key_Return);
+    ASSERT_TRUE(bekleyin([] { return bul("kalemDialog") != nullptr && bul("kalemDialog")->isVisible(); }));
+    basGorunce("iptal");
+    ASSERT_TRUE(bekleyin([] { return bul("kalemDialog") == nullptr; }));
+}
+
+// A reader's lines: no "Düzenle" or "Sil" on them, and no key, click or drag changes them.
+TEST_F(TeklifEditoru, OkurunSatirlariDegismez)
+{
+    LocalStorage::instance().setString(Anahtar::yetkiJson, k(R"({"rol":"Okur","moduller":{"teklif":1}})"));
+    veri("/Teklif/TeklifGetirId", R"({"id":57,"musteriId":0,"musteriAdi":"Acme","dovizTuru":1,"dovizKuru":1.0})");
+    veri("/Teklif/TeklifDetaylari", R"([{"id":1,"teklifId":57,"siraNo":1,"stokAdi":"Birinci","stokMiktar":1,"stokBirimFiyat":10},
+                                        {"id":2,"teklifId":57,"siraNo":2,"stokAdi":"İkinci","stokMiktar":1,"stokBirimFiyat":5}])");
+    EntTeklif t;
+    t.id = 57;
+    ac(t);
+    SatirListesi* l = sayfa->kalemListesi();
+    ASSERT_TRUE(l->saltOkunur());
+    const QModelIndex ilk = l->model()->index(0, 0);
+    const auto y = static_cast<ListeKartDelegate*>(l->itemDelegate())->yerlesim(l->visualRect(ilk), ilk, l);
+    EXPECT_EQ(y.sagOgeler.size(), 1);  // the total alone
+    gozcu.sifirla();
+    l->setFocus();
+    l->setCurrentIndex(ilk);
+    for (const auto& [tus, ek] : std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
+             {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Space, Qt::NoModifier}, {Qt::Key_Delete, Qt::NoModifier}, {Qt::Key_Down, Qt::AltModifier}})
+        tusaBas(l, tus, ek);
+    testortam::satiraTikla(l, 0);
+    const QPoint tutamak = y.avatar.center().toPoint();
+    const QPoint alt = l->visualRect(l->model()->index(1, 0)).bottomLeft() + QPoint(tutamak.x(), -2);
+    QTest::mousePress(l->viewport(), Qt::LeftButton, {}, tutamak);
+    QTest::mouseMove(l->viewport(), alt);
+    QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, alt);
+    dolas(50);
+    EXPECT_EQ(bul("kalemDialog"), nullptr);
+    EXPECT_TRUE(gozcu.uyarilar.empty());
+    EXPECT_EQ(adlar(), (QStringList{k("Birinci"), k("İkinci")}));
 }
 
 TEST_F(TeklifEditoru, KayitKontroluGonderilenVeKapanis)

@@ -13,4 +13,9 @@ namespace Kit {
 //   Kit::enterIle(cari_, [this] { _cariSec(); });
 void enterIle(QWidget* w, std::function<void()> f);
 
+// A read-only box that stands for a picker: a left click on it, Enter or Space (without Ctrl,
+// Alt or Shift) runs `f`, and the key goes no further. Ends with `w`.
+//   Kit::dokununca(musteriAlani_->lineEdit(), [this] { musteriSec(); });
+void dokununca(QWidget* w, std::function<void()> f);
+
 }  // namespace Kit

@@ -263,6 +263,7 @@ bool ListeSayfasiTabani::satirMenusunuAc(int kaynakSatiri, const QPoint& global)
         QAction* a = o.ikon.isEmpty() ? m->addAction(o.metin)
                                       : m->addAction(Ikon::icon(o.ikon, o.yikici ? CorporateTheme::tehlike : CorporateTheme::label, 20), o.metin);
         if (o.yikici) Kit::yikici(a);
+        if (!o.ad.isEmpty()) a->setObjectName(o.ad);
         // Queued: the entry may close the page that owns the menu.
         connect(a, &QAction::triggered, this, [islem = o.islem] { if (islem) islem(); }, Qt::QueuedConnection);
     }
@@ -341,7 +342,13 @@ void ListeSayfasiTabani::gorunumKur(QAbstractItemModel* kaynak, bool tablo)
     kap->setObjectName(QStringLiteral("listeKabi"));
     auto* kl = new QVBoxLayout(kap);
     kl->setContentsMargins(0, 0, 0, 0);
+    if (listeUstu_) {
+        listeUstu_->setParent(kap);
+        kl->addWidget(listeUstu_);
+        listeUstu_->show();
+    }
     kl->addWidget(gorunum_, 1);
+    listeKabi_ = kap;
     aramaBos_ = new QLabel(aramaBosMetni_, kap);
     aramaBos_->setObjectName(QStringLiteral("aramaBosMetni"));
     aramaBos_->setAlignment(Qt::AlignCenter);
@@ -357,6 +364,35 @@ void ListeSayfasiTabani::gorunumKur(QAbstractItemModel* kaynak, bool tablo)
     connect(suzgec_, &QAbstractItemModel::rowsInserted, aramaBos_, bak);
     connect(suzgec_, &QAbstractItemModel::rowsRemoved, aramaBos_, bak);
     setIcerik(kap);
+}
+
+void ListeSayfasiTabani::setListeUstu(QWidget* w)
+{
+    if (listeUstu_ == w) return;
+    delete listeUstu_;
+    listeUstu_ = w;
+    if (!w) return;
+    if (listeKabi_) {
+        w->setParent(listeKabi_);
+        static_cast<QVBoxLayout*>(listeKabi_->layout())->insertWidget(0, w);
+        w->show();
+    } else {
+        w->setParent(this);
+        w->hide();  // until the list's content takes it
+    }
+}
+
+void ListeSayfasiTabani::ciziciKur(QAbstractItemDelegate* cizici, EylemYeri eylemAt)
+{
+    if (!gorunum_) return;
+    if (cizici) {
+        cizici->setParent(gorunum_);
+        gorunum_->setItemDelegate(cizici);
+    }
+    eylemYeri_ = std::move(eylemAt);
+    if (!eylemYeri_) return;
+    yuzey_ = gorunum_->viewport();
+    yuzey_->installEventFilter(this);
 }
 
 void ListeSayfasiTabani::setAramaBosMetni(const QString& metin)
@@ -549,6 +585,27 @@ bool ListeSayfasiTabani::eventFilter(QObject* o, QEvent* e)
             yukle();
             return true;
         }
+    }
+    // A card's own button: its press is no tap of the card, its release on it the action.
+    if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) && eylemYeri_ && yuzey_ && o == yuzey_) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        const QPoint p = m->position().toPoint();
+        const QModelIndex i = gorunum_->indexAt(p);
+        const QString eylem = i.isValid() && !ayiriciSatir(suzgec_->mapToSource(i).row()) ? eylemYeri_(gorunum_->visualRect(i), i, p) : QString();
+        if (e->type() == QEvent::MouseButtonPress) {
+            basilanEylem_.clear();
+            basilanKart_ = QPersistentModelIndex();
+            if (m->button() != Qt::LeftButton || eylem.isEmpty()) return false;
+            basilanEylem_ = eylem;
+            basilanKart_ = i;
+            gorunum_->setCurrentIndex(i);
+            return true;
+        }
+        if (basilanEylem_.isEmpty()) return false;
+        const QString basilan = std::exchange(basilanEylem_, QString());
+        const QModelIndex kart = std::exchange(basilanKart_, QPersistentModelIndex());
+        if (m->button() == Qt::LeftButton && i == kart && eylem == basilan) eylemDokunuldu(suzgec_->mapToSource(i).row(), eylem);
+        return true;
     }
     if (o == gorunum_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);

@@ -14,6 +14,7 @@
 class CipSatiri;
 class QHBoxLayout;
 class ListeKartListesi;
+class QAbstractItemDelegate;
 class QAbstractItemView;
 class QAction;
 class QLabel;
@@ -28,6 +29,7 @@ struct SatirMenuOgesi {
     QString ikon;  // glyph name; empty: none
     bool yikici = false;
     std::function<void()> islem;
+    QString ad;  // the entry's object name; empty: none
 };
 
 // The list page's filter: the search text on KayitRol::AramaMetni and, beside it, the page's own
@@ -123,6 +125,9 @@ public:
     // Shown in place of the list ("aramaBosMetni") while records are loaded but the search
     // leaves none of them; the empty state (setBosGorunum) is for a load without records.
     void setAramaBosMetni(const QString& metin);
+    // A widget above the rows, in the list's content (a note about the loaded records): shown
+    // with them, not in the loading, empty or failed states. The page takes it over.
+    void setListeUstu(QWidget* w);
 
     // The chip filter's row (ListeSayfasi::cipSuzgeci), none before it is set.
     [[nodiscard]] CipSatiri* cipSatiri() const { return cipler_; }
@@ -154,6 +159,11 @@ protected:
     virtual void secimiBitir() = 0;
     // A press on a card's right-hand item that names an action (ListeKartSagOge::eylem).
     virtual void eylemDokunuldu(int row, const QString& eylem) {}
+    // Cards a page draws itself (after gorunumKur): `cizici` paints and sizes the rows, and
+    // eylemAt(row's rectangle, index in the view, point) names the card's button at a point
+    // (empty: none there). A press and release on one button is eylemDokunuldu, never a tap.
+    using EylemYeri = std::function<QString(const QRect& satir, const QModelIndex& gorunumde, const QPoint& nokta)>;
+    void ciziciKur(QAbstractItemDelegate* cizici, EylemYeri eylemAt);
     // The Delete key on the current row; true when the page took it.
     virtual bool silTusu(int row) { return false; }
     void secimSayisiDegisti(int n);
@@ -209,6 +219,12 @@ private:
     bool acilir_ = false;
     QSet<qint64> aciklar_;
     QPointer<QLabel> aramaBos_;  // the page may replace the content that holds it
+    QPointer<QWidget> listeKabi_;
+    QPointer<QWidget> listeUstu_;
+    EylemYeri eylemYeri_;
+    QPointer<QWidget> yuzey_;  // the view's viewport, where the buttons are pressed
+    QString basilanEylem_;  // the button of a card the press was on
+    QPersistentModelIndex basilanKart_;
     QString aramaBosMetni_;
     void aramaBosunuGoster();
 
@@ -252,6 +268,17 @@ public:
     {
         model_->setKart(std::move(kart));
         gorunumKur(model_, false);
+    }
+    // Cards the page draws itself (badges in rows, buttons of its own): `cizici` paints and
+    // sizes each row, reading its record by KayitRol::Kimlik (the view's rows are the filter's);
+    // eylemAt names the card's button at a point, a click on it reaching `eylemde`; a click
+    // elsewhere on the card is a tap.
+    //   s->kartlar(new KartCizici(s->model(), s), [](const QRect& r, const QModelIndex&, const QPoint& p) {
+    //       return menuYeri(r).contains(p) ? QStringLiteral("menu") : QString(); });
+    void kartlar(QAbstractItemDelegate* cizici, EylemYeri eylemAt = {})
+    {
+        gorunumKur(model_, false);
+        ciziciKur(cizici, std::move(eylemAt));
     }
     // Shows the records as table rows.
     void kolonlar(QList<Kolon<T>> kolonlar)

@@ -10,19 +10,14 @@
 #include "library/theme/tema.metin.h"
 #include "pages/stoklar/fiyat.listesi.detay.h"
 
-#include <QEvent>
-#include <QHBoxLayout>
 #include <QHelpEvent>
-#include <QKeyEvent>
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QToolTip>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -86,6 +81,9 @@ FlYerler flYerler(const QRect& satir, const EntFiyatListesi& l, const QFont& tab
     return y;
 }
 
+// Room below the last card for the floating button.
+constexpr int kFlAltBosluk = 80;
+
 class FlKartDelegate : public QStyledItemDelegate {
 public:
     FlKartDelegate(KayitModeli<EntFiyatListesi>* model, bool eylemler, QObject* parent)
@@ -93,15 +91,22 @@ public:
     {
     }
 
-    FlYerler yerler(const QStyleOptionViewItem& o, const QModelIndex& i) const
+    // The record of a row of the view (the list page's filter stands between).
+    const EntFiyatListesi& kayit(const QModelIndex& i) const
     {
-        return flYerler(o.rect, model_->kayit(i.row()), o.font, eylemler_);
+        static const EntFiyatListesi bos;
+        const EntFiyatListesi* l = model_->kimlikle(i.data(KayitRol::Kimlik).toLongLong());
+        return l ? *l : bos;
+    }
+    FlYerler yerler(const QRect& satir, const QModelIndex& i, const QFont& font) const
+    {
+        return flYerler(satir, kayit(i), font, eylemler_);
     }
 
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
     {
-        const EntFiyatListesi& l = model_->kayit(i.row());
-        const FlYerler y = yerler(o, i);
+        const EntFiyatListesi& l = kayit(i);
+        const FlYerler y = yerler(o.rect, i, o.font);
         const QColor renk = flListeRengi(l);
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
@@ -141,13 +146,14 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override
     {
         const int w = o.widget ? static_cast<const QAbstractItemView*>(o.widget)->viewport()->width() : 600;
-        const FlYerler y = flYerler(QRect(0, 0, w, 400), model_->kayit(i.row()), o.font, eylemler_);
-        return {w, y.kart.bottom() + 1 + 4};
+        const FlYerler y = flYerler(QRect(0, 0, w, 400), kayit(i), o.font, eylemler_);
+        const bool son = i.row() == i.model()->rowCount(i.parent()) - 1;
+        return {w, y.kart.bottom() + 1 + 4 + (son ? kFlAltBosluk : 0)};
     }
 
     bool helpEvent(QHelpEvent* e, QAbstractItemView* v, const QStyleOptionViewItem& o, const QModelIndex& i) override
     {
-        const FlYerler y = yerler(o, i);
+        const FlYerler y = yerler(o.rect, i, o.font);
         if (y.ac.contains(e->pos())) {
             QToolTip::showText(e->globalPos(), QStringLiteral("Fiyatları Düzenle"), v);
             return true;
@@ -161,88 +167,6 @@ public:
 
 private:
     KayitModeli<EntFiyatListesi>* model_;
-    bool eylemler_;
-};
-
-// The cards: a click opens the list, a click on the menu button or a right click (or the menu
-// key) opens its menu.
-class FlListeGorunumu : public QListView {
-public:
-    FlListeGorunumu(FiyatListeleri* sayfa, KayitModeli<EntFiyatListesi>* model, bool eylemler)
-        : QListView(sayfa), sayfa_(sayfa), model_(model), eylemler_(eylemler)
-    {
-        setObjectName(QStringLiteral("liste"));
-        setModel(model);
-        delegate_ = new FlKartDelegate(model, eylemler, this);
-        setItemDelegate(delegate_);
-        setResizeMode(QListView::Adjust);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        setFrameShape(QFrame::NoFrame);
-        setMouseTracking(true);
-        setSelectionMode(QAbstractItemView::NoSelection);
-        setProperty("rol", QStringLiteral("saydam"));
-        viewport()->setAutoFillBackground(false);
-        setViewportMargins(0, 0, 0, 80);  // clear of the floating button
-    }
-
-    // Where the card's buttons are in the viewport (tests click them like a user).
-    [[nodiscard]] QRect acYeri(int row) const { return yer(row).ac; }
-    [[nodiscard]] QRect menuYeri(int row) const { return yer(row).menu; }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        const QModelIndex i = indexAt(e->position().toPoint());
-        if (!i.isValid() || e->button() != Qt::LeftButton) {
-            QListView::mouseReleaseEvent(e);
-            return;
-        }
-        const FlYerler y = yer(i.row());
-        const EntFiyatListesi l = model_->kayit(i.row());
-        e->accept();
-        if (y.menu.contains(e->position().toPoint())) sayfa_->menuAc(l, viewport()->mapToGlobal(y.menu.bottomLeft()));
-        else if (y.kart.contains(e->position().toPoint())) sayfa_->_ac(l);
-    }
-    void contextMenuEvent(QContextMenuEvent* e) override
-    {
-        const QModelIndex i = e->reason() == QContextMenuEvent::Mouse ? indexAt(e->pos()) : currentIndex();
-        if (!i.isValid() || !eylemler_) return;
-        const QPoint yer = e->reason() == QContextMenuEvent::Mouse ? e->globalPos() : viewport()->mapToGlobal(visualRect(i).center());
-        sayfa_->menuAc(model_->kayit(i.row()), yer);
-    }
-    void keyPressEvent(QKeyEvent* e) override
-    {
-        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space) && currentIndex().isValid()) {
-            e->accept();
-            sayfa_->_ac(model_->kayit(currentIndex().row()));
-            return;
-        }
-        if (e->key() == Qt::Key_Delete && eylemler_ && currentIndex().isValid()) {
-            e->accept();
-            sayfa_->_sil(model_->kayit(currentIndex().row()));
-            return;
-        }
-        QListView::keyPressEvent(e);
-    }
-    void focusInEvent(QFocusEvent* e) override
-    {
-        QListView::focusInEvent(e);
-        if (!currentIndex().isValid() && model_->rowCount() > 0) setCurrentIndex(model_->index(0, 0));
-    }
-
-private:
-    FlYerler yer(int row) const
-    {
-        QStyleOptionViewItem o;
-        initViewItemOption(&o);
-        o.rect = visualRect(model_->index(row, 0));
-        return delegate_->yerler(o, model_->index(row, 0));
-    }
-
-    FiyatListeleri* sayfa_;
-    KayitModeli<EntFiyatListesi>* model_;
-    FlKartDelegate* delegate_ = nullptr;
     bool eylemler_;
 };
 
@@ -269,40 +193,56 @@ QString FiyatListeleri::silmeMetni(const EntFiyatListesi& l)
     return m + QStringLiteral("\n\nBu işlem geri alınamaz.");
 }
 
-FiyatListeleri::FiyatListeleri(QWidget* parent) : SayfaTabani(QStringLiteral("Fiyat Listeleri"), parent)
+FiyatListeleri::FiyatListeleri(QWidget* parent)
+    : ListeSayfasi<EntFiyatListesi>(QStringLiteral("Fiyat Listeleri"), [](const EntFiyatListesi& l) { return l.id; }, parent)
 {
     setObjectName(QStringLiteral("fiyatListeleri"));
     // Safe form: list headers and their deletion only for stock writers (the server refuses the rest).
     yazar_ = Yetkiler::yazar(u"stok");
-    model_ = new KayitModeli<EntFiyatListesi>([](const EntFiyatListesi& l) { return l.id; }, this);
-
-    auto* w = new QWidget(this);
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 8, 0, 0);
-    l->setSpacing(4);
-    auto* not_ = new QLabel(QStringLiteral("Bir listeyi cari kartına bağlarsanız, o cariye kesilen faturada stok fiyatları bu listeden gelir."), w);
+    aramasiz();
+    // The card's buttons: "Fiyatları Düzenle" opens the prices as a tap does, the other its menu.
+    auto* cizici = new FlKartDelegate(model(), yazar_, this);
+    kartlar(cizici, [cizici, this](const QRect& satir, const QModelIndex& i, const QPoint& p) {
+        const FlYerler y = cizici->yerler(satir, i, gorunum()->font());
+        if (y.menu.contains(p)) return QStringLiteral("menu");
+        if (y.ac.contains(p)) return QStringLiteral("ac");
+        return QString();
+    });
+    gorunum()->setProperty("rol", QStringLiteral("saydam"));
+    auto* not_ = new QLabel(QStringLiteral("Bir listeyi cari kartına bağlarsanız, o cariye kesilen faturada stok fiyatları bu listeden gelir."));
     not_->setObjectName(QStringLiteral("fiyatListesiNotu"));
     not_->setWordWrap(true);
-    not_->setContentsMargins(16, 0, 16, 4);
+    not_->setContentsMargins(16, 8, 16, 4);
     Tema::uygula(not_, Tema::MetinRolu::Ikincil);
-    l->addWidget(not_);
-    liste_ = new FlListeGorunumu(this, model_, yazar_);
-    l->addWidget(liste_, 1);
-    setIcerik(w);
+    setListeUstu(not_);
     setBosGorunum(QStringLiteral("Fiyat listesi yok. 'Yeni Liste' ile ekleyin."), QStringLiteral("sell"));
 
-    yukleyici([] { return FiyatListesiServis().listele(); }, [this](ListeYaniti<EntFiyatListesi> l) {
-        if (l.basarisiz()) {
-            setHataMetni(l.hata());
-            return Durum::Hata;
-        }
-        model_->setKayitlar(std::move(l));
+    yanliYukleyici([] { return FiyatListesiServis().listele(); }, [this](ListeYaniti<EntFiyatListesi> l) {
         // Only the first load shows the progress; later ones keep the cards until the answer.
-        setIcerikteYukle(true);
-        return model_->rowCount() == 0 ? Durum::Bos : Durum::Icerik;
+        if (!l.basarisiz()) setIcerikteYukle(true);
+        return l;
     });
-
+    acildi = [this](const EntFiyatListesi& l) { _ac(l); };
+    // Space opens the list as Enter does.
+    Kit::satirTusu(gorunum(), QKeySequence(Qt::Key_Space), [this, cizici](const QModelIndex& i) { _ac(cizici->kayit(i)); });
+    eylemde = [this](const EntFiyatListesi& l, const QString& eylem) {
+        if (eylem == QLatin1String("ac")) {
+            _ac(l);
+            return;
+        }
+        const int row = model()->satirBul(l.id);
+        const QModelIndex i = suzgec()->mapFromSource(model()->index(row, 0));
+        const FlYerler y = static_cast<FlKartDelegate*>(gorunum()->itemDelegate())->yerler(gorunum()->visualRect(i), i, gorunum()->font());
+        menuAc(l, gorunum()->viewport()->mapToGlobal(y.menu.bottomLeft()));
+    };
     if (yazar_) {
+        satirMenusu = [this](const EntFiyatListesi& l) {
+            return QList<SatirMenuOgesi>{
+                {QStringLiteral("Liste Bilgilerini Düzenle"), QStringLiteral("edit"), false, [this, l] { _duzenle(l); }, QStringLiteral("listeDuzenle")},
+                {QStringLiteral("Sil"), QStringLiteral("delete"), true, [this, l] { _sil(l); }, QStringLiteral("listeSil")}};
+        };
+        silinecek = [this](const EntFiyatListesi& l) { _sil(l); };
+
         yeni_ = new QPushButton(Ikon::icon(QStringLiteral("add"), Qt::white, 20), QStringLiteral("Yeni Liste"), this);
         yeni_->setObjectName(QStringLiteral("yeniListe"));
         yeni_->setProperty("rol", QStringLiteral("fab"));
@@ -316,26 +256,16 @@ FiyatListeleri::FiyatListeleri(QWidget* parent) : SayfaTabani(QStringLiteral("Fi
 
 QRect FiyatListeleri::kartDugmesi(int row, bool menu) const
 {
-    auto* v = static_cast<FlListeGorunumu*>(liste_);
-    return menu ? v->menuYeri(row) : v->acYeri(row);
+    const QModelIndex i = gorunum()->model()->index(row, 0);
+    if (!i.isValid()) return {};
+    const FlYerler y = static_cast<FlKartDelegate*>(gorunum()->itemDelegate())->yerler(gorunum()->visualRect(i), i, gorunum()->font());
+    return menu ? y.menu : y.ac;
 }
 
 void FiyatListeleri::menuAc(const EntFiyatListesi& liste, const QPoint& yer)
 {
-    if (!yazar_) return;
-    auto* m = new QMenu(this);
-    m->setObjectName(QStringLiteral("listeMenusu"));
-    m->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* duzenle = m->addAction(Ikon::icon(QStringLiteral("edit"), Tema::Palet::ikincil, 18), QStringLiteral("Liste Bilgilerini Düzenle"));
-    duzenle->setObjectName(QStringLiteral("listeDuzenle"));
-    QAction* sil = m->addAction(Ikon::icon(QStringLiteral("delete"), Tema::Palet::tehlike, 18), QStringLiteral("Sil"));
-    sil->setObjectName(QStringLiteral("listeSil"));
-    Kit::yikici(sil);
-    Kit::boya(m);
-    // After the menu has closed, so the dialog keeps the keyboard.
-    connect(duzenle, &QAction::triggered, this, [this, liste] { _duzenle(liste); }, Qt::QueuedConnection);
-    connect(sil, &QAction::triggered, this, [this, liste] { _sil(liste); }, Qt::QueuedConnection);
-    m->popup(yer);  // no nested loop: the actions answer later
+    // The row menu, at the card's menu button.
+    if (yazar_) satirMenusunuAc(model()->satirBul(liste.id), yer);
 }
 
 Kit::Gorev FiyatListeleri::_ac(EntFiyatListesi liste)

@@ -6,14 +6,14 @@
 
 #include <QColor>
 #include <QList>
-#include <QListView>
 #include <QPair>
 
 class QPushButton;
 
 // The price lists of the company as cards with their badges; a card opens the list's prices.
-// Editing and deleting lists is offered only to stock writers.
-class FiyatListeleri : public SayfaTabani {
+// Editing and deleting lists is offered only to stock writers: the card's menu button, its row
+// menu (right click, the menu key, a long press) and Delete.
+class FiyatListeleri : public ListeSayfasi<EntFiyatListesi> {
     Q_OBJECT
 public:
     explicit FiyatListeleri(QWidget* parent = nullptr);
@@ -23,8 +23,7 @@ public:
     // The text of the delete question.
     [[nodiscard]] static QString silmeMetni(const EntFiyatListesi& l);
 
-    [[nodiscard]] const QList<EntFiyatListesi>& listeler() const { return model_->kayitlar(); }
-    [[nodiscard]] QListView* gorunum() const { return liste_; }
+    [[nodiscard]] const QList<EntFiyatListesi>& listeler() const { return model()->kayitlar(); }
     [[nodiscard]] bool yazar() const { return yazar_; }
     // Where a card's menu button (or its open button) sits in the view; empty when not offered.
     [[nodiscard]] QRect kartDugmesi(int row, bool menu) const;
@@ -36,8 +35,6 @@ public:
     void menuAc(const EntFiyatListesi& liste, const QPoint& yer);
 
 private:
-    KayitModeli<EntFiyatListesi>* model_ = nullptr;
-    QListView* liste_ = nullptr;
     QPushButton* yeni_ = nullptr;
     bool yazar_ = false;
 };

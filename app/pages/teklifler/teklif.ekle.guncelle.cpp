@@ -4,6 +4,7 @@
 #include "library/bicim/islemler.h"
 #include "library/gezinme/sayfa.baglantilari.h"
 #include "library/gezinme/showdialogs.h"
+#include "library/kit/enter.h"
 #include "library/belgeler/yazdirma.islemleri.h"
 #include "library/theme/ikon.h"
 #include "library/theme/tema.metin.h"
@@ -12,7 +13,6 @@
 #include "library/widgets/form.govde.h"
 #include "library/widgets/grafik/akis.duzeni.h"
 #include "library/widgets/liste.kart.delegate.h"
-#include "library/widgets/liste.kart.model.h"
 #include "library/widgets/new.dropdown.widget.h"
 #include "library/widgets/tarih.secici.h"
 #include "library/widgets/textbox.widget.h"
@@ -27,7 +27,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -115,7 +114,9 @@ void TeklifEkleGuncelle::saltOkunurKur()
 {
     setSaltOkunur(true);
     onay_->hide();
-    model_->setDuzenlenebilir(false);
+    kalemDuzenlenir_ = false;
+    model_->gorunumYenile();
+    liste_->setSaltOkunur(true);
     for (QWidget* w : std::initializer_list<QWidget*>{musteriAlani_, doviz_, kur_, arama_, bosKalem_}) w->setEnabled(false);
     liste_->setToolTip(QString());
     // The panel's fields are shown, not changed; "Tamam" still closes it.
@@ -254,7 +255,8 @@ void TeklifEkleGuncelle::govdeKur()
     musteriAlani_->setObjectName(QStringLiteral("musteriKutusu"));
     musteriAlani_->lineEdit()->setReadOnly(true);
     musteriAlani_->lineEdit()->setCursor(Qt::PointingHandCursor);
-    musteriAlani_->lineEdit()->installEventFilter(this);
+    // The box is a picker: a click, Enter or Space opens it.
+    Kit::dokununca(musteriAlani_->lineEdit(), [this] { musteriSec(); });
     musteriOzeti_ = new QWidget;
     musteriOzeti_->setObjectName(QStringLiteral("musteriOzeti"));
     new AkisDuzeni(12, 6, musteriOzeti_);
@@ -325,7 +327,8 @@ void TeklifEkleGuncelle::govdeKur()
     bsl->setContentsMargins(0, 0, 0, 0);
     bsl->addWidget(bosKalem_);
     bsl->addStretch(1);
-    kalemYok_ = teklifEtiketi(QStringLiteral("Henüz kalem yok. Yukarıdan stok arayıp ekleyin."), Tema::MetinRolu::Bos);
+    // Made inside the page: the line list shows or hides it before the section takes it.
+    kalemYok_ = teklifEtiketi(QStringLiteral("Henüz kalem yok. Yukarıdan stok arayıp ekleyin."), Tema::MetinRolu::Bos, this);
     kalemYok_->setObjectName(QStringLiteral("kalemYok"));
     kalemYok_->setAlignment(Qt::AlignCenter);
     kalemYok_->setMinimumHeight(64);
@@ -568,63 +571,56 @@ void TeklifEkleGuncelle::resizeEvent(QResizeEvent* event)
     if (panel_ && panel_->isVisible()) panel_->setGeometry(width() - panelGenisligi, 0, panelGenisligi, height());
 }
 
-bool TeklifEkleGuncelle::eventFilter(QObject* o, QEvent* e)
-{
-    // The customer box is a picker: a click, Enter or Space opens it.
-    if (musteriAlani_ && o == musteriAlani_->lineEdit()) {
-        if (e->type() == QEvent::MouseButtonRelease) {
-            musteriSec();
-            return true;
-        }
-        if (e->type() == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space) {
-                musteriSec();
-                return true;
-            }
-        }
-        return false;
-    }
-    if (kalemOlayi(o, e)) return true;
-    return DuzenlemeSayfasi::eventFilter(o, e);
-}
-
 // ---------------------------------------------------------------------------------------------
 // The lines
 
 void TeklifEkleGuncelle::kalemListesiKur()
 {
-    liste_ = new ListeKartListesi;
+    model_ = new TeklifKalemModeli(this);
+    model_->setKart([this](const TeklifSatiri& s) { return TeklifKalem::kart(s, kalemDuzenlenir_); });
+    liste_ = new SatirListesi(this);
     liste_->setObjectName(QStringLiteral("kalemler"));
-    model_ = new TeklifKalemModeli(liste_);
-    liste_->setModel(model_);
+    auto* delegate = new ListeKartDelegate(liste_);
+    // Where a row's buttons and handle are: the delegate's layout of that row.
+    const auto yer = [this, delegate](const QRect& r, const QModelIndex& i) { return delegate->yerlesim(r, i, liste_); };
+    // A tap, Enter or Space opens the line ("Düzenle" too); "Sil" and Delete ask; the handle drags.
+    liste_->kur(model_, delegate,
+                SatirEylemleri<TeklifSatiri>{
+                    .ac = [this](const TeklifSatiri& s) { kalemDuzenle(s.sira); },
+                    .sil = [this](const TeklifSatiri& s) { durum_->satirSil(s.sira); },
+                    .soru = [](const TeklifSatiri&) {
+                        return SilmeSorusu{.baslik = QStringLiteral("Uyarı"),
+                                           .mesaj = QStringLiteral("Seçilen satırı silmek istediğinize emin misiniz?"),
+                                           .evetHayir = true};
+                    },
+                    // The list gives the row the line ends on; the state takes the gap it goes into.
+                    .tasi = [this](const TeklifSatiri& s, int hedef) { durum_->tasi(s.sira, hedef > s.sira ? hedef + 1 : hedef); },
+                    .silYeri = [this, yer](const QRect& r, const QModelIndex& i) {
+                        const QList<QRectF> sag = yer(r, i).sagOgeler;
+                        return kalemDuzenlenir_ && !sag.isEmpty() ? sag.last().toAlignedRect() : QRect();
+                    },
+                    .silYeriSorar = true,
+                    .tutamak = [yer](const QRect& r, const QModelIndex& i) { return yer(r, i).avatar.toAlignedRect(); },
+                });
     liste_->setUniformItemSizes(true);
-    liste_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    liste_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     liste_->setFrameShape(QFrame::NoFrame);
-    liste_->installEventFilter(this);
-    liste_->viewport()->installEventFilter(this);
+    liste_->setSelectionMode(QAbstractItemView::NoSelection);
+    liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     liste_->setToolTip(QStringLiteral("Satırı tutamağından sürükleyin ya da Alt+↑ / Alt+↓ ile taşıyın"));
-    connect(liste_, &ListeKartListesi::kartTiklandi, this, [this](const QModelIndex& i) { kalemDuzenle(i.row()); });
-    connect(liste_, &ListeKartListesi::sagOgeTiklandi, this, [this](const QModelIndex& i, const QString& eylem) {
-        if (eylem == QLatin1String("duzenle")) kalemDuzenle(i.row());
-        else if (eylem == QLatin1String("sil")) satirSil(i.row());
-    });
-    birakmaCizgisi_ = new QFrame(liste_->viewport());
-    birakmaCizgisi_->setObjectName(QStringLiteral("birakmaYeri"));
-    birakmaCizgisi_->setAttribute(Qt::WA_StyledBackground);
-    birakmaCizgisi_->hide();
+    // One list inside the page's scrolling, as high as its rows; without lines the hint stands in.
+    liste_->setBoyuSatirlarca(kalemYok_);
 }
 
 void TeklifEkleGuncelle::kalemleriGoster()
 {
     const QList<EntTeklifDetay>& detaylar = durum_->detaylar();
-    model_->setSatirlar(detaylar, durum_->dolar());
-    kalemYok_->setVisible(detaylar.isEmpty());
-    liste_->setVisible(!detaylar.isEmpty());
-    // One list inside the page's scrolling: as high as its rows.
-    const int satir = detaylar.isEmpty() ? 0 : liste_->sizeHintForRow(0);
-    liste_->setFixedHeight(int(detaylar.size()) * satir + 2 * liste_->frameWidth() + 2);
+    QList<TeklifSatiri> satirlar;
+    satirlar.reserve(detaylar.size());
+    for (int i = 0; i < detaylar.size(); ++i) satirlar.append({i, durum_->dolar(), detaylar.at(i)});
+    // A price or a total changed: the keyboard stays on its row.
+    const int guncel = liste_->currentIndex().row();
+    model_->setKayitlar(std::move(satirlar));
+    if (guncel >= 0 && guncel < model_->rowCount()) liste_->setCurrentIndex(model_->index(guncel, 0));
 }
 
 Kit::Gorev TeklifEkleGuncelle::kalemDuzenle(int index)
@@ -639,81 +635,4 @@ Kit::Gorev TeklifEkleGuncelle::bosKalemEkle()
     const int yeni = durum_->bosKalemEkle();
     if (yeni >= 0) kalemDuzenle(yeni);
     co_return;
-}
-
-Kit::Gorev TeklifEkleGuncelle::satirSil(int index)
-{
-    if (!durum_->yazar()) co_return;
-    const std::optional<bool> evet = co_await ShowDialogs::instance().showAlert(
-        QStringLiteral("Seçilen satırı silmek istediğinize emin misiniz?"), QStringLiteral("Uyarı"), true);
-    if (evet == true) durum_->satirSil(index);
-}
-
-// Alt+↑/↓ and Delete on the list, the drag by the handle on its viewport.
-bool TeklifEkleGuncelle::kalemOlayi(QObject* o, QEvent* e)
-{
-    if (!liste_) return false;
-    const int n = int(durum_->detaylar().size());
-    if (o == liste_ && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        const int r = liste_->currentIndex().row();
-        if (r >= 0 && k->modifiers() == Qt::AltModifier && (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down)) {
-            const int hedef = k->key() == Qt::Key_Up ? r - 1 : r + 2;
-            if (hedef >= 0 && hedef <= n) {
-                durum_->tasi(r, hedef);
-                liste_->setCurrentIndex(model_->index(k->key() == Qt::Key_Up ? r - 1 : r + 1));
-            }
-            return true;
-        }
-        if (r >= 0 && k->key() == Qt::Key_Delete && k->modifiers() == Qt::NoModifier) {
-            satirSil(r);
-            return true;
-        }
-        return false;
-    }
-    if (o != liste_->viewport()) return false;
-    switch (e->type()) {
-    case QEvent::MouseButtonPress: {
-        auto* m = static_cast<QMouseEvent*>(e);
-        const QModelIndex i = liste_->indexAt(m->position().toPoint());
-        if (m->button() != Qt::LeftButton || !i.isValid()) return false;
-        const auto y = liste_->kartDelegate()->yerlesim(liste_->visualRect(i), i, liste_);
-        if (!y.avatar.contains(m->position())) return false;
-        // The handle: the drag starts at once, the row is not tapped.
-        surukle_ = i.row();
-        surukluyor_ = true;
-        liste_->setCurrentIndex(i);
-        return true;
-    }
-    case QEvent::MouseMove: {
-        if (!surukluyor_) return false;
-        auto* m = static_cast<QMouseEvent*>(e);
-        const int satir = n ? liste_->sizeHintForRow(0) : 1;
-        const int bosluk = std::clamp((m->position().toPoint().y() + satir / 2) / std::max(1, satir), 0, n);
-        birakmaCizgisi_->setGeometry(8, bosluk * satir - 1, liste_->viewport()->width() - 16, 3);
-        birakmaCizgisi_->setProperty("bosluk", bosluk);
-        birakmaCizgisi_->show();
-        birakmaCizgisi_->raise();
-        return true;
-    }
-    case QEvent::MouseButtonRelease: {
-        if (!surukluyor_) return false;
-        surukluyor_ = false;
-        const bool gosterildi = birakmaCizgisi_->isVisible();
-        birakmaCizgisi_->hide();
-        if (gosterildi) surukleBitti(birakmaCizgisi_->property("bosluk").toInt());
-        return true;
-    }
-    default: return false;
-    }
-}
-
-void TeklifEkleGuncelle::surukleBitti(int hedef)
-{
-    const int eski = surukle_;
-    surukle_ = -1;
-    if (eski < 0) return;
-    durum_->tasi(eski, hedef);
-    const int yeni = eski < hedef ? hedef - 1 : hedef;
-    liste_->setCurrentIndex(model_->index(std::clamp(yeni, 0, int(durum_->detaylar().size()) - 1)));
 }

@@ -1,22 +1,21 @@
 #pragma once
 
 #include "library/kit/duzenleme.sayfasi.h"
+#include "library/kit/satir.listesi.h"
 #include "library/models/ent.teklif.h"
 #include "library/widgets/text.controller.h"
 #include "pages/teklifler/teklif.ekle.guncelle.durum.h"
+#include "pages/teklifler/teklif.kalem.modeli.h"
 
 #include <optional>
 
 class DaireselGosterge;
-class ListeKartListesi;
 class NewDropdownWidget;
 class QBoxLayout;
 class QCheckBox;
-class QFrame;
 class QLabel;
 class QPushButton;
 class QToolButton;
-class TeklifKalemModeli;
 class TextBoxWidget;
 
 // The page a quote is written on: a new quote, an existing one, or a copy saved as a new quote.
@@ -39,7 +38,7 @@ public:
     [[nodiscard]] std::optional<qint64> seciliListeId() const { return durum_->seciliListeId(); }
     [[nodiscard]] bool kurYukleniyor() const { return durum_->kurYukleniyor(); }
     [[nodiscard]] bool ekBilgilerAcik() const;
-    [[nodiscard]] ListeKartListesi* kalemListesi() const { return liste_; }
+    [[nodiscard]] SatirListesi* kalemListesi() const { return liste_; }
 
     void ekBilgileriAc(bool ac);
 
@@ -53,7 +52,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
     QWidget* ilkOdak() const override;
 
 private:
@@ -74,15 +72,12 @@ private:
     void ekBilgileriGoster();
     void ikilileriDiz();
 
-    // The lines: shown, edited in their dialog, deleted after a question, moved by Alt+↑/↓ and
-    // by the handle.
+    // The lines on the kit's line list: edited in their dialog, deleted after a question, moved
+    // by Alt+↑/↓ and by the handle.
     void kalemListesiKur();
     void kalemleriGoster();
-    bool kalemOlayi(QObject* o, QEvent* e);
     Kit::Gorev kalemDuzenle(int index);
     Kit::Gorev bosKalemEkle();
-    Kit::Gorev satirSil(int index);
-    void surukleBitti(int hedef);
 
     TeklifEkleGuncelleDurum* durum_ = nullptr;
 
@@ -107,11 +102,9 @@ private:
     TextBoxWidget* arama_ = nullptr;
     QPushButton* bosKalem_ = nullptr;
     QLabel* kalemYok_ = nullptr;
-    ListeKartListesi* liste_ = nullptr;
+    SatirListesi* liste_ = nullptr;
     TeklifKalemModeli* model_ = nullptr;
-    QFrame* birakmaCizgisi_ = nullptr;
-    int surukle_ = -1;
-    bool surukluyor_ = false;
+    bool kalemDuzenlenir_ = true;
     QLabel* araToplam_ = nullptr;
     QLabel* kdvToplam_ = nullptr;
     QLabel* genelToplam_ = nullptr;

@@ -1,27 +1,23 @@
 #pragma once
 
+#include "library/kit/kayit.modeli.h"
 #include "library/models/ent.teklif.h"
 
-#include <QAbstractListModel>
-#include <QList>
-
-// The quote's lines as cards: the drag handle, "N. name", quantity × price and unit, the line
-// total, and the "Düzenle" and "Sil" buttons (actions "duzenle" and "sil").
-class TeklifKalemModeli : public QAbstractListModel {
-    Q_OBJECT
-public:
-    using QAbstractListModel::QAbstractListModel;
-
-    void setSatirlar(QList<EntTeklifDetay> satirlar, bool dolar);
-    // Without it (a read-only quote) the rows carry no "Düzenle" and "Sil".
-    void setDuzenlenebilir(bool on) { duzenlenebilir_ = on; }
-    [[nodiscard]] const QList<EntTeklifDetay>& satirlar() const { return satirlar_; }
-
-    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
-    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
-
-private:
-    QList<EntTeklifDetay> satirlar_;
-    bool dolar_ = false;
-    bool duzenlenebilir_ = true;
+// One line of the quote editor as its list shows it: its position, whether the quote is in
+// dollars, and the line itself.
+struct TeklifSatiri {
+    int sira = 0;
+    bool dolar = false;
+    EntTeklifDetay d;
 };
+
+// The lines by position (a new line has no id of its own yet).
+using TeklifKalemModeli = KayitModeli<TeklifSatiri>;
+
+namespace TeklifKalem {
+
+// A line as a card: the drag handle, "N. name", quantity × price and unit, the line total, and
+// for a writer the "Düzenle" and "Sil" buttons (the last two of the right elements).
+[[nodiscard]] KartGorunumu kart(const TeklifSatiri& s, bool duzenlenebilir);
+
+}  // namespace TeklifKalem
