@@ -6,7 +6,7 @@ open_page Stok "Fiyat Listeleri"
 wait_request /api/FiyatListesi/Listele
 
 step "open the first list with Enter"
-tab_until "^QListView liste@" 30 || fail "Tab never reached the price lists"
+tab_until "^[A-Za-z]+ liste@" 30 || fail "Tab never reached the price lists"
 keys Return
 wait_request /api/FiyatListesi/Fiyatlar
 wait_focus "^QLineEdit arama@"
