@@ -216,6 +216,70 @@ TEST(TextBoxOdak, FocusLossReportsTheHolderTextOrEmpty)
     EXPECT_EQ(kontrolsuz, QStringList{QString()});
 }
 
+// A value longer than the box shows from its start while the user is elsewhere: set by the screen
+// (holder or rebuild) and after the user leaves it. In the box the cursor stays where they type,
+// also when another window takes the keyboard for a moment.
+TEST(TextBoxOdak, UnfocusedLongTextShowsFromItsStart)
+{
+    TestPenceresi t(260);
+    const QString uzun = QStringLiteral("Ankara Doğal Taş Mermer Granit Sanayi ve Ticaret Anonim Şirketi");
+    TextController unvan;
+    auto* kontrollu = t.ekle(new TextBoxWidget({.labelText = "Ünvan", .controller = &unvan}));
+    auto* degerli = t.ekle(new TextBoxWidget({.labelText = "Açıklama"}));
+    auto* baska = t.ekle(new QLineEdit);
+    ASSERT_TRUE(t.goster());
+    // Where the cursor is drawn once painted: at the left edge when the start is what shows.
+    const auto imlecX = [](QLineEdit* le) {
+        le->repaint();
+        return le->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    };
+    baska->setFocus();
+    unvan.setText(uzun);
+    degerli->setValue(uzun);
+    for (TextBoxWidget* k : {kontrollu, degerli}) {
+        SCOPED_TRACE(k->ayarlar().labelText->toStdString());
+        QLineEdit* le = k->lineEdit();
+        ASSERT_GT(le->fontMetrics().horizontalAdvance(uzun), le->width()) << "the value must not fit";
+        EXPECT_EQ(le->cursorPosition(), 0);
+        EXPECT_LT(imlecX(le), 6) << "the end of the value shows";
+    }
+    for (TextBoxWidget* k : {kontrollu, degerli}) {
+        SCOPED_TRACE(k->ayarlar().labelText->toStdString());
+        QLineEdit* le = k->lineEdit();
+        baska->setFocus();
+        // Tab in, to the end, typing: the cursor follows the keys; a screen's write meanwhile keeps it there.
+        while (!le->hasFocus()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(le, Qt::Key_End);
+        QTest::keyClicks(le, QStringLiteral(" X"));
+        EXPECT_EQ(le->cursorPosition(), le->text().size());
+        EXPECT_GT(imlecX(le), le->width() / 2);
+        if (k == kontrollu) {
+            unvan.setText(le->text() + QStringLiteral("Y"));
+            EXPECT_EQ(le->cursorPosition(), le->text().size());
+        }
+
+        // Another window taking the keyboard is no leaving: back, the cursor is where it was.
+        QWidget diger;
+        diger.show();
+        QApplication::setActiveWindow(&diger);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&diger));
+        EXPECT_EQ(le->cursorPosition(), le->text().size());
+        diger.hide();
+        QApplication::setActiveWindow(&t.pencere);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&t.pencere));
+        ASSERT_TRUE(le->hasFocus());
+        EXPECT_EQ(le->cursorPosition(), le->text().size());
+
+        // Tab out: the start shows again.
+        QTest::keyClick(le, Qt::Key_Tab);
+        ASSERT_FALSE(le->hasFocus());
+        EXPECT_EQ(le->cursorPosition(), 0);
+        EXPECT_LT(imlecX(le), 6);
+    }
+    EXPECT_EQ(unvan.text(), uzun + QStringLiteral(" XY"));
+    EXPECT_EQ(degerli->text(), uzun + QStringLiteral(" X"));
+}
+
 TEST(TextBoxOdak, SelectAllNeedsFocusWatcherAndHolder)
 {
     struct Durum {

@@ -169,8 +169,12 @@ void TextBoxWidget::editoreYaz(const QString& metin)
 {
     yaziyor_ = true;
     if (line_) {
-        if (line_->text() != metin)
+        if (line_->text() != metin) {
             line_->setText(metin);
+            // A long value shows from its start; the user's own box keeps the cursor at the end.
+            if (!line_->hasFocus())
+                line_->setCursorPosition(0);
+        }
     } else if (multi_->toPlainText() != metin) {
         multi_->setPlainText(metin);
     }
@@ -336,6 +340,10 @@ bool TextBoxWidget::eventFilter(QObject* watched, QEvent* event)
             gorunumuGuncelle();
             if (odakSayilir(reason) && a_.onFocusChange)
                 a_.onFocusChange(kontrol_ ? kontrol_->text() : QString());
+            // Left for good, a long value shows from its start again; a menu or another window
+            // taking the keyboard for a moment leaves the cursor where the user had it.
+            if (odakSayilir(reason) && line_)
+                line_->setCursorPosition(0);
             break;
         }
         default:
