@@ -257,6 +257,47 @@ TEST_F(DashboardSayfasi, ModulIzgarasiSutunKurali)
     ASSERT_TRUE(yuklemeBitti());
 }
 
+// Tab follows what the eye reads and stops on buttons only: in the wide welcome block "Günlük
+// Rapor" stands left of "Yenile", in the narrow one right of it; the quick actions come next.
+TEST_F(DashboardSayfasi, TabGorunenSirayiIzlerHerDuraktaDugme)
+{
+    for (const int w : {1000, 700}) {
+        SCOPED_TRACE(w);
+        kur(w, 700);
+        dashboard->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dashboard.get()));
+        bir(20);
+        auto* gunluk = bul<QAbstractButton>(w == 1000 ? "gunlukRapor" : "gunlukRaporDar");
+        auto* yenile = bul<QAbstractButton>("yenile");
+        ASSERT_TRUE(gunluk && gunluk->isVisible() && yenile->isVisible());
+        ASSERT_EQ(gunluk->mapTo(dashboard.get(), QPoint()).x() < yenile->mapTo(dashboard.get(), QPoint()).x(), w == 1000);
+        QAbstractButton* sol = w == 1000 ? gunluk : yenile;
+        QAbstractButton* sag = w == 1000 ? yenile : gunluk;
+
+        // Once round the whole page from the left button.
+        sol->setFocus(Qt::TabFocusReason);
+        std::vector<QWidget*> duraklar{sol};
+        for (int i = 0; i < 200; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* f = QApplication::focusWidget();
+            ASSERT_NE(f, nullptr);
+            if (f == sol) break;
+            duraklar.push_back(f);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), sol) << "Tab never came round";
+        ASSERT_GE(duraklar.size(), 3u);
+        EXPECT_EQ(duraklar[1], sag);
+        auto* ilkHizli = qobject_cast<HizliKart*>(duraklar[2]);
+        ASSERT_NE(ilkHizli, nullptr) << duraklar[2]->metaObject()->className();
+        EXPECT_EQ(ilkHizli->text(), QStringLiteral("Satış Faturası"));
+        for (QWidget* d : duraklar) {
+            EXPECT_TRUE(qobject_cast<QAbstractButton*>(d)) << "an empty stop: " << d->metaObject()->className() << " "
+                                                           << d->objectName().toStdString();
+        }
+    }
+    ASSERT_TRUE(yuklemeBitti());
+}
+
 TEST_F(DashboardSayfasi, YenilemeVeF5OzetiYenidenYukler)
 {
     kur();

@@ -246,6 +246,44 @@ TEST_F(HomeTest, AnotherEntryAsksBeforeDroppingTypedWork)
     EXPECT_EQ(ustDialog(QStringLiteral("secim")), nullptr);
 }
 
+// Tab walks the drawer top to bottom in one run, every stop an entry: "Anasayfa", each group's
+// header (an open group's pages under it), "Çıkış Yap"; the list's scroll area is no stop.
+TEST_F(HomeTest, TabWalksTheDrawerTopToBottom)
+{
+    Anasayfa* a = ac(1280);
+    ASSERT_NE(a, nullptr);
+    tikla(bul(drawer(), QStringLiteral("grupBaslik_kasa")));
+    QStringList beklenen{QStringLiteral("anasayfaItem")};
+    for (DrawerGrup* g : drawer()->findChildren<DrawerGrup*>()) {
+        beklenen << g->baslikDugmesi()->objectName();
+        if (g->acik()) {
+            for (const auto& oge : g->ogeler()) beklenen << oge.second->objectName();
+        }
+    }
+    beklenen << QStringLiteral("cikisYap");
+    ASSERT_GT(beklenen.size(), 8);
+
+    // Once round the window from the user menu: the drawer's stops come in one block.
+    QWidget* bas = bul(a, QStringLiteral("kullaniciMenuButonu"));
+    bas->setFocus(Qt::TabFocusReason);
+    QStringList drawerda;
+    bool ayrildi = false;
+    for (int i = 0; i < 300; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* f = QApplication::focusWidget();
+        ASSERT_NE(f, nullptr);
+        if (f == bas) break;
+        if (!drawer()->isAncestorOf(f)) {
+            ayrildi = !drawerda.isEmpty();
+            continue;
+        }
+        EXPECT_FALSE(ayrildi) << "the drawer's stops are split: " << f->objectName().toStdString();
+        drawerda << f->objectName() + (qobject_cast<QAbstractButton*>(f) ? QString() : QStringLiteral(" (no entry)"));
+    }
+    ASSERT_EQ(QApplication::focusWidget(), bas) << "Tab never came round";
+    EXPECT_EQ(drawerda.join(QLatin1Char(' ')).toStdString(), beklenen.join(QLatin1Char(' ')).toStdString());
+}
+
 TEST_F(HomeTest, PageByIdOpensOnlyVisiblePages)
 {
     ls().setString(QString::fromLatin1(Anahtar::yetkiJson), QStringLiteral(R"({"moduller":{"kasa":1}})"));
@@ -300,6 +338,61 @@ TEST_F(HomeTest, SignOutEndsTheSessionAndLeavesOnlyTheLogin)
         ASSERT_EQ(server.count(kCikis), 1);
         EXPECT_EQ(server.requests(kCikis)[0].field("yenileme"), "YENILEME-1");
         EXPECT_FALSE(Oturum::token().has_value());
+        EXPECT_FALSE(Oturum::yenileme().has_value());
+    }
+}
+
+// Sign-out drops every route, so a body page with typed work asks its leave question first, from
+// the user menu and from the drawer alike, before anything ends: "Vazgeç" (Enter, the question
+// starts there) keeps the page, its text and the session; "Kaydetmeden Çık" signs out.
+TEST_F(HomeTest, SignOutAsksBeforeDroppingTypedWork)
+{
+    installSampleData(server);
+    for (const bool kullaniciMenusu : {true, false}) {
+        SCOPED_TRACE(kullaniciMenusu ? "user menu" : "drawer");
+        server.clearRequests();
+        ASSERT_TRUE(kosVoid(Oturum::yenilemeAyarla(QStringLiteral("YENILEME-1"))));
+        Anasayfa* a = ac(1280);
+        ASSERT_NE(a, nullptr);
+        drawerdanSec(QStringLiteral("kasa"), 121);
+        QPointer<SayfaTabani> tahsilat = qobject_cast<SayfaTabani*>(a->govdeSayfasi());
+        ASSERT_TRUE(tahsilat);
+        ASSERT_TRUE(bekle([&] { return !tahsilat->yukleniyor(); }, &gozcu, 10000));
+        QLineEdit* tutar = tahsilat->findChild<QWidget*>(QStringLiteral("tutar"))->findChild<QLineEdit*>();
+        yaz(tutar, QStringLiteral("250"));
+
+        const auto cikisaBas = [&] {
+            if (kullaniciMenusu) {
+                tikla(bul(a, QStringLiteral("kullaniciMenuButonu")));
+                ASSERT_TRUE(bekle([&] { return icerik(nav->top())->objectName() == QLatin1String("kullaniciMenu"); }, &gozcu, 5000));
+                tikla(bul(icerik(nav->top()), QStringLiteral("menuCikis")));
+            } else {
+                tikla(bul(drawer(), QStringLiteral("cikisYap")));
+            }
+            ASSERT_TRUE(bekle([&] { return ustDialog(QStringLiteral("secim")) != nullptr; }, &gozcu, 5000))
+                << "signed out over typed work";
+        };
+        cikisaBas();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("vazgec"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(bekle([&] { return ustDialog(QStringLiteral("secim")) == nullptr; }, &gozcu, 5000));
+        dolas(100);  // the answer reaches the sign-out
+        silinenleriTemizle();
+        ASSERT_TRUE(tahsilat) << "Vazgeç keeps the page";
+        EXPECT_EQ(a->govdeSayfasi(), tahsilat.data());
+        EXPECT_EQ(tutar->text(), QStringLiteral("250"));
+        EXPECT_EQ(icerik(nav->top()), a);
+        EXPECT_EQ(server.count(kCikis), 0) << "Vazgeç ended the session";
+        EXPECT_EQ(Oturum::yenileme(), QStringLiteral("YENILEME-1"));
+
+        cikisaBas();
+        butonaBas("cik");
+        ASSERT_TRUE(bekle([&] { return nav->depth() == 1 && sayfaAdi() == QLatin1String("girisSayfasi"); }, &gozcu, 10000));
+        silinenleriTemizle();
+        EXPECT_FALSE(tahsilat);
+        EXPECT_EQ(server.count(kCikis), 1);
+        EXPECT_EQ(server.count("/api/Kasa/Tahsilat"), 0);
         EXPECT_FALSE(Oturum::yenileme().has_value());
     }
 }

@@ -202,11 +202,8 @@ QCoro::Task<bool> Anasayfa::kapanabilir()
 
 void Anasayfa::sayfaSec(const std::optional<EntSayfa>& sayfa)
 {
-    bool ayni = false;
-    if (govdeSayfasi_ && govdeAnahtari_) {
-        const std::optional<int>& g = *govdeAnahtari_;
-        ayni = sayfa && sayfa->sayfa ? g.has_value() && *g == sayfa->id : !g.has_value();
-    }
+    const std::optional<int> istenen = sayfa && sayfa->sayfa ? std::optional<int>(sayfa->id) : std::nullopt;
+    const bool ayni = govdeSayfasi_ && govdeSayfaId_ == istenen;
     // Another entry throws the body away: typed work is not dropped without asking.
     if (!ayni && (kapanmaEngelli() || sorulmali())) {
         sorupSec(sayfa);
@@ -234,7 +231,7 @@ Kit::Gorev Anasayfa::sorupSec(std::optional<EntSayfa> sayfa)
 
 void Anasayfa::sayfayiGoster(const std::optional<EntSayfa>& sayfa)
 {
-    const bool dashboardGosteriliyor = govdeAnahtari_ && !*govdeAnahtari_;
+    const bool dashboardGosteriliyor = govdeSayfasi_ && !govdeSayfaId_;
     const bool sayfaVar = sayfa && sayfa->sayfa;
     if (!sayfaVar && dashboardGosteriliyor) {
         // A fresh dashboard loads by itself; the one already shown reloads.
@@ -260,7 +257,7 @@ void Anasayfa::govdeyiKur()
 {
     const bool sayfaVar = seciliSayfa_ && seciliSayfa_->sayfa;
     const std::optional<int> anahtar = sayfaVar ? std::optional<int>(seciliSayfa_->id) : std::nullopt;
-    if (govdeAnahtari_ && *govdeAnahtari_ == anahtar && govdeSayfasi_) return;
+    if (govdeSayfasi_ && govdeSayfaId_ == anahtar) return;
 
     QWidget* yeni = sayfaVar ? seciliSayfa_->sayfa() : nullptr;
     if (!yeni) {
@@ -285,7 +282,7 @@ void Anasayfa::govdeyiKur()
         barSayfasi_ = s;
     yeni->show();
     govdeSayfasi_ = yeni;
-    govdeAnahtari_ = anahtar;
+    govdeSayfaId_ = anahtar;
 }
 
 void Anasayfa::basligiYaz()

@@ -76,7 +76,8 @@ private:
 
     std::optional<EntSayfa> seciliSayfa_;
     DashboardDurumu dashboardDurumu_;
-    std::optional<std::optional<int>> govdeAnahtari_;  // page id of the body, none for the dashboard
+    // The menu page id the body was built for, none for the dashboard; read while govdeSayfasi_ lives.
+    std::optional<int> govdeSayfaId_;
 
     bool genis_ = false;
     QWidget* appBar_ = nullptr;

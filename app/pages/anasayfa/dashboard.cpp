@@ -24,6 +24,9 @@ Dashboard::Dashboard(DashboardDurumu* durum, std::function<void(int)> sayfaSecId
     kaydirma_->setWidgetResizable(true);
     kaydirma_->setFrameShape(QFrame::NoFrame);
     kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // No Tab stop of its own (it would show nothing): the keyboard goes to the buttons, which
+    // scroll themselves into view.
+    kaydirma_->setFocusPolicy(Qt::NoFocus);
 
     auto* icerik = new QWidget;
     icerik->setObjectName(QStringLiteral("dashboardIcerik"));

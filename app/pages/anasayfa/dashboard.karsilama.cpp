@@ -94,6 +94,9 @@ Karsilama::Karsilama(bool raporGorur, QWidget* parent) : QWidget(parent), rapor_
         gunlukDar_->setObjectName(QStringLiteral("gunlukRaporDar"));
         connect(gunlukGenis_, &QAbstractButton::clicked, this, &Karsilama::gunlukRaporIstendi);
         connect(gunlukDar_, &QAbstractButton::clicked, this, &Karsilama::gunlukRaporIstendi);
+        // Tab follows the eye: the wide block's button stands left of the refresh, the narrow one's right of it.
+        QWidget::setTabOrder(gunlukGenis_, yenile_);
+        QWidget::setTabOrder(yenile_, gunlukDar_);
         setOzet(std::nullopt);
     }
 }

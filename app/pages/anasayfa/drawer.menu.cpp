@@ -269,6 +269,8 @@ DrawerMenu::DrawerMenu(QWidget* parent) : QWidget(parent)
     kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Tema::rolVer(kaydirma_, QStringLiteral("ince"));
     Tema::rolVer(kaydirma_->verticalScrollBar(), QStringLiteral("ince"));
+    // No Tab stop of its own: the keyboard goes to the entries, which scroll themselves into view.
+    kaydirma_->setFocusPolicy(Qt::NoFocus);
     l->addWidget(kaydirma_, 1);
 
     auto* ayirici = new QFrame(this);
@@ -291,11 +293,10 @@ DrawerMenu::DrawerMenu(QWidget* parent) : QWidget(parent)
     sl->addStretch(1);
     l->addWidget(surum);
 
-    auto* cikis = new DrawerMenuItem(QStringLiteral("Çıkış Yap"), QStringLiteral("logout"), {},
-                                     Tema::Palet::tehlike, 0, this);
-    cikis->setObjectName(QStringLiteral("cikisYap"));
-    connect(cikis, &QAbstractButton::clicked, this, [this] { _cikisYap(); });
-    l->addWidget(cikis);
+    cikis_ = new DrawerMenuItem(QStringLiteral("Çıkış Yap"), QStringLiteral("logout"), {}, Tema::Palet::tehlike, 0, this);
+    cikis_->setObjectName(QStringLiteral("cikisYap"));
+    connect(cikis_, &QAbstractButton::clicked, this, [this] { _cikisYap(); });
+    l->addWidget(cikis_);
     l->addSpacing(8);
 
     yenile();
@@ -435,6 +436,13 @@ void DrawerMenu::listeyiKur(const QList<EntMenuGrup>& gruplar)
     l->addStretch(1);
     liste_ = liste;
     kaydirma_->setWidget(liste);
+    // Tab walks the drawer top to bottom: the list, built after the sign-out entry, comes before it.
+    QWidget* son = anasayfaItem_;
+    if (!gruplar_.isEmpty()) {
+        const DrawerGrup* g = gruplar_.last();
+        son = g->ogeler().isEmpty() ? g->baslikDugmesi() : g->ogeler().last().second;
+    }
+    QWidget::setTabOrder(son, cikis_);
 }
 
 void DrawerMenu::yenile()
@@ -455,7 +463,7 @@ void DrawerMenu::yenile()
     }
     const std::optional<int> gosterilen = gosterilenId();
     // A newly shown page opens its group; the user's own open and closed groups stay as they are.
-    if (gosterilen && (!sonGosterilen_ || *sonGosterilen_ != gosterilen)) {
+    if (gosterilen && sonGosterilen_ != gosterilen) {
         for (const EntMenuGrup& g : gruplar) {
             for (const EntSayfa& s : g.sayfalar) {
                 if (s.id == *gosterilen) acikGruplar_.insert(g.modul);
@@ -487,5 +495,7 @@ void DrawerMenu::_sayfaSec(const std::optional<EntSayfa>& sayfa)
 
 QCoro::Task<void> DrawerMenu::_cikisYap()
 {
-    co_await Kabuk::cikisYap(this);
+    // The shell's sign-out: the sliding drawer may close while it asks or waits, the shell stays.
+    Anasayfa* ana = anasayfaKey().currentState();
+    co_await Kabuk::cikisYap(ana ? static_cast<QWidget*>(ana) : this);
 }

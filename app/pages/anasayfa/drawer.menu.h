@@ -55,6 +55,7 @@ public:
     [[nodiscard]] bool acik() const { return acik_; }
     [[nodiscard]] const QString& modul() const { return modul_; }
     [[nodiscard]] const QList<QPair<EntSayfa, DrawerMenuItem*>>& ogeler() const { return ogeler_; }
+    [[nodiscard]] QAbstractButton* baslikDugmesi() const { return baslik_; }
 
 Q_SIGNALS:
     void acikDegisti(bool acik);
@@ -106,10 +107,11 @@ private:
     QScrollArea* kaydirma_ = nullptr;
     QPointer<QWidget> liste_;
     DrawerMenuItem* anasayfaItem_ = nullptr;
+    DrawerMenuItem* cikis_ = nullptr;
     QList<DrawerGrup*> gruplar_;
     QString imza_;         // what the list was built from; a different one rebuilds it
     QString logoMetni_;
     bool logoKuruldu_ = false;
     QSet<QString> acikGruplar_;
-    std::optional<std::optional<int>> sonGosterilen_;  // the shown page at the last redraw
+    std::optional<int> sonGosterilen_;  // the page shown at the last redraw; none for the dashboard, and before the first
 };

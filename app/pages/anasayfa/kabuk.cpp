@@ -13,6 +13,11 @@ namespace Kabuk {
 
 QCoro::Task<void> cikisYap(QWidget* baglam)
 {
+    // Typed work is not dropped without asking; nothing ends before the answer lets it go.
+    if (Navigator* nav = Navigator::of(baglam)) {
+        const std::optional<bool> gidebilir = co_await Kit::sahipli(baglam, nav->hepsiKapanabilir());
+        if (!gidebilir || !*gidebilir) co_return;
+    }
     if (!co_await Kit::sahipli(baglam, Oturum::cikis())) co_return;
     // Nothing of the signed-in session may stay below the login screen.
     if (Navigator* nav = Navigator::of(baglam)) nav->pushAndRemoveAll(girisSayfasiOlustur());
