@@ -46,6 +46,8 @@ TEST_F(KasaKabukta, MenudenTahsilatKaydedinceKabukVeSayfaKalir)
             s = qobject_cast<TahsilatOdeme*>(a->govdeSayfasi());
             return s && s->isVisible() && !s->yukleniyor() && !s->kurAliniyor();
         }, 15000));
+        // One load: a second one's loading overlay could outlive the form it did not build.
+        EXPECT_EQ(server.count(kKasalar), 1) << "the registers loaded more than once";
         QWidget* bar = a->findChild<QWidget*>(QStringLiteral("appBar"));
         ASSERT_NE(bar, nullptr);
         EXPECT_TRUE(bar->isAncestorOf(s->yenileButonu())) << "the page's refresh in the shell's bar";

@@ -49,10 +49,10 @@ TahsilatOdeme::TahsilatOdeme(bool tahsilat, std::optional<EntCari> cari, QWidget
     // would drop a typed amount without asking.
     setAyrilmaKorumasi(true);
 
-    // The registers load when the screen is made; the first rate fetch starts with them. Without
-    // them nothing can be booked: a failed load is the page's failure, with its retry.
+    // The registers load when the screen is shown (the page base's first load; no second one
+    // here); the first rate fetch starts with them. Without them nothing can be booked: a failed
+    // load is the page's failure, with its retry.
     yukleyici([] { return KasaServis().kasaListesi(); }, [this](ListeYaniti<EntKasa> l) { return kasalariKoy(std::move(l)); });
-    yukle();
     _kurGetir();
 }
 
