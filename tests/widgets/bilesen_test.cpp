@@ -4,6 +4,7 @@
 // focus; record texts stay plain; a thin scroll area keeps its list white under a narrow bar;
 // a colour given through the palette and the transparent role hold under the app style sheet.
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -315,6 +316,58 @@ TEST(Cip, KapaliCipSolukGorunur)
         QCoreApplication::processEvents();
         const QImage kapali = c->grab().toImage();
         EXPECT_NE(kapali, acik);
+    }
+}
+
+// A drop-down is whole at its right end with its arrow inside, at rest, with the keyboard and
+// switched off: the base style's arrow button stood over the border there, cut at the edge.
+TEST(TemaRolu, AcilirKutuSagdaButunOkuIcinde)
+{
+    temaKur();
+    QWidget w;
+    auto* l = new QVBoxLayout(&w);
+    auto* kutu = new QComboBox(&w);
+    kutu->addItems({QStringLiteral("Merkez Kasa"), QStringLiteral("Ziraat Bankası TL")});
+    auto* diger = new QLineEdit(&w);
+    l->addWidget(kutu);
+    l->addWidget(diger);
+    w.resize(360, 160);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    struct Durum {
+        const char* ad;
+        bool odakta;
+        bool acik;
+        int kenar;
+        QColor kenarRengi, okRengi;
+    };
+    for (const Durum& d : {Durum{"at rest", false, true, 1, Tema::Palet::kenar, Tema::Palet::ikincil},
+                           Durum{"focused", true, true, 2, Tema::Palet::birincil, Tema::Palet::ikincil},
+                           Durum{"off", false, false, 1, Tema::Palet::kenar, Tema::Palet::soluk}}) {
+        SCOPED_TRACE(d.ad);
+        kutu->setEnabled(d.acik);
+        (d.odakta ? static_cast<QWidget*>(kutu) : diger)->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(kutu->hasFocus(), d.odakta);
+        const QImage r = kutu->grab().toImage();
+        const int orta = r.height() / 2;
+        for (int i = 1; i <= d.kenar; ++i)
+            EXPECT_EQ(r.pixelColor(r.width() - i, orta).rgb(), d.kenarRengi.rgb()) << "the right border, " << i;
+        // Inside the border: the box's white up to the arrow, no button frame.
+        for (int x = r.width() - d.kenar - 8; x < r.width() - d.kenar; ++x)
+            EXPECT_EQ(r.pixelColor(x, orta).rgb(), QColor(Qt::white).rgb()) << "x " << x;
+        int ok = 0, okSag = 0;
+        for (int y = 0; y < r.height(); ++y) {
+            for (int x = r.width() - 48; x < r.width(); ++x) {
+                if (r.pixelColor(x, y).rgb() != d.okRengi.rgb()) continue;
+                ++ok;
+                okSag = std::max(okSag, x);
+                EXPECT_NEAR(y, orta, 6) << "the arrow off the middle";
+            }
+        }
+        EXPECT_GE(ok, 10) << "no arrow";
+        EXPECT_LT(okSag, r.width() - d.kenar - 8);
     }
 }
 

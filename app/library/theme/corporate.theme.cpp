@@ -54,6 +54,8 @@ CorporateTheme::Tema CorporateTheme::lightTheme()
     // widget of every page for that property at every polish (2 M instructions before the login
     // page is up). A drop-down opens as a list under its box (combobox-popup: 0): the form laid
     // over the box was sized before its focus border and hid its last entry behind a scroll arrow.
+    // Its arrow is the theme's own (the secondary and the disabled colour, in resources/tema):
+    // left to the base style, it came with a bevelled button drawn over the box's right border.
     t.styleSheet = QStringLiteral(R"(
 #appBar, #birakmaYeri { background: %1; color: white; }
 #appBar QLabel { color: white; background: transparent; }
@@ -74,6 +76,9 @@ QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QAbstractSpinBox:focus, 
   border: 2px solid %1; padding: 12px 14px; }
 QLineEdit:disabled, QComboBox:disabled { color: %8; }
 QComboBox { combobox-popup: 0; }
+QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right; width: 32px; border: none; background: transparent; }
+QComboBox::down-arrow { image: url(:/tema/acilir.svg); width: 24px; height: 24px; }
+QComboBox::down-arrow:disabled { image: url(:/tema/acilir.kapali.svg); }
 QComboBox QAbstractItemView { border: 1px solid %2; }
 QLineEdit[kutuIci="true"], QPlainTextEdit[kutuIci="true"], QLineEdit[kutuIci="true"]:focus, QPlainTextEdit[kutuIci="true"]:focus,
 QLineEdit[kutuIci="true"][hatali="true"], QLineEdit[kutuIci="true"][hatali="true"]:focus {
