@@ -521,7 +521,8 @@ void PanoKartCizici::paint(QPainter* p, const QStyleOptionViewItem& o, const QMo
         return;
     }
     kartCiz(*p, r, *mt, o.font, odak, gorunen, &genislikler_);
-    bekleyenResimler_.append({anahtar, r.size(), odak});
+    // A screen's worth or two: frames painted with no pause between them wait no longer.
+    if (bekleyenResimler_.size() < 64) bekleyenResimler_.append({anahtar, r.size(), odak});
 }
 
 bool PanoKartCizici::resimleriCiz(qreal dpr)
