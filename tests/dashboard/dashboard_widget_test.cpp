@@ -294,6 +294,17 @@ TEST_F(DashboardSayfasi, TabGorunenSirayiIzlerHerDuraktaDugme)
             EXPECT_TRUE(qobject_cast<QAbstractButton*>(d)) << "an empty stop: " << d->metaObject()->className() << " "
                                                            << d->objectName().toStdString();
         }
+        // Every stop shows that it has the keyboard (a module card's header showed nothing).
+        for (QWidget* d : duraklar) {
+            d->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            const QImage odakli = d->grab().toImage();
+            sol->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            if (d != sol) {
+                EXPECT_NE(d->grab().toImage(), odakli) << "no focus shown: " << d->objectName().toStdString();
+            }
+        }
     }
     ASSERT_TRUE(yuklemeBitti());
 }

@@ -46,10 +46,12 @@ void ModulBaslik::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    if (uzerinde_ || isDown()) {
+    if (uzerinde_ || isDown() || hasFocus()) {
         QPainterPath yol;
         yol.addRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 14, 14);
         p.fillPath(yol, alfa(renk_, isDown() ? 0.08 : 0.04));
+        // The keyboard's place shows as the quick actions' does: a line in the module's colour.
+        if (hasFocus()) p.strokePath(yol, QPen(alfa(renk_, 0.55), 1.5));
     }
     const int pad = kompakt_ ? 12 : 14;
     const int karoK = kompakt_ ? 48 : 60;
