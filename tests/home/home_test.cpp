@@ -284,6 +284,38 @@ TEST_F(HomeTest, TabWalksTheDrawerTopToBottom)
     EXPECT_EQ(drawerda.join(QLatin1Char(' ')).toStdString(), beklenen.join(QLatin1Char(' ')).toStdString());
 }
 
+// The sliding drawer keeps the keyboard while it is open: Tab and Shift+Tab go round its entries
+// top to bottom and never reach the page under the veil; Escape closes it.
+TEST_F(HomeTest, TabStaysInTheSlidingDrawer)
+{
+    Anasayfa* a = ac(1000);
+    ASSERT_NE(a, nullptr);
+    tikla(bul(a, QStringLiteral("menuButonu")));
+    ASSERT_NE(drawer(), nullptr);
+    ASSERT_TRUE(bekle([&] { return drawer()->x() == 0; }, &gozcu, 5000));
+    QStringList beklenen{QStringLiteral("anasayfaItem")};
+    for (DrawerGrup* g : drawer()->findChildren<DrawerGrup*>()) beklenen << g->baslikDugmesi()->objectName();
+    beklenen << QStringLiteral("cikisYap");
+    for (const bool ileri : {true, false}) {
+        SCOPED_TRACE(ileri ? "Tab" : "Shift+Tab");
+        QStringList gorulen;
+        for (int i = 0; i < 2 * beklenen.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), ileri ? Qt::Key_Tab : Qt::Key_Backtab);
+            QWidget* f = QApplication::focusWidget();
+            ASSERT_NE(f, nullptr);
+            ASSERT_TRUE(drawer()->isAncestorOf(f)) << "the keyboard left the drawer for " << f->objectName().toStdString();
+            gorulen << f->objectName();
+        }
+        QStringList sira = beklenen + beklenen;
+        if (!ileri) std::reverse(sira.begin(), sira.end());
+        // Shift+Tab from the last Tab's stop: the round backwards starts one before it.
+        if (!ileri) sira = sira.mid(1) << sira.first();
+        EXPECT_EQ(gorulen.join(QLatin1Char(' ')).toStdString(), sira.join(QLatin1Char(' ')).toStdString());
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(bekle([&] { return !a->drawerAcik() && !drawerKey().currentState(); }, &gozcu, 5000));
+}
+
 TEST_F(HomeTest, PageByIdOpensOnlyVisiblePages)
 {
     ls().setString(QString::fromLatin1(Anahtar::yetkiJson), QStringLiteral(R"({"moduller":{"kasa":1}})"));

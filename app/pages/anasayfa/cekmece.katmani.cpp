@@ -4,6 +4,7 @@
 
 #include "pages/anasayfa/drawer.menu.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -85,6 +86,20 @@ void CekmeceKatmani::keyPressEvent(QKeyEvent* e)
         return;
     }
     QWidget::keyPressEvent(e);
+}
+
+bool CekmeceKatmani::focusNextPrevChild(bool next)
+{
+    QList<QWidget*> duraklar;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (drawer_->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) duraklar << w;
+    }
+    if (duraklar.isEmpty()) return QWidget::focusNextPrevChild(next);
+    const qsizetype n = duraklar.size();
+    const qsizetype i = duraklar.indexOf(QApplication::focusWidget());
+    const qsizetype j = i < 0 ? (next ? 0 : n - 1) : (i + (next ? 1 : n - 1)) % n;
+    duraklar[j]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 bool CekmeceKatmani::eventFilter(QObject* obj, QEvent* event)

@@ -25,6 +25,8 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
+    // Tab and Shift+Tab go round the drawer's entries: the page under the veil is out of reach.
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* obj, QEvent* event) override;
 
 private:
