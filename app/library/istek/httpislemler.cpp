@@ -20,6 +20,7 @@
 #include <QCoro/QCoroTimer>
 
 #include <chrono>
+#include <cstring>
 
 // What callers get back from httpMtd, with the alert already shown and closed:
 //
@@ -87,9 +88,11 @@ QByteArray govdeOku(QNetworkReply* r)
 {
     const qint64 n = r->bytesAvailable();
     if (n <= 0) return r->readAll();
-    QByteArray b(n + JsonTampon::kDolgu, '\0');
+    QByteArray b;
+    b.resize(n + JsonTampon::kDolgu);  // not filled: the read writes the body, the room is zeroed
     const qint64 okunan = r->read(b.data(), n);
     if (okunan < 0) return r->readAll();
+    std::memset(b.data() + okunan, 0, size_t(JsonTampon::kDolgu));
     b.truncate(okunan);  // the room stays allocated
     if (!r->atEnd()) b += r->readAll();
     return b;

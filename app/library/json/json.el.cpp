@@ -29,7 +29,7 @@ using Saat = std::chrono::steady_clock;
 // touches a fraction; room that was never touched costs nothing to keep, but is counted as
 // held. So before a parse the buffer is grown to the worst case, and after it cut back to what
 // the parse wrote. Pages move with the mapping (mremap), so what a reply touched stays touched for
-// the next one: on this kind of machine a page touched afresh costs more than parsing into it.
+// the next one: on the machines measured, a page touched afresh costs more than parsing into it.
 class Tampon {
 public:
     Tampon() = default;
@@ -327,6 +327,9 @@ simdjson::error_code ayristir(Ayristirici& a, Belge& b, const char* veri, size_t
     b.serit.kirp((size_t(b.doc.tape[0] & simdjson::internal::JSON_VALUE_MASK) + 1) * sizeof(uint64_t));
     // The string copier writes whole blocks, so a little past the last string was touched too.
     if (const auto son = metinlerinSonu(b.doc)) b.metin.kirp(*son + simdjson::SIMDJSON_PADDING);
+    // Where a cut may move the bytes (realloc), the document follows them.
+    ver(b.doc.tape, b.serit);
+    ver(b.doc.string_buf, b.metin);
     return simdjson::SUCCESS;
 }
 
@@ -388,8 +391,10 @@ std::optional<JsonEl> JsonTampon::yanitParse(const QByteArray& yanit, QString* h
 
 QByteArray JsonTampon::dolguluKopya(QByteArrayView bytes)
 {
-    QByteArray b(bytes.size() + kDolgu, '\0');
+    QByteArray b;
+    b.resize(bytes.size() + kDolgu);
     if (!bytes.isEmpty()) std::memcpy(b.data(), bytes.data(), size_t(bytes.size()));
+    std::memset(b.data() + bytes.size(), 0, size_t(kDolgu));
     b.truncate(bytes.size());
     return b;
 }
