@@ -358,6 +358,7 @@ TEST_F(YazmaEylemleri, OkurunActigiKayitSaltOkunur)
         const char* kayit;  // the save request
     } durumlar[] = {
         {SayfaId::Kullanicilar, nullptr, "kullaniciYonetim", "ayarlar", {"adiSoyadi", "kullaniciAdi", "kullaniciSifre"}, {}, "/api/Kullanici/KullaniciEkleGuncelle"},
+        {SayfaId::FiyatListeleri, nullptr, "fiyatListesiDetay", "stok", {}, {"topluIslem"}, nullptr},
         {SayfaId::LisansTakibi, nullptr, "musteriYonetim", "ayarlar", {"musteriKodu", "musteriUnvani", "musteriMail"}, {"yeniUrun"}, "/api/Musteri/MusteriEkleGuncelle"},
         // A record's history is kept as written: only writers add to it.
         {SayfaId::ServisKayitlari, nullptr, "servisKayitDetaylari", "servis", {}, {"yeniDetay"}, nullptr},
