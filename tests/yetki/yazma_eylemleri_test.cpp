@@ -10,6 +10,7 @@
 #include "library/istek/yetkiler.h"
 #include "library/kit/liste.sayfasi.h"
 #include "library/kit/sayfa.tabani.h"
+#include "library/models/ent.kasa.h"
 #include "library/rapor/rapor.sayfasi.h"
 #include "library/rapor/rapor.tablo.h"
 #include "pages/servis.kayitlari/servis.panosu.h"
@@ -287,10 +288,18 @@ TEST_F(YazmaEylemleri, RaporlarFaturayiOkuyanaAcar)
 TEST_F(YazmaEylemleri, SatirTuslariVeMenuleriYalnizYazaraAcilir)
 {
     enum class Yol { Sil, Enter, Menu };
+    // The movements' row menu undoes a transfer: the row is a transfer's.
+    const auto virmanSatiri = [](SayfaTabani* s) {
+        auto* l = static_cast<ListeSayfasi<EntKasaHareket>*>(s);
+        for (int i = 0; i < l->model()->rowCount(); ++i)
+            if (l->model()->kayit(i).virmanMi()) return l->suzgec()->mapFromSource(l->model()->index(i, 0)).row();
+        return -1;
+    };
     const struct {
         SayfaId sayfa;
         Yol yol;
         const char* modul;
+        std::function<int(SayfaTabani*)> satir = {};
     } satirlar[] = {
         {SayfaId::Kategoriler, Yol::Sil, "stok"},
         {SayfaId::Kategoriler, Yol::Enter, "stok"},
@@ -300,6 +309,7 @@ TEST_F(YazmaEylemleri, SatirTuslariVeMenuleriYalnizYazaraAcilir)
         {SayfaId::FiyatListeleri, Yol::Menu, "stok"},
         {SayfaId::KasalarArasiAktarim, Yol::Sil, "kasa"},
         {SayfaId::KasalarArasiAktarim, Yol::Menu, "kasa"},
+        {SayfaId::KasaHareketleri, Yol::Menu, "kasa", virmanSatiri},
         {SayfaId::ServisDurumlari, Yol::Enter, "servis"},
     };
     for (const Kullanici& u : kKullanicilar) {
@@ -311,13 +321,16 @@ TEST_F(YazmaEylemleri, SatirTuslariVeMenuleriYalnizYazaraAcilir)
             ASSERT_NE(s, nullptr);
             QAbstractItemView* v = liste(s);
             ASSERT_NE(v, nullptr) << "no rows";
+            const int satir = r.satir ? r.satir(s) : 0;
+            ASSERT_GE(satir, 0) << "no such row";
+            v->scrollTo(v->model()->index(satir, 0));
             v->setFocus();
-            v->setCurrentIndex(v->model()->index(0, 0));
+            v->setCurrentIndex(v->model()->index(satir, 0));
             const int derinlik = nav->depth();
             server.clearRequests();
             if (r.yol == Yol::Sil) tusaBas(v, Qt::Key_Delete);
             else if (r.yol == Yol::Enter) tusaBas(v, Qt::Key_Return);
-            else satiraSagTikla(v, 0);
+            else satiraSagTikla(v, satir);
             const auto sunuldu = [&] { return nav->depth() > derinlik || acikMenu() != nullptr; };
             if (u.yazdigi.count(r.modul) > 0) {
                 EXPECT_TRUE(bekleyin(sunuldu, 5000));
