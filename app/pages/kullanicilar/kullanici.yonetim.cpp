@@ -39,8 +39,12 @@ KullaniciYonetim::KullaniciYonetim(std::optional<EntKullanici> kullanici, QWidge
                alan(QStringLiteral("kullaniciSifre"), sifre)});
     kaydetButonunuKur(QStringLiteral("Kaydet"), QStringLiteral("check"), Tema::Palet::birincil);
     setKaydedici([this] { return kaydetIstegi(); });
-    // The server decides; the form only offers the save to those who may write users.
-    if (!KullaniciKurallari::kaydedebilir()) kaydetButonu()->hide();
+    // The server decides; the form only offers the save to those who may write users. The others
+    // read the user: no field takes input, and Enter saves nothing.
+    if (!KullaniciKurallari::kaydedebilir()) {
+        setSaltOkunur(true);
+        for (TextBoxWidget* k : {ad, kad, sifre}) k->setEnabled(false);
+    }
     // The fields are the page's own, bound to no record field: Escape or "İptal" would drop what
     // was typed without asking. A user who may not save has nothing to keep.
     else setAyrilmaKorumasi(true);
