@@ -188,6 +188,56 @@ TEST_F(Pano, YenidenYuklemeKartlariYeniMetinlerleCizer)
     }
 }
 
+// What the window shows, as painted: its backing store, not a fresh paint.
+QImage ekrandaki(QWidget* w)
+{
+    QWidget* p = w->window();
+    const QPoint yer = w->mapTo(p, QPoint());
+    return p->screen()->grabWindow(p->winId(), yer.x(), yer.y(), w->width(), w->height()).toImage();
+}
+
+// Cards painted once keep their pictures between frames, and the columns their headers: a reload
+// that changes a card's date, moves a card and adds one shows, in the window's own frame, what a
+// board given only the new records paints; the keyboard's outline is not taken from a kept picture.
+TEST_F(Pano, TutulanResimlerYenidenYuklemedeYeniHaliGosterir)
+{
+    const QList<EntDurum> sutunlar{sutunDurumu(1, "Teslim Alındı"), sutunDurumu(2, "Onarımda"), sutunDurumu(3, "Hazır")};
+    if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+    dolas(100);  // the first frame painted, the pictures drawn after it
+    EntVwServisKayit degisen = panoKaydi(11, "Dizüstü bilgisayar açılmıyor, adaptör de çalışmıyor, ekran kırık", "Teslim Alındı");
+    degisen.guncellemeTarihi = Tarih::parse(QStringLiteral("2026-06-01T09:30:00"));
+    const QList<EntVwServisKayit> yeniler{panoKaydi(10, "Yazıcı kağıt sıkıştırıyor", "Teslim Alındı", "Mehmet Yıldırım"), degisen,
+                                          panoKaydi(12, "Sunucu disk değişimi", "Teslim Alındı"),
+                                          panoKaydi(13, "Klima kumandası", "Hazır")};
+    pano->setVeri(sutunlar, yeniler);
+    TestPenceresi ikinci{1000};
+    ikinci.pencere.resize(1000, 600);
+    ServisPanosu* taze = ikinci.ekle(new ServisPanosu);
+    taze->setVeri(sutunlar, yeniler);
+    ASSERT_TRUE(ikinci.goster());
+    dolas(100);
+    if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+    dolas(50);
+    for (int s = 0; s < 3; ++s) {
+        ASSERT_EQ(pano->sutun(s)->size(), taze->sutun(s)->size());
+        EXPECT_EQ(ekrandaki(pano->sutun(s)), ekrandaki(taze->sutun(s))) << "column " << s;
+    }
+
+    // The keyboard on the first card outlines it; off it again, the card is as before.
+    PanoListesi* l = pano->sutun(0)->liste();
+    const QRect kart = l->visualRect(l->model()->index(0, 0));
+    const QImage once = ekrandaki(l->viewport()).copy(kart);
+    pencere.pencere.activateWindow();  // the keyboard's window again, not the second board's
+    ASSERT_TRUE(bekle([&] { return pencere.pencere.isActiveWindow(); }, 2000));
+    ASSERT_TRUE(pano->kayitaOdaklan(10));
+    ASSERT_TRUE(l->hasFocus());
+    dolas(50);
+    EXPECT_NE(ekrandaki(l->viewport()).copy(kart), once);
+    l->clearFocus();
+    dolas(50);
+    EXPECT_EQ(ekrandaki(l->viewport()).copy(kart), once);
+}
+
 // A column that first painted only its edge, or a card cut off at its bottom, paints the rest
 // as it comes into sight (the board scrolled sideways, the column down) pixel for pixel as a
 // board that showed it whole from the start: the texts left out are laid out and drawn then.
@@ -211,12 +261,6 @@ TEST_F(Pano, KenariGorunenSutunVeKesikKartSonradanTamCizilir)
     dolas(100);
     if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
     dolas(50);
-    // What the window shows, as painted: its backing store, not a fresh paint.
-    const auto ekrandaki = [](QWidget* w) {
-        QWidget* p = w->window();
-        const QPoint yer = w->mapTo(p, QPoint());
-        return p->screen()->grabWindow(p->winId(), yer.x(), yer.y(), w->width(), w->height()).toImage();
-    };
     QScrollBar* yatay = kenar->kaydirma()->horizontalScrollBar();
     ASSERT_GT(yatay->maximum(), 0);
     yatay->setValue(yatay->maximum());

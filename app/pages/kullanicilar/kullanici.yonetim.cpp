@@ -39,12 +39,15 @@ KullaniciYonetim::KullaniciYonetim(std::optional<EntKullanici> kullanici, QWidge
                alan(QStringLiteral("kullaniciSifre"), sifre)});
     kaydetButonunuKur(QStringLiteral("Kaydet"), QStringLiteral("check"), Tema::Palet::birincil);
     setKaydedici([this] { return kaydetIstegi(); });
-    // The server decides; the form only offers the save to those who may write users.
+    // The server decides; the form only offers the save to those who may write users. The others
+    // read the user: no field takes input, and Enter saves nothing.
+    if (!KullaniciKurallari::kaydedebilir()) {
+        setSaltOkunur(true);
+        for (TextBoxWidget* k : {ad, kad, sifre}) k->setEnabled(false);
+    }
     // The permissions are the page's own, bound to no record field: a change of them alone asks
-    // before it is dropped too (typing asks by itself). A user who may not save has nothing to keep.
-    const bool kaydedebilir = KullaniciKurallari::kaydedebilir();
-    if (!kaydedebilir) kaydetButonu()->hide();
-    setAyrilmaKorumasi(kaydedebilir);
+    // before it is dropped too (typing asks by itself).
+    else setAyrilmaKorumasi(true);
     // A user opened to look at is not written again by a stray Enter.
     setEnterDegisince(!_yeni());
 

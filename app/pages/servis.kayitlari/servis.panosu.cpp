@@ -359,7 +359,9 @@ QRect satirKutusu(const QRect& r, int y, int h) { return QRect(r.left() + kIc - 
 // The card's texts from the record, its title laid out; the lines under it follow.
 PanoKartCizici::Metinler basliklaHazir(const EntVwServisKayit& k, const QFont& taban, int genislik, PanoKartCizici::Genislikler* g)
 {
+    static quint64 surum = 0;
     PanoKartCizici::Metinler m;
+    m.surum = ++surum;
     m.genislik = genislik;
     m.taban = taban;
     const int w = genislik - 2 * kIc;
@@ -506,8 +508,43 @@ void PanoKartCizici::paint(QPainter* p, const QStyleOptionViewItem& o, const QMo
             const_cast<PanoListesi*>(liste)->yenidenYerlestir();
         mt = metinler_.object(anahtar);
     }
-    if (mt) kartCiz(*p, r, *mt, o.font, odak, gorunen, &genislikler_);
-    if (soluk) p->setOpacity(1);
+    if (!mt) return;
+    if (soluk) {
+        kartCiz(*p, r, *mt, o.font, odak, gorunen, &genislikler_);
+        p->setOpacity(1);
+        return;
+    }
+    const qreal dpr = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+    if (const Resim* rs = resimler_.object(anahtar);
+        rs && rs->surum == mt->surum && rs->odak == odak && rs->px.size() == r.size() * dpr && rs->px.devicePixelRatio() == dpr) {
+        p->drawPixmap(r.topLeft(), rs->px);
+        return;
+    }
+    kartCiz(*p, r, *mt, o.font, odak, gorunen, &genislikler_);
+    // A screen's worth or two: frames painted with no pause between them wait no longer.
+    if (bekleyenResimler_.size() < 64) bekleyenResimler_.append({anahtar, r.size(), odak});
+}
+
+bool PanoKartCizici::resimleriCiz(qreal dpr)
+{
+    bool cizildi = false;
+    for (const BekleyenResim& b : std::exchange(bekleyenResimler_, {})) {
+        Metinler* m = metinler_.object(b.anahtar);
+        if (!m || m->genislik != b.boyut.width()) continue;  // laid out again since, or gone
+        if (const Resim* rs = resimler_.object(b.anahtar); rs && rs->surum == m->surum && rs->odak == b.odak && rs->px.size() == b.boyut * dpr)
+            continue;
+        auto* rs = new Resim{QPixmap(b.boyut * dpr), m->surum, b.odak};
+        rs->px.setDevicePixelRatio(dpr);
+        rs->px.fill(Qt::transparent);
+        {
+            QPainter p(&rs->px);
+            kartCiz(p, QRect(QPoint(), b.boyut), *m, m->taban, b.odak, nullptr, &genislikler_);
+        }
+        const qint64 kb = std::max<qint64>(1, qint64(rs->px.width()) * rs->px.height() * 4 / 1024);
+        resimler_.insert(b.anahtar, rs, kb);
+        cizildi = true;
+    }
+    return cizildi;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -534,6 +571,9 @@ PanoListesi::PanoListesi(PanoSutunu* sutun)
     olcum_.setSingleShot(true);
     olcum_.setInterval(0);
     connect(&olcum_, &QTimer::timeout, this, &PanoListesi::olcmeyeDevam);
+    resimZamani_.setSingleShot(true);
+    resimZamani_.setInterval(0);
+    connect(&resimZamani_, &QTimer::timeout, this, [this] { cizici_->resimleriCiz(devicePixelRatioF()); });
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setAccessibleDescription(QStringLiteral("Enter: kaydı aç. Boşluk: kartı al, sol ve sağ ok: sütun seç, "
                                             "Enter: bırak, Esc: vazgeç."));
@@ -608,6 +648,7 @@ void PanoListesi::paintEvent(QPaintEvent* e)
         }
     }
     KademeliListe::paintEvent(e);  // the cards laid out so far, also while the batches go on
+    if (cizici_->resimBekliyor()) resimZamani_.start();
 }
 
 void PanoListesi::resizeEvent(QResizeEvent* e)
@@ -681,15 +722,41 @@ static const QPixmap& sutunYuzu(QSize boyut, bool vurgu, qreal dpr)
 void PanoSutunu::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.drawPixmap(0, 0, sutunYuzu(size(), vurgu_, devicePixelRatioF()));
-    p.setRenderHint(QPainter::Antialiasing);
+    const qreal dpr = devicePixelRatioF();
+    const QPixmap& yuz = sutunYuzu(size(), vurgu_, dpr);
+    // The header with the face's top, drawn again only when the count, the name, the width or the
+    // highlight change: every reload paints every column, and the header's rounded badge and
+    // texts cost more than copying them.
+    const int ustH = baslikYuksekligi + kSutunIci;
+    const QString sayi = QString::number(liste_->model()->rowCount());
+    const QFont adFontu = Tema::yazi(font(), 14, QFont::Bold);
+    if (ust_.size() != QSize(width(), ustH) * dpr || ust_.devicePixelRatio() != dpr || ustSayi_ != sayi || ustVurgu_ != vurgu_
+        || !(kisaAdFontu_ == adFontu) || ustAd_ != durum_.durumAdi.value_or(QString())) {
+        ustSayi_ = sayi;
+        ustVurgu_ = vurgu_;
+        ustAd_ = durum_.durumAdi.value_or(QString());
+        ust_ = QPixmap(QSize(width(), ustH) * dpr);
+        ust_.setDevicePixelRatio(dpr);
+        ust_.fill(Qt::transparent);
+        QPainter u(&ust_);
+        u.drawPixmap(0, 0, yuz);
+        baslikCiz(u, sayi, adFontu);
+    }
+    p.drawPixmap(0, 0, ust_);
+    // The face below it, but for what the card list covers: the list paints its own ground.
+    QRegion alt(0, ustH, width(), height() - ustH);
+    if (liste_->isVisible()) alt -= QRect(liste_->viewport()->mapTo(this, QPoint()), liste_->viewport()->size());
+    for (const QRect& r : alt) p.drawPixmap(r, yuz, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+}
 
+void PanoSutunu::baslikCiz(QPainter& p, const QString& sayi, const QFont& adFontu)
+{
+    p.setRenderHint(QPainter::Antialiasing);
     // Header: the dot, the name in bold on one line, the count in a badge, a thin line under it.
     const int orta = baslikYuksekligi / 2 + 2;
     p.setPen(Qt::NoPen);
     p.setBrush(vurguRengi());
     p.drawEllipse(QPointF(16, orta), 4, 4);
-    const QString sayi = QString::number(liste_->model()->rowCount());
     const QFont rozetFont = Tema::yazi(font(), 12, QFont::DemiBold);
     const int rozetW = std::max(24, QFontMetrics(rozetFont).horizontalAdvance(sayi) + 14);
     const QRectF rozet(width() - 12 - rozetW, orta - 10, rozetW, 20);
@@ -700,7 +767,6 @@ void PanoSutunu::paintEvent(QPaintEvent*)
     p.drawText(rozet, Qt::AlignCenter, sayi);
     p.setPen(Tema::Palet::metin);
     // The name cut to its room once: it changes only with the column's width or font.
-    const QFont adFontu = Tema::yazi(font(), 14, QFont::Bold);
     const QRect adYeri(28, orta - 12, int(rozet.left()) - 36, 24);
     if (kisaAdGenisligi_ != adYeri.width() || !(kisaAdFontu_ == adFontu)) {
         kisaAd_ = QFontMetrics(adFontu).elidedText(durum_.durumAdi.value_or(QString()), Qt::ElideRight, adYeri.width());

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QFrame>
+#include <QPixmap>
 #include <QStaticText>
 #include <QPointer>
 #include <QRegion>
@@ -34,7 +35,7 @@ class PanoKartCizici : public QStyledItemDelegate {
 public:
     static constexpr int aralik = 8;  // between cards
 
-    explicit PanoKartCizici(QObject* parent = nullptr) : QStyledItemDelegate(parent), metinler_(600) {}
+    explicit PanoKartCizici(QObject* parent = nullptr) : QStyledItemDelegate(parent), metinler_(600), resimler_(kResimKb) {}
 
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override;
@@ -80,6 +81,7 @@ public:
         std::optional<QStaticText> musteri;
         std::optional<QStaticText> teslimAlan;  // laid out empty: no such line
         std::optional<QStaticText> tarih;
+        quint64 surum = 0;  // which laying out this is: a card's picture is of one
     };
     // Every text of the card laid out.
     [[nodiscard]] static Metinler metinler(const EntVwServisKayit& k, const QFont& taban, int genislik, Genislikler* g = nullptr);
@@ -95,9 +97,30 @@ public:
     // The card's texts as laid out for that width, or null when they are not (or no longer) so.
     [[nodiscard]] Metinler* onceki(const EntVwServisKayit& k, qint64 anahtar, const QFont& taban, int genislik) const;
 
+    // The pictures of the cards painted in the last frames that have none yet, drawn between
+    // frames: a reload (after every move) shows mostly the same cards, and a card's picture is
+    // copied for a fraction of drawing its texts. Gives whether any was drawn.
+    bool resimleriCiz(qreal dpr);
+    [[nodiscard]] bool resimBekliyor() const { return !bekleyenResimler_.isEmpty(); }
+
 private:
+    // What the cards' pictures may take, in KB: a column's screen of cards twice over.
+    static constexpr int kResimKb = 2048;
+    struct Resim {
+        QPixmap px;
+        quint64 surum = 0;
+        bool odak = false;
+    };
+    struct BekleyenResim {
+        qint64 anahtar;
+        QSize boyut;
+        bool odak;
+    };
     mutable QCache<qint64, Metinler> metinler_;
+    mutable QCache<qint64, Resim> resimler_;
+    mutable QList<BekleyenResim> bekleyenResimler_;
     mutable Genislikler genislikler_;
+    QFont resimFontu_;  // the base font the waiting pictures' texts were laid out in
 };
 
 // One column's card list: the model's records, the column's background, its empty text. Only the
@@ -132,6 +155,7 @@ private:
     void olcmeyeDevam();
 
     PanoSutunu* sutun_;
+    QTimer resimZamani_;
     PanoModeli* model_;
     PanoKartCizici* cizici_;
     int soluk_ = -1;
@@ -163,9 +187,15 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    void baslikCiz(QPainter& p, const QString& sayi, const QFont& adFontu);
+
     EntDurum durum_;
     PanoListesi* liste_;
     bool vurgu_ = false;
+    // The header as last drawn, with what it was drawn from.
+    QPixmap ust_;
+    QString ustSayi_, ustAd_;
+    bool ustVurgu_ = false;
     // The header's name cut to its width, kept while the name, width and font are the same.
     QString kisaAd_;
     int kisaAdGenisligi_ = -1;
