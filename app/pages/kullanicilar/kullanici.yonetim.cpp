@@ -45,9 +45,11 @@ KullaniciYonetim::KullaniciYonetim(std::optional<EntKullanici> kullanici, QWidge
         setSaltOkunur(true);
         for (TextBoxWidget* k : {ad, kad, sifre}) k->setEnabled(false);
     }
-    // The fields are the page's own, bound to no record field: Escape or "İptal" would drop what
-    // was typed without asking. A user who may not save has nothing to keep.
+    // The permissions are the page's own, bound to no record field: a change of them alone asks
+    // before it is dropped too (typing asks by itself).
     else setAyrilmaKorumasi(true);
+    // A user opened to look at is not written again by a stray Enter.
+    setEnterDegisince(!_yeni());
 
     if (Yetkiler::tam()) {
         if (!_yeni()) {
@@ -71,10 +73,7 @@ TextBoxWidget* KullaniciYonetim::kutu(const QString& ad, const QString& etiket, 
     a.value = deger.value_or(QString());
     a.labelText = etiket;
     a.password = sifre;
-    a.onChanged = [this, yaz = std::move(yaz)](const QString& t) {
-        yaz(t);
-        degisti();
-    };
+    a.onChanged = std::move(yaz);
     auto* k = new TextBoxWidget(std::move(a), this);
     k->setObjectName(ad);
     return k;
