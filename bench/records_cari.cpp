@@ -5,6 +5,7 @@
 // Sizes: VELOR_BENCH_ADET (default 5000, 20000, 80000 accounts; about 580 bytes each).
 #include "library/arkaplan/arka.plan.h"
 #include "library/json/json.h"
+#include "library/json/json.tampon.h"
 #include "library/models/httpsonuc.h"
 #include "library/models/ent.cari.h"
 
@@ -27,7 +28,14 @@
 
 namespace {
 
-using bench::cariListesiYaniti;
+// The reply as the request layer reads it: with room after it for the parser's padding.
+const QByteArray& cariListesiYaniti(int adet)
+{
+    static std::map<int, QByteArray> yanitlar;
+    QByteArray& y = yanitlar[adet];
+    if (y.isEmpty()) y = JsonTampon::dolguluKopya(bench::cariListesiYaniti(adet));
+    return y;
+}
 
 constexpr auto kAdetler = &bench::adetlerle<5000, 20000, 80000>;
 
@@ -39,7 +47,7 @@ constexpr auto kAdetler = &bench::adetlerle<5000, 20000, 80000>;
 
 QList<EntCari> oku(const QByteArray& yanit)
 {
-    const std::optional<JsonEl> kok = JsonBelge::parse(yanit);
+    const std::optional<JsonEl> kok = JsonTampon::yanitParse(yanit);
     if (!kok) return {};
     return listeOku<EntCari>((*kok)["sonuc"]).value_or(QList<EntCari>());
 }
@@ -51,11 +59,12 @@ double medyan(std::vector<double> v)
     return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
-// Heap bytes in use in every arena, small blocks and mmapped ones.
+// Heap bytes in use in every arena, small blocks and mmapped ones, and the parser's buffers the
+// JSON kit maps itself.
 long heapBaytlari()
 {
     const struct mallinfo2 m = mallinfo2();
-    return static_cast<long>(m.uordblks + m.hblkhd);
+    return static_cast<long>(m.uordblks + m.hblkhd + JsonTampon::tutulanBellek());
 }
 
 long rssBaytlari()
@@ -88,7 +97,7 @@ qint64 donerken(F cond)
 // reply), then the records read on a worker (as the account service does).
 QCoro::Task<QList<EntCari>> iscideOku(const QByteArray& yanit)
 {
-    auto ayristir = [&yanit] { return HttpSonuc::fromJson(*JsonBelge::parse(yanit)); };
+    auto ayristir = [&yanit] { return HttpSonuc::fromJson(*JsonTampon::yanitParse(yanit)); };
     const std::optional<HttpSonuc> zarf = co_await arkaPlanda(std::move(ayristir));
     auto okuIs = [veri = zarf->veri()] { return listeOku<EntCari>(veri).value_or(QList<EntCari>()); };
     co_return co_await arkaPlanda(std::move(okuIs));
@@ -157,6 +166,7 @@ void BM_OkumaBellegi(benchmark::State& state)
         QList<EntCari> liste = QCoro::waitFor(iscideOku(yanit));
         state.PauseTiming();
         const long heapHemen = heapBaytlari(), rssHemen = rssBaytlari();
+        const double tamponHemen = double(JsonTampon::tutulanBellek());
         donerken([] { return JsonBelge::tutulanKapasite() == 0; });
         QThreadPool::globalInstance()->waitForDone();
         const long heapSonra = heapBaytlari(), rssSonra = rssBaytlari();
@@ -165,6 +175,7 @@ void BM_OkumaBellegi(benchmark::State& state)
         state.counters["yanit_MB"] = y / 1e6;
         state.counters["heap_hemen_orani"] = (heapHemen - heapOnce) / y;
         state.counters["rss_hemen_orani"] = (rssHemen - rssOnce) / y;
+        state.counters["tampon_hemen_orani"] = tamponHemen / y;  // of it the parser's kept buffers
         state.counters["heap_orani"] = (heapSonra - heapOnce) / y;
         state.counters["rss_orani"] = (rssSonra - rssOnce) / y;
         benchmark::DoNotOptimize(liste);

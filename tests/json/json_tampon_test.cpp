@@ -1,5 +1,7 @@
-// The parser's buffers: kept for the next reply whatever its size, let go after the idle time.
+// The parser's buffers: kept for the next reply whatever its size, cut back to what a parse
+// wrote, let go after the idle time.
 #include "library/json/json.h"
+#include "library/json/json.tampon.h"
 
 #include "kit/bekle.h"
 
@@ -16,6 +18,14 @@ using namespace std::chrono_literals;
 QByteArray metinDizisi(qsizetype n)
 {
     return "[" + QByteArray("\"abcdefghijklmnopqrstuvwxyz012345\",").repeated(n) + "0]";
+}
+
+// The i-th element of an array (null past its end).
+JsonEl eleman(const JsonEl& dizi, qsizetype i)
+{
+    for (const JsonEl& e : dizi.elemanlar())
+        if (i-- == 0) return e;
+    return {};
 }
 
 class JsonTamponlari : public ::testing::Test {
@@ -74,6 +84,94 @@ TEST_F(JsonTamponlari, ReadsFromSeveralThreadsShareOneSetAndKeepTheLargest)
     EXPECT_GE(tutulan, 2 * size_t(b.size()));
     EXPECT_LE(tutulan, 2 * size_t(b.size()) + 4096);
     EXPECT_TRUE(testortam::bekle([] { return JsonBelge::tutulanKapasite() == 0; }, 10000));
+}
+
+TEST_F(JsonTamponlari, WhatIsKeptIsWhatTheParseWroteNotTheWorstCase)
+{
+    // The worst case the parser makes room for is about 14 bytes a reply byte; this reply
+    // writes about 1.5 (its strings, its tape, its index).
+    const QByteArray yanit = metinDizisi(200'000);
+    const QByteArray dolgulu = JsonTampon::dolguluKopya(yanit);
+    ASSERT_EQ(dolgulu, yanit);
+    for (const auto& [ad, dolguyla] : {std::pair{"copied", false}, std::pair{"where it lies", true}}) {
+        SCOPED_TRACE(ad);
+        {
+            const auto kok = dolguyla ? JsonTampon::yanitParse(dolgulu) : JsonBelge::parse(yanit);
+            ASSERT_TRUE(kok);
+            ASSERT_EQ(kok->size(), 200'001);
+            // Strings read back whole after the cut, the last one too.
+            EXPECT_EQ(eleman(*kok, 199'999).toString(), QStringLiteral("abcdefghijklmnopqrstuvwxyz012345"));
+            EXPECT_EQ(eleman(*kok, 200'000).toInt(), 0);
+        }
+        const double kat = double(JsonTampon::tutulanBellek()) / double(yanit.size());
+        // A copy of the reply is kept only when the reply had no room after it.
+        EXPECT_LE(kat, dolguyla ? 1.7 : 2.7);
+        EXPECT_GE(kat, dolguyla ? 1.2 : 2.2);
+        EXPECT_GE(JsonBelge::tutulanKapasite(), 2 * size_t(yanit.size()));
+    }
+}
+
+TEST_F(JsonTamponlari, TheLastStringSurvivesTheCutWhereverItLies)
+{
+    // Padded so the whole document is big enough that a cut short would land in another page.
+    const QByteArray dolgu = "\"" + QByteArray(20'000, 'x') + "\"";
+    struct Durum {
+        const char* ad;
+        QByteArray json;
+        const char* yol;  // where the last string is: keys and indexes, '/'-separated
+        QString beklenen;
+    };
+    const Durum durumlar[] = {
+        {"last key, null value", "{\"a\":" + dolgu + ",\"sonKey\":null}", "", {}},
+        {"deep in the last value", "{\"a\":" + dolgu + ",\"b\":[1,{\"c\":[2,\"son\\u00e7\"]}]}", "b/1/c/1", QStringLiteral("sonç")},
+        {"before a container of numbers", "[" + dolgu + ",\"son\",[1,2,[3.5]],{\"k\":4}]", "1", QStringLiteral("son")},
+        {"in an earlier sibling's depth", "[" + dolgu + ",[[\"ic\"],[1]],[[2]]]", "1/0/0", QStringLiteral("ic")},
+        {"a root string", dolgu, nullptr, QString(20'000, u'x')},
+        {"escapes", "[" + dolgu + ",\"a\\\"b\\\\c\\n\"]", "1", QStringLiteral("a\"b\\c\n")},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        for (const bool dolguyla : {false, true}) {
+            const auto kok = dolguyla ? JsonTampon::yanitParse(JsonTampon::dolguluKopya(d.json)) : JsonBelge::parse(d.json);
+            ASSERT_TRUE(kok);
+            // The document reads back as written, every string in it.
+            EXPECT_EQ(kok->yaz(), JsonDeger::parse(d.json)->yaz());
+            if (!d.yol) {
+                EXPECT_EQ(kok->toString(), d.beklenen);
+                continue;
+            }
+            JsonEl el = *kok;
+            for (const QByteArray& parca : QByteArray(d.yol).split('/')) {
+                if (parca.isEmpty()) continue;
+                bool sayi = false;
+                const int i = parca.toInt(&sayi);
+                el = sayi ? eleman(el, i) : el[std::string_view(parca.constData(), size_t(parca.size()))];
+            }
+            if (!d.beklenen.isNull()) {
+                EXPECT_EQ(el.toString(), d.beklenen);
+            }
+        }
+    }
+}
+
+TEST_F(JsonTamponlari, BuffersGrowAndShrinkBetweenRepliesAndStillRead)
+{
+    // Big, small, bigger, small: each grows the kept buffers from what the last one wrote.
+    for (const qsizetype n : {50'000, 10, 120'000, 3, 60'000}) {
+        SCOPED_TRACE(n);
+        const QByteArray y = JsonTampon::dolguluKopya(metinDizisi(n));
+        const auto kok = JsonTampon::yanitParse(y);
+        ASSERT_TRUE(kok);
+        ASSERT_EQ(kok->size(), n + 1);
+        EXPECT_EQ(eleman(*kok, n - 1).toString(), QStringLiteral("abcdefghijklmnopqrstuvwxyz012345"));
+    }
+    // A reply that fails leaves buffers that read the next one.
+    QString hata;
+    EXPECT_FALSE(JsonBelge::parse(metinDizisi(30'000).chopped(3), &hata));
+    EXPECT_FALSE(hata.isEmpty());
+    const auto kok = JsonBelge::parse(metinDizisi(40'000));
+    ASSERT_TRUE(kok);
+    EXPECT_EQ(eleman(*kok, 39'999).toString(), QStringLiteral("abcdefghijklmnopqrstuvwxyz012345"));
 }
 
 }  // namespace

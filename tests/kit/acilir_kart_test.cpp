@@ -175,6 +175,80 @@ TEST_F(AcilirKartTest, SecicideDokunmaSecer)
     EXPECT_EQ(**sonuc, std::optional<qint64>(3));
 }
 
+// A card's dialog closed, the list reloaded: the keyboard is back on the list with that card's
+// row current, not on the page's floating button that comes after the dropped panel. The same
+// whether the reload came with the dialog's close, later (its answer took a while), or while the
+// dialog was still open.
+TEST_F(AcilirKartTest, DialogKapanincaOdakKartaDoner)
+{
+    enum class Ne { Kapaninca, Sonra, Altinda };
+    for (const Ne ne : {Ne::Kapaninca, Ne::Sonra, Ne::Altinda}) {
+        SCOPED_TRACE(ne == Ne::Kapaninca ? "reloaded as it closed" : ne == Ne::Sonra ? "reloaded later" : "reloaded under the dialog");
+        const bool yenilemesiz = ne != Ne::Kapaninca;  // the test reloads, not the dialog's close
+        auto* s = new ListeSayfasi<Kayit>(QStringLiteral("Kayıtlar"), [](const Kayit& r) { return r.id; });
+        s->kartlar([](const Kayit& r) { return KartGorunumu{.baslik = r.ad, .altYazi = QStringLiteral("alt")}; });
+        s->yukleyici([] { return kayitlar(kUc); });
+        s->setIcerikteYukle(true);
+        auto acilan = std::make_shared<bool>(false);
+        s->acilirKartlar([s, yenilemesiz, acilan](const Kayit& r, QWidget* ust) {
+            auto* p = new KartPaneli(ust);
+            QPushButton* b = p->metinButonu(QStringLiteral("edit"), QStringLiteral("Düzenle"), QStringLiteral("duzenle"));
+            QObject::connect(b, &QPushButton::clicked, s, [s, yenilemesiz, acilan, ad = r.ad] {
+                [](ListeSayfasi<Kayit>* s, bool yenilemesiz, std::shared_ptr<bool> acilan, QString ad) -> QCoro::Task<void> {
+                    auto* d = new DuzenlemeSayfasi(ad);
+                    auto* e = new QLineEdit;
+                    e->setObjectName(QStringLiteral("dialogKutusu"));
+                    d->ekle({d->alan(QStringLiteral("ad"), e)});
+                    *acilan = true;
+                    co_await Kit::dialogAc<bool>(d, {.genislik = 400}, yenilemesiz ? Kit::Yenile() : Kit::Yenile::kapaninca(s));
+                    *acilan = false;
+                }(s, yenilemesiz, acilan, ad);
+            });
+            return p;
+        });
+        nav->pushRoute(s);
+        ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));
+        // The page's floating button, made after the list as the pages make theirs.
+        auto* yeni = new QPushButton(QStringLiteral("+"), s);
+        yeni->setObjectName(QStringLiteral("yeni"));
+        yeni->show();
+        donder();
+
+        bas(s, 1);
+        ASSERT_TRUE(s->kartAcik(2));
+        donder();
+        auto* duzenle = s->kartPaneli(2)->findChild<QPushButton*>(k("duzenle"));
+        ASSERT_NE(duzenle, nullptr);
+        duzenle->setFocus();
+        QTest::keyClick(duzenle, Qt::Key_Space);
+        ASSERT_TRUE(bekleyin([&] { return *acilan && bul<QLineEdit>("dialogKutusu") && bul<QLineEdit>("dialogKutusu")->hasFocus(); }));
+        const int once = s->tamamlananYukleme();
+        if (ne == Ne::Altinda) {
+            s->yukle();
+            ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() > once; }));
+            donder();
+        }
+        tusaBas(bul<QLineEdit>("dialogKutusu"), Qt::Key_Escape);
+        if (ne == Ne::Sonra) {
+            // The keyboard on the card's button again, as the window gives it back, when the
+            // reload comes.
+            ASSERT_TRUE(bekleyin([&] { return !*acilan && ustDialog() == nullptr; }));
+            donder();
+            duzenle->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), duzenle);
+            s->yukle();
+        }
+        ASSERT_TRUE(bekleyin([&] { return !*acilan && s->tamamlananYukleme() > once; }));
+        donder(60);
+        QAbstractItemView* v = s->gorunum();
+        EXPECT_EQ(QApplication::focusWidget(), v) << (QApplication::focusWidget() ? adi(QApplication::focusWidget()) : std::string("none"));
+        EXPECT_EQ(v->currentIndex().row(), 1) << "the card the dialog came from";
+        EXPECT_TRUE(s->kartAcik(2)) << "the card stays open";
+        nav->pop();
+        donder();
+    }
+}
+
 TEST_F(AcilirKartTest, ButonGrubuGenisligeGoreSarar)
 {
     KartPaneli p;

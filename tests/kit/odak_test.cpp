@@ -9,15 +9,15 @@ using namespace kitortam;
 
 namespace {
 
-struct Satir {
+struct OtSatir {
     qint64 id = 0;
     QString ad;
 };
 
-QCoro::Task<QList<Satir>> elleSatirlar(std::shared_ptr<ElleCevap> c)
+QCoro::Task<QList<OtSatir>> elleSatirlar(std::shared_ptr<ElleCevap> c)
 {
     co_await elleGorev(c);
-    co_return QList<Satir>{{1, QStringLiteral("Bir")}, {2, QStringLiteral("İki")}};
+    co_return QList<OtSatir>{{1, QStringLiteral("Bir")}, {2, QStringLiteral("İki")}};
 }
 
 class OdakTest : public KitOrtami {};
@@ -25,8 +25,8 @@ class OdakTest : public KitOrtami {};
 TEST_F(OdakTest, YenilemedenSonraOdakYerineDoner)
 {
     auto cevaplar = std::make_shared<std::vector<std::shared_ptr<ElleCevap>>>();
-    auto* s = new ListeSayfasi<Satir>(QStringLiteral("Satırlar"), [](const Satir& x) { return x.id; });
-    s->kartlar([](const Satir& x) { return KartGorunumu{.baslik = x.ad}; });
+    auto* s = new ListeSayfasi<OtSatir>(QStringLiteral("Satırlar"), [](const OtSatir& x) { return x.id; });
+    s->kartlar([](const OtSatir& x) { return KartGorunumu{.baslik = x.ad}; });
     s->yukleyici([cevaplar] {
         cevaplar->push_back(std::make_shared<ElleCevap>());
         return elleSatirlar(cevaplar->back());

@@ -334,4 +334,36 @@ TEST_F(SatirListesiTest, BoyuSatirlarcaVeKlavyeninSatiriGorunur)
     EXPECT_TRUE(bos->isVisible());
 }
 
+// An empty text given without a parent never becomes a window of its own: it is the list's,
+// shown inside the list while there are no rows, and the list stays in its place.
+TEST_F(SatirListesiTest, EbeveynsizBosMetinListeninIcinde)
+{
+    kur();
+    auto* bos = new QLabel(k("Henüz kalem yok."));
+    bos->setObjectName(k("bos"));
+    liste->setBoyuSatirlarca(bos);
+    dolas(30);
+    EXPECT_FALSE(bos->isWindow());
+    EXPECT_EQ(bos->window(), liste->window());
+    EXPECT_FALSE(bos->isVisible()) << "rows are there";
+    EXPECT_EQ(liste->height(), 3 * 40 + 2 * liste->frameWidth() + 2);
+
+    satirlar.clear();
+    model->setKayitlar(satirlar);
+    dolas(30);
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w, bos) << "the empty text is a window";
+    EXPECT_FALSE(bos->isWindow());
+    EXPECT_TRUE(bos->isVisible());
+    EXPECT_TRUE(liste->isVisible()) << "the list holds it";
+    EXPECT_TRUE(liste->isAncestorOf(bos));
+    EXPECT_GE(liste->height(), bos->sizeHint().height());
+    EXPECT_TRUE(liste->viewport()->rect().contains(bos->geometry())) << "inside the list";
+
+    satirlar = {{1, k("Bir")}};
+    model->setKayitlar(satirlar);
+    dolas(30);
+    EXPECT_FALSE(bos->isVisible());
+    EXPECT_EQ(liste->height(), 40 + 2 * liste->frameWidth() + 2);
+}
+
 }  // namespace

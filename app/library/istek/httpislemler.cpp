@@ -6,6 +6,7 @@
 #include "library/gezinme/showdialogs.h"
 #include "library/gezinme/showdialogs.yukleme.h"
 #include "library/istek/sunucu.adresi.h"
+#include "library/json/json.tampon.h"
 #include "library/models/yanit.cozumu.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 #include <QCoro/QCoroTimer>
 
 #include <chrono>
+#include <cstring>
 
 // What callers get back from httpMtd, with the alert already shown and closed:
 //
@@ -79,6 +81,22 @@ struct OverlayKapat {
 
 // Replies from this size on are decoded off the UI thread; smaller ones are not worth the hop.
 constexpr qsizetype kArkaPlanEsigi = 256 * 1024;
+
+// The body with room after it for the JSON parser's padding, so a reply is parsed where it lies
+// rather than copied first.
+QByteArray govdeOku(QNetworkReply* r)
+{
+    const qint64 n = r->bytesAvailable();
+    if (n <= 0) return r->readAll();
+    QByteArray b;
+    b.resize(n + JsonTampon::kDolgu);  // not filled: the read writes the body, the room is zeroed
+    const qint64 okunan = r->read(b.data(), n);
+    if (okunan < 0) return r->readAll();
+    std::memset(b.data() + okunan, 0, size_t(JsonTampon::kDolgu));
+    b.truncate(okunan);  // the room stays allocated
+    if (!r->atEnd()) b += r->readAll();
+    return b;
+}
 
 struct Cevap {
     int status = 0;           // 0: no HTTP answer
@@ -342,7 +360,7 @@ QCoro::Task<HttpSonuc> HttpIslemler::istek(QString path, std::optional<FormAlanl
             cevap.ulasmisOlabilir = !gonderilmedenKaldi(reply->error());
         } else {
             cevap.status = durum.toInt();
-            cevap.govde = reply->readAll();
+            cevap.govde = govdeOku(reply.get());
             cevap.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
             if (cevap.contentType.isEmpty()) cevap.contentType = QString::fromLatin1(reply->rawHeader("Content-Type"));
         }

@@ -31,6 +31,7 @@
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -87,6 +88,12 @@ bool tekSatirGirdisi(const QWidget* w)
     return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w);
 }
 
+// An amount box read: its value (none for an empty box that means none), or unreadable text.
+struct OkunanTutar {
+    bool okundu = false;
+    std::optional<double> deger;
+};
+
 QString tutarMetni(std::optional<double> v, DuzenlemeSayfasi::TutarAyari::Bos bos)
 {
     if (!v || (*v == 0.0 && bos == DuzenlemeSayfasi::TutarAyari::Bos::Sifir)) return {};
@@ -98,6 +105,7 @@ QString tutarMetni(std::optional<double> v, DuzenlemeSayfasi::TutarAyari::Bos bo
 DuzenlemeSayfasi::DuzenlemeSayfasi(const QString& baslik, QWidget* parent) : SayfaTabani(baslik, parent)
 {
     kolon_ = new QWidget;
+    kolon_->installEventFilter(this);
     auto* kl = new QVBoxLayout(kolon_);
     kolonDuzeni_ = kl;
     kl->setContentsMargins(0, 0, 0, 0);
@@ -160,9 +168,16 @@ QWidget* DuzenlemeSayfasi::alan(const QString& ad, QWidget* alan)
     hata->setTextFormat(Qt::PlainText);
     hata->setWordWrap(true);
     hata->setStyleSheet(Tema::stil(Tema::MetinRolu::Hata) + QStringLiteral(" padding-left: 4px;"));
+    // The line keeps its room while empty: a refusal moves no field under the pointer.
+    QSizePolicy yer = hata->sizePolicy();
+    yer.setRetainSizeWhenHidden(true);
+    hata->setSizePolicy(yer);
+    hata->ensurePolished();
+    hata->setMinimumHeight(hata->fontMetrics().height());
     hata->hide();
     l->addWidget(hata);
     hataEtiketleri_.insert(ad, hata);
+    yaziyiIzle(alan);
     return w;
 }
 
@@ -170,6 +185,7 @@ FormBolum* DuzenlemeSayfasi::bolumEkle(FormBolumAyarlari ayarlar, const QList<QW
 {
     auto* b = new FormBolum(std::move(ayarlar), alanlar, kolon_);
     kolonDuzeni_->addWidget(b);
+    yaziyiIzle(b);
     // Tab ends on the save button (made before the fields): after the last input of the form.
     for (QWidget* a : alanlar) sonOdagaEkle(a);
     if (sonOdak_) QWidget::setTabOrder(sonOdak_, kompakt_ ? iptal_ : kaydet_);
@@ -281,7 +297,7 @@ QCoro::Task<bool> DuzenlemeSayfasi::ayrilabilir()
     if (kaydediyor_) co_return false;
     if (saltOkunur_ || kapaniyor_ || cikiliyor_) co_return true;
     const bool herZaman = !ayrilmaSorusu_.isEmpty();
-    if (!herZaman && (!koruma_ || !degisiklikVar())) co_return true;
+    if (!herZaman && (!korumali() || !degisiklikVar())) co_return true;
     if (ayriliyor_) co_return false;  // its question is open already
     QPointer<DuzenlemeSayfasi> self(this);
     ayriliyor_ = true;
@@ -338,7 +354,7 @@ void DuzenlemeSayfasi::keyPressEvent(QKeyEvent* event)
         if (f && isAncestorOf(f) && tekSatirGirdisi(f)) {
             event->accept();
             if (QWidget* sonraki = enterIlerler_ ? sonrakiGirdi(f) : nullptr) sonraki->setFocus(Qt::TabFocusReason);
-            else kaydet();
+            else if (!enterDegisince_ || degisiklikVar()) kaydet();
             return;
         }
     }
@@ -532,23 +548,22 @@ QWidget* DuzenlemeSayfasi::tutarAlani(const QString& ad, const QString& etiket, 
     }
     kutu->setFocusProxy(e);
     auto ilk = std::make_shared<QString>(e->text());
-    auto oku = [e, bos = ayar.bos]() -> std::optional<std::optional<double>> {
+    auto oku = [e, bos = ayar.bos]() -> OkunanTutar {
         const QString t = e->text().trimmed();
-        if (t.isEmpty()) return bos == TutarAyari::Bos::Sifir ? std::optional<double>(0.0) : std::optional<double>();
+        if (t.isEmpty()) return {true, bos == TutarAyari::Bos::Sifir ? std::optional<double>(0.0) : std::nullopt};
         const std::optional<double> v = Tutar::oku(t);
-        if (!v) return std::nullopt;  // unreadable
-        return v;
+        return {v.has_value(), v};
     };
     baglantiEkle({ad,
                   [e, oku, ayar]() -> QString {
                       const QString t = e->text().trimmed();
                       if (t.isEmpty()) return ayar.bos == TutarAyari::Bos::Hata ? ayar.bosHatasi : QString();
-                      const auto v = oku();
-                      if (!v || !*v || (!ayar.isaretli && **v < 0)) return ayar.gecersizHatasi;
+                      const OkunanTutar v = oku();
+                      if (!v.okundu || !v.deger || (!ayar.isaretli && *v.deger < 0)) return ayar.gecersizHatasi;
                       return {};
                   },
                   [oku, yaz = bag.yaz] {
-                      if (const auto v = oku()) yaz(*v);
+                      if (const OkunanTutar v = oku(); v.okundu) yaz(v.deger);
                   },
                   [e, ilk] { return e->text() != *ilk; },
                   [e, ilk] { *ilk = e->text(); }});
@@ -674,6 +689,7 @@ void DuzenlemeSayfasi::ekle(const QList<QWidget*>& alanlar)
     for (QWidget* a : alanlar) {
         kolonDuzeni_->addWidget(a);
         sonOdagaEkle(a);
+        yaziyiIzle(a);
     }
     if (sonOdak_) QWidget::setTabOrder(sonOdak_, kompakt_ ? iptal_ : kaydet_);
     if (kompakt_) QWidget::setTabOrder(iptal_, kaydet_);
@@ -766,30 +782,54 @@ void DuzenlemeSayfasi::mesgulGoster()
 void DuzenlemeSayfasi::showEvent(QShowEvent* event)
 {
     SayfaTabani::showEvent(event);
+    // Inputs the page put next to the fields (not given to alan()) are watched from the first show.
+    yaziyiIzle(this);
     if (std::exchange(yaziIzleniyor_, true)) return;
     hataYeriniOlc();
-    // The user's typing in any text input marks the form as changed: the leave guard then asks
-    // even for inputs no field binds (a value the page reads itself when it saves).
-    // Bound fields tell their changes themselves (and a text typed back to its start is none).
-    const auto bagli = [this](const QWidget* w) {
-        // A search box finds, it changes nothing.
+}
+
+bool DuzenlemeSayfasi::eventFilter(QObject* o, QEvent* e)
+{
+    // A field's input made after the field was given (a box swapped for another) is watched too.
+    if (e->type() == QEvent::LayoutRequest && o == kolon_) yaziyiIzle(kolon_);
+    return SayfaTabani::eventFilter(o, e);
+}
+
+// The user's typing in a text input marks the form as changed, and so arms the leave guard, also
+// for inputs no field binds (a value the page reads itself when it saves). Only typing counts: a
+// text the page sets while it loads changes nothing. Bound fields tell their changes themselves
+// (and a text typed back to its start is none); a search box finds, it changes nothing.
+void DuzenlemeSayfasi::yaziyiIzle(QWidget* kok)
+{
+    static const char* izleniyor = "duzenlemeYaziIzleniyor";
+    const auto disarida = [this](const QWidget* w) {
         for (const QWidget* p = w->parentWidget(); p && p != this; p = p->parentWidget())
             if (auto* t = qobject_cast<const TextBoxWidget*>(p); t && t->ayarlar().aramaKutusu) return true;
         for (const QWidget* g : std::as_const(girdiler_))
             if (g && (g == w || g->isAncestorOf(w))) return true;
         return false;
     };
-    for (QLineEdit* le : findChildren<QLineEdit*>())
-        if (!bagli(le)) connect(le, &QLineEdit::textEdited, this, [this] {
+    QList<QWidget*> adaylar{kok};
+    adaylar += kok->findChildren<QWidget*>();
+    for (QWidget* w : adaylar) {
+        if (w->property(izleniyor).toBool()) continue;
+        auto* le = qobject_cast<QLineEdit*>(w);
+        auto* pe = qobject_cast<QPlainTextEdit*>(w);
+        auto* te = qobject_cast<QTextEdit*>(w);
+        if ((!le && !pe && !te) || disarida(w)) continue;
+        w->setProperty(izleniyor, true);
+        const auto yazildi = [this] {
             yazildi_ = true;
             degisti_ = true;
-        });
-    for (QPlainTextEdit* te : findChildren<QPlainTextEdit*>())
-        if (!bagli(te)) connect(te, &QPlainTextEdit::textChanged, this, [this, te] {
-            if (!te->hasFocus()) return;  // the page's own setPlainText
-            yazildi_ = true;
-            degisti_ = true;
-        });
+        };
+        if (le) connect(le, &QLineEdit::textEdited, this, yazildi);
+        // These tell no typing apart from the page's own setPlainText: the keyboard's place does.
+        const auto odaktaysa = [w, yazildi] {
+            if (w->hasFocus()) yazildi();
+        };
+        if (pe) connect(pe, &QPlainTextEdit::textChanged, this, odaktaysa);
+        if (te) connect(te, &QTextEdit::textChanged, this, odaktaysa);
+    }
 }
 
 void DuzenlemeSayfasi::resizeEvent(QResizeEvent* event)

@@ -212,7 +212,9 @@ public:
     // The input made for field `ad`.
     [[nodiscard]] QWidget* girdi(const QString& ad) const { return girdiler_.value(ad); }
 
-    // Wraps a field with its inline error line; put the result into a section.
+    // Wraps a field with its inline error line, whose room is kept while it is empty (an error
+    // moves nothing below it); put the result into a section. Typing into the field's text inputs
+    // marks the form as changed.
     QWidget* alan(const QString& ad, QWidget* alan);
     FormBolum* bolumEkle(FormBolumAyarlari ayarlar, const QList<QWidget*>& alanlar);
     [[nodiscard]] FormGovde* govde() const { return govde_; }
@@ -262,6 +264,9 @@ public:
     // Enter in a single-line field goes on to the next one along the Tab order; in the last one
     // it saves (a form typed from top to bottom, as a password change).
     void setEnterIlerler(bool on) { enterIlerler_ = on; }
+    // A stored record opened to look at or mend: Enter saves it only once something changed
+    // (unchanged, a stray Enter would write it again for nothing). The save button still saves.
+    void setEnterDegisince(bool on) { enterDegisince_ = on; }
     // The form's error line keeps its room from the start, empty until an error comes: a refusal
     // after a click on the save button moves nothing under the pointer.
     void setHataYeriAyrik(bool on);
@@ -303,7 +308,7 @@ public:
     [[nodiscard]] bool sorulmali() const override
     {
         if (saltOkunur_ || kapaniyor_ || cikiliyor_) return false;
-        return !ayrilmaSorusu_.isEmpty() || ((koruma_ || (yazildi_ && !korumaKapatildi_)) && degisiklikVar());
+        return !ayrilmaSorusu_.isEmpty() || (korumali() && degisiklikVar());
     }
     QCoro::Task<bool> kapanabilir() override { return ayrilabilir(); }
     void dialogIcinHazirla() override;
@@ -321,6 +326,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
     // A bound field: its check before the save, its write, whether it changed.
     struct Baglanti {
@@ -383,6 +389,9 @@ private:
     void sonOdagaEkle(QWidget* alan);
     QWidget* sonrakiGirdi(QWidget* f) const;
     void hataYeriniOlc();
+    void yaziyiIzle(QWidget* kok);
+    // The guard is on: by the page, a bound field, or the user's typing (unless the page turned it off).
+    [[nodiscard]] bool korumali() const { return koruma_ || (yazildi_ && !korumaKapatildi_); }
     void girdileriKilitle(bool kilit);
 
     Kit::Gorev kaydetIs();
@@ -417,10 +426,11 @@ private:
     bool hataBildirimle_ = false;
     bool korumaKapatildi_ = false;
     bool yazildi_ = false;  // the user typed into a text input of the form
-    bool yaziIzleniyor_ = false;
+    bool yaziIzleniyor_ = false;  // shown once: the error room is measured
     bool degisti_ = false;
     bool saltOkunur_ = false;
     bool enterIlerler_ = false;
+    bool enterDegisince_ = false;
     bool hataYeriAyrik_ = false;
     bool kilitli_ = false;
     bool kilitte_ = false;

@@ -337,6 +337,8 @@ void ListeSayfasiTabani::gorunumKur(QAbstractItemModel* kaynak, bool tablo)
     }
     gorunum_->installEventFilter(this);
     new SatirMenusuTetigi(this, gorunum_);
+    connect(suzgec_, &QAbstractItemModel::modelAboutToBeReset, this, &ListeSayfasiTabani::odakSatiriniSakla);
+    connect(suzgec_, &QAbstractItemModel::modelReset, this, &ListeSayfasiTabani::odakSatiriniGeriKoy);
     // The list and, in its place while a search leaves nothing, the search's empty text.
     auto* kap = new QWidget(this);
     kap->setObjectName(QStringLiteral("listeKabi"));
@@ -542,6 +544,54 @@ void ListeSayfasiTabani::panelKaldir(const QModelIndex& gorunumde)
     // A button of the panel had the keyboard: it goes back to the card.
     if (odakIcinde) gorunum_->setFocus();
     gorunum_->setCurrentIndex(gorunumde);
+}
+
+void ListeSayfasiTabani::odakSatiriniSakla()
+{
+    odakSatiri_.reset();
+    if (!gorunum_) return;
+    const auto listede = [this](const QWidget* w) { return w && (w == gorunum_ || gorunum_->isAncestorOf(w)); };
+    QWidget* f = QApplication::focusWidget();
+    const bool odakta = listede(f);
+    // The page's own last one while another route (a dialog) has the keyboard.
+    if (!odakta) f = focusWidget();
+    if (!listede(f)) return;
+    QModelIndex i = gorunum_->currentIndex();
+    for (const qint64 id : std::as_const(aciklar_))
+        if (QWidget* p = kartPaneli(id); p && p->isAncestorOf(f)) i = gorunumdeki(kimlikSatiri(id));
+    if (!i.isValid()) return;
+    odakSatiri_ = OdakSatiri{i.data(KayitRol::Kimlik).toLongLong(), odakta};
+}
+
+void ListeSayfasiTabani::odakSatiriniGeriKoy()
+{
+    const std::optional<OdakSatiri> o = std::exchange(odakSatiri_, std::nullopt);
+    if (!o || !gorunum_) return;
+    const QModelIndex i = gorunumdeki(kimlikSatiri(o->id));
+    if (!i.isValid()) return;
+    gorunum_->selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
+    if (o->odakta) {
+        gorunum_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The first widget of the page the keyboard comes to after the dialog is the one the route
+    // picked in place of the dropped button: the list takes it instead.
+    disconnect(odakBekleyen_);
+    odakBekleyen_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* simdi) {
+        if (!simdi || !isAncestorOf(simdi)) return;
+        disconnect(odakBekleyen_);
+        if (gorunum_ && simdi != gorunum_ && !gorunum_->isAncestorOf(simdi)) gorunum_->setFocus(Qt::OtherFocusReason);
+    });
+    // The dialog's answer itself reloaded the page while its route was closing: the route had
+    // picked the dropped button, so once it closed the keyboard is nowhere (or on a widget of the
+    // closed route). The list takes it; a dialog still open keeps it until the page's turn.
+    QTimer::singleShot(0, this, [this] {
+        if (!odakBekleyen_ || !gorunum_ || !gorunum_->isVisible()) return;
+        QWidget* f = QApplication::focusWidget();
+        if (f && f->isVisible() && !isAncestorOf(f)) return;
+        disconnect(odakBekleyen_);
+        if (f != gorunum_ && !gorunum_->isAncestorOf(f)) gorunum_->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void ListeSayfasiTabani::panelleriKur()

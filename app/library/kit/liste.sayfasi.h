@@ -216,6 +216,17 @@ private:
     bool tabBekliyor_ = false;  // a Tab from the search box waits for the rows
     [[nodiscard]] bool tabListeyeGider() const;
 
+    // A reload drops the rows with the keyboard's row and the open cards' buttons: the keyboard
+    // comes back to the list, on the same record. While a dialog over the page has it, it comes
+    // back when the page takes the keyboard again (the page's own choice of widget is gone).
+    struct OdakSatiri {
+        qint64 id = 0;
+        bool odakta = false;  // the application's keyboard was in the list
+    };
+    std::optional<OdakSatiri> odakSatiri_;
+    QMetaObject::Connection odakBekleyen_;
+    void odakSatiriniSakla();
+    void odakSatiriniGeriKoy();
     bool acilir_ = false;
     QSet<qint64> aciklar_;
     QPointer<QLabel> aramaBos_;  // the page may replace the content that holds it

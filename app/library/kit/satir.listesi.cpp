@@ -55,6 +55,9 @@ void SatirListesi::setBoyuSatirlarca(QWidget* bos)
 {
     boyuSatirlarca_ = true;
     bos_ = bos;
+    // Without a parent it would be a window of its own once shown.
+    bosIcinde_ = bos && !bos->parentWidget();
+    if (bosIcinde_) bos->setParent(viewport());
     // The form scrolls, not the list.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -66,8 +69,21 @@ void SatirListesi::boyKur()
     if (!boyuSatirlarca_) return;
     const int n = model() ? model()->rowCount() : 0;
     if (bos_) bos_->setVisible(n == 0);
-    setVisible(n > 0);
-    setFixedHeight((n > 0 ? n * sizeHintForRow(0) : 0) + 2 * frameWidth() + 2);
+    int yukseklik = n > 0 ? n * sizeHintForRow(0) : 0;
+    if (bosIcinde_) {
+        bos_->setGeometry(viewport()->rect());
+        const int w = viewport()->width();
+        if (n == 0) yukseklik = bos_->hasHeightForWidth() && w > 0 ? bos_->heightForWidth(w) : bos_->sizeHint().height();
+    } else {
+        setVisible(n > 0);
+    }
+    setFixedHeight(yukseklik + 2 * frameWidth() + 2);
+}
+
+void SatirListesi::resizeEvent(QResizeEvent* e)
+{
+    QListView::resizeEvent(e);
+    if (bosIcinde_ && bos_) bos_->setGeometry(viewport()->rect());
 }
 
 void SatirListesi::gorunureGetir(const QModelIndex& i)

@@ -62,7 +62,8 @@ public:
     [[nodiscard]] bool saltOkunur() const { return saltOkunur_; }
 
     // The list as tall as its rows inside a scrolling form: hidden without rows (`bos` shown in
-    // its place), and the keyboard's row brought into sight in the form's scroll area.
+    // its place), and the keyboard's row brought into sight in the form's scroll area. A `bos`
+    // given without a parent is the list's own: shown inside the list, which then stays.
     void setBoyuSatirlarca(QWidget* bos = nullptr);
 
     // A delete question is open: another waits until it is answered.
@@ -73,6 +74,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     // The typed callbacks by row.
@@ -102,6 +104,7 @@ private:
     bool soruyor_ = false;
     bool boyuSatirlarca_ = false;
     QWidget* bos_ = nullptr;
+    bool bosIcinde_ = false;  // bos_ is a child of the list, over its rows' place
     QPersistentModelIndex basilan_;
     bool silYerindeBasildi_ = false;
     // A drag: the row taken, where the press was, whether it moved far enough to be one.

@@ -1,5 +1,7 @@
 #include "library/models/yanit.cozumu.h"
 
+#include "library/json/json.tampon.h"
+
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -82,7 +84,7 @@ ZarfCozumu zarfCoz(const QByteArray& govde, const QString& contentType)
     ZarfCozumu c;
     std::optional<JsonEl> kok;
     if (const std::optional<QByteArray> utf8 = govdeCoz(govde, contentType, &c.hata)) {
-        kok = JsonBelge::parse(*utf8, &c.hata);
+        kok = JsonTampon::yanitParse(*utf8, &c.hata);  // where it lies, when read with room after it
         if (!kok) c.hata = QStringLiteral("Sunucu yanıtı okunamadı: ") + c.hata;
     }
     if (kok) {

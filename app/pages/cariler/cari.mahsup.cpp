@@ -151,8 +151,6 @@ CariMahsup::CariMahsup(std::optional<EntCari> cari, bool popup, QWidget* parent)
     connect(&tutar_, &TextController::textChanged, this, [this] { yansit(); });
     connect(&kur_, &TextController::textChanged, this, [this] { yansit(); });
     setKaydedici([this] { return kaydetIstegi(); });
-    // Escape, "İptal" or a tap outside would otherwise drop a typed amount without asking.
-    setAyrilmaKorumasi(true);
     cariYansit();
     turGoster();
     _kurGetir();
@@ -271,8 +269,6 @@ void CariMahsup::tutarKutusunuKur()
         TextBoxAyarlari ta;
         ta.labelText = QStringLiteral("Tutar (") + (d ? QStringLiteral("$") : QStringLiteral("₺")) + QLatin1Char(')');
         ta.controller = &tutar_;
-        // The box sits in a slot the form counts as a field of its own, so its typing is told here.
-        ta.onChanged = [this](const QString&) { degisti(); };
         ta.prefixIcon = Ikon::icon(d ? QStringLiteral("attach_money") : QStringLiteral("payments"), Tema::Palet::ikincil, 22);
         auto* k = new TextBoxWidget(std::move(ta), tutarYeri_);
         tutarYeri_->layout()->addWidget(k);

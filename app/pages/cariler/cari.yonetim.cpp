@@ -73,9 +73,11 @@ CariYonetim::CariYonetim(std::optional<EntCari> cari, QWidget* parent)
 
     kaydetButonunuKur(QStringLiteral("Kaydet"), QStringLiteral("check"), Tema::Palet::birincil);
     setKaydedici([this] { return kaydetIstegi(); });
-    // The fields are the page's own, bound to no record field: Escape, a tap outside or the back
-    // arrow would drop what was typed without asking.
+    // The currency and the price list are the page's own choices, bound to no record field: a
+    // change of them alone asks before it is dropped too (typing asks by itself).
     setAyrilmaKorumasi(true);
+    // An account opened to look at is not written again by a stray Enter.
+    setEnterDegisince(!yeni);
 
     // Both requests run side by side; each applies its own answer.
     listeleriGetir();
@@ -92,11 +94,8 @@ TextBoxWidget* CariYonetim::kutu(const QString& ad, const QString& etiket, const
     a.phoneFormat = telefon;
     a.minLines = satir;
     a.maxLines = satir > 1 ? 3 : 1;
-    // Each change is written into the record as typed, and arms the leave guard.
-    a.onChanged = [this, deger](const QString& t) {
-        *deger = t;
-        degisti();
-    };
+    // Each change is written into the record as typed.
+    a.onChanged = [deger](const QString& t) { *deger = t; };
     auto* k = new TextBoxWidget(std::move(a), this);
     k->setObjectName(ad);
     return k;

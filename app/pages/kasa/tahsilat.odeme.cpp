@@ -39,15 +39,8 @@ TahsilatOdeme::TahsilatOdeme(bool tahsilat, std::optional<EntCari> cari, QWidget
     else cari_.id = 0;
     kaydetButonunuKur(_baslik() + QStringLiteral(" Kaydet"), QStringLiteral("save"), Tema::Palet::birincil);
     setKaydedici([this] { return korunanKayit(_gonder()); });
-    connect(&tutar_, &TextController::textChanged, this, [this] {
-        degisti();
-        ciz();
-    });
+    connect(&tutar_, &TextController::textChanged, this, [this] { ciz(); });
     connect(&kur_, &TextController::textChanged, this, [this] { ciz(); });
-    connect(&aciklama_, &TextController::textChanged, this, [this] { degisti(); });
-    // The boxes are the page's own, bound to no record field: Escape, "İptal" or a tap outside
-    // would drop a typed amount without asking.
-    setAyrilmaKorumasi(true);
 
     // The registers load when the screen is shown (the page base's first load; no second one
     // here); the first rate fetch starts with them. Without them nothing can be booked: a failed
@@ -181,7 +174,6 @@ Kit::Is<std::optional<qint64>> TahsilatOdeme::_cariSec()
     const std::optional<EntCari> c = co_await SayfaBaglantilari::cariSec();
     if (!c) co_return std::nullopt;
     cari_ = *c;
-    degisti();
     ciz();
     _kurGetir();
     co_return cari_.id.value_or(0);

@@ -39,11 +39,17 @@ KullaniciYonetim::KullaniciYonetim(std::optional<EntKullanici> kullanici, QWidge
                alan(QStringLiteral("kullaniciSifre"), sifre)});
     kaydetButonunuKur(QStringLiteral("Kaydet"), QStringLiteral("check"), Tema::Palet::birincil);
     setKaydedici([this] { return kaydetIstegi(); });
-    // The server decides; the form only offers the save to those who may write users.
-    if (!KullaniciKurallari::kaydedebilir()) kaydetButonu()->hide();
-    // The fields are the page's own, bound to no record field: Escape or "İptal" would drop what
-    // was typed without asking. A user who may not save has nothing to keep.
+    // The server decides; the form only offers the save to those who may write users. The others
+    // read the user: no field takes input, and Enter saves nothing.
+    if (!KullaniciKurallari::kaydedebilir()) {
+        setSaltOkunur(true);
+        for (TextBoxWidget* k : {ad, kad, sifre}) k->setEnabled(false);
+    }
+    // The permissions are the page's own, bound to no record field: a change of them alone asks
+    // before it is dropped too (typing asks by itself).
     else setAyrilmaKorumasi(true);
+    // A user opened to look at is not written again by a stray Enter.
+    setEnterDegisince(!_yeni());
 
     if (Yetkiler::tam()) {
         if (!_yeni()) {
@@ -67,10 +73,7 @@ TextBoxWidget* KullaniciYonetim::kutu(const QString& ad, const QString& etiket, 
     a.value = deger.value_or(QString());
     a.labelText = etiket;
     a.password = sifre;
-    a.onChanged = [this, yaz = std::move(yaz)](const QString& t) {
-        yaz(t);
-        degisti();
-    };
+    a.onChanged = std::move(yaz);
     auto* k = new TextBoxWidget(std::move(a), this);
     k->setObjectName(ad);
     return k;

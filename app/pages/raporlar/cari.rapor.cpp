@@ -2,6 +2,7 @@
 
 #include "library/belgeler/excel.islemleri.h"
 #include "library/gezinme/sayfa.baglantilari.h"
+#include "library/istek/yetkiler.h"
 #include "library/rapor/rapor.ozet.h"
 #include "library/rapor/rapor.renk.h"
 #include "library/servisler/rapor/servis.rapor.detay.h"
@@ -59,8 +60,10 @@ CariRapor::CariRapor(QWidget* parent)
     yukleyici([this] { return cariGetir(tarih_); },
               [this](RaporOnbellegi<EntCariRapor> v) {
                   veri_ = std::move(v);
-                  // Taps are made here, on the page's thread: each opens its account's statement.
-                  for (qsizetype i = 0; i < veri_.satirlar.size(); ++i) veri_.satirlar[i].onTap = [this, i] { ekstreAc(i); };
+                  // Taps are made here, on the page's thread: each opens its account's statement,
+                  // for those who may read accounts.
+                  if (Yetkiler::gorur(u"cari") && SayfaBaglantilari::cariEkstre)
+                      for (qsizetype i = 0; i < veri_.satirlar.size(); ++i) veri_.satirlar[i].onTap = [this, i] { ekstreAc(i); };
                   govdeGoster(Govde::Tablo);
                   ciz();
                   return Durum::Icerik;
