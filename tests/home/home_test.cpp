@@ -8,6 +8,8 @@
 #include "pages/anasayfa/kabuk.h"
 #include "pages/anasayfa/drawer.menu.h"
 #include "pages/anasayfa/kullanici.menu.h"
+#include "pages/kasa/tahsilat.odeme.h"
+#include "library/istek/httpislemler.h"
 #include "pages/sayfa.kayitlari.h"
 #include "sampledata.h"
 
@@ -16,6 +18,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 using namespace testortam;
@@ -284,6 +287,29 @@ TEST_F(HomeTest, TabWalksTheDrawerTopToBottom)
     EXPECT_EQ(drawerda.join(QLatin1Char(' ')).toStdString(), beklenen.join(QLatin1Char(' ')).toStdString());
 }
 
+// Every Tab stop round the shell is something the user sees: the navigator's routes, which only
+// hold the keyboard when nothing inside has it, are none (one used to sit between "Çıkış Yap"
+// and the user menu's button, showing nothing).
+TEST_F(HomeTest, TabNeverStopsOnARoute)
+{
+    Anasayfa* a = ac(1280);
+    ASSERT_NE(a, nullptr);
+    QWidget* cikis = bul(drawer(), QStringLiteral("cikisYap"));
+    cikis->setFocus(Qt::TabFocusReason);
+    for (const bool ileri : {true, false}) {
+        SCOPED_TRACE(ileri ? "Tab" : "Shift+Tab");
+        int adim = 0;
+        for (; adim < 300; ++adim) {
+            QTest::keyClick(QApplication::focusWidget(), ileri ? Qt::Key_Tab : Qt::Key_Backtab);
+            QWidget* f = QApplication::focusWidget();
+            ASSERT_NE(f, nullptr);
+            EXPECT_NE(f->parentWidget(), nav.get()) << "Tab stopped on the route " << f->objectName().toStdString();
+            if (f == cikis) break;
+        }
+        EXPECT_LT(adim, 300) << "Tab never came round";
+    }
+}
+
 // The sliding drawer keeps the keyboard while it is open: Tab and Shift+Tab go round its entries
 // top to bottom and never reach the page under the veil; Escape closes it.
 TEST_F(HomeTest, TabStaysInTheSlidingDrawer)
@@ -426,6 +452,96 @@ TEST_F(HomeTest, SignOutAsksBeforeDroppingTypedWork)
         EXPECT_EQ(server.count(kCikis), 1);
         EXPECT_EQ(server.count("/api/Kasa/Tahsilat"), 0);
         EXPECT_FALSE(Oturum::yenileme().has_value());
+    }
+}
+
+// A second press while the server still answers the first sign-out does nothing: one request,
+// one login, whether both presses come from the drawer or the second from the user menu.
+TEST_F(HomeTest, SignOutPressedAgainWhileWaitingSendsOneRequest)
+{
+    for (const bool kullaniciMenusuyle : {false, true}) {
+        SCOPED_TRACE(kullaniciMenusuyle ? "drawer, then the user menu" : "drawer twice");
+        server.clearRequests();
+        FakeApiServer::Cevap yavas = FakeApiServer::ok("null");
+        yavas.delayMs = 800;
+        server.setReply(kCikis, yavas);
+        ASSERT_TRUE(kosVoid(Oturum::yenilemeAyarla(QStringLiteral("YENILEME-1"))));
+        Anasayfa* a = ac(1280);
+        ASSERT_NE(a, nullptr);
+        tikla(bul(drawer(), QStringLiteral("cikisYap")));
+        ASSERT_TRUE(bekle([&] { return server.count(kCikis) == 1; }, &gozcu, 5000));
+        ASSERT_EQ(anasayfaKey().currentState(), a) << "the answer is still on its way";
+        if (kullaniciMenusuyle) {
+            tikla(bul(a, QStringLiteral("kullaniciMenuButonu")));
+            ASSERT_TRUE(bekle([&] { return icerik(nav->top())->objectName() == QLatin1String("kullaniciMenu"); }, &gozcu, 5000));
+            tikla(bul(icerik(nav->top()), QStringLiteral("menuCikis")));
+        } else {
+            tikla(bul(drawer(), QStringLiteral("cikisYap")));
+        }
+        ASSERT_TRUE(bekle([&] { return nav->depth() == 1 && sayfaAdi() == QLatin1String("girisSayfasi"); }, &gozcu, 10000));
+        dolas(1200);  // a second request, had one gone out, has had its answer by now
+        EXPECT_EQ(server.count(kCikis), 1);
+        EXPECT_EQ(nav->depth(), 1);
+        EXPECT_EQ(sayfaAdi(), QStringLiteral("girisSayfasi"));
+        silinenleriTemizle();
+    }
+}
+
+// Sign-out while a save is on its way waits for its answer and says so, as the window's close
+// does: a save that went through lets the sign-out go on, a failed one keeps the session.
+TEST_F(HomeTest, SignOutWaitsForASaveOnItsWay)
+{
+    installSampleData(server);
+    EntCari cari;
+    cari.id = 1;
+    cari.unvan = QStringLiteral("Deneme Ltd.");
+    cari.dovizTuru = 1;
+    const struct {
+        const char* ad;
+        bool basarili;
+    } tablo[] = {{"the save goes through", true}, {"the save fails", false}};
+    for (const auto& t : tablo) {
+        SCOPED_TRACE(t.ad);
+        server.clearRequests();
+        gozcu.sifirla();
+        HttpIslemler::instance().bayraklariSifirla();
+        const bool basarili = t.basarili;
+        server.setBozucu("/api/Kasa/Tahsilat", [basarili](FakeApiServer::Cevap& c) {
+            if (!basarili) c = FakeApiServer::http(500, "");
+            c.delayMs = 1000;
+        });
+        ASSERT_TRUE(kosVoid(Oturum::yenilemeAyarla(QStringLiteral("YENILEME-1"))));
+        Anasayfa* a = ac(1280);
+        ASSERT_NE(a, nullptr);
+        // The editor as the cash pages open it: a dialog over the shell, whose drawer stays on screen.
+        baslat(TahsilatOdeme::ac(true, cari));
+        TahsilatOdeme* tahsilat = nullptr;
+        ASSERT_TRUE(bekle([&] {
+            tahsilat = nav->findChild<TahsilatOdeme*>();
+            return tahsilat && !tahsilat->yukleniyor() && !tahsilat->kurAliniyor();
+        }, &gozcu, 10000));
+        yaz(tahsilat->findChild<QWidget*>(QStringLiteral("tutar"))->findChild<QLineEdit*>(), QStringLiteral("100"));
+        tikla(tahsilat->findChild<QPushButton*>(QStringLiteral("kaydet")));
+        ASSERT_TRUE(bekle([&] { return server.count("/api/Kasa/Tahsilat") == 1; }, &gozcu, 5000));
+
+        tikla(bul(drawer(), QStringLiteral("cikisYap")));
+        dolas(100);
+        EXPECT_EQ(snackMetni(), QStringLiteral("Kayıt sürüyor; yanıtı gelince oturum kapanacak."));
+        EXPECT_EQ(server.count(kCikis), 0) << "signed out under a save on its way";
+        if (t.basarili) {
+            ASSERT_TRUE(bekle([&] { return nav->depth() == 1 && sayfaAdi() == QLatin1String("girisSayfasi"); }, &gozcu, 10000));
+            EXPECT_EQ(server.count(kCikis), 1);
+            EXPECT_FALSE(Oturum::yenileme().has_value());
+        } else {
+            ASSERT_TRUE(bekle([&] { return HttpIslemler::instance().suranYazma() == 0; }, &gozcu, 10000));
+            dolas(300);
+            EXPECT_EQ(snackMetni(), QStringLiteral("Kayıt tamamlanamadı; oturum açık bırakıldı."));
+            EXPECT_EQ(server.count(kCikis), 0);
+            EXPECT_EQ(anasayfaKey().currentState(), a);
+            EXPECT_EQ(Oturum::yenileme(), QStringLiteral("YENILEME-1"));
+        }
+        server.setBozucu("/api/Kasa/Tahsilat", {});
+        silinenleriTemizle();
     }
 }
 

@@ -124,7 +124,9 @@ public:
           state_(std::make_shared<RouteState>())
     {
         setObjectName(dialog ? QStringLiteral("dialogRoute") : QStringLiteral("pageRoute"));
-        setFocusPolicy(Qt::StrongFocus);
+        // Holds the keyboard (for F5 and Escape) when nothing inside has it, but is no Tab stop:
+        // it shows nothing of its own to stop at.
+        setFocusPolicy(Qt::ClickFocus);
         if (dialog_) {
             surface_ = new DialogSurface(opts_.radius, opts_.surface, this);
             surface_->layout()->addWidget(content);
@@ -639,23 +641,28 @@ const char* const kYazmaBekleniyor = "velorYazmaBekleniyor";
 QCoro::Task<void> kapanisiYazmalaraErtele(QPointer<Navigator> nav, QPointer<QWidget> pencere)
 {
     nav->setProperty(kYazmaBekleniyor, true);
-    ShowDialogs::instance().showSnackBar(ShowDialogs::mavi, QStringLiteral("Kayıt sürüyor; yanıtı gelince pencere kapanacak."));
+    const bool hepsiTamam = co_await nav->yazmalariBekle(QStringLiteral("Kayıt sürüyor; yanıtı gelince pencere kapanacak."),
+                                                         QStringLiteral("Kayıt tamamlanamadı; pencere açık bırakıldı."));
+    if (!nav) co_return;
+    nav->setProperty(kYazmaBekleniyor, false);
+    if (hepsiTamam && pencere) pencere->close();  // the guards of unsaved work ask as usual
+}
+
+}  // namespace
+
+QCoro::Task<bool> Navigator::yazmalariBekle(QString bekleniyor, QString tamamlanamadi)
+{
     HttpIslemler& http = HttpIslemler::instance();  // lives for the whole run
+    if (http.suranYazma() == 0) co_return true;
+    ShowDialogs::instance().showSnackBar(ShowDialogs::mavi, bekleniyor);
     bool hepsiTamam = true;
     while (http.suranYazma() > 0) {
         const bool tamam = co_await qCoro(&http, &HttpIslemler::yazmaBitti);
         hepsiTamam = hepsiTamam && tamam;
     }
-    if (!nav) co_return;
-    nav->setProperty(kYazmaBekleniyor, false);
-    if (!hepsiTamam) {
-        ShowDialogs::instance().showSnackBar(ShowDialogs::turuncu, QStringLiteral("Kayıt tamamlanamadı; pencere açık bırakıldı."));
-        co_return;
-    }
-    if (pencere) pencere->close();  // the guards of unsaved work ask as usual
+    if (!hepsiTamam) ShowDialogs::instance().showSnackBar(ShowDialogs::turuncu, tamamlanamadi);
+    co_return hepsiTamam;
 }
-
-}  // namespace
 
 bool Navigator::eventFilter(QObject* watched, QEvent* event)
 {

@@ -105,6 +105,9 @@ public:
     void kapatmayiDene(QWidget* route);
     // Asks every guarded route, top first; true when all may go. The window's close asks this.
     QCoro::Task<bool> hepsiKapanabilir();
+    // Waits for the writes on their way, saying so with `bekleniyor`; true when none ran or all
+    // ended well, false (said with `tamamlanamadi`; the alert has told what went wrong) otherwise.
+    QCoro::Task<bool> yazmalariBekle(QString bekleniyor, QString tamamlanamadi);
     // F5 for the top route: its first F5Hedefi that takes it reloads; nothing when the top route
     // is a dialog whose content is no such page. true when a page reloaded.
     bool f5Gonder();

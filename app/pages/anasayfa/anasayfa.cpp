@@ -169,7 +169,7 @@ Kit::Gorev Anasayfa::_kullaniciMenuAc()
         Kabuk::aktifOturumlariAc();
         break;
     case KullaniciMenu::cikis:
-        co_await Kabuk::cikisYap(this);
+        Kabuk::cikisYap(this);
         break;
     default:
         break;

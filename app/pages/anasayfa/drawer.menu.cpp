@@ -493,9 +493,9 @@ void DrawerMenu::_sayfaSec(const std::optional<EntSayfa>& sayfa)
     if (Anasayfa* ana = anasayfaKey().currentState()) ana->sayfaSec(secim);
 }
 
-QCoro::Task<void> DrawerMenu::_cikisYap()
+void DrawerMenu::_cikisYap()
 {
     // The shell's sign-out: the sliding drawer may close while it asks or waits, the shell stays.
     Anasayfa* ana = anasayfaKey().currentState();
-    co_await Kabuk::cikisYap(ana ? static_cast<QWidget*>(ana) : this);
+    Kabuk::cikisYap(ana ? static_cast<QWidget*>(ana) : this);
 }

@@ -95,7 +95,7 @@ protected:
 
 private:
     void _sayfaSec(const std::optional<EntSayfa>& sayfa);
-    QCoro::Task<void> _cikisYap();
+    void _cikisYap();
     QWidget* _baslik();
     void _firmaLogo(const QString& firmaLogo);
     QLabel* _menuBaslik(QWidget* parent);
