@@ -8,8 +8,8 @@
 #include <QIODevice>
 #include <QStringList>
 #include <QTimer>
-#include <QCoro/QCoroSignal>
 
+#include <coroutine>
 #include <dlfcn.h>
 
 namespace {
@@ -113,12 +113,29 @@ AgYaniti::~AgYaniti()
     if (yanit_) yanit_->deleteLater();
 }
 
+namespace {
+
+// Resumes the coroutine as the reply finishes, inside its signal (as an awaited QNetworkReply
+// did); the connection goes with the awaiting frame when that is destroyed first.
+struct BitisBekleyici {
+    const VelorAgIslevleri* islevler;
+    QIODevice* yanit;
+    std::unique_ptr<QObject> baglam;
+
+    [[nodiscard]] bool await_ready() const { return !yanit || islevler->bittiMi(yanit); }
+    void await_suspend(std::coroutine_handle<> devam)
+    {
+        baglam = std::make_unique<QObject>();
+        islevler->bitince(yanit, baglam.get(), [devam] { devam.resume(); });
+    }
+    void await_resume() const {}
+};
+
+}  // namespace
+
 QCoro::Task<void> AgYaniti::bitis()
 {
-    if (!yanit_ || islevler_->bittiMi(yanit_)) co_return;
-    AgBitisi haber;
-    islevler_->bitince(yanit_, &haber, [&haber] { Q_EMIT haber.bitti(); });
-    co_await qCoro(&haber, &AgBitisi::bitti);
+    co_await BitisBekleyici{islevler_, yanit_, nullptr};
 }
 
 int AgYaniti::hata() const { return yanit_ ? islevler_->hata(yanit_) : kBilinmeyenAgHatasi; }

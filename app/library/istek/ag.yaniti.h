@@ -3,7 +3,6 @@
 // Requests through the network module (library/yukleme/ag.modulu.h), opened at the first one.
 #include "library/yukleme/ag.modulu.h"
 
-#include <QObject>
 #include <QPointer>
 #include <QCoro/QCoroTask>
 
@@ -11,13 +10,6 @@
 #include <memory>
 
 class QIODevice;
-
-// Tells once that a reply finished; what a coroutine awaits.
-class AgBitisi : public QObject {
-    Q_OBJECT
-Q_SIGNALS:
-    void bitti();
-};
 
 // One request's reply, deleted (later) with this. When the module could not be opened the reply
 // is already finished, as a transport failure whose text says why.

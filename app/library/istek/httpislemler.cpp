@@ -200,7 +200,8 @@ std::unique_ptr<AgYaniti> HttpIslemler::gonder(const VelorAgIstegi& istek)
         // is torn down (a crash at exit). The application's post routines run before that:
         // closing the connections there ends the thread. The manager itself stays, so requests
         // still in flight keep their awaiting coroutines.
-        if (ag_) qAddPostRoutine([] { agIslevleri()->baglantilariKapat(instance().ag_); });
+        static const VelorAgIslevleri* kapatan = agIslevleri();
+        if (ag_) qAddPostRoutine([] { kapatan->baglantilariKapat(instance().ag_); });
     }
     return agGonder(ag_, istek);
 }
