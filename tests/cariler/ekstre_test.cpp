@@ -122,6 +122,25 @@ TEST_F(EkstreTest, HizliVeOzelDonem)
     EXPECT_EQ(etiket(k("devir")), k("700,00 ₺"));
 }
 
+// Tab from the movements goes round the page's controls with no stop that shows nothing (the
+// period row's scroller).
+TEST_F(EkstreTest, TabGorunmeyeneDurmaz)
+{
+    CariEkstre* e = ac();
+    e->liste()->setFocus();
+    QStringList duraklar;
+    for (int i = 0; i < 30; ++i) {
+        tusaBas(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* f = QApplication::focusWidget();
+        ASSERT_NE(f, nullptr);
+        if (f == e->liste()) break;
+        duraklar << QString::fromLatin1(f->metaObject()->className()) + u' ' + f->objectName();
+        EXPECT_FALSE(qobject_cast<QAbstractScrollArea*>(f)) << duraklar.last().toStdString();
+    }
+    EXPECT_TRUE(duraklar.contains(k("QPushButton aralik"))) << duraklar.join(u", ").toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), e->liste()) << duraklar.join(u", ").toStdString();
+}
+
 TEST_F(EkstreTest, MahsupSilmeOnayliVeYenilenir)
 {
     CariEkstre* e = ac();

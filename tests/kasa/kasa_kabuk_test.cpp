@@ -1,6 +1,6 @@
 // The collection and payment entry of the drawer, in the program's shell against the sample
 // books: its refresh stands in the shell's app bar, and a save leaves the page (and the shell)
-// where they are for the next entry.
+// where they are for the next entry, with nothing left to ask about when the user goes elsewhere.
 #include "kasa_ortam.h"
 #include "sampledata.h"
 
@@ -78,6 +78,17 @@ TEST_F(KasaKabukta, MenudenTahsilatKaydedinceKabukVeSayfaKalir)
         ASSERT_EQ(icerik(nav->top()), a) << "the shell stays";
         EXPECT_EQ(a->govdeSayfasi(), s) << "the page stays for the next entry";
         EXPECT_EQ(tutar->text(), "") << "its amount emptied";
+        // What was typed went with the save, the picked account too: another drawer entry
+        // leaves the page without asking.
+        a->sayfaSecId(int(SayfaId::KasaDurumu));
+        ASSERT_TRUE(bekleyin([&] { return ustDialog(k("secim")) || a->govdeSayfasi() != s; }));
+        EXPECT_EQ(ustDialog(k("secim")), nullptr) << "a saved entry counted as unsaved";
+        if (ustDialog(k("secim"))) basDialogda(k("secim"), k("cik"));
+        // Its registers are in before the next round counts them.
+        ASSERT_TRUE(bekleyin([&] {
+            auto* g = qobject_cast<SayfaTabani*>(a->govdeSayfasi());
+            return g && g != s && g->isVisible() && !g->yukleniyor();
+        }));
         server.clearRequests();
     }
 }

@@ -75,6 +75,22 @@ TEST_F(StokHareketleriTest, RowsShowNameDirectionQuantityAndPrices)
     }
 }
 
+// Nothing to search by: the search box is gone, not hidden, so the refresh keeps its place at
+// the right end of the row rather than standing alone in its middle.
+TEST_F(StokHareketleriTest, NoSearchBoxAndTheRefreshAtTheRightEnd)
+{
+    veri("/StokHareket/HareketListesi", kHareketListesiJson);
+    auto* s = hareketSayfasiAc();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->durum(), SayfaTabani::Durum::Icerik);
+    EXPECT_EQ(s->aramaKutusu(), nullptr);
+    QWidget* yenile = s->yenileButonu();
+    ASSERT_TRUE(yenile && yenile->isVisible());
+    const int sag = s->mapToGlobal(QPoint(s->width(), 0)).x();
+    const int yenileSag = yenile->mapToGlobal(QPoint(yenile->width(), 0)).x();
+    EXPECT_GT(yenileSag, sag - s->width() / 4) << "page right " << sag << ", refresh right " << yenileSag;
+}
+
 TEST_F(StokHareketleriTest, EmptyOrFailedLoadSaysSoAndRefreshAsksAgain)
 {
     struct Durumu {

@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -126,6 +127,36 @@ TEST_F(StoklarTest, CardOpensTheEditorAndTheListReloadsWhenItCloses)
     ASSERT_TRUE(bekleyin([&] { return bul("stokYonetim") == nullptr && server.count("/api/Stok/StokListesi") == ilk + 1; }));
     tikla(s->findChild<QToolButton*>("yeniStok"));
     ASSERT_TRUE(bekleyin([&] { return bul<TextBoxWidget>("stokKodu") && bul<TextBoxWidget>("stokKodu")->text() == k("STK-0004"); }));
+}
+
+// With the keys alone: Enter opens the card, Tab reaches its editor, Escape closes it; the list
+// loads again with its cards on screen, and the keyboard is back on them, not in the search box.
+TEST_F(StoklarTest, AfterTheEditorClosesTheKeyboardIsBackOnTheCards)
+{
+    LocalStorage::instance().setString(Anahtar::yetkiJson, QStringLiteral(R"({"rol":"x","moduller":{"stok":2},"sayfalar":[]})"));
+    auto* s = new Stoklar(QString(), Stoklar::Mod::Yonetim);
+    nav->pushRoute(s);
+    ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));
+    QAbstractItemView* v = s->gorunum();
+    v->setFocus();
+    v->setCurrentIndex(v->model()->index(1, 0));
+    tusaBas(v, Qt::Key_Return);
+    ASSERT_TRUE(bekleyin([&] { return s->findChild<QPushButton*>("duzenle") != nullptr; }));
+    auto* duzenle = s->findChild<QPushButton*>("duzenle");
+    for (int i = 0; i < 10 && QApplication::focusWidget() != duzenle; ++i) tusaBas(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), duzenle);
+    const auto ilk = server.count("/api/Stok/StokListesi");
+    tusaBas(duzenle, Qt::Key_Space);
+    ASSERT_TRUE(bekleyin([&] { return bul("stokYonetim") != nullptr; }));
+    tusaBas(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(bekleyin([&] { return bul("stokYonetim") == nullptr && server.count("/api/Stok/StokListesi") == ilk + 1 && !s->yukleniyor(); }));
+    const auto kartlarda = [&] {
+        QWidget* f = QApplication::focusWidget();
+        return f && (f == v || v->isAncestorOf(f));
+    };
+    EXPECT_TRUE(bekleyin(kartlarda))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    EXPECT_EQ(v->currentIndex().row(), 1) << "on the card it came from";
 }
 
 TEST_F(StoklarTest, ReadOnlyUserGetsNoEditorAndNoAddButton)

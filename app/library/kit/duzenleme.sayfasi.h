@@ -189,7 +189,7 @@ public:
                          const QString& zorunlu = {})
     {
         auto deger = std::make_shared<V>(bag.oku());
-        const V ilk = *deger;
+        auto ilk = std::make_shared<V>(*deger);
         SeciciCekirdek c;
         c.metin = [deger, metin] { return metin(*deger); };
         c.sec = [deger, sec]() -> QCoro::Task<bool> {
@@ -199,7 +199,9 @@ public:
             co_return true;
         };
         c.yaz = [deger, yaz = bag.yaz] { yaz(*deger); };
-        c.degisti = [deger, ilk] { return !(*deger == ilk); };
+        c.degisti = [deger, ilk] { return !(*deger == *ilk); };
+        // A form that stays open after its save starts again from what it saved.
+        c.temel = [deger, ilk] { *ilk = *deger; };
         return seciciAlaniKur(ad, etiket, std::move(c), bosMetin, zorunlu);
     }
 
@@ -344,6 +346,7 @@ private:
         std::function<QCoro::Task<bool>()> sec;
         std::function<void()> yaz;
         std::function<bool()> degisti;
+        std::function<void()> temel;  // after a save: the value now is the start
     };
     template<typename V>
     static QStringList metinler(const QList<Kit::Secenek<V>>& l)

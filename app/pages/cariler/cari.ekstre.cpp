@@ -220,6 +220,8 @@ QWidget* CariEkstre::icerikGovde()
     }
     dl->addStretch(1);
     auto* kaydirma = new QScrollArea(w);
+    // Only the chips are Tab stops; the scroller shows nothing to stop at.
+    kaydirma->setFocusPolicy(Qt::NoFocus);
     kaydirma->setWidget(donem);
     kaydirma->setWidgetResizable(true);
     kaydirma->setFrameShape(QFrame::NoFrame);

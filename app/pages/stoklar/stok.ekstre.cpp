@@ -80,7 +80,7 @@ StokEkstreSayfasi::StokEkstreSayfasi(EntStok stok, QWidget* parent)
                                  .altMetin = QStringLiteral("Kalan: ") + duzMiktar(s.kalan), .altRenk = Tema::Palet::soluk}},
                             .ikonRengi = renk};
     });
-    aramaKutusu()->hide();
+    aramasiz();
 
     // The on-hand figure as the server computed it; the list below shows how it came about.
     // The on-hand card: a brand gradient from corner to corner.

@@ -69,8 +69,9 @@ StokHareketleri::StokHareketleri(QWidget* parent)
                                                                  .eylem = {}}},
                             .ikonRengi = giris ? Tema::Palet::basariZemin : Tema::Palet::tehlikeZemin};
     });
-    // The whole list is shown as it came; there is nothing to search by here.
-    aramaKutusu()->hide();
+    // The whole list is shown as it came; there is nothing to search by here, and the list takes
+    // the keyboard.
+    aramasiz();
     setBosGorunum(QStringLiteral("Stok hareketi yok."), QStringLiteral("swap_vert"));
     yukleyici([] { return hareketleriGetir(); });
 }

@@ -73,6 +73,9 @@ Stoklar::Stoklar(const QString& aranan, Mod mod, QWidget* parent)
                    [this](Yukleme y) {
                        // The chosen chip stays while its category does, else "Tümü".
                        if (!y.stoklar.basarisiz()) setCipSecenekleri(y.kategoriler);
+                       // Only the first load shows the progress; later ones (after the editor
+                       // closed) keep the cards, and the keyboard on the one it was on.
+                       if (!y.stoklar.basarisiz()) setIcerikteYukle(true);
                        return std::move(y.stoklar);
                    });
     // Balances follow each load, latest load wins: an older load's balances never show.
