@@ -12,6 +12,8 @@
 #include "pages/teklifler/teklif.loglari.h"
 #include "pages/teklifler/teklifler.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QFile>
 #include <QHelpEvent>
 #include <QImage>
@@ -144,6 +146,48 @@ TEST_F(TeklifListesi, OkumaYetkisiYazanEylemleriGostermez)
     ASSERT_NE(p2, nullptr);
     EXPECT_NE(p2->findChild<QPushButton*>(k("duzenle")), nullptr);
     EXPECT_EQ(p2->findChild<QPushButton*>(k("faturayaDonustur")), nullptr);
+}
+
+// With the keys alone: Enter opens the card, Tab reaches "Düzenle", Escape and "Evet" leave the
+// editor; the list loads again with its cards on screen and the keyboard back on that card.
+TEST_F(TeklifListesi, EditordenDonunceKlavyeKartaDoner)
+{
+    veri("/Teklif/TeklifGetirId", R"({"id":12,"musteriId":8,"musteriAdi":"Deniz Ltd","dovizTuru":1,"dovizKuru":1.0})");
+    veri("/Teklif/TeklifDetaylari", "[]");
+    veri("/FiyatListesi/Listele", "[]");
+    veri("/Kur/Usd", R"({"ok":true,"kur":41.25,"tarih":"16.12.2026"})");
+    ac();
+    QAbstractItemView* v = sayfa->gorunum();
+    v->setFocus();
+    v->setCurrentIndex(sayfa->suzgec()->mapFromSource(sayfa->model()->index(sayfa->model()->satirBul(12), 0)));
+    tusaBas(v, Qt::Key_Return);
+    ASSERT_TRUE(bekleyin([&] { return sayfa->kartPaneli(12) != nullptr; }));
+    auto* duzenle = sayfa->kartPaneli(12)->findChild<QPushButton*>(k("duzenle"));
+    ASSERT_NE(duzenle, nullptr);
+    for (int i = 0; i < 12 && QApplication::focusWidget() != duzenle; ++i) tusaBas(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), duzenle);
+    const auto ilk = server.count("/api/Teklif/TeklifListesi");
+    tusaBas(duzenle, Qt::Key_Space);
+    QWidget* editor = nullptr;
+    ASSERT_TRUE(bekleyin([&] {
+        editor = bul("teklifEkleGuncelle");
+        return editor && QApplication::focusWidget() && editor->isAncestorOf(QApplication::focusWidget());
+    }));
+    tusaBas(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(bekleyin([] { return ustUyari().has_value(); }));
+    basGorunce("evet");
+    ASSERT_TRUE(bekleyin([&] { return bul("teklifEkleGuncelle") == nullptr && server.count("/api/Teklif/TeklifListesi") == ilk + 1 && !sayfa->yukleniyor(); }));
+    const auto kartlarda = [&] {
+        QWidget* f = QApplication::focusWidget();
+        return f && (f == v || v->isAncestorOf(f));
+    };
+    EXPECT_TRUE(bekleyin(kartlarda)) << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    EXPECT_EQ(sayfa->suzgec()->mapToSource(v->currentIndex()).row(), sayfa->model()->satirBul(12)) << "on the card it came from";
+    // A search still shows the progress over the list.
+    yaz(sayfa->aramaKutusu(), k("deniz"));
+    tusaBas(sayfa->aramaKutusu(), Qt::Key_Return);
+    EXPECT_TRUE(bekleyin([&] { return sayfa->durum() == SayfaTabani::Durum::Yukleniyor; }));
+    EXPECT_TRUE(bekleyin([&] { return !sayfa->yukleniyor(); }));
 }
 
 TEST_F(TeklifListesi, LiraTeklifKurSormadanFaturaya)
