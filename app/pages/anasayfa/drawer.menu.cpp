@@ -436,13 +436,31 @@ void DrawerMenu::listeyiKur(const QList<EntMenuGrup>& gruplar)
     l->addStretch(1);
     liste_ = liste;
     kaydirma_->setWidget(liste);
-    // Tab walks the drawer top to bottom: the list, built after the sign-out entry, comes before it.
-    QWidget* son = anasayfaItem_;
-    if (!gruplar_.isEmpty()) {
-        const DrawerGrup* g = gruplar_.last();
-        son = g->ogeler().isEmpty() ? g->baslikDugmesi() : g->ogeler().last().second;
+    tabSirasiniKur();
+}
+
+void DrawerMenu::setTabOncesi(QWidget* w)
+{
+    tabOncesi_ = w;
+    tabSirasiniKur();
+}
+
+void DrawerMenu::tabSirasiniKur()
+{
+    // A widget made once the window is up joins the end of its Tab order: a list built again,
+    // or this drawer made when the window grew wide, would come after the page. Tab walks the
+    // drawer top to bottom, right after the host's stop before it.
+    QList<QWidget*> duraklar{anasayfaItem_};
+    for (const DrawerGrup* g : std::as_const(gruplar_)) {
+        duraklar << g->baslikDugmesi();
+        for (const auto& oge : g->ogeler()) duraklar << oge.second;
     }
-    QWidget::setTabOrder(son, cikis_);
+    duraklar << cikis_;
+    QWidget* onceki = tabOncesi_ && tabOncesi_->window() == window() ? tabOncesi_.data() : nullptr;
+    for (QWidget* w : std::as_const(duraklar)) {
+        if (onceki) QWidget::setTabOrder(onceki, w);
+        onceki = w;
+    }
 }
 
 void DrawerMenu::yenile()
