@@ -189,7 +189,7 @@ public:
                          const QString& zorunlu = {})
     {
         auto deger = std::make_shared<V>(bag.oku());
-        const V ilk = *deger;
+        auto ilk = std::make_shared<V>(*deger);
         SeciciCekirdek c;
         c.metin = [deger, metin] { return metin(*deger); };
         c.sec = [deger, sec]() -> QCoro::Task<bool> {
@@ -199,7 +199,8 @@ public:
             co_return true;
         };
         c.yaz = [deger, yaz = bag.yaz] { yaz(*deger); };
-        c.degisti = [deger, ilk] { return !(*deger == ilk); };
+        c.degisti = [deger, ilk] { return !(*deger == *ilk); };
+        c.temel = [deger, ilk] { *ilk = *deger; };
         return seciciAlaniKur(ad, etiket, std::move(c), bosMetin, zorunlu);
     }
 
@@ -344,6 +345,7 @@ private:
         std::function<QCoro::Task<bool>()> sec;
         std::function<void()> yaz;
         std::function<bool()> degisti;
+        std::function<void()> temel;
     };
     template<typename V>
     static QStringList metinler(const QList<Kit::Secenek<V>>& l)
