@@ -338,6 +338,25 @@ TEST_F(HomeTest, TabWalksTheDrawerTopToBottomBeforeThePage)
     }
 }
 
+// An entry with the keyboard looks different from one without, the page shown (filled) too:
+// with the keyboard alone the user sees where Tab is in the drawer.
+TEST_F(HomeTest, DrawerEntryShowsTheKeyboard)
+{
+    Anasayfa* a = ac(1280);
+    ASSERT_NE(a, nullptr);
+    tikla(bul(drawer(), QStringLiteral("grupBaslik_kasa")));
+    for (const char* ad : {"anasayfaItem", "sayfa_121", "cikisYap"}) {
+        SCOPED_TRACE(ad);
+        QWidget* oge = bul(drawer(), QString::fromLatin1(ad));
+        ASSERT_NE(oge, nullptr);
+        bul(a, QStringLiteral("kullaniciMenuButonu"))->setFocus(Qt::TabFocusReason);
+        const QImage once = oge->grab().toImage();
+        for (int i = 0; i < 100 && QApplication::focusWidget() != oge; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), oge);
+        EXPECT_NE(oge->grab().toImage(), once) << "the keyboard on it shows nothing";
+    }
+}
+
 // Every Tab stop round the shell is something the user sees: the navigator's routes, which only
 // hold the keyboard when nothing inside has it, are none (one used to sit between "Çıkış Yap"
 // and the user menu's button, showing nothing).

@@ -187,7 +187,8 @@ void DrawerMenuItem::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF kutu = QRectF(rect()).adjusted(8 + girinti_, 2, -8, -2);
     p.setPen(Qt::NoPen);
-    if (uzerinde_ && dolgu_ < 1.0) {
+    // The keyboard's place shows as the pointer's does, as on the group headers.
+    if ((uzerinde_ || hasFocus()) && dolgu_ < 1.0) {
         p.setBrush(Tema::alfa(renk_, 0.06));
         p.drawRoundedRect(kutu, 8, 8);
     }
@@ -196,6 +197,13 @@ void DrawerMenuItem::paintEvent(QPaintEvent*)
         p.drawRoundedRect(kutu, 8, 8);
     }
     const bool dolu = dolgu_ > 0.5;
+    // On a filled entry (the page shown) a tint would not show: a ring inside it.
+    if (hasFocus() && dolu) {
+        p.setPen(QPen(Tema::alfa(Qt::white, 0.8), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(kutu.adjusted(3, 3, -3, -3), 6, 6);
+        p.setPen(Qt::NoPen);
+    }
     const QColor ikonRengi = dolu ? QColor(Qt::white) : Tema::alfa(renk_, 0.8);
     const QString ikon = secili_ && !seciliIkon_.isEmpty() ? seciliIkon_ : ikon_;
     const int ikonBoyu = 20;
