@@ -178,12 +178,17 @@ TEST_F(AcilirKartTest, SecicideDokunmaSecer)
 // A card's dialog closed, the list reloaded: the keyboard is back on the list with that card's
 // row current, not on the page's floating button that comes after the dropped panel. The same
 // whether the reload came with the dialog's close, later (its answer took a while), or while the
-// dialog was still open.
+// dialog was still open; and whether it was left with Escape or saved with Enter.
 TEST_F(AcilirKartTest, DialogKapanincaOdakKartaDoner)
 {
     enum class Ne { Kapaninca, Sonra, Altinda };
-    for (const Ne ne : {Ne::Kapaninca, Ne::Sonra, Ne::Altinda}) {
+    const struct {
+        Ne ne;
+        bool kaydet;
+    } tablo[] = {{Ne::Kapaninca, false}, {Ne::Sonra, false}, {Ne::Altinda, false}, {Ne::Kapaninca, true}, {Ne::Altinda, true}};
+    for (const auto& [ne, kaydet] : tablo) {
         SCOPED_TRACE(ne == Ne::Kapaninca ? "reloaded as it closed" : ne == Ne::Sonra ? "reloaded later" : "reloaded under the dialog");
+        SCOPED_TRACE(kaydet ? "saved with Enter" : "left with Escape");
         const bool yenilemesiz = ne != Ne::Kapaninca;  // the test reloads, not the dialog's close
         auto* s = new ListeSayfasi<Kayit>(QStringLiteral("Kayıtlar"), [](const Kayit& r) { return r.id; });
         s->kartlar([](const Kayit& r) { return KartGorunumu{.baslik = r.ad, .altYazi = QStringLiteral("alt")}; });
@@ -199,6 +204,7 @@ TEST_F(AcilirKartTest, DialogKapanincaOdakKartaDoner)
                     auto* e = new QLineEdit;
                     e->setObjectName(QStringLiteral("dialogKutusu"));
                     d->ekle({d->alan(QStringLiteral("ad"), e)});
+                    d->setKaydedici([]() -> QCoro::Task<KayitSonucu> { co_return KayitSonucu::basarili(true); });
                     *acilan = true;
                     co_await Kit::dialogAc<bool>(d, {.genislik = 400}, yenilemesiz ? Kit::Yenile() : Kit::Yenile::kapaninca(s));
                     *acilan = false;
@@ -228,7 +234,7 @@ TEST_F(AcilirKartTest, DialogKapanincaOdakKartaDoner)
             ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() > once; }));
             donder();
         }
-        tusaBas(bul<QLineEdit>("dialogKutusu"), Qt::Key_Escape);
+        tusaBas(bul<QLineEdit>("dialogKutusu"), kaydet ? Qt::Key_Return : Qt::Key_Escape);
         if (ne == Ne::Sonra) {
             // The keyboard on the card's button again, as the window gives it back, when the
             // reload comes.

@@ -3,6 +3,8 @@
 // leave guard on Escape, a tap outside and the window's close. Settings forms bound to keys.
 #include "kit_ortam.h"
 
+#include "library/belgeler/dosya.acma.h"
+#include "library/belgeler/excel.islemleri.h"
 #include "library/depo/localstorage.h"
 #include "library/models/ent.kasa.h"
 #include "library/servisler/kasa/servis.kasa.h"
@@ -10,9 +12,13 @@
 #include "library/gezinme/snackbar.h"
 #include "library/widgets/anahtar.dugmesi.h"
 
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
 
 using namespace kitortam;
 
@@ -185,6 +191,167 @@ TEST_F(KayitFormuTest, AyrilmaKorumasiHerCikista)
     kapandi();
     EXPECT_FALSE(acilan->sonuc->has_value());
     EXPECT_EQ(server.count(kKaydetYolu), once);
+}
+
+QCoro::Task<int> hemen()
+{
+    co_return 1;
+}
+
+// A page with a load and two boxes, for what lies under a dialog.
+class AltSayfa : public SayfaTabani {
+public:
+    AltSayfa() : SayfaTabani(QStringLiteral("Alt"))
+    {
+        auto* g = new QWidget(this);
+        auto* l = new QVBoxLayout(g);
+        kutu = new QLineEdit(g);
+        kutu->setObjectName(QStringLiteral("sayfaKutusu"));
+        ikinci = new QLineEdit(g);
+        ikinci->setObjectName(QStringLiteral("ikinciKutu"));
+        l->addWidget(kutu);
+        l->addWidget(ikinci);
+        setIcerik(g);
+        yukleyici([] { return hemen(); }, [](int) { return Durum::Icerik; });
+    }
+    QLineEdit* kutu = nullptr;
+    QLineEdit* ikinci = nullptr;
+};
+
+QFileDialog* acikDosyaDiyalogu()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) return d;
+    return nullptr;
+}
+
+// Whatever closes a dialog or a question, the keyboard is back on the page's box that had it
+// before, not on the closed dialog's hidden field nor nowhere, and Tab, typing and F5 work at
+// once. A question over the dialog gives it back to the dialog's widget that had it, as does a
+// file dialog opened from the dialog.
+TEST_F(KayitFormuTest, KapaninciKlavyeSayfayaDoner)
+{
+    server.setReply(kKaydetYolu, FakeApiServer::ok("true"));
+    QTemporaryDir klasor;
+    ASSERT_TRUE(klasor.isValid());
+    const QString resim = klasor.filePath(QStringLiteral("logo.png"));
+    QFile f(resim);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("png");
+    f.close();
+    auto* sayfa = new AltSayfa;
+    nav->pushRoute(sayfa);
+    ASSERT_TRUE(bekleyin([&] { return sayfa->tamamlananYukleme() == 1; }));
+    donder();
+
+    // The question on top closes with `cevap`; the keyboard is back where it was in the dialog.
+    const auto soruKapanir = [&](const char* cevap) {
+        QWidget* once = QApplication::focusWidget();
+        tusaBas(once, Qt::Key_Escape);
+        ASSERT_TRUE(bekleyin([&] { return soru() != nullptr; }));
+        if (cevap) butonaBas(cevap);
+        else tusaBas(QApplication::focusWidget(), Qt::Key_Escape);
+        ASSERT_TRUE(bekleyin([&] { return soru() == nullptr; }));
+        donder();  // the answer reaches the dialog on the next turn
+        if (!cevap || QByteArray(cevap) == "vazgec") {
+            EXPECT_EQ(QApplication::focusWidget(), once) << "back in the dialog";
+        }
+    };
+    // A file dialog opened from the dialog's field, answered; the keyboard is back in the field.
+    const auto dosyaDiyalogu = [&](bool acma, bool sec) {
+        donder();
+        QWidget* once = kutu("ad");
+        tikla(once);
+        Sonuc<bool> bitti = baslat([](bool acma) -> QCoro::Task<void> {
+            if (acma) co_await DosyaAcma::ac(QStringLiteral("Logo seç"), QStringLiteral("Görseller (*.png)"));
+            else co_await ExcelIslemleri::kayitYeriSor(QStringLiteral("Excel olarak kaydet"), QStringLiteral("rapor"), QStringLiteral("xlsx"));
+        }(acma));
+        ASSERT_TRUE(bekleyin([&] { return acikDosyaDiyalogu() != nullptr; }));
+        QFileDialog* d = acikDosyaDiyalogu();
+        d->activateWindow();
+        if (sec) {
+            d->selectFile(acma ? resim : klasor.filePath(QStringLiteral("rapor.xlsx")));
+            static_cast<QDialog*>(d)->accept();
+        } else {
+            d->reject();
+        }
+        ASSERT_TRUE(bekleyin([&] { return bitti.hazir(); }));
+        EXPECT_EQ(QApplication::focusWidget(), once) << "back in the dialog's field";
+        tusaBas(QApplication::focusWidget(), Qt::Key_Escape);
+    };
+    const struct {
+        const char* ad;
+        bool form;  // the editor dialog, else a question of the page
+        std::function<void()> kapat;
+    } tablo[] = {
+        {"unchanged, Escape at once", true, [&] { tusaBas(QApplication::focusWidget(), Qt::Key_Escape); }},
+        {"unchanged, Escape once shown", true, [&] {
+             donder();
+             tikla(kutu("ad"));
+             tusaBas(kutu("ad"), Qt::Key_Escape);
+         }},
+        {"unchanged, İptal", true, [&] {
+             donder();
+             tikla(bul<QPushButton>("iptal"));
+         }},
+        {"typed, the question's Escape, then Kaydetmeden Çık", true, [&] {
+             yaz(kutu("ad"), QStringLiteral("Yeni"));
+             soruKapanir(nullptr);
+             soruKapanir("vazgec");
+             soruKapanir("cik");
+         }},
+        {"typed, Kaydet ve Çık", true, [&] {
+             yaz(kutu("ad"), QStringLiteral("Yeni"));
+             soruKapanir("kaydetVeCik");
+         }},
+        {"saved with Enter", true, [&] {
+             yaz(kutu("ad"), QStringLiteral("Yeni"));
+             tusaBas(kutu("ad"), Qt::Key_Return);
+         }},
+        {"saved with Kaydet", true, [&] {
+             yaz(kutu("ad"), QStringLiteral("Yeni"));
+             tikla(bul<QPushButton>("kaydet"));
+         }},
+        {"a file opened, then Escape", true, [&] { dosyaDiyalogu(true, true); }},
+        {"opening a file cancelled, then Escape", true, [&] { dosyaDiyalogu(true, false); }},
+        {"a file saved, then Escape", true, [&] { dosyaDiyalogu(false, true); }},
+        {"saving a file cancelled, then Escape", true, [&] { dosyaDiyalogu(false, false); }},
+        {"the page's question, Escape", false, [&] { tusaBas(QApplication::focusWidget(), Qt::Key_Escape); }},
+        {"the page's question, Vazgeç", false, [&] { butonaBas("vazgec"); }},
+        {"the page's question, confirmed", false, [&] { butonaBas("onayla"); }},
+    };
+    for (const auto& satir : tablo) {
+        SCOPED_TRACE(satir.ad);
+        tikla(sayfa->kutu);
+        ASSERT_EQ(QApplication::focusWidget(), sayfa->kutu);
+        acilan = std::make_shared<Acilan>();
+        Sonuc<std::optional<bool>> onay;
+        if (satir.form) {
+            ac();
+            ASSERT_FALSE(HasFatalFailure());
+        } else {
+            onay = baslat(Kit::bekle(sayfa->onaylaVeYap({.baslik = QStringLiteral("Silinsin mi?"), .mesaj = QStringLiteral("Merkez"),
+                                              .islem = []() -> QCoro::Task<bool> { co_return true; }})));
+            ASSERT_TRUE(bekleyin([&] { return ustDialog("onay") && ustDialog("onay")->isAncestorOf(QApplication::focusWidget()); }));
+        }
+        satir.kapat();
+        ASSERT_FALSE(HasFatalFailure());
+        if (satir.form) kapandi();
+        else ASSERT_TRUE(bekleyin([&] { return onay.hazir(); }));
+        ASSERT_FALSE(HasFatalFailure());
+        donder();
+        ASSERT_EQ(ustDialog(), nullptr);
+        ASSERT_EQ(QApplication::focusWidget(), sayfa->kutu) << (QApplication::focusWidget() ? adi(QApplication::focusWidget()) : std::string("nowhere"));
+        sayfa->kutu->clear();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
+        EXPECT_EQ(sayfa->kutu->text(), QStringLiteral("ab"));
+        tusaBas(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), sayfa->ikinci);
+        const int yuklenen = sayfa->tamamlananYukleme();
+        tusaBas(QApplication::focusWidget(), Qt::Key_F5);
+        ASSERT_TRUE(bekleyin([&] { return sayfa->tamamlananYukleme() > yuklenen; }));
+        EXPECT_EQ(QApplication::focusWidget(), sayfa->ikinci) << "F5 reloaded the page and kept the keyboard";
+    }
 }
 
 // A short question's form: its own button names and texts, and its errors as red snack bars over

@@ -166,6 +166,28 @@ TEST_F(SayfaTabaniTest, KendiRotasiVeUstteOlmasi)
     EXPECT_TRUE(tek->rotasiUstte());
 }
 
+// A page that asks as soon as it is shown: the question keeps the keyboard (the page's own first
+// focus, which comes a turn later, does not reach under it), and has it back once answered.
+TEST_F(SayfaTabaniTest, AcilirAcilmazSorulanSoruKlavyeyiTutar)
+{
+    auto* s = new SayfaTabani(QStringLiteral("Soran"));
+    auto* kutu = new QLineEdit;
+    kutu->setObjectName(QStringLiteral("sayfaKutusu"));
+    s->setIcerik(kutu);
+    nav->pushRoute(s);
+    auto cevap = baslat(ShowDialogs::instance().showOnay(QStringLiteral("Silinsin mi?"), QStringLiteral("Merkez"), QStringLiteral("Sil"), true));
+    QWidget* soru = ustDialog("onay");
+    ASSERT_NE(soru, nullptr);
+    donder();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(soru->isAncestorOf(QApplication::focusWidget())) << adi(QApplication::focusWidget());
+    tusaBas(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(bekleyin([&] { return cevap.hazir(); }));
+    EXPECT_FALSE(*cevap);
+    donder();
+    EXPECT_EQ(QApplication::focusWidget(), kutu);
+}
+
 // Counts what runs before and after an await in a page coroutine.
 class Sahipli : public QObject {
 public:

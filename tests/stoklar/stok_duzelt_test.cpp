@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 namespace {
 
@@ -147,6 +148,29 @@ TEST_F(StokDuzeltTest, PreviewsAndInputErrors)
         EXPECT_FALSE(**sonuc.deger);
     }
     EXPECT_EQ(duzeltIstekSayisi(), 0u);
+}
+
+// The card's unit is a record text: next to the quantity box, in the recorded quantity and in
+// the preview it shows as written, never as markup.
+TEST_F(StokDuzeltTest, TheUnitShowsAsWritten)
+{
+    const QString birim = k("<b>Koli</b>");
+    EntStok s;
+    s.id = 7;
+    s.stokAdi = k("Vida");
+    s.birimAdi = birim;
+    auto sonuc = baslat(StokDuzeltDialog::ac(s, 4, I::Giris));
+    ASSERT_TRUE(bekleyin([] { return bul<StokDuzeltDialog>("stokDuzelt") && bul<StokDuzeltDialog>("stokDuzelt")->isVisible(); }));
+    dialog = bul<StokDuzeltDialog>("stokDuzelt");
+    yaz(bul("miktar"), k("2"));
+    int birimli = 0;
+    for (QLabel* l : dialog->findChildren<QLabel*>()) {
+        if (!l->text().contains(birim)) continue;
+        ++birimli;
+        const bool duz = l->textFormat() == Qt::PlainText || (l->textFormat() == Qt::AutoText && !Qt::mightBeRichText(l->text()));
+        EXPECT_TRUE(duz) << l->objectName().toStdString() << ": " << l->text().toStdString();
+    }
+    EXPECT_EQ(birimli, 3);  // beside the box, the recorded quantity, the preview
 }
 
 TEST_F(StokDuzeltTest, GoodsOutAfterGoodsInSendsNoCostAndTheDefaultReason)

@@ -420,8 +420,12 @@ void SayfaTabani::showEvent(QShowEvent* event)
     if (QWidget* hedef = ilkOdak(); hedef && hedef->isVisibleTo(this) && hedef->isEnabled())
         hedef->setFocus(Qt::OtherFocusReason);
     // Otherwise the first input unless something inside already has it; on the next turn,
-    // after the host has given the focus to the route.
+    // after the host has given the focus to the route. Only while the page is still shown on the
+    // top route: a dialog closed before that turn (Escape at once) would get the keyboard back
+    // into its hidden field, lost when the dialog goes, and one opened over the page keeps it.
     QTimer::singleShot(0, this, [this] {
+        if (!isVisible()) return;
+        if (Navigator* nav = Navigator::of(this); nav && nav->routeOf(this) && nav->top() != nav->routeOf(this)) return;
         QWidget* f = window()->focusWidget();
         if (f && (f == this || isAncestorOf(f)) && f != this && f->isVisibleTo(window())) return;
         QWidget* hedef = ilkOdak();

@@ -91,7 +91,11 @@ QWidget* etiketliSatir(QWidget* parent, const QString& etiket, QWidget* alan, co
     d->addWidget(l);
     auto* satir = new QHBoxLayout;
     satir->addWidget(alan, 1);
-    if (!sonEk.isEmpty()) satir->addWidget(new QLabel(sonEk, w));
+    if (!sonEk.isEmpty()) {
+        auto* birim = new QLabel(sonEk, w);
+        birim->setTextFormat(Qt::PlainText);  // the card's unit, a record text
+        satir->addWidget(birim);
+    }
     d->addLayout(satir);
     if (etiketCiktisi) *etiketCiktisi = l;
     return w;
