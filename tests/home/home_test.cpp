@@ -442,7 +442,8 @@ TEST_F(HomeTest, TabWhileThePriceListsLoadLandsAsOnceTheyAreShown)
 }
 
 // The sliding drawer keeps the keyboard while it is open: Tab and Shift+Tab go round its entries
-// top to bottom and never reach the page under the veil; Escape closes it.
+// top to bottom and never reach the page under the veil; Escape closes it, the keyboard back on
+// the menu button.
 TEST_F(HomeTest, TabStaysInTheSlidingDrawer)
 {
     Anasayfa* a = ac(1000);
@@ -471,6 +472,8 @@ TEST_F(HomeTest, TabStaysInTheSlidingDrawer)
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     ASSERT_TRUE(bekle([&] { return !a->drawerAcik() && !drawerKey().currentState(); }, &gozcu, 5000));
+    // The keyboard is back on the menu button that opened it, not nowhere.
+    EXPECT_EQ(QApplication::focusWidget(), bul(a, QStringLiteral("menuButonu")));
 }
 
 TEST_F(HomeTest, PageByIdOpensOnlyVisiblePages)
