@@ -176,3 +176,26 @@ TEST_F(HataKayitlariTest, BasarisizYuklemeBosGosterir)
 }
 
 }  // namespace
+
+namespace {
+
+// Tab goes along the filter row as it is shown: the refresh button in the title, the day range,
+// "Tüm firmalar", the search box, then the cards; Shift+Tab the same way back.
+TEST_F(HataKayitlariTest, TabSirasiFiltreSatiriBoyunca)
+{
+    ac();
+    ASSERT_TRUE(bekleyin([&] { return gorunenKart() == 2 && sayfa->gorunum()->isVisible(); }));
+    QWidget* sira[] = {bul("raporYenile"), bul("gun7"), bul("tumFirmalar"), sayfa->aramaKutusu(), sayfa->gorunum()};
+    sira[0]->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(bekleyin([&] { return QApplication::focusWidget() == sira[0]; }));
+    for (size_t i = 1; i < std::size(sira); ++i) {
+        tusaBas(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), sira[i]) << i;
+    }
+    for (size_t i = std::size(sira) - 1; i-- > 0;) {
+        tusaBas(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), sira[i]) << "geri " << i;
+    }
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "pages/efatura/efatura.ayarlar.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QToolButton>
@@ -133,6 +134,27 @@ TEST_F(EFaturaAyarSayfasi, OkuyanKaydedemez)
     EXPECT_FALSE(bul("kaydet")->isVisible());
     EXPECT_FALSE(bul("baseUrl")->isEnabled());
     EXPECT_TRUE(bul<QToolButton>("baglantiTesti")->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// Tab goes through the side-by-side pairs left then right, as they are read; Shift+Tab back.
+TEST_F(EFaturaAyarSayfasi, YanYanaAlanlardaTabSoldanSaga)
+{
+    veri("/EFatura/AyarGetir", kAyar);
+    ac();
+    const std::pair<const char*, const char*> ciftler[] = {{"ilce", "il"}, {"seriOnEk", "seriOnEkEArsiv"}};
+    for (const auto& [sol, sag] : ciftler) {
+        SCOPED_TRACE(sol);
+        bul(sol)->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(bekleyin([&] { return QApplication::focusWidget() == bul(sol); }));
+        tusaBas(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), bul(sag));
+        tusaBas(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), bul(sol));
+    }
 }
 
 }  // namespace

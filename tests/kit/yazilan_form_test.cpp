@@ -7,6 +7,7 @@
 #include "library/kit/kayit.formu.h"
 #include "library/servisler/kasa/servis.kasa.h"
 
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -101,6 +102,23 @@ TEST_F(KompaktFormTest, EnterSonrakiAlanaGiderSondaKaydeder)
     EXPECT_EQ(gonderilen[0].sifre, "  ab  ");
     EXPECT_EQ(gonderilen[0].tekrar, "  ab  ");
     Q_UNUSED(s);
+}
+
+// Tab walks the dialog's controls only: the scroll area round the fields shows no focus and is no
+// stop of its own (it scrolls to whichever field takes the keyboard).
+TEST_F(KompaktFormTest, TabYalnizDenetimlerdeDurur)
+{
+    ac([](KayitFormu<KfSifreler>* f) { f->kaydedici([](KfSifreler) { return Kit::hazirSonuc(KayitSonucu::basarili(true)); }); });
+    for (const Qt::Key tus : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        kutu("ad")->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 12; ++i) {
+            tusaBas(QApplication::focusWidget(), tus);
+            QWidget* odak = QApplication::focusWidget();
+            ASSERT_NE(odak, nullptr);
+            EXPECT_EQ(qobject_cast<QAbstractScrollArea*>(odak), nullptr)
+                << (tus == Qt::Key_Tab ? "Tab " : "Shift+Tab ") << i << ": " << odak->objectName().toStdString();
+        }
+    }
 }
 
 // Without the option Enter in any field saves, as every form does.

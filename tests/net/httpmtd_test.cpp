@@ -1,6 +1,7 @@
 // The request wrapper over real HTTP against the fake server: statuses, alerts, decoding,
 // overlay handling, renewal and the session end.
 #include "kit/ortam.h"
+#include "library/istek/ag.yaniti.h"
 #include "library/istek/sunucu.adresi.h"
 
 #include <QCoro/QCoroTimer>
@@ -221,6 +222,27 @@ TEST_F(HttpMtd, AdresKurulamazsaUyariVe99)
     ASSERT_EQ(gozcu.uyarilar.size(), 1u);
     EXPECT_EQ(gozcu.uyarilar[0].baslik, QStringLiteral("Uyarı"));
     EXPECT_EQ(gozcu.uyarilar[0].mesaj, s.sonucHata.value_or(QString()));
+}
+
+// The network layer is a module opened at the first request: without it a call fails as one that
+// never left, naming the file it looked for, and the server gets nothing; with it back the next
+// call goes through.
+TEST_F(HttpMtd, AgModuluYoksaUyariVe99SonraYineGider)
+{
+    server.setReply(kYol, FakeApiServer::ok("{\"a\":1}"));
+    ASSERT_EQ(cagir(kPath).sonucDurum, 1);  // the module and the manager are made
+    const int gelen = int(server.requests().size());
+    agModulAyarla(QStringLiteral("/yok/velor_ag.so"));
+    const HttpSonuc s = cagir(kPath);
+    agModulAyarla(QString());
+    EXPECT_EQ(s.sonucDurum, 99);
+    EXPECT_FALSE(s.ulasmisOlabilir);
+    EXPECT_TRUE(s.sonucHata.value_or(QString()).contains(QStringLiteral("/yok/velor_ag.so")));
+    ASSERT_EQ(gozcu.uyarilar.size(), 1u);
+    EXPECT_EQ(gozcu.uyarilar[0].baslik, QStringLiteral("Uyarı"));
+    EXPECT_EQ(int(server.requests().size()), gelen);
+    EXPECT_EQ(cagir(kPath).sonucDurum, 1);
+    EXPECT_EQ(int(server.requests().size()), gelen + 1);
 }
 
 TEST_F(HttpMtd, Yenileme401SonraBasari)

@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStyle>
 #include <QScrollArea>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include "library/widgets/form.bolum.h"
@@ -98,3 +100,27 @@ TEST(FormGovde, BottomPaddingLeavesRoomForTheFloatingButton)
 }
 
 }  // namespace
+
+// The body's scroll area is no Tab stop: Tab goes from field to field and round again.
+TEST(FormGovde, TabAlandanAlanaGider)
+{
+    auto* alanlar = new QWidget;
+    auto* duzen = new QVBoxLayout(alanlar);
+    auto* a = new QLineEdit;
+    auto* b = new QLineEdit;
+    duzen->addWidget(a);
+    duzen->addWidget(b);
+    QWidget pencere;
+    auto* govde = new FormGovde(alanlar, &pencere);
+    auto* pd = new QVBoxLayout(&pencere);
+    pd->addWidget(govde);
+    pencere.resize(500, 300);
+    pencere.show();
+    pencere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pencere));
+    a->setFocus(Qt::TabFocusReason);
+    for (QWidget* sonraki : {static_cast<QWidget*>(b), static_cast<QWidget*>(a), static_cast<QWidget*>(b)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), sonraki) << QApplication::focusWidget()->metaObject()->className();
+    }
+}

@@ -3,6 +3,7 @@
 #include "library/belgeler/belge.pdf.h"
 #include "library/belgeler/belge.tasarim.h"
 #include "library/belgeler/excel.islemleri.h"
+#include "library/istek/ag.yaniti.h"
 #include "library/istek/httpislemler.h"
 #include "library/istek/sunucu.adresi.h"
 #include "library/bicim/islemler.h"
@@ -13,12 +14,8 @@
 #include "library/servisler/ayar/servis.ayar.h"
 
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSaveFile>
 #include <QVariantMap>
-#include <QCoro/QCoroNetworkReply>
 
 #include <memory>
 
@@ -47,20 +44,21 @@ QCoro::Task<YazdirmaIslemleri::Sablon> YazdirmaIslemleri::tasarimGetir(EntTeklif
     const UrlSonucu adres = SunucuAdresi::getUrl(QString(), true);
     if (!adres.ok()) co_return Sablon{{}, adres.hata};
     // A plain file of the web root: no API headers, no renewal, no overlay.
-    QNetworkRequest istek(QUrl(adres.url.toString() + QStringLiteral("/tasarim.html")));
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> yanit(HttpIslemler::instance().ag().get(istek),
-                                                                  [](QNetworkReply* r) { r->deleteLater(); });
-    HttpIslemler::sureSiniriKoy(yanit.get(), IstekTuru::Okuma);
-    co_await yanit.get();
-    if (HttpIslemler::sureAsildi(yanit.get()))
+    VelorAgIstegi istek;
+    istek.get = true;
+    istek.url = QUrl(adres.url.toString() + QStringLiteral("/tasarim.html"));
+    const std::unique_ptr<AgYaniti> yanit = HttpIslemler::instance().gonder(istek);
+    HttpIslemler::sureSiniriKoy(*yanit, IstekTuru::Okuma);
+    co_await yanit->bitis();
+    if (yanit->sureAsildi())
         co_return Sablon{{}, QStringLiteral("Sunucu %1 saniye içinde yanıt vermedi.\n(İşlem: /tasarim.html)")
                                  .arg((IstekSureleri::gecerli().okuma.count() + 999) / 1000)};
-    const int durum = yanit->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const int durum = yanit->httpDurumu();
     if (durum != 200)
         co_return Sablon{{}, QStringLiteral("Baskı şablonu (tasarim.html) sunucuda bulunamadı (HTTP %1).\n"
                                             "Sunucunun wwwroot klasörüne tasarim.html eklenmelidir.")
                                  .arg(durum)};
-    const std::optional<std::pair<QString, QString>> parcalar = sablonParcalari(yanit->readAll());
+    const std::optional<std::pair<QString, QString>> parcalar = sablonParcalari(yanit->hepsiniOku());
     if (!parcalar)
         co_return Sablon{{}, QStringLiteral("Baskı şablonu (tasarim.html) geçersiz: '*-*' ayracı bulunamadı.\n"
                                             "Sunucudaki tasarim.html dosyası güncel değil.")};

@@ -1,5 +1,7 @@
 #include "library/istek/httpislemler.h"
 
+#include "library/istek/ag.yaniti.h"
+
 #include "library/arkaplan/arka.plan.h"
 #include "library/gezinme/navigator.h"
 #include "library/istek/oturum.h"
@@ -11,12 +13,9 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QNetworkReply>  // its error codes only: the network code is the module's
 #include <QStringDecoder>
 #include <QTimer>
-#include <QCoro/QCoroNetworkReply>
 #include <QCoro/QCoroTimer>
 
 #include <chrono>
@@ -47,7 +46,6 @@ const QString kUyari = QStringLiteral("Uyarı");
 const QString kSunucuHatasi = QStringLiteral("Sunucu hatası");
 const QString kOturumDoldu = QStringLiteral("Oturum süresi doldu.");
 const QString kUlasmisOlabilir = QStringLiteral("İşlem sunucuya ulaşmış olabilir; tekrar kaydetmeden önce listeyi kontrol edin.");
-const char* const kSureAsildi = "velorSureAsildi";
 
 QString islemSatiri(const QString& path)
 {
@@ -58,12 +56,12 @@ QString islemSatiri(const QString& path)
 
 // Stopping a read while it runs ("Vazgeç" on its overlay).
 struct IstekIptali {
-    QPointer<QNetworkReply> yanit;
+    AgYaniti* yanit = nullptr;  // while it runs
     bool istendi = false;
     void iste()
     {
         istendi = true;
-        if (yanit) yanit->abort();
+        if (yanit) yanit->iptal();
     }
 };
 
@@ -84,7 +82,7 @@ constexpr qsizetype kArkaPlanEsigi = 256 * 1024;
 
 // The body with room after it for the JSON parser's padding, so a reply is parsed where it lies
 // rather than copied first.
-QByteArray govdeOku(QNetworkReply* r)
+QByteArray govdeOku(QIODevice* r)
 {
     const qint64 n = r->bytesAvailable();
     if (n <= 0) return r->readAll();
@@ -189,21 +187,23 @@ HttpIslemler& HttpIslemler::instance()
     return *s;
 }
 
-HttpIslemler::HttpIslemler() : ag_(new QNetworkAccessManager(this))
-{
-    // The manager runs its HTTP work on a thread of its own. Left running past the application,
-    // that thread can still be delivering an event while the application object is torn down (a
-    // crash at exit). The application's post routines run before that: clearing the connection
-    // cache there ends the thread. The manager itself stays, so requests still in flight keep
-    // their awaiting coroutines.
-    qAddPostRoutine([] { instance().ag_->clearConnectionCache(); });
-}
+HttpIslemler::HttpIslemler() = default;
 
 HttpIslemler::~HttpIslemler() = default;
 
-QNetworkAccessManager& HttpIslemler::ag()
+std::unique_ptr<AgYaniti> HttpIslemler::gonder(const VelorAgIstegi& istek)
 {
-    return *ag_;
+    if (!ag_) {
+        ag_ = agYoneticisi(this);
+        // The manager runs its HTTP work on a thread of its own. Left running past the
+        // application, that thread can still be delivering an event while the application object
+        // is torn down (a crash at exit). The application's post routines run before that:
+        // closing the connections there ends the thread. The manager itself stays, so requests
+        // still in flight keep their awaiting coroutines.
+        static const VelorAgIslevleri* kapatan = agIslevleri();
+        if (ag_) qAddPostRoutine([] { kapatan->baglantilariKapat(instance().ag_); });
+    }
+    return agGonder(ag_, istek);
 }
 
 QList<std::pair<QByteArray, QByteArray>> HttpIslemler::getHeaders()
@@ -215,28 +215,14 @@ QList<std::pair<QByteArray, QByteArray>> HttpIslemler::getHeaders()
     return h;
 }
 
-void HttpIslemler::basliklariUygula(QNetworkRequest& istek)
+void HttpIslemler::basliklariUygula(VelorAgIstegi& istek)
 {
-    for (const auto& [ad, deger] : getHeaders()) istek.setRawHeader(ad, deger);
+    istek.basliklar += getHeaders();
 }
 
-void HttpIslemler::sureSiniriKoy(QNetworkReply* yanit, IstekTuru tur)
+void HttpIslemler::sureSiniriKoy(AgYaniti& yanit, IstekTuru tur)
 {
-    // A timer of our own rather than the transfer time-out, which counts only silence: an answer
-    // trickling in would never end.
-    auto* sayac = new QTimer(yanit);
-    sayac->setSingleShot(true);
-    QObject::connect(sayac, &QTimer::timeout, yanit, [yanit] {
-        yanit->setProperty(kSureAsildi, true);
-        yanit->abort();
-    });
-    QObject::connect(yanit, &QNetworkReply::finished, sayac, &QTimer::stop);
-    sayac->start(IstekSureleri::gecerli().sinir(tur));
-}
-
-bool HttpIslemler::sureAsildi(const QNetworkReply* yanit)
-{
-    return yanit && yanit->property(kSureAsildi).toBool();
+    yanit.sureSiniriKoy(IstekSureleri::gecerli().sinir(tur));
 }
 
 void HttpIslemler::bayraklariSifirla()
@@ -336,33 +322,36 @@ QCoro::Task<HttpSonuc> HttpIslemler::istek(QString path, std::optional<FormAlanl
     } else if (iptal->istendi) {
         cevap.iptal = true;
     } else {
-        QNetworkRequest istek(url.url);
+        VelorAgIstegi istek;
+        istek.url = url.url;
         basliklariUygula(istek);
-        QByteArray veri;
         if (body) {
-            istek.setHeader(QNetworkRequest::ContentTypeHeader,
-                            QByteArrayLiteral("application/x-www-form-urlencoded; charset=utf-8"));
-            veri = body->kodla();
+            istek.icerikTuru = QByteArrayLiteral("application/x-www-form-urlencoded; charset=utf-8");
+            istek.govde = body->kodla();
         }
-        std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(ag_->post(istek, veri),
-                                                                      [](QNetworkReply* r) { r->deleteLater(); });
-        sureSiniriKoy(reply.get(), tur);
+        const std::unique_ptr<AgYaniti> reply = gonder(istek);
+        sureSiniriKoy(*reply, tur);
         iptal->yanit = reply.get();
-        co_await reply.get();
-        const QVariant durum = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (sureAsildi(reply.get())) {
+        // Forgotten however this ends (the awaiting coroutine may be destroyed while it waits).
+        const struct Unut {
+            IstekIptali& i;
+            ~Unut() { i.yanit = nullptr; }
+        } unut{*iptal};
+        co_await reply->bitis();
+        const QVariant durum = reply->durumKodu();
+        const auto hata = QNetworkReply::NetworkError(reply->hata());
+        if (reply->sureAsildi()) {
             cevap.sureAsildi = true;
-        } else if (iptal->istendi && reply->error() == QNetworkReply::OperationCanceledError) {
+        } else if (iptal->istendi && hata == QNetworkReply::OperationCanceledError) {
             cevap.iptal = true;
-        } else if (!durum.isValid() || tasimaHatasi(reply->error())) {
-            cevap.hataMetni = reply->errorString();
+        } else if (!durum.isValid() || tasimaHatasi(hata)) {
+            cevap.hataMetni = reply->hataMetni();
             if (cevap.hataMetni.isEmpty()) cevap.hataMetni = QStringLiteral("Sunucuya bağlanılamadı.");
-            cevap.ulasmisOlabilir = !gonderilmedenKaldi(reply->error());
+            cevap.ulasmisOlabilir = reply->cihaz() && !gonderilmedenKaldi(hata);
         } else {
             cevap.status = durum.toInt();
-            cevap.govde = govdeOku(reply.get());
-            cevap.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
-            if (cevap.contentType.isEmpty()) cevap.contentType = QString::fromLatin1(reply->rawHeader("Content-Type"));
+            cevap.govde = govdeOku(reply->cihaz());
+            cevap.contentType = reply->icerikTuru();
         }
     }
 

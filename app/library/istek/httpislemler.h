@@ -17,9 +17,8 @@
 #include <utility>
 
 struct IstekIptali;
-class QNetworkAccessManager;
-class QNetworkReply;
-class QNetworkRequest;
+struct VelorAgIstegi;
+class AgYaniti;
 
 // What a request does, for its time limit and for what a failure means to the user.
 enum class IstekTuru {
@@ -137,14 +136,14 @@ public:
     // "Authorization" ("Bearer " + access token), "Access-Control-Allow-Origin" "*", "Accept" "*/*".
     [[nodiscard]] static QList<std::pair<QByteArray, QByteArray>> getHeaders();
     // Sets getHeaders() on a request (the record-photo and template requests use it too).
-    static void basliklariUygula(QNetworkRequest& istek);
+    static void basliklariUygula(VelorAgIstegi& istek);
 
-    // The shared network access manager, for the few requests made outside httpMtd.
-    [[nodiscard]] QNetworkAccessManager& ag();
+    // Sends through the shared network access manager, for the few requests made outside
+    // httpMtd. The network module is opened at the first request.
+    [[nodiscard]] std::unique_ptr<AgYaniti> gonder(const VelorAgIstegi& istek);
     // Aborts `yanit` when it has not finished within the limit of `tur` (for the requests made
-    // outside httpMtd); sureAsildi tells afterwards whether that is how it ended.
-    static void sureSiniriKoy(QNetworkReply* yanit, IstekTuru tur);
-    [[nodiscard]] static bool sureAsildi(const QNetworkReply* yanit);
+    // outside httpMtd); AgYaniti::sureAsildi tells afterwards whether that is how it ended.
+    static void sureSiniriKoy(AgYaniti& yanit, IstekTuru tur);
 
     // Writes sent and not yet ended (their alerts included). The window's close waits for them.
     [[nodiscard]] int suranYazma() const { return suranYazma_; }
@@ -188,7 +187,7 @@ private:
     QCoro::Task<bool> yenidenGonderilsinMi(const QString& path);
     QCoro::Task<void> _oturumBitti(bool cikisYap = false);
 
-    QNetworkAccessManager* ag_ = nullptr;
+    QObject* ag_ = nullptr;  // the module's access manager, made at the first request
     bool _oturumBittiAcik = false;
     // The session (Oturum::nesil) whose end has been shown: later 401s of the same session (calls
     // still on their way) end quietly instead of raising the alert and the login again.

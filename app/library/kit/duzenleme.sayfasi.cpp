@@ -47,6 +47,8 @@ public:
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         viewport()->setAutoFillBackground(false);
+        // No Tab stop of its own: it shows no focus and scrolls to the field that takes the keyboard.
+        setFocusPolicy(Qt::NoFocus);
     }
     QSize sizeHint() const override
     {

@@ -17,6 +17,8 @@ FormGovde::FormGovde(QWidget* child, FormGovdeAyarlari ayarlar, QWidget* parent)
     alan_->setFrameShape(QFrame::NoFrame);
     alan_->setWidgetResizable(true);
     alan_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // No Tab stop of its own: it shows no focus and scrolls to the field that takes the keyboard.
+    alan_->setFocusPolicy(Qt::NoFocus);
     alan_->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget#formGovdeIcerik { background: transparent; }"));
     alan_->viewport()->setAutoFillBackground(false);
 

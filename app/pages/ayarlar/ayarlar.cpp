@@ -136,23 +136,29 @@ Ayarlar::Ayarlar(QWidget* parent) : DuzenlemeSayfasi(QStringLiteral("Genel / Fir
               {alan(QStringLiteral("eFaturaKullanimi"), eFatura_), eFaturaAlt_});
 
     // Company details: the fill button stands between the district row and the web address.
+    // Made in the order shown, which is the order Tab takes (the arguments of one call are made
+    // in no set order).
+    TextBoxWidget* unvan = kutu(QStringLiteral("firmaUnvan"), QStringLiteral("Firma Ünvanı"));
+    TextBoxWidget* vergiDairesi = kutu(QStringLiteral("firmaVergiDairesi"), QStringLiteral("Vergi Dairesi"));
+    TextBoxWidget* vkn = kutu(QStringLiteral("firmaVkn"), QStringLiteral("VKN / TCKN"));
+    TextBoxWidget* ilce = kutu(QStringLiteral("firmaIlce"), QStringLiteral("İlçe"));
+    TextBoxWidget* il = kutu(QStringLiteral("firmaIl"), QStringLiteral("İl"));
     doldur_ = new QPushButton(Ikon::icon(QStringLiteral("download"), Tema::Palet::birincil, 18),
                               QStringLiteral("e-Fatura bilgilerinden doldur (yalnız boş alanlar)"), this);
     doldur_->setObjectName(QStringLiteral("eFaturadanDoldur"));
     doldur_->setProperty("rol", QStringLiteral("text"));
     doldur_->setCursor(Qt::PointingHandCursor);
     connect(doldur_, &QPushButton::clicked, this, [this] { _eFaturadanDoldur(); });
+    TextBoxWidget* web = kutu(QStringLiteral("firmaWeb"), QStringLiteral("Web Adresi"));
+    TextBoxWidget* eposta = kutu(QStringLiteral("firmaEmail"), QStringLiteral("E-Posta"));
+    TextBoxWidget* telefon = kutu(QStringLiteral("firmaTelefon"), QStringLiteral("Telefon"));
+    TextBoxWidget* adres = kutu(QStringLiteral("firmaAdres"), QStringLiteral("Adres"), 1, 2);
     bolumEkle({.baslik = QStringLiteral("Firma Bilgileri (teklif / fatura / ekstre baskısı)"), .ikon = ikonu(QStringLiteral("business"))},
-              {alan(QStringLiteral("firmaUnvan"), kutu(QStringLiteral("firmaUnvan"), QStringLiteral("Firma Ünvanı"))),
-               new AlanCifti(alan(QStringLiteral("firmaVergiDairesi"), kutu(QStringLiteral("firmaVergiDairesi"), QStringLiteral("Vergi Dairesi"))),
-                             alan(QStringLiteral("firmaVkn"), kutu(QStringLiteral("firmaVkn"), QStringLiteral("VKN / TCKN"))), {}, this),
-               new AlanCifti(alan(QStringLiteral("firmaIlce"), kutu(QStringLiteral("firmaIlce"), QStringLiteral("İlçe"))),
-                             alan(QStringLiteral("firmaIl"), kutu(QStringLiteral("firmaIl"), QStringLiteral("İl"))), {}, this),
-               doldur_,
-               alan(QStringLiteral("firmaWeb"), kutu(QStringLiteral("firmaWeb"), QStringLiteral("Web Adresi"))),
-               alan(QStringLiteral("firmaEmail"), kutu(QStringLiteral("firmaEmail"), QStringLiteral("E-Posta"))),
-               alan(QStringLiteral("firmaTelefon"), kutu(QStringLiteral("firmaTelefon"), QStringLiteral("Telefon"))),
-               alan(QStringLiteral("firmaAdres"), kutu(QStringLiteral("firmaAdres"), QStringLiteral("Adres"), 1, 2))});
+              {alan(QStringLiteral("firmaUnvan"), unvan),
+               new AlanCifti(alan(QStringLiteral("firmaVergiDairesi"), vergiDairesi), alan(QStringLiteral("firmaVkn"), vkn), {}, this),
+               new AlanCifti(alan(QStringLiteral("firmaIlce"), ilce), alan(QStringLiteral("firmaIl"), il), {}, this), doldur_,
+               alan(QStringLiteral("firmaWeb"), web), alan(QStringLiteral("firmaEmail"), eposta),
+               alan(QStringLiteral("firmaTelefon"), telefon), alan(QStringLiteral("firmaAdres"), adres)});
 
     bolumEkle({.baslik = QStringLiteral("Ödeme Bilgileri (IBAN)"), .ikon = ikonu(QStringLiteral("account_balance"))},
               {alan(QStringLiteral("odemeBilgisi"), kutu(QStringLiteral("odemeBilgisi"), QStringLiteral("Banka / IBAN bilgisi"), 2, 5))});

@@ -108,6 +108,8 @@ HataKayitlari::HataKayitlari(QWidget* parent)
     arama->setPlaceholderText(QStringLiteral("Kod (H-…), mesaj, kullanıcı ara"));
     arama->setFixedWidth(320);
     akis->addWidget(arama);
+    // The list made its search box before the title and the chips: Tab takes it after them, as shown.
+    QWidget::setTabOrder(tumFirmalarCipi_, arama);
     eylemSatiri()->hide();
     ul->addWidget(filtre);
 

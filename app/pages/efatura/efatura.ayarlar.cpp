@@ -132,13 +132,20 @@ void EFaturaAyarlar::formuKur()
 
     QList<QWidget*> gonderen;
     for (const Alan& a : kGonderen) gonderen << kutu(a);
-    gonderen << kutu(kAdres, 2) << new AlanCifti(kutu(kIlce), kutu(kIl), {}, this);
+    gonderen << kutu(kAdres, 2);
+    // Each pair is made left then right, the order Tab takes (a call's arguments are made in no
+    // set order).
+    QWidget* ilce = kutu(kIlce);
+    QWidget* il = kutu(kIl);
+    gonderen << new AlanCifti(ilce, il, {}, this);
     for (const Alan& a : kIletisim) gonderen << kutu(a);
     bolumEkle({.baslik = QStringLiteral("Gönderen Bilgileri"), .ikon = Ikon::icon(QStringLiteral("business"), Tema::Palet::birincil, 18)},
               gonderen);
 
+    QWidget* seri = kutu(kSeri);
+    QWidget* seriArsiv = kutu(kSeriArsiv);
     bolumEkle({.baslik = QStringLiteral("Belge / Ödeme"), .ikon = Ikon::icon(QStringLiteral("receipt_long"), Tema::Palet::birincil, 18)},
-              {new AlanCifti(kutu(kSeri), kutu(kSeriArsiv), {}, this), kutu(kIban)});
+              {new AlanCifti(seri, seriArsiv, {}, this), kutu(kIban)});
 
     // Only those who may change invoicing save these settings; the others see them.
     if (!Yetkiler::yazar(u"fatura")) {

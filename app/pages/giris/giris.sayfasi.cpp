@@ -120,6 +120,8 @@ GirisSayfasi::GirisSayfasi(QWidget* parent) : QWidget(parent)
     kaydirma_ = new QScrollArea(this);
     kaydirma_->setObjectName(QStringLiteral("girisKaydirma"));
     kaydirma_->setFrameShape(QFrame::NoFrame);
+    // No Tab stop of its own: it shows no focus, and it scrolls to whichever field takes the keyboard.
+    kaydirma_->setFocusPolicy(Qt::NoFocus);
     kaydirma_->setWidgetResizable(true);
     kaydirma_->viewport()->setAutoFillBackground(false);
     l->addWidget(kaydirma_);

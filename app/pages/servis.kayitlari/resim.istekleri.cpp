@@ -1,6 +1,7 @@
 #include "pages/servis.kayitlari/resim.istekleri.h"
 
 #include "library/arkaplan/arka.plan.h"
+#include "library/istek/ag.yaniti.h"
 #include "library/istek/httpislemler.h"
 #include "library/json/json.h"
 #include "library/istek/oturum.h"
@@ -9,12 +10,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QHttpMultiPart>
 #include <QImageReader>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QCoro/QCoroNetworkReply>
 
 #include <memory>
 #include <vector>
@@ -22,19 +18,6 @@
 namespace ResimIstekleri {
 
 namespace {
-
-using Yanit = std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)>;
-
-Yanit yanitSahibi(QNetworkReply* r)
-{
-    return Yanit(r, [](QNetworkReply* y) { y->deleteLater(); });
-}
-
-int httpDurumu(const QNetworkReply& r)
-{
-    const QVariant d = r.attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    return d.isValid() ? d.toInt() : 0;
-}
 
 struct Dosya {
     QString ad;
@@ -58,12 +41,13 @@ std::optional<QImage> coz(const QByteArray& bayt, QSize sigdir)
 
 QCoro::Task<std::pair<int, QByteArray>> listeIstegi(QUrl adres)
 {
-    QNetworkRequest istek(adres);
+    VelorAgIstegi istek;
+    istek.url = adres;
     HttpIslemler::basliklariUygula(istek);
-    Yanit y = yanitSahibi(HttpIslemler::instance().ag().post(istek, QByteArray()));
-    HttpIslemler::sureSiniriKoy(y.get(), IstekTuru::Okuma);
-    co_await y.get();
-    co_return std::pair{httpDurumu(*y), y->readAll()};
+    const std::unique_ptr<AgYaniti> y = HttpIslemler::instance().gonder(istek);
+    HttpIslemler::sureSiniriKoy(*y, IstekTuru::Okuma);
+    co_await y->bitis();
+    co_return std::pair{y->httpDurumu(), y->hepsiniOku()};
 }
 
 struct YuklemeYaniti {
@@ -74,26 +58,20 @@ struct YuklemeYaniti {
 
 QCoro::Task<YuklemeYaniti> yuklemeIstegi(QUrl adres, const std::vector<Dosya>& dosyalar)
 {
-    auto* parcalar = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    for (const Dosya& d : dosyalar) {
-        QHttpPart p;
-        p.setHeader(QNetworkRequest::ContentDispositionHeader, dosyaBasligi(d.ad));
-        p.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
-        p.setBody(d.icerik);
-        parcalar->append(p);
-    }
-    QNetworkRequest istek(adres);
+    VelorAgIstegi istek;
+    istek.url = adres;
+    for (const Dosya& d : dosyalar)
+        istek.parcalar.append({dosyaBasligi(d.ad), QByteArrayLiteral("application/octet-stream"), d.icerik});
     // Only the Authorization header: the multipart's own content type must stay.
     for (const auto& [ad, deger] : HttpIslemler::getHeaders())
-        if (ad == "Authorization") istek.setRawHeader(ad, deger);
-    Yanit y = yanitSahibi(HttpIslemler::instance().ag().post(istek, parcalar));
-    parcalar->setParent(y.get());
-    HttpIslemler::sureSiniriKoy(y.get(), IstekTuru::Yukleme);
-    co_await y.get();
+        if (ad == "Authorization") istek.basliklar.append({ad, deger});
+    const std::unique_ptr<AgYaniti> y = HttpIslemler::instance().gonder(istek);
+    HttpIslemler::sureSiniriKoy(*y, IstekTuru::Yukleme);
+    co_await y->bitis();
     YuklemeYaniti sonuc;
-    sonuc.durum = httpDurumu(*y);
-    sonuc.govde = y->readAll();
-    if (HttpIslemler::sureAsildi(y.get())) {
+    sonuc.durum = y->httpDurumu();
+    sonuc.govde = y->hepsiniOku();
+    if (y->sureAsildi()) {
         // The files may be on the server already: the user looks before sending them again.
         const qint64 saniye = (IstekSureleri::gecerli().yukleme.count() + 999) / 1000;
         sonuc.durum = 0;
@@ -102,7 +80,7 @@ QCoro::Task<YuklemeYaniti> yuklemeIstegi(QUrl adres, const std::vector<Dosya>& d
                          .arg(saniye)
                          .arg(adres.path());
     } else if (sonuc.durum == 0) {
-        sonuc.hata = y->errorString();
+        sonuc.hata = y->hataMetni();
     }
     co_return sonuc;
 }
@@ -208,11 +186,14 @@ QCoro::Task<Yukleme> yukle(qint64 kayitId, QStringList dosyalar)
 
 QCoro::Task<std::optional<QImage>> gorselGetir(QUrl adres, QSize sigdir)
 {
-    Yanit y = yanitSahibi(HttpIslemler::instance().ag().get(QNetworkRequest(adres)));
-    HttpIslemler::sureSiniriKoy(y.get(), IstekTuru::Okuma);
-    co_await y.get();
-    if (httpDurumu(*y) != 200) co_return std::nullopt;
-    QByteArray bayt = y->readAll();
+    VelorAgIstegi istek;
+    istek.get = true;
+    istek.url = adres;
+    const std::unique_ptr<AgYaniti> y = HttpIslemler::instance().gonder(istek);
+    HttpIslemler::sureSiniriKoy(*y, IstekTuru::Okuma);
+    co_await y->bitis();
+    if (y->httpDurumu() != 200) co_return std::nullopt;
+    QByteArray bayt = y->hepsiniOku();
     // Built before the await: g++ 12 destroys a temporary of the operand twice.
     auto is = [bayt = std::move(bayt), sigdir] { return coz(bayt, sigdir); };
     QCoro::Task<std::optional<QImage>> gorev = arkaPlanda(std::move(is));

@@ -262,6 +262,9 @@ YeniFirmaDialog::YeniFirmaDialog(QString alanAdi, QWidget* parent) : DuzenlemeSa
     sa.suffixIcon = sifreDugmeleri;
     sifre_ = new TextBoxWidget(std::move(sa), this);
     sifre_->setObjectName(QStringLiteral("sifre"));
+    // The eye and the dice were made before the box they sit in: Tab reaches them after it.
+    QWidget::setTabOrder(sifre_->lineEdit(), goster_);
+    QWidget::setTabOrder(goster_, uret_);
 
     eFatura_ = new AnahtarDugmesi(QStringLiteral("e-Fatura kullanıyor"), this);
     eFatura_->setObjectName(QStringLiteral("eFatura"));
