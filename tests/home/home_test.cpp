@@ -10,6 +10,7 @@
 #include "pages/anasayfa/kullanici.menu.h"
 #include "pages/kasa/tahsilat.odeme.h"
 #include "library/istek/httpislemler.h"
+#include "library/servisler/ayar/ayar.bildirimi.h"
 #include "pages/sayfa.kayitlari.h"
 #include "sampledata.h"
 
@@ -18,7 +19,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace testortam;
@@ -91,6 +95,21 @@ protected:
     }
 
     QString baslik(Anasayfa* a) { return bul<QLabel>(a, QStringLiteral("appBarBaslik"))->text(); }
+
+    // "Tahsilat" from the drawer as a user reaches it, the shell's page, with `tutar` typed into
+    // its amount once its form is shown; null when it did not come.
+    TahsilatOdeme* tahsilatAc(Anasayfa* a, const QString& tutar)
+    {
+        drawerdanSec(QStringLiteral("kasa"), 121);
+        auto* t = qobject_cast<TahsilatOdeme*>(a->govdeSayfasi());
+        if (!t || !bekle([&] { return !t->yukleniyor() && t->hazir(); }, &gozcu, 10000)) {
+            ADD_FAILURE() << "Tahsilat did not open";
+            return nullptr;
+        }
+        yaz(tutarKutusu(t), tutar);
+        return t;
+    }
+    static QLineEdit* tutarKutusu(QWidget* tahsilat) { return tahsilat->findChild<QWidget*>(QStringLiteral("tutar"))->findChild<QLineEdit*>(); }
 
     static QString govdeMetni(Anasayfa* a)
     {
@@ -204,12 +223,9 @@ TEST_F(HomeTest, AnotherEntryAsksBeforeDroppingTypedWork)
     installSampleData(server);
     Anasayfa* a = ac(1280);
     ASSERT_NE(a, nullptr);
-    drawerdanSec(QStringLiteral("kasa"), 121);
-    QPointer<SayfaTabani> tahsilat = qobject_cast<SayfaTabani*>(a->govdeSayfasi());
+    QPointer<TahsilatOdeme> tahsilat = tahsilatAc(a, QStringLiteral("250"));
     ASSERT_TRUE(tahsilat);
-    ASSERT_TRUE(bekle([&] { return !tahsilat->yukleniyor(); }, &gozcu, 10000));
-    QLineEdit* tutar = tahsilat->findChild<QWidget*>(QStringLiteral("tutar"))->findChild<QLineEdit*>();
-    yaz(tutar, QStringLiteral("250"));
+    QLineEdit* tutar = tutarKutusu(tahsilat);
 
     drawerdanSec(QStringLiteral("kasa"), 122);
     ASSERT_TRUE(bekle([&] { return ustDialog(QStringLiteral("secim")) != nullptr; }, &gozcu, 5000)) << "the typed amount went unasked";
@@ -250,41 +266,95 @@ TEST_F(HomeTest, AnotherEntryAsksBeforeDroppingTypedWork)
 }
 
 // Tab walks the drawer top to bottom in one run, every stop an entry: "Anasayfa", each group's
-// header (an open group's pages under it), "Çıkış Yap"; the list's scroll area is no stop.
-TEST_F(HomeTest, TabWalksTheDrawerTopToBottom)
+// header (an open group's pages under it), "Çıkış Yap"; the list's scroll area is no stop. The run
+// comes right after the app bar and before the page, as on screen: also once the list was built
+// again (saved settings changed the menu) and once the window went narrow and wide again (a new
+// drawer), whose widgets Qt puts at the end of the window's order, after the page.
+TEST_F(HomeTest, TabWalksTheDrawerTopToBottomBeforeThePage)
+{
+    const struct {
+        const char* ad;
+        void (*once)(Navigator* nav);
+        bool menuDegisir;  // the entries themselves change
+    } durumlar[] = {
+        {"as built", [](Navigator*) {}, false},
+        {"the list built again after a settings save",
+         [](Navigator*) {
+             LocalStorage::instance().setString(QString::fromLatin1(Anahtar::eFaturaKullanimi), QStringLiteral("1"));
+             AyarBildirimi::instance().bildir();
+         },
+         true},
+        {"narrow and wide again",
+         [](Navigator* nav) {
+             nav->resize(1000, 720);
+             silinenleriTemizle();
+             nav->resize(1280, 720);
+             silinenleriTemizle();
+         },
+         false},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        ls().setString(QString::fromLatin1(Anahtar::eFaturaKullanimi), QStringLiteral("0"));
+        Anasayfa* a = ac(1280);
+        ASSERT_NE(a, nullptr);
+        const std::string onceki = menuOzeti();
+        d.once(nav.get());
+        ASSERT_NE(drawer(), nullptr);
+        if (d.menuDegisir) {
+            ASSERT_NE(menuOzeti(), onceki) << "the list was not built again";
+        }
+        tikla(bul(drawer(), QStringLiteral("grupBaslik_kasa")));
+        QStringList beklenen{QStringLiteral("anasayfaItem")};
+        for (DrawerGrup* g : drawer()->findChildren<DrawerGrup*>()) {
+            beklenen << g->baslikDugmesi()->objectName();
+            if (g->acik()) {
+                for (const auto& oge : g->ogeler()) beklenen << oge.second->objectName();
+            }
+        }
+        beklenen << QStringLiteral("cikisYap");
+        ASSERT_GT(beklenen.size(), 8);
+
+        // Once round the window from the user menu, the app bar's last stop.
+        QWidget* bas = bul(a, QStringLiteral("kullaniciMenuButonu"));
+        bas->setFocus(Qt::TabFocusReason);
+        QStringList drawerda;
+        int sayfada = 0;
+        for (int i = 0; i < 300; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* f = QApplication::focusWidget();
+            ASSERT_NE(f, nullptr);
+            if (f == bas) break;
+            if (a->govdeSayfasi()->isAncestorOf(f)) ++sayfada;
+            if (!drawer()->isAncestorOf(f)) continue;
+            EXPECT_EQ(sayfada, 0) << "a stop of the drawer after the page's: " << f->objectName().toStdString();
+            EXPECT_EQ(i, drawerda.size()) << "the drawer's stops are split, or do not follow the app bar: "
+                                          << f->objectName().toStdString();
+            drawerda << f->objectName() + (qobject_cast<QAbstractButton*>(f) ? QString() : QStringLiteral(" (no entry)"));
+        }
+        ASSERT_EQ(QApplication::focusWidget(), bas) << "Tab never came round";
+        EXPECT_EQ(drawerda.join(QLatin1Char(' ')).toStdString(), beklenen.join(QLatin1Char(' ')).toStdString());
+        EXPECT_GT(sayfada, 0) << "the page has no stop";
+    }
+}
+
+// An entry with the keyboard looks different from one without, the page shown (filled) too:
+// with the keyboard alone the user sees where Tab is in the drawer.
+TEST_F(HomeTest, DrawerEntryShowsTheKeyboard)
 {
     Anasayfa* a = ac(1280);
     ASSERT_NE(a, nullptr);
     tikla(bul(drawer(), QStringLiteral("grupBaslik_kasa")));
-    QStringList beklenen{QStringLiteral("anasayfaItem")};
-    for (DrawerGrup* g : drawer()->findChildren<DrawerGrup*>()) {
-        beklenen << g->baslikDugmesi()->objectName();
-        if (g->acik()) {
-            for (const auto& oge : g->ogeler()) beklenen << oge.second->objectName();
-        }
+    for (const char* ad : {"anasayfaItem", "sayfa_121", "cikisYap"}) {
+        SCOPED_TRACE(ad);
+        QWidget* oge = bul(drawer(), QString::fromLatin1(ad));
+        ASSERT_NE(oge, nullptr);
+        bul(a, QStringLiteral("kullaniciMenuButonu"))->setFocus(Qt::TabFocusReason);
+        const QImage once = oge->grab().toImage();
+        for (int i = 0; i < 100 && QApplication::focusWidget() != oge; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), oge);
+        EXPECT_NE(oge->grab().toImage(), once) << "the keyboard on it shows nothing";
     }
-    beklenen << QStringLiteral("cikisYap");
-    ASSERT_GT(beklenen.size(), 8);
-
-    // Once round the window from the user menu: the drawer's stops come in one block.
-    QWidget* bas = bul(a, QStringLiteral("kullaniciMenuButonu"));
-    bas->setFocus(Qt::TabFocusReason);
-    QStringList drawerda;
-    bool ayrildi = false;
-    for (int i = 0; i < 300; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget* f = QApplication::focusWidget();
-        ASSERT_NE(f, nullptr);
-        if (f == bas) break;
-        if (!drawer()->isAncestorOf(f)) {
-            ayrildi = !drawerda.isEmpty();
-            continue;
-        }
-        EXPECT_FALSE(ayrildi) << "the drawer's stops are split: " << f->objectName().toStdString();
-        drawerda << f->objectName() + (qobject_cast<QAbstractButton*>(f) ? QString() : QStringLiteral(" (no entry)"));
-    }
-    ASSERT_EQ(QApplication::focusWidget(), bas) << "Tab never came round";
-    EXPECT_EQ(drawerda.join(QLatin1Char(' ')).toStdString(), beklenen.join(QLatin1Char(' ')).toStdString());
 }
 
 // Every Tab stop round the shell is something the user sees: the navigator's routes, which only
@@ -304,14 +374,76 @@ TEST_F(HomeTest, TabNeverStopsOnARoute)
             QWidget* f = QApplication::focusWidget();
             ASSERT_NE(f, nullptr);
             EXPECT_NE(f->parentWidget(), nav.get()) << "Tab stopped on the route " << f->objectName().toStdString();
+            EXPECT_EQ(qobject_cast<QScrollArea*>(f), nullptr) << "Tab stopped on the scroll area " << f->objectName().toStdString();
             if (f == cikis) break;
         }
         EXPECT_LT(adim, 300) << "Tab never came round";
     }
 }
 
+// Page Up and Page Down scroll the dashboard wherever the keyboard is in it: on a button, and on
+// the page itself, which holds it when no button does (its scroll area is no Tab stop).
+TEST_F(HomeTest, PageUpAndPageDownScrollTheDashboard)
+{
+    Anasayfa* a = ac(1280);
+    ASSERT_NE(a, nullptr);
+    nav->resize(1280, 420);
+    auto* dashboard = qobject_cast<Dashboard*>(a->govdeSayfasi());
+    ASSERT_NE(dashboard, nullptr);
+    QScrollBar* cubuk = bul<QScrollArea>(dashboard, QStringLiteral("dashboardKaydirma"))->verticalScrollBar();
+    ASSERT_TRUE(bekle([&] { return cubuk->maximum() > 0; }, &gozcu, 5000)) << "nothing to scroll";
+    QWidget* kart = nullptr;
+    for (auto* b : dashboard->findChildren<QAbstractButton*>())
+        if (b->isVisible() && (b->focusPolicy() & Qt::TabFocus) && b->mapTo(dashboard, QPoint(0, 0)).y() < 200) kart = b;
+    ASSERT_NE(kart, nullptr);
+    for (QWidget* odak : {static_cast<QWidget*>(dashboard), kart}) {
+        SCOPED_TRACE(odak->objectName().toStdString());
+        cubuk->setValue(0);
+        odak->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), odak);
+        QTest::keyClick(odak, Qt::Key_PageDown);
+        const int asagi = cubuk->value();
+        EXPECT_GT(asagi, 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+        EXPECT_LT(cubuk->value(), asagi);
+    }
+}
+
+// A Tab pressed while the price lists load, the page holding the keyboard for its list (it has
+// no search box), lands where a Tab pressed once they are shown does: on the stop after the
+// list. Which of the two the program reads first, the key or the rows, is chance on a busy
+// machine; the Tab went to the refresh button before the list, or past the list, by that chance.
+TEST_F(HomeTest, TabWhileThePriceListsLoadLandsAsOnceTheyAreShown)
+{
+    installSampleData(server);
+    server.setBozucu("/api/FiyatListesi/Listele", [](FakeApiServer::Cevap& c) { c.delayMs = 500; });
+    for (const bool satirlarGelmeden : {true, false}) {
+        SCOPED_TRACE(satirlarGelmeden ? "Tab before the rows" : "Tab after the rows");
+        Anasayfa* a = ac(1280);
+        ASSERT_NE(a, nullptr);
+        drawerdanSec(QStringLiteral("stok"), 103);
+        auto* sayfa = qobject_cast<SayfaTabani*>(a->govdeSayfasi());
+        ASSERT_NE(sayfa, nullptr);
+        ASSERT_TRUE(bekle([&] { return QApplication::focusWidget() == sayfa; }, &gozcu, 5000)) << "the page does not hold the keyboard";
+        ASSERT_TRUE(sayfa->yukleniyor());
+        QWidget* liste = bul(sayfa, QStringLiteral("liste"));
+        ASSERT_NE(liste, nullptr);
+        if (!satirlarGelmeden) {
+            ASSERT_TRUE(bekle([&] { return !sayfa->yukleniyor(); }, &gozcu, 10000));
+            EXPECT_EQ(QApplication::focusWidget(), liste) << "the list takes the keyboard with its rows";
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(bekle([&] { return !sayfa->yukleniyor(); }, &gozcu, 10000));
+        dolas(50);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("yeniListe"));
+    }
+    server.setBozucu("/api/FiyatListesi/Listele", {});
+}
+
 // The sliding drawer keeps the keyboard while it is open: Tab and Shift+Tab go round its entries
-// top to bottom and never reach the page under the veil; Escape closes it.
+// top to bottom and never reach the page under the veil; Escape closes it, the keyboard back on
+// the menu button.
 TEST_F(HomeTest, TabStaysInTheSlidingDrawer)
 {
     Anasayfa* a = ac(1000);
@@ -340,6 +472,8 @@ TEST_F(HomeTest, TabStaysInTheSlidingDrawer)
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     ASSERT_TRUE(bekle([&] { return !a->drawerAcik() && !drawerKey().currentState(); }, &gozcu, 5000));
+    // The keyboard is back on the menu button that opened it, not nowhere.
+    EXPECT_EQ(QApplication::focusWidget(), bul(a, QStringLiteral("menuButonu")));
 }
 
 TEST_F(HomeTest, PageByIdOpensOnlyVisiblePages)
@@ -412,12 +546,9 @@ TEST_F(HomeTest, SignOutAsksBeforeDroppingTypedWork)
         ASSERT_TRUE(kosVoid(Oturum::yenilemeAyarla(QStringLiteral("YENILEME-1"))));
         Anasayfa* a = ac(1280);
         ASSERT_NE(a, nullptr);
-        drawerdanSec(QStringLiteral("kasa"), 121);
-        QPointer<SayfaTabani> tahsilat = qobject_cast<SayfaTabani*>(a->govdeSayfasi());
+        QPointer<TahsilatOdeme> tahsilat = tahsilatAc(a, QStringLiteral("250"));
         ASSERT_TRUE(tahsilat);
-        ASSERT_TRUE(bekle([&] { return !tahsilat->yukleniyor(); }, &gozcu, 10000));
-        QLineEdit* tutar = tahsilat->findChild<QWidget*>(QStringLiteral("tutar"))->findChild<QLineEdit*>();
-        yaz(tutar, QStringLiteral("250"));
+        QLineEdit* tutar = tutarKutusu(tahsilat);
 
         const auto cikisaBas = [&] {
             if (kullaniciMenusu) {
@@ -488,14 +619,11 @@ TEST_F(HomeTest, SignOutPressedAgainWhileWaitingSendsOneRequest)
 }
 
 // Sign-out while a save is on its way waits for its answer and says so, as the window's close
-// does: a save that went through lets the sign-out go on, a failed one keeps the session.
+// does: a save that went through lets the sign-out go on, a failed one keeps the session. The
+// save is the shell's "Tahsilat" page's, and "Çıkış Yap" the drawer's beside it.
 TEST_F(HomeTest, SignOutWaitsForASaveOnItsWay)
 {
     installSampleData(server);
-    EntCari cari;
-    cari.id = 1;
-    cari.unvan = QStringLiteral("Deneme Ltd.");
-    cari.dovizTuru = 1;
     const struct {
         const char* ad;
         bool basarili;
@@ -513,14 +641,17 @@ TEST_F(HomeTest, SignOutWaitsForASaveOnItsWay)
         ASSERT_TRUE(kosVoid(Oturum::yenilemeAyarla(QStringLiteral("YENILEME-1"))));
         Anasayfa* a = ac(1280);
         ASSERT_NE(a, nullptr);
-        // The editor as the cash pages open it: a dialog over the shell, whose drawer stays on screen.
-        baslat(TahsilatOdeme::ac(true, cari));
-        TahsilatOdeme* tahsilat = nullptr;
+        TahsilatOdeme* tahsilat = tahsilatAc(a, QStringLiteral("100"));
+        ASSERT_NE(tahsilat, nullptr);
+        // The account from its picker, as the collection is booked against one.
+        tikla(tahsilat->findChild<QPushButton*>(QStringLiteral("cariAlani")));
+        QListView* cariler = nullptr;
         ASSERT_TRUE(bekle([&] {
-            tahsilat = nav->findChild<TahsilatOdeme*>();
-            return tahsilat && !tahsilat->yukleniyor() && !tahsilat->kurAliniyor();
+            cariler = nav->findChild<QListView*>(QStringLiteral("cariListesi"));
+            return cariler && cariler->isVisible() && cariler->model()->rowCount() > 0;
         }, &gozcu, 10000));
-        yaz(tahsilat->findChild<QWidget*>(QStringLiteral("tutar"))->findChild<QLineEdit*>(), QStringLiteral("100"));
+        satiraTikla(cariler, 0);
+        ASSERT_TRUE(bekle([&] { return tahsilat->cari().id.value_or(0) > 0 && !tahsilat->kurAliniyor() && icerik(nav->top()) == a; }, &gozcu, 10000));
         tikla(tahsilat->findChild<QPushButton*>(QStringLiteral("kaydet")));
         ASSERT_TRUE(bekle([&] { return server.count("/api/Kasa/Tahsilat") == 1; }, &gozcu, 5000));
 
@@ -529,7 +660,9 @@ TEST_F(HomeTest, SignOutWaitsForASaveOnItsWay)
         EXPECT_EQ(snackMetni(), QStringLiteral("Kayıt sürüyor; yanıtı gelince oturum kapanacak."));
         EXPECT_EQ(server.count(kCikis), 0) << "signed out under a save on its way";
         if (t.basarili) {
-            ASSERT_TRUE(bekle([&] { return nav->depth() == 1 && sayfaAdi() == QLatin1String("girisSayfasi"); }, &gozcu, 10000));
+            // The page kept its account for the next entry: nothing unsaved to ask about.
+            ASSERT_TRUE(bekle([&] { return nav->depth() == 1 && sayfaAdi() == QLatin1String("girisSayfasi"); }, &gozcu, 10000))
+                << "the page's leave question: " << adi(icerik(nav->top()));
             EXPECT_EQ(server.count(kCikis), 1);
             EXPECT_FALSE(Oturum::yenileme().has_value());
         } else {
@@ -693,3 +826,5 @@ TEST_F(HomeTest, LogoBadge)
         EXPECT_NE(bul<QLabel>(rozet, QString::fromLatin1(t.gosterilen)), nullptr);
     }
 }
+
+

@@ -658,7 +658,8 @@ QWidget* DuzenlemeSayfasi::seciciAlaniKur(const QString& ad, const QString& etik
     yenile();
     connect(b, &QPushButton::clicked, this, [this, b, cekirdek, bosMetin] { seciciAc(b, cekirdek, bosMetin); });
     baglantiEkle({ad, [cekirdek, zorunlu] { return !zorunlu.isEmpty() && cekirdek->metin().isEmpty() ? zorunlu : QString(); },
-                  [cekirdek] { cekirdek->yaz(); }, [cekirdek] { return cekirdek->degisti(); }, [cekirdek] { cekirdek->temel(); }});
+                  [cekirdek] { cekirdek->yaz(); }, [cekirdek] { return cekirdek->degisti(); },
+                  [cekirdek] { if (cekirdek->temel) cekirdek->temel(); }});
     return etiketli(ad, etiket, b);
 }
 

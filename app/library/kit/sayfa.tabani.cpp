@@ -266,7 +266,11 @@ bool SayfaTabani::focusNextPrevChild(bool next)
     const bool bekle = next && f && (f == this || isAncestorOf(f))
                        && ((durum_ == Durum::Yukleniyor && calisan_ > 0 && tabGizliyeGider(f, icerik_))
                            || (yuklenenBolum_ && tabGizliyeGider(f, yuklenenBolum_)));
-    if (bekle) {
+    // The page itself holds the keyboard for its first control, which shows with the rows: a Tab
+    // meanwhile goes on from that control once it has the keyboard. Whether the key or the rows
+    // are read first is chance; either way the Tab now lands where it does on the shown page.
+    const bool yerineTutuyor = next && f == this && odakOncesi_ && odakAra_ == this && durum_ == Durum::Yukleniyor && calisan_ > 0;
+    if (bekle || yerineTutuyor) {
         if (tabKaynagi_ != f) tutulanTab_ = 0;
         tabKaynagi_ = f;
         ++tutulanTab_;
@@ -318,6 +322,8 @@ void SayfaTabani::odagiGeriVer()
     QWidget* hedef = once && once->isVisibleTo(window()) && once->isEnabled() ? once : ilkOdak();
     if (hedef && (!hedef->isVisibleTo(window()) || !hedef->isEnabled())) hedef = nullptr;
     (hedef ? hedef : this)->setFocus(Qt::OtherFocusReason);
+    // Tabs kept while the page held the keyboard in its place go on from where it is now.
+    if (ara == this && tabKaynagi_ == this) tabKaynagi_ = QApplication::focusWidget();
 }
 
 QCoro::Task<void> SayfaTabani::yukle()

@@ -306,6 +306,8 @@ void Anasayfa::duzeniKur()
             auto* d = new DrawerMenu(this);
             d->setFixedWidth(kKaliciDrawerGenisligi);
             satir_->insertWidget(0, d);
+            // Keyboard order as on screen: the app bar, the drawer, the page.
+            d->setTabOncesi(kullaniciButonu_);
             kaliciDrawer_ = d;
         }
     } else if (kaliciDrawer_) {

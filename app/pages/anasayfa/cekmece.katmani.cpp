@@ -33,6 +33,7 @@ CekmeceKatmani::CekmeceKatmani(QWidget* kabuk) : QWidget(kabuk), anim_(new QVari
 
 void CekmeceKatmani::ac()
 {
+    oncekiOdak_ = QApplication::focusWidget();
     show();
     raise();
     setFocus(Qt::OtherFocusReason);
@@ -46,6 +47,11 @@ void CekmeceKatmani::kapat(bool animasyonlu)
 {
     if (kapaniyor_ && animasyonlu) return;
     kapaniyor_ = true;
+    // The keyboard goes back where it was (the menu button), not nowhere with the drawer; a page
+    // chosen in the drawer takes it next.
+    if (QWidget* f = QApplication::focusWidget(); f && (f == this || isAncestorOf(f)) && oncekiOdak_ && oncekiOdak_ != this
+        && !isAncestorOf(oncekiOdak_) && oncekiOdak_->isVisible() && oncekiOdak_->isEnabled())
+        oncekiOdak_->setFocus(Qt::OtherFocusReason);
     anim_->stop();
     if (!animasyonlu) {
         hide();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class DrawerMenu;
@@ -33,6 +34,7 @@ private:
     void yerlestir();
 
     DrawerMenu* drawer_;
+    QPointer<QWidget> oncekiOdak_;  // had the keyboard before the drawer opened (the menu button)
     QVariantAnimation* anim_;
     qreal ilerleme_ = 0;
     bool kapaniyor_ = false;

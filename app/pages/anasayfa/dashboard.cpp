@@ -8,7 +8,9 @@
 #include "pages/anasayfa/dashboard.duzen.h"
 #include "pages/anasayfa/dashboard.parcalar.h"
 
+#include <QKeyEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 using namespace DashboardParca;
@@ -103,6 +105,19 @@ void Dashboard::yenile()
 {
     metinleriYaz();
     yukle();
+}
+
+void Dashboard::keyPressEvent(QKeyEvent* event)
+{
+    // The page itself has the keyboard when no button inside has it; a button's Page Up and Page
+    // Down reach the scroll area on their own.
+    if (event->matches(QKeySequence::MoveToPreviousPage) || event->matches(QKeySequence::MoveToNextPage)) {
+        event->accept();
+        kaydirma_->verticalScrollBar()->triggerAction(event->matches(QKeySequence::MoveToNextPage) ? QAbstractSlider::SliderPageStepAdd
+                                                                                                   : QAbstractSlider::SliderPageStepSub);
+        return;
+    }
+    SayfaTabani::keyPressEvent(event);
 }
 
 void Dashboard::metinleriYaz()

@@ -40,6 +40,9 @@ public:
     [[nodiscard]] int yuklemeSayisi() const { return calisanYukleme(); }
     [[nodiscard]] DashboardParca::Karsilama* karsilama() const { return karsilama_; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     Durum ozetiGoster(std::optional<EntDashboard> ozet);
     void metinleriYaz();

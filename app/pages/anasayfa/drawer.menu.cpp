@@ -187,7 +187,8 @@ void DrawerMenuItem::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF kutu = QRectF(rect()).adjusted(8 + girinti_, 2, -8, -2);
     p.setPen(Qt::NoPen);
-    if (uzerinde_ && dolgu_ < 1.0) {
+    // The keyboard's place shows as the pointer's does, as on the group headers.
+    if ((uzerinde_ || hasFocus()) && dolgu_ < 1.0) {
         p.setBrush(Tema::alfa(renk_, 0.06));
         p.drawRoundedRect(kutu, 8, 8);
     }
@@ -196,6 +197,13 @@ void DrawerMenuItem::paintEvent(QPaintEvent*)
         p.drawRoundedRect(kutu, 8, 8);
     }
     const bool dolu = dolgu_ > 0.5;
+    // On a filled entry (the page shown) a tint would not show: a ring inside it.
+    if (hasFocus() && dolu) {
+        p.setPen(QPen(Tema::alfa(Qt::white, 0.8), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(kutu.adjusted(3, 3, -3, -3), 6, 6);
+        p.setPen(Qt::NoPen);
+    }
     const QColor ikonRengi = dolu ? QColor(Qt::white) : Tema::alfa(renk_, 0.8);
     const QString ikon = secili_ && !seciliIkon_.isEmpty() ? seciliIkon_ : ikon_;
     const int ikonBoyu = 20;
@@ -436,13 +444,31 @@ void DrawerMenu::listeyiKur(const QList<EntMenuGrup>& gruplar)
     l->addStretch(1);
     liste_ = liste;
     kaydirma_->setWidget(liste);
-    // Tab walks the drawer top to bottom: the list, built after the sign-out entry, comes before it.
-    QWidget* son = anasayfaItem_;
-    if (!gruplar_.isEmpty()) {
-        const DrawerGrup* g = gruplar_.last();
-        son = g->ogeler().isEmpty() ? g->baslikDugmesi() : g->ogeler().last().second;
+    tabSirasiniKur();
+}
+
+void DrawerMenu::setTabOncesi(QWidget* w)
+{
+    tabOncesi_ = w;
+    tabSirasiniKur();
+}
+
+void DrawerMenu::tabSirasiniKur()
+{
+    // A widget made once the window is up joins the end of its Tab order: a list built again,
+    // or this drawer made when the window grew wide, would come after the page. Tab walks the
+    // drawer top to bottom, right after the host's stop before it.
+    QList<QWidget*> duraklar{anasayfaItem_};
+    for (const DrawerGrup* g : std::as_const(gruplar_)) {
+        duraklar << g->baslikDugmesi();
+        for (const auto& oge : g->ogeler()) duraklar << oge.second;
     }
-    QWidget::setTabOrder(son, cikis_);
+    duraklar << cikis_;
+    QWidget* onceki = tabOncesi_ && tabOncesi_->window() == window() ? tabOncesi_.data() : nullptr;
+    for (QWidget* w : std::as_const(duraklar)) {
+        if (onceki) QWidget::setTabOrder(onceki, w);
+        onceki = w;
+    }
 }
 
 void DrawerMenu::yenile()

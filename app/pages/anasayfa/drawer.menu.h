@@ -80,6 +80,9 @@ public:
 
     // Redraw from the home shell, the registry and the stored settings.
     void yenile();
+    // The host's stop the drawer's come right after in the Tab order (the app bar's last), kept
+    // when the list is built again; none: they only keep their own order.
+    void setTabOncesi(QWidget* w);
 
     // Logo badge width for a stored "firmaLogo" text.
     [[nodiscard]] static int rozetGenisligi(const QString& firmaLogo) { return firmaLogo.isEmpty() ? 58 : 116; }
@@ -100,6 +103,7 @@ private:
     void _firmaLogo(const QString& firmaLogo);
     QLabel* _menuBaslik(QWidget* parent);
     void listeyiKur(const QList<EntMenuGrup>& gruplar);
+    void tabSirasiniKur();
     [[nodiscard]] std::optional<int> gosterilenId() const;
 
     QWidget* rozet_ = nullptr;
@@ -109,6 +113,7 @@ private:
     DrawerMenuItem* anasayfaItem_ = nullptr;
     DrawerMenuItem* cikis_ = nullptr;
     QList<DrawerGrup*> gruplar_;
+    QPointer<QWidget> tabOncesi_;
     QString imza_;         // what the list was built from; a different one rebuilds it
     QString logoMetni_;
     bool logoKuruldu_ = false;

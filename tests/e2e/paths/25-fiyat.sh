@@ -6,7 +6,8 @@ open_page Stok "Fiyat Listeleri"
 wait_request /api/FiyatListesi/Listele
 
 step "open the first list with Enter"
-tab_until "^[A-Za-z]+ liste@" 30 || fail "Tab never reached the price lists"
+# The page has no search box: its list takes the keyboard once the rows are in.
+wait_focus "^[A-Za-z]+ liste@"
 keys Return
 wait_request /api/FiyatListesi/Fiyatlar
 wait_focus "^QLineEdit arama@"
