@@ -302,22 +302,7 @@ TEST_F(AyarlarSayfasiTest, FirmaBilgileriTabSirasiGorunenSirada)
 {
     server.setReply(kGetir, FakeApiServer::ok(ayarListesi({})));
     ac();
-    QWidget* sira[] = {sayfa->findChild<QAbstractButton*>(k("eFaturaKullanimi")),
-                       kutu("firmaUnvan"),
-                       kutu("firmaVergiDairesi"),
-                       kutu("firmaVkn"),
-                       kutu("firmaIlce"),
-                       kutu("firmaIl"),
-                       sayfa->findChild<QPushButton*>(k("eFaturadanDoldur")),
-                       kutu("firmaWeb")};
-    sira[0]->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(bekleyin([&] { return QApplication::focusWidget() == sira[0]; }));
-    for (size_t i = 1; i < std::size(sira); ++i) {
-        tusaBas(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), sira[i]) << i;
-    }
-    for (size_t i = std::size(sira) - 1; i-- > 0;) {
-        tusaBas(QApplication::focusWidget(), Qt::Key_Backtab);
-        EXPECT_EQ(QApplication::focusWidget(), sira[i]) << "geri " << i;
-    }
+    tabSirasi({sayfa->findChild<QAbstractButton*>(k("eFaturaKullanimi")), kutu("firmaUnvan"), kutu("firmaVergiDairesi"),
+               kutu("firmaVkn"), kutu("firmaIlce"), kutu("firmaIl"), sayfa->findChild<QPushButton*>(k("eFaturadanDoldur")),
+               kutu("firmaWeb")});
 }

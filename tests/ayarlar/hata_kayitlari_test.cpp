@@ -185,17 +185,7 @@ TEST_F(HataKayitlariTest, TabSirasiFiltreSatiriBoyunca)
 {
     ac();
     ASSERT_TRUE(bekleyin([&] { return gorunenKart() == 2 && sayfa->gorunum()->isVisible(); }));
-    QWidget* sira[] = {bul("raporYenile"), bul("gun7"), bul("tumFirmalar"), sayfa->aramaKutusu(), sayfa->gorunum()};
-    sira[0]->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(bekleyin([&] { return QApplication::focusWidget() == sira[0]; }));
-    for (size_t i = 1; i < std::size(sira); ++i) {
-        tusaBas(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), sira[i]) << i;
-    }
-    for (size_t i = std::size(sira) - 1; i-- > 0;) {
-        tusaBas(QApplication::focusWidget(), Qt::Key_Backtab);
-        EXPECT_EQ(QApplication::focusWidget(), sira[i]) << "geri " << i;
-    }
+    tabSirasi({bul("raporYenile"), bul("gun7"), bul("tumFirmalar"), sayfa->aramaKutusu(), sayfa->gorunum()});
 }
 
 }  // namespace

@@ -217,17 +217,8 @@ TEST_F(GirisTest, TabSirasiVeGenisligeGoreBilgiPaneli)
     girisAc();
     // A ring: after "Sunucu Ayarları" the first box again, with no stop between that shows nothing
     // (the scroll area around the card), and back the same way.
-    QWidget* sira[] = {kutu("firmaKodu"), kutu("kullaniciAdi"), kutu("kullaniciSifre"), bul("beniHatirla"), bul("girisYap"),
-                       bul("sunucuAyarlari"), kutu("firmaKodu")};
-    sira[0]->setFocus();
-    for (size_t i = 1; i < std::size(sira); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), sira[i]) << i;
-    }
-    for (size_t i = std::size(sira) - 1; i-- > 0;) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        EXPECT_EQ(QApplication::focusWidget(), sira[i]) << "geri " << i;
-    }
+    tabSirasi({kutu("firmaKodu"), kutu("kullaniciAdi"), kutu("kullaniciSifre"), bul("beniHatirla"), bul("girisYap"),
+               bul("sunucuAyarlari"), kutu("firmaKodu")});
 
     struct Boyut {
         int genislik;

@@ -279,22 +279,7 @@ TEST_F(FirmaYonetimiTest, YeniFirmaTabSirasiGorunenSirada)
     ASSERT_TRUE(bekleyin([&] { return dialog<YeniFirmaDialog>() != nullptr; }));
     auto* d = dialog<YeniFirmaDialog>();
     ASSERT_TRUE(bekleyin([&] { return QApplication::focusWidget() == alan(d, "firmaAdi"); }));
-    QWidget* sira[] = {alan(d, "firmaAdi"),
-                       alan(d, "firmaKodu"),
-                       alan(d, "email"),
-                       alan(d, "telefon"),
-                       alan(d, "yoneticiAdSoyad"),
-                       alan(d, "kullaniciAdi"),
-                       alan(d, "sifre"),
-                       d->findChild<QToolButton*>(k("sifreGoster")),
-                       d->findChild<QToolButton*>(k("sifreUret")),
-                       d->findChild<QWidget*>(k("eFatura"))};
-    for (size_t i = 1; i < std::size(sira); ++i) {
-        tusaBas(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), sira[i]) << i;
-    }
-    for (size_t i = std::size(sira) - 1; i-- > 0;) {
-        tusaBas(QApplication::focusWidget(), Qt::Key_Backtab);
-        EXPECT_EQ(QApplication::focusWidget(), sira[i]) << "geri " << i;
-    }
+    tabSirasi({alan(d, "firmaAdi"), alan(d, "firmaKodu"), alan(d, "email"), alan(d, "telefon"), alan(d, "yoneticiAdSoyad"),
+               alan(d, "kullaniciAdi"), alan(d, "sifre"), d->findChild<QToolButton*>(k("sifreGoster")),
+               d->findChild<QToolButton*>(k("sifreUret")), d->findChild<QWidget*>(k("eFatura"))});
 }

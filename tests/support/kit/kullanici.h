@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace testortam {
 
@@ -288,6 +289,26 @@ inline void tusaBas(QWidget* w, Qt::Key tus, Qt::KeyboardModifiers ek = Qt::NoMo
     ASSERT_NE(w, nullptr) << "no widget for the key";
     ASSERT_TRUE(w->isVisible()) << adi(w) << " is not on screen";
     QTest::keyClick(w, tus, ek);
+}
+
+// Tab from the first of `sira` to the last, a stop each, then Shift+Tab back to the first: the
+// order a user walks. A failure names the step and the widget the keyboard reached.
+inline void tabSirasi(const std::vector<QWidget*>& sira)
+{
+    ASSERT_FALSE(sira.empty());
+    ASSERT_NE(sira.front(), nullptr);
+    sira.front()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(bekleyin([&] { return QApplication::focusWidget() == sira.front(); })) << adi(QApplication::focusWidget());
+    for (size_t i = 1; i < sira.size(); ++i) {
+        tusaBas(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), sira[i])
+            << "Tab " << i << ": " << adi(QApplication::focusWidget()) << " instead of " << adi(sira[i]);
+    }
+    for (size_t i = sira.size() - 1; i-- > 0;) {
+        tusaBas(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), sira[i])
+            << "Shift+Tab " << i << ": " << adi(QApplication::focusWidget()) << " instead of " << adi(sira[i]);
+    }
 }
 
 // Types text key by key; QTest's own typing refuses letters outside ASCII (ç, Ş).
