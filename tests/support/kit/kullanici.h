@@ -298,7 +298,7 @@ inline void tabSirasi(const std::vector<QWidget*>& sira)
     ASSERT_FALSE(sira.empty());
     ASSERT_NE(sira.front(), nullptr);
     sira.front()->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(bekleyin([&] { return QApplication::focusWidget() == sira.front(); })) << adi(QApplication::focusWidget());
+    ASSERT_TRUE(bekle([&] { return QApplication::focusWidget() == sira.front(); })) << adi(QApplication::focusWidget());
     for (size_t i = 1; i < sira.size(); ++i) {
         tusaBas(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), sira[i])
