@@ -13,6 +13,8 @@
 #include "pages/kullanicilar/kullanicilar.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -93,6 +95,27 @@ TEST_F(KullanicilarTest, ListeKartlariVeEkleButonununSarti)
         EXPECT_EQ(liste->ekleButonu(), nullptr) << ad;
         nav->pop();
     }
+}
+
+// With the keys alone: Enter opens the user, Escape closes the untouched editor; the list loads
+// again with its cards on screen and the keyboard back on that card, not in the search box.
+TEST_F(KullanicilarTest, EditorKapanincaKlavyeKartaDoner)
+{
+    ac();
+    QAbstractItemView* v = liste->gorunum();
+    v->setFocus();
+    v->setCurrentIndex(v->model()->index(1, 0));
+    tusaBas(v, Qt::Key_Return);
+    ASSERT_TRUE(bekleyin([&] { return editor() != nullptr && QApplication::focusWidget() && editor()->isAncestorOf(QApplication::focusWidget()); }));
+    const auto ilk = server.count(kListe);
+    tusaBas(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(bekleyin([&] { return editor() == nullptr && server.count(kListe) == ilk + 1 && !liste->yukleniyor(); }));
+    const auto kartlarda = [&] {
+        QWidget* f = QApplication::focusWidget();
+        return f && (f == v || v->isAncestorOf(f));
+    };
+    EXPECT_TRUE(bekleyin(kartlarda)) << adi(QApplication::focusWidget());
+    EXPECT_EQ(v->currentIndex().row(), 1) << "on the card it came from";
 }
 
 TEST_F(KullanicilarTest, SeciciDokunulanKullaniciylaKapanir)

@@ -11,6 +11,8 @@
 #include "pages/lisans.takibi/lisans.takibi.h"
 #include "pages/musteriler/musteri.yonetim.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -145,6 +147,33 @@ TEST_F(MusteriLisans, BantlarSayilarCiplerVeArama)
     ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 2; }));
     EXPECT_EQ(kartlar(s), (QStringList{"Antivirüs"}));
     EXPECT_EQ(s->cipler()->secili(), k("Yakında Dolacak"));
+}
+
+// With the keys alone: Enter opens the customer, Escape closes the untouched editor; the list
+// loads again with its rows on screen and the keyboard back on that row, not in the search box.
+TEST_F(MusteriLisans, EditorKapanincaKlavyeSatiraDoner)
+{
+    LisansTakibi* s = ac();
+    QAbstractItemView* v = s->gorunum();
+    ASSERT_TRUE(bekleyin([&] { return v->isVisible(); }));
+    v->setFocus();
+    v->setCurrentIndex(v->model()->index(1, 0));
+    tusaBas(v, Qt::Key_Return);
+    ASSERT_TRUE(bekleyin([] {
+        QWidget* d = qobject_cast<MusteriYonetim*>(ustDialog());
+        return d && QApplication::focusWidget() && d->isAncestorOf(QApplication::focusWidget());
+    }));
+    const auto ilk = server.count("/api/Musteri/MusteriListesi");
+    tusaBas(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(bekleyin([&] {
+        return !qobject_cast<MusteriYonetim*>(ustDialog()) && server.count("/api/Musteri/MusteriListesi") == ilk + 1 && !s->yukleniyor();
+    }));
+    const auto satirda = [&] {
+        QWidget* f = QApplication::focusWidget();
+        return f && (f == v || v->isAncestorOf(f));
+    };
+    EXPECT_TRUE(bekleyin(satirda)) << adi(QApplication::focusWidget());
+    EXPECT_EQ(v->currentIndex().row(), 1) << "on the row it came from";
 }
 
 TEST_F(MusteriLisans, MusteriyeUrunEklenirDuzenlenirSilinirVeKaydedilir)

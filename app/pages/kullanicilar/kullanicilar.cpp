@@ -46,6 +46,9 @@ Kit::Gorev Kullanicilar::kullaniciYonetim(std::optional<EntKullanici> kullanici)
         co_return;
     }
     co_await Kit::dialogAc<bool>(new KullaniciYonetim(std::move(kullanici)));
+    // Reloads after the first keep the cards on screen, so the keyboard goes back to the card the
+    // editor came from (the search is the list's own).
+    setIcerikteYukle(true);
     verileriGetir();
 }
 

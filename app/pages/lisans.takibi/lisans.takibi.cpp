@@ -119,5 +119,8 @@ Kit::Gorev LisansTakibi::musteriAc(EntMusteri musteri)
 {
     if (!SayfaBaglantilari::musteriDuzenle) co_return;
     co_await Kit::dialogAc<bool>(SayfaBaglantilari::musteriDuzenle(std::move(musteri)), {.full = false, .height = 6, .width = 3});
+    // Reloads after the first keep the rows on screen, so the keyboard goes back to the row the
+    // customer came from (the search is the list's own).
+    setIcerikteYukle(true);
     yukle();
 }
