@@ -2,9 +2,8 @@
 // (cmake: VELOR_AG_MODULU_DOSYASI, VELOR_AG_MODULU_KLASORU).
 #include "library/istek/ag.yaniti.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "library/yukleme/modul.acici.h"
+
 #include <QIODevice>
 #include <QStringList>
 #include <QTimer>
@@ -31,42 +30,21 @@ Modul& modul()
     return m;
 }
 
-// Beside the app's code (bin/data/app.so in the program; the test's or benchmark's executable
-// or library when the objects are linked into it), then the build's output folder.
-QStringList yerler()
-{
-    const QString dosya = QStringLiteral(VELOR_AG_MODULU_DOSYASI);
-    QStringList yollar;
-    Dl_info bilgi{};
-    if (dladdr(reinterpret_cast<void*>(&agIslevleri), &bilgi) && bilgi.dli_fname && *bilgi.dli_fname)
-        yollar << QFileInfo(QFile::decodeName(bilgi.dli_fname)).absoluteDir().filePath(dosya);
-    const QString yedek = QDir(QStringLiteral(VELOR_AG_MODULU_KLASORU)).filePath(dosya);
-    if (!yollar.contains(yedek)) yollar << yedek;
-    return yollar;
-}
-
 void ac(Modul& m)
 {
     m.denendi = true;
-    QStringList hatalar;
-    for (const QString& yol : m.yol.isEmpty() ? yerler() : QStringList{m.yol}) {
-        // Never closed: replies and Qt's records of the network classes live to the end.
-        void* kutuphane = dlopen(QFile::encodeName(yol).constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!kutuphane) {
-            hatalar << QString::fromLocal8Bit(dlerror());
-            continue;
-        }
-        auto giris = reinterpret_cast<VelorAgModulu>(dlsym(kutuphane, VELOR_AG_MODULU));
-        const VelorAgIslevleri* islevler = giris ? giris() : nullptr;
-        if (!islevler) {
-            hatalar << yol + QStringLiteral(": ağ modülü değil");
-            continue;
-        }
-        m.islevler = islevler;
-        m.hata.clear();
-        return;
-    }
-    m.hata = hatalar.join(QLatin1Char('\n'));
+    const QStringList yollar = m.yol.isEmpty() ? ModulAcici::yerler(reinterpret_cast<const void*>(&agIslevleri),
+                                                                    QStringLiteral(VELOR_AG_MODULU_DOSYASI),
+                                                                    QStringLiteral(VELOR_AG_MODULU_KLASORU))
+                                               : QStringList{m.yol};
+    ModulAcici::ac(
+        yollar,
+        [&m](void* kutuphane) {
+            auto giris = reinterpret_cast<VelorAgModulu>(dlsym(kutuphane, VELOR_AG_MODULU));
+            m.islevler = giris ? giris() : nullptr;
+            return m.islevler != nullptr;
+        },
+        QStringLiteral("ağ modülü değil"), m.hata);
 }
 
 }  // namespace
