@@ -73,6 +73,18 @@ protected:
         return kok ? kok->findChild<T*>(ad) : nullptr;
     }
 
+    // "Çıkış Yap" as a user reaches it: from the user menu, or in the drawer.
+    void cikisYap(Anasayfa* a, bool kullaniciMenusuyle)
+    {
+        if (kullaniciMenusuyle) {
+            tikla(bul(a, QStringLiteral("kullaniciMenuButonu")));
+            ASSERT_TRUE(bekle([&] { return icerik(nav->top())->objectName() == QLatin1String("kullaniciMenu"); }, &gozcu, 5000));
+            tikla(bul(icerik(nav->top()), QStringLiteral("menuCikis")));
+        } else {
+            tikla(bul(drawer(), QStringLiteral("cikisYap")));
+        }
+    }
+
     // "modul:id,id;..." of what the drawer lists.
     std::string menuOzeti()
     {
@@ -516,13 +528,8 @@ TEST_F(HomeTest, SignOutEndsTheSessionAndLeavesOnlyTheLogin)
         ASSERT_TRUE(kosVoid(Oturum::yenilemeAyarla(QStringLiteral("YENILEME-1"))));
         Anasayfa* a = ac(1280);
         ASSERT_NE(a, nullptr);
-        if (std::string(y.yol) == "user menu") {
-            tikla(bul(a, QStringLiteral("kullaniciMenuButonu")));
-            ASSERT_TRUE(bekle([&] { return icerik(nav->top())->objectName() == QLatin1String("kullaniciMenu"); }, &gozcu, 5000));
-            tikla(bul(icerik(nav->top()), QStringLiteral("menuCikis")));
-        } else {
-            tikla(bul(drawer(), QStringLiteral("cikisYap")));
-        }
+        cikisYap(a, std::string(y.yol) == "user menu");
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(bekle([&] { return nav->depth() == 1 && sayfaAdi() == QLatin1String("girisSayfasi"); }, &gozcu, 10000));
         silinenleriTemizle();
         EXPECT_EQ(anasayfaKey().currentState(), nullptr);
@@ -551,13 +558,8 @@ TEST_F(HomeTest, SignOutAsksBeforeDroppingTypedWork)
         QLineEdit* tutar = tutarKutusu(tahsilat);
 
         const auto cikisaBas = [&] {
-            if (kullaniciMenusu) {
-                tikla(bul(a, QStringLiteral("kullaniciMenuButonu")));
-                ASSERT_TRUE(bekle([&] { return icerik(nav->top())->objectName() == QLatin1String("kullaniciMenu"); }, &gozcu, 5000));
-                tikla(bul(icerik(nav->top()), QStringLiteral("menuCikis")));
-            } else {
-                tikla(bul(drawer(), QStringLiteral("cikisYap")));
-            }
+            cikisYap(a, kullaniciMenusu);
+            if (HasFatalFailure()) return;
             ASSERT_TRUE(bekle([&] { return ustDialog(QStringLiteral("secim")) != nullptr; }, &gozcu, 5000))
                 << "signed out over typed work";
         };
@@ -602,13 +604,8 @@ TEST_F(HomeTest, SignOutPressedAgainWhileWaitingSendsOneRequest)
         tikla(bul(drawer(), QStringLiteral("cikisYap")));
         ASSERT_TRUE(bekle([&] { return server.count(kCikis) == 1; }, &gozcu, 5000));
         ASSERT_EQ(anasayfaKey().currentState(), a) << "the answer is still on its way";
-        if (kullaniciMenusuyle) {
-            tikla(bul(a, QStringLiteral("kullaniciMenuButonu")));
-            ASSERT_TRUE(bekle([&] { return icerik(nav->top())->objectName() == QLatin1String("kullaniciMenu"); }, &gozcu, 5000));
-            tikla(bul(icerik(nav->top()), QStringLiteral("menuCikis")));
-        } else {
-            tikla(bul(drawer(), QStringLiteral("cikisYap")));
-        }
+        cikisYap(a, kullaniciMenusuyle);
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(bekle([&] { return nav->depth() == 1 && sayfaAdi() == QLatin1String("girisSayfasi"); }, &gozcu, 10000));
         dolas(1200);  // a second request, had one gone out, has had its answer by now
         EXPECT_EQ(server.count(kCikis), 1);
