@@ -54,7 +54,7 @@ protected:
 // A company address that does not resolve: the request layer tells the transport failure and the
 // sign-in says it again (two alerts), whether they are closed with Enter or with the mouse; an
 // Enter that closes an alert starts no second sign-in.
-TEST_F(GirisKlavyeTest, BulunamayanSunucuUyarilariEnterIleDeBirKezGelir)
+TEST_F(GirisKlavyeTest, BulunamayanSunucuUyarilariEnterIleFareIleAyniGelir)
 {
     for (const bool enterIle : {false, true}) {
         SCOPED_TRACE(enterIle ? "closed with Enter" : "closed with the mouse");
