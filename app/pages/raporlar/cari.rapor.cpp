@@ -105,7 +105,12 @@ void CariRapor::ciz()
                       {CariBolum::sifir, QStringLiteral("Bakiyesiz"), qint64(gecen.size() - bolumler[0].size() - bolumler[1].size()),
                        QStringLiteral("check_circle")}},
                      bolum_);
-    tablo()->goster(QString::number(secili), {.kolonlar = CariRaporHesap::kolonlar(),
+    // Only the account's name gives way: the type, the amounts and the date show whole.
+    QList<RaporKolon> kolonlar = CariRaporHesap::kolonlar();
+    for (const RaporSatir& r : std::as_const(satirlar[secili]))
+        for (qsizetype k = 1; k < kolonlar.size() && k < r.hucreler.size(); ++k)
+            if (r.hucreler[k].metin.size() > kolonlar[k].enGenisMetin.size()) kolonlar[k].enGenisMetin = r.hucreler[k].metin;
+    tablo()->goster(QString::number(secili), {.kolonlar = std::move(kolonlar),
                                               .satirlar = satirlar[secili],
                                               .toplam = CariRaporHesap::toplam(bolum_, bolumler[secili]),
                                               .bosMetin = CariRaporHesap::bosMetin(bolum_)});
