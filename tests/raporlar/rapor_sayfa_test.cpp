@@ -366,10 +366,12 @@ TEST_F(RaporSayfasiTest, AccountReportSectionsSearchAndStatement)
     EXPECT_EQ(server.requests("/api/Rapor/Cari").size(), 1u);  // no reload after the statement
 }
 
-// Accounts of both kinds and large amounts: at the widths the account report is laid out for, in
-// the table from its narrowest (the page just wide enough for it) up, no type and no amount of
-// the rows in view is cut (a cut one would show whole under the pointer), in any section.
-TEST_F(RaporSayfasiTest, AccountReportShowsTypesAndAmountsWhole)
+// Accounts of both kinds, items of long quantities, large amounts: at the widths the account and
+// stock reports are laid out for, in the table from its narrowest (the page just wide enough for
+// it) up, only the first column (the name) gives way, and not all of it; no type, quantity,
+// amount or date of the rows in view is cut (a cut one would show whole under the pointer), in
+// any section.
+TEST_F(RaporSayfasiTest, AccountAndStockReportsCutOnlyTheirNames)
 {
     veri("/Rapor/Cari", R"({"cariler":[
      {"cariId":1,"cariTipi":3,"doviz":1,"unvan":"Anadolu Yapı Malzemeleri Ltd. Şti.","cariKodu":"C001","telefon":"0212 555 00 00","il":"İstanbul","borc":12345678.9,"alacak":1234567.8,"bakiye":11111111.1,"bakiyeTL":11111111.1,"sonHareket":"2025-03-01T10:00:00"},
@@ -377,17 +379,18 @@ TEST_F(RaporSayfasiTest, AccountReportShowsTypesAndAmountsWhole)
      {"cariId":3,"cariTipi":3,"doviz":1,"unvan":"Boğaziçi Lojistik Taşımacılık A.Ş.","cariKodu":"C003","borc":250,"alacak":9876543.21,"bakiye":-9876293.21,"bakiyeTL":-9876293.21},
      {"cariId":4,"cariTipi":2,"doviz":2,"unvan":"Kuzey Soğutma","borc":0,"alacak":2500000,"bakiye":-2500000,"bakiyeTL":-85250000},
      {"cariId":5,"cariTipi":3,"doviz":1,"unvan":"Kırtasiye Dünyası","borc":7654321.5,"alacak":7654321.5,"bakiye":0,"bakiyeTL":0}]})");
-    // The table's own least width, and the page's sides around it.
-    for (const int w : {1600, 1000, RaporTablo::kartEsigi + 64}) {
-        SCOPED_TRACE(w);
-        nav->resize(w, 900);
-        auto* s = ac<CariRapor>(143);
-        ASSERT_NE(s, nullptr);
-        for (const int bolum : {0, 1, 2}) {
+    veri("/Rapor/Stok", R"({"kur":34.1,"stoklar":[
+     {"stokAdi":"Paslanmaz Çelik Vida M6 x 40 Havşa Başlı","stokKodu":"VD-1","birim":"Koli","kategori":"Hırdavat","giris":12500.25,"cikis":2500.5,"miktar":9999.75,"maliyetDegeri":1234567.89,"satisDegeri":2345678.9,"birimMaliyet":123.46,"satisFiyati":234.57,"satisDoviz":2,"satisFiyatiDoviz":6.88},
+     {"stokAdi":"Monitör 24\"","stokKodu":"MN-24","birim":"Adet","giris":5,"cikis":12567,"miktar":-12562,"maliyetDegeri":-5652900,"satisDegeri":-6783480,"birimMaliyet":4500,"satisFiyati":5400,"satisDoviz":1},
+     {"stokAdi":"Kablo","stokKodu":"KB-1","birim":"Metre","giris":88888.5,"cikis":0,"miktar":88888.5,"maliyetDegeri":0,"satisDegeri":888885,"satisFiyati":10},
+     {"stokAdi":"Somun","birim":"Paket","giris":40000,"cikis":40000,"miktar":0,"maliyetDegeri":0,"satisDegeri":0}]})");
+    const auto bolumlerGez = [this](SayfaTabani* s, int w) {
+        const QList<QAbstractButton*> dugmeler = s->findChild<RaporSekmeTabani*>()->dugmeler();
+        for (int bolum = 0; bolum < dugmeler.size(); ++bolum) {
             SCOPED_TRACE(bolum);
-            gorununceTikla(s->findChild<RaporSekmeTabani*>()->dugmeler()[bolum]);
+            gorununceTikla(dugmeler[bolum]);
             dolas(50);
-            RaporTablo* t = s->tablo();
+            RaporTablo* t = s->findChild<RaporTablo*>();
             ASSERT_FALSE(t->kartModu());
             QListView* v = t->liste();
             ASSERT_TRUE(v->isVisible());
@@ -397,7 +400,8 @@ TEST_F(RaporSayfasiTest, AccountReportShowsTypesAndAmountsWhole)
                 const RaporSatir& satir = i < satirlar.size() ? satirlar[i] : *t->veri().toplam;
                 const QRect r = v->visualRect(v->model()->index(i, 0));
                 const auto araliklar = RaporTablo::kolonAraliklari(t->veri().kolonlar, r.width());
-                // The account's name gives way; its type and the figures do not.
+                // The name keeps room for a good part of itself.
+                EXPECT_GE(araliklar[0].second - araliklar[0].first, 80);
                 for (qsizetype c = 1; c < araliklar.size(); ++c) {
                     const bool sayisal = t->veri().kolonlar[c].sayisal;
                     const QPoint yer(r.left() + (sayisal ? araliklar[c].second - 12 : araliklar[c].first + 24), r.top() + r.height() / 2 - 8);
@@ -412,12 +416,23 @@ TEST_F(RaporSayfasiTest, AccountReportShowsTypesAndAmountsWhole)
             }
         }
         if (const QString dizin = qEnvironmentVariable("VELOR_EKRAN_DIR"); !dizin.isEmpty()) {
-            gorununceTikla(s->findChild<RaporSekmeTabani*>()->dugmeler()[0]);
+            gorununceTikla(dugmeler[0]);
             dolas(100);
-            s->grab().save(QStringLiteral("%1/cari-raporu-%2.png").arg(dizin).arg(w));
+            s->grab().save(QStringLiteral("%1/%2-%3.png").arg(dizin, s->objectName()).arg(w));
         }
-        nav->closeRoute(s, {});
-        QCoreApplication::processEvents();
+    };
+    // The table's least width, and the page's sides around it.
+    for (const int w : {1600, 1000, RaporTablo::kartEsigi + 64}) {
+        SCOPED_TRACE(w);
+        nav->resize(w, 900);
+        for (const int id : {143, 144}) {
+            SCOPED_TRACE(id);
+            auto* s = ac<SayfaTabani>(id);
+            ASSERT_NE(s, nullptr);
+            bolumlerGez(s, w);
+            nav->closeRoute(s, {});
+            QCoreApplication::processEvents();
+        }
     }
 }
 

@@ -106,11 +106,7 @@ void CariRapor::ciz()
                        QStringLiteral("check_circle")}},
                      bolum_);
     // Only the account's name gives way: the type, the amounts and the date show whole.
-    QList<RaporKolon> kolonlar = CariRaporHesap::kolonlar();
-    for (const RaporSatir& r : std::as_const(satirlar[secili]))
-        for (qsizetype k = 1; k < kolonlar.size() && k < r.hucreler.size(); ++k)
-            if (r.hucreler[k].metin.size() > kolonlar[k].enGenisMetin.size()) kolonlar[k].enGenisMetin = r.hucreler[k].metin;
-    tablo()->goster(QString::number(secili), {.kolonlar = std::move(kolonlar),
+    tablo()->goster(QString::number(secili), {.kolonlar = butunKolonlar(CariRaporHesap::kolonlar(), satirlar[secili]),
                                               .satirlar = satirlar[secili],
                                               .toplam = CariRaporHesap::toplam(bolum_, bolumler[secili]),
                                               .bosMetin = CariRaporHesap::bosMetin(bolum_)});
