@@ -93,6 +93,9 @@ ServisKayitlari::ServisKayitlari(KayitModu mod, QWidget* parent)
     // Tab from the search box to the switch, as they stand.
     if (aramaKutusu()) QWidget::setTabOrder(aramaKutusu(), gorunumSecimi_->segment(0));
     QWidget::setTabOrder(gorunumSecimi_->segment(0), gorunumSecimi_->segment(1));
+    // Then the status tabs and the table under them, top to bottom.
+    QWidget::setTabOrder(gorunumSecimi_->segment(1), sekmeler_);
+    QWidget::setTabOrder(sekmeler_, gorunum());
     connect(gorunumSecimi_, &SegmentliSecim::secildi, this, [this](int i) { setGorunum(i == 1 ? Gorunum::Pano : Gorunum::Tablo); });
     if (QLineEdit* a = aramaKutusu()) a->setPlaceholderText(QStringLiteral("Aranacak kelimeyi giriniz.."));
 
