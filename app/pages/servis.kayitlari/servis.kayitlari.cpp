@@ -189,14 +189,23 @@ Kit::Gorev ServisKayitlari::kayitYonetim(EntVwServisKayit kayit)
 {
     auto* detay = new ServisKayitDetaylari(kayit.kayitId.value_or(-1), mod_ == KayitModu::Acik);
     co_await Kit::dialogAc<bool>(detay, {.full = false, .height = 10, .width = 15});
-    yukle();
+    yerindeYukle();
 }
 
 Kit::Gorev ServisKayitlari::kayitEkle()
 {
     auto* editor = new ServisKayitYonetim(std::nullopt, ServisKayitYonetim::Mod::YeniKayit);
     co_await Kit::dialogAc<bool>(editor, {.full = false, .height = 10, .width = 15});
-    yukle();
+    yerindeYukle();
+}
+
+Kit::Gorev ServisKayitlari::yerindeYukle()
+{
+    // The reload after a dialog keeps the rows on screen, so the keyboard goes back to the row it
+    // came from; other loads still show the progress.
+    setIcerikteYukle(true);
+    co_await yukle();
+    setIcerikteYukle(false);
 }
 
 Kit::Gorev ServisKayitlari::durumGuncelle(EntVwServisKayit kayit, EntDurum durum)
