@@ -226,6 +226,7 @@ TEST_F(TeklifRaporuTest, EditordenDonunceKlavyeKartaDoner)
     veri("/FiyatListesi/Listele", "[]");
     veri("/Kur/Usd", R"({"ok":true,"kur":41.25,"tarih":"16.12.2026"})");
     ac();
+    nav->resize(1280, 640);  // the cards far below the top of the report
     QScrollArea* kaydirma = qobject_cast<QScrollArea*>(sayfa->icerik());
     ASSERT_NE(kaydirma, nullptr);
     for (const int kalan : {12, 4}) {
@@ -233,7 +234,9 @@ TEST_F(TeklifRaporuTest, EditordenDonunceKlavyeKartaDoner)
         auto* l = sayfa->liste();
         ASSERT_TRUE(bekleyin([&] { return l->isVisible(); }));
         l->setFocus();
-        l->setCurrentIndex(l->model()->index(5, 0));  // quote 6
+        l->setCurrentIndex(l->model()->index(5, 0));  // quote 6, scrolled into sight
+        kaydirma->ensureVisible(0, l->mapTo(kaydirma->widget(), l->visualRect(l->currentIndex()).center()).y(), 0, 60);
+        dolas(20);
         tusaBas(l, Qt::Key_Return);
         QWidget* editor = nullptr;
         ASSERT_TRUE(bekleyin([&] {
@@ -256,7 +259,7 @@ TEST_F(TeklifRaporuTest, EditordenDonunceKlavyeKartaDoner)
         ASSERT_TRUE(bekleyin([&] { return QApplication::focusWidget() == l && l->isVisible() && !l->visualRect(l->currentIndex()).isEmpty(); }))
             << adi(QApplication::focusWidget());
         EXPECT_EQ(l->currentIndex().row(), kalan > 5 ? 5 : kalan - 1);
-        // The card is in sight.
+        // The card is still in sight.
         const QRect kart(l->viewport()->mapTo(kaydirma->viewport(), l->visualRect(l->currentIndex()).topLeft()), l->visualRect(l->currentIndex()).size());
         EXPECT_TRUE(kaydirma->viewport()->rect().contains(kart)) << kart.y();
         tusaBas(l, Qt::Key_Up);

@@ -637,15 +637,9 @@ void TeklifRaporu::kartaDon(qint64 teklifId, int eskiSatir)
     for (int i = 0; i < n && i < satirlar.size(); ++i)
         if (satirlar.at(i).id == teklifId) satir = i;
     liste_->setCurrentIndex(liste_->model()->index(satir, 0));
-    // The new list shows, and lays its cards out, after this turn of the event loop.
+    // The new list shows after this turn of the event loop.
     QTimer::singleShot(0, liste_, [this, l = liste_] {
-        if (!rotasiUstte()) return;
-        l->setFocus(Qt::OtherFocusReason);
-        auto* kaydirma = qobject_cast<QScrollArea*>(icerik());
-        const QRect r = l->visualRect(l->currentIndex());
-        if (!kaydirma || r.isEmpty()) return;
-        const QPoint p = l->viewport()->mapTo(icerikKutusu_, r.center());
-        kaydirma->ensureVisible(p.x(), p.y(), 0, r.height() / 2 + 8);
+        if (rotasiUstte()) l->setFocus(Qt::OtherFocusReason);
     });
 }
 
