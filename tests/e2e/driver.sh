@@ -172,13 +172,14 @@ tab_moved() {
 # where it is, or the program keeps it until what it leads to is shown (a list's rows). Not while
 # the loading overlay is up: the program keeps a Tab pressed then for the page below, and a second
 # one pressed only because the first had not moved yet would go past the target.
+# KEY is Tab unless given (shift+Tab walks back).
 tab_once() {
   local before from i busy=0
   wait_overlay_gone
   read_focus
   before=$E2E_FOCUS_N
   from=$E2E_FOCUS_LAST
-  keys Tab
+  keys "${1:-Tab}"
   for ((i = 0; i < ${E2E_TAB_WAIT:-12} * 100; i++)); do
     tab_moved "$before" "$from" && return 0
     requests_answered || busy=1
@@ -198,11 +199,12 @@ tab_once() {
   done
 }
 
+# PATTERN [AT_MOST [KEY]]
 tab_until() {
   local i
   for ((i = 0; i < ${2:-80}; i++)); do
     focus_matches "$1" && return 0
-    tab_once
+    tab_once "${3:-Tab}"
   done
   focus_matches "$1"
 }
