@@ -195,6 +195,40 @@ TEST_F(ListeSayfasiTest, YenileAramaSatirindaKalir)
     }
 }
 
+// A reload in place (after a row's dialog) leaves the keyboard in the list on the same record;
+// when the record left the list, on the row now at its place, or on the last row.
+TEST_F(ListeSayfasiTest, YerindeYuklemeKlavyeyiAyniYaDaYakinSatirdaTutar)
+{
+    struct Durum {
+        const char* ad;
+        int satir;
+        QList<qint64> kalan;
+        qint64 beklenen;
+    };
+    for (const Durum& d : {Durum{"the record stays", 1, {1, 2, 3}, 2}, Durum{"the record went", 1, {1, 3}, 3},
+                           Durum{"the last record went", 2, {1, 2}, 2}}) {
+        SCOPED_TRACE(d.ad);
+        auto liste = std::make_shared<QList<Hesap>>(kHesaplar);
+        auto* s = hesapListesi();
+        s->yukleyici([liste] { return hazir(*liste); });
+        nav->pushRoute(s);
+        ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));
+        donder();
+        QAbstractItemView* v = s->gorunum();
+        v->setFocus(Qt::TabFocusReason);
+        v->setCurrentIndex(v->model()->index(d.satir, 0));
+        liste->removeIf([&](const Hesap& h) { return !d.kalan.contains(h.id); });
+
+        s->yerindeYukle();
+        ASSERT_TRUE(bekleyin([&] { return !s->yukleniyor(); }));
+        donder();
+        EXPECT_EQ(QApplication::focusWidget(), v);
+        EXPECT_EQ(v->currentIndex().data(KayitRol::Kimlik).toLongLong(), d.beklenen);
+        nav->pop();
+        donder();
+    }
+}
+
 TEST_F(ListeSayfasiTest, AramaTurkceBuyukHarfleBulur)
 {
     const QList<Hesap> adlar = {{1, QStringLiteral("Kırtasiye Deposu")}, {2, QStringLiteral("GIDA PAZARI")}, {3, QStringLiteral("Monitör İthalat")}};

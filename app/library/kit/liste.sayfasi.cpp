@@ -560,14 +560,18 @@ void ListeSayfasiTabani::odakSatiriniSakla()
     for (const qint64 id : std::as_const(aciklar_))
         if (QWidget* p = kartPaneli(id); p && p->isAncestorOf(f)) i = gorunumdeki(kimlikSatiri(id));
     if (!i.isValid()) return;
-    odakSatiri_ = OdakSatiri{i.data(KayitRol::Kimlik).toLongLong(), odakta};
+    odakSatiri_ = OdakSatiri{i.data(KayitRol::Kimlik).toLongLong(), odakta, i.row()};
 }
 
 void ListeSayfasiTabani::odakSatiriniGeriKoy()
 {
     const std::optional<OdakSatiri> o = std::exchange(odakSatiri_, std::nullopt);
     if (!o || !gorunum_) return;
-    const QModelIndex i = gorunumdeki(kimlikSatiri(o->id));
+    QModelIndex i = gorunumdeki(kimlikSatiri(o->id));
+    // The record left the list (delivered, moved to another tab): the row now at its place, or
+    // the last, so the arrows go on from where the user was.
+    if (!i.isValid() && gorunum_->model() && gorunum_->model()->rowCount() > 0)
+        i = gorunum_->model()->index(std::min(o->satir, gorunum_->model()->rowCount() - 1), 0);
     if (!i.isValid()) return;
     gorunum_->selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
     if (o->odakta) {

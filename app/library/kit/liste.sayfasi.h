@@ -222,6 +222,7 @@ private:
     struct OdakSatiri {
         qint64 id = 0;
         bool odakta = false;  // the application's keyboard was in the list
+        int satir = 0;        // its place, for the row that takes it when the record is gone
     };
     std::optional<OdakSatiri> odakSatiri_;
     QMetaObject::Connection odakBekleyen_;

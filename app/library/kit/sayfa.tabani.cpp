@@ -346,6 +346,14 @@ QCoro::Task<void> SayfaTabani::yukle()
     yuklemeUygulandi();
 }
 
+QCoro::Task<void> SayfaTabani::yerindeYukle()
+{
+    const bool once = std::exchange(icerikteYukle_, true);
+    QPointer<SayfaTabani> self(this);
+    co_await yukle();
+    if (self) icerikteYukle_ = once;
+}
+
 void SayfaTabani::setBaslik(const QString& baslik)
 {
     baslik_ = baslik;

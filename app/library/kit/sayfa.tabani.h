@@ -84,6 +84,9 @@ public:
     // Runs the page's load (set with yukleyici). An earlier load still waiting is dropped when
     // its answer comes: only the latest load applies. Nothing is applied once the page is gone.
     QCoro::Task<void> yukle();
+    // A reload that keeps the content on screen, as after a dialog: the keyboard goes back to
+    // the row it came from. Other loads (F5, a search) still show the progress.
+    QCoro::Task<void> yerindeYukle();
 
     // The page's load in two steps: `getir()` returns a QCoro::Task<T> (a service call, read at
     // the start of each load), `uygula(T)` shows the answer and returns the state to show.

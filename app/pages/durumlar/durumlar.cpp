@@ -66,11 +66,7 @@ Kit::Gorev Durumlar::yonetimDialog(std::optional<EntDurum> durum)
 {
     if (!ekleyebilir()) co_return;
     co_await Kit::dialogAc<bool>(new DurumYonetim(std::move(durum)), {.full = false, .height = 6, .width = 3});
-    // The reload after the dialog keeps the rows on screen, so the keyboard goes back to the row it
-    // came from; other loads still show the progress.
-    setIcerikteYukle(true);
-    co_await yukle();
-    setIcerikteYukle(false);
+    co_await yerindeYukle();
 }
 
 DurumYonetim::DurumYonetim(std::optional<EntDurum> durum, QWidget* parent)

@@ -80,14 +80,6 @@ Kit::Gorev ServisKayitDetaylari::detayGuncelle(EntServisDetay satir)
     yerindeYukle();
 }
 
-Kit::Gorev ServisKayitDetaylari::yerindeYukle()
-{
-    // The reload after a dialog keeps the rows on screen, so the keyboard goes back to the row it
-    // came from; other loads still show the progress.
-    setIcerikteYukle(true);
-    co_await yukle();
-    setIcerikteYukle(false);
-}
 
 Kit::Gorev ServisKayitDetaylari::resimListMetod()
 {

@@ -199,14 +199,6 @@ Kit::Gorev ServisKayitlari::kayitEkle()
     yerindeYukle();
 }
 
-Kit::Gorev ServisKayitlari::yerindeYukle()
-{
-    // The reload after a dialog keeps the rows on screen, so the keyboard goes back to the row it
-    // came from; other loads still show the progress.
-    setIcerikteYukle(true);
-    co_await yukle();
-    setIcerikteYukle(false);
-}
 
 Kit::Gorev ServisKayitlari::durumGuncelle(EntVwServisKayit kayit, EntDurum durum)
 {

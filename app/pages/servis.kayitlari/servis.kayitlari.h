@@ -51,7 +51,6 @@ private:
     static QCoro::Task<Veri> veriGetir(bool durumGetir, QString aranan);
     Durum uygula(Veri v);
     void sekmeyiGoster();
-    Kit::Gorev yerindeYukle();
 
     ServisKurallari::KayitModu mod_;
     Gorunum gorunum_ = Gorunum::Tablo;

@@ -198,14 +198,6 @@ Kit::Gorev FirmaYonetimi::_duzenle(Firma firma)
     if (kaydedildi) yerindeYukle();
 }
 
-Kit::Gorev FirmaYonetimi::yerindeYukle()
-{
-    // The reload after a dialog keeps the cards on screen, so the keyboard goes back to the card it
-    // came from; other loads still show the progress.
-    setIcerikteYukle(true);
-    co_await yukle();
-    setIcerikteYukle(false);
-}
 
 // --- the new-company dialog
 

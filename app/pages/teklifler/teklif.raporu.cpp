@@ -622,9 +622,7 @@ Kit::Gorev TeklifRaporu::teklifAc(EntTeklifRaporSatir satir)
     // keyboard that was on it goes back to the quote's card, or to the card now at its place.
     const int eskiSatir = liste_ ? liste_->currentIndex().row() : -1;
     const bool listede = liste_ && (QApplication::focusWidget() == liste_ || focusWidget() == liste_);
-    setIcerikteYukle(true);
-    co_await yukle();
-    setIcerikteYukle(false);
+    co_await yerindeYukle();
     if (listede) kartaDon(satir.id, eskiSatir);
 }
 

@@ -131,11 +131,7 @@ Kit::Gorev Teklifler::yonetimDialog(std::optional<EntTeklif> teklif, bool teklif
 {
     const Kit::DialogBoyutu tam{.full = true, .appBar = true, .tamForm = true};
     co_await Kit::dialogAc<bool>(new TeklifEkleGuncelle(std::move(teklif), teklifKopyalama), tam);
-    // The reload after the editor keeps the cards on screen, so the keyboard goes back to the card
-    // it came from; a search still shows the progress.
-    setIcerikteYukle(true);
-    co_await yukle();
-    setIcerikteYukle(false);
+    co_await yerindeYukle();
 }
 
 Kit::Gorev Teklifler::kopyala(EntTeklif teklif)
