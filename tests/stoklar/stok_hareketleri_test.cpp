@@ -1,4 +1,5 @@
-// The stock movements page as a user meets it: row texts, the empty page, the refresh.
+// The stock movements page as a user meets it: row texts, the empty page, the refresh, the
+// keyboard through its first load.
 #include "kit/ortam.h"
 
 #include "library/gezinme/sayfa.kayitlari.h"
@@ -116,6 +117,45 @@ TEST_F(StokHareketleriTest, EmptyOrFailedLoadSaysSoAndRefreshAsksAgain)
         ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));
         EXPECT_EQ(server.count("/api/StokHareket/HareketListesi"), once + 1);
         EXPECT_EQ(s->gorunum()->model()->rowCount(), 4);
+        nav->pop();
+        dolas(50);
+    }
+}
+
+// The page opens with the loading overlay over it and the list hidden: the list has the keyboard
+// once its rows are in (not the route, whose Tab went to the app bar's user menu), F5 reloads at
+// once and the keyboard is on the list again after that load. Tab goes on to the page's first
+// control, the refresh (the only other stop in this window: nothing else is a Tab stop here), and
+// a Tab pressed while the overlay is up lands there too, as a Tab from the list does.
+TEST_F(StokHareketleriTest, KlavyeIlkYuklemedenSonraListede)
+{
+    const auto adi = [](QWidget* w) { return w ? (w->objectName() + u'@' + w->metaObject()->className()).toStdString() : std::string("(none)"); };
+    for (const bool tabHemen : {false, true}) {
+        SCOPED_TRACE(tabHemen ? "Tab while loading" : "no key while loading");
+        veri("/StokHareket/HareketListesi", kHareketListesiJson);
+        server.setExtraDelay(150);
+        const SayfaKayitlari::Fabrika f = SayfaKayitlari::bul(104);
+        ASSERT_TRUE(static_cast<bool>(f));
+        auto* s = qobject_cast<StokHareketleri*>(f());
+        ASSERT_NE(s, nullptr);
+        nav->pushRoute(s);
+        ASSERT_TRUE(bekleyin([&] { return nav->depth() == 3 && Navigator::isDialogRoute(nav->top()); })) << "the loading overlay";
+        if (tabHemen) tusaBas(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 1 && nav->depth() == 2; }));
+        dolas(50);
+        if (!tabHemen) {
+            EXPECT_EQ(QApplication::focusWidget(), s->gorunum()) << adi(QApplication::focusWidget());
+            tusaBas(QApplication::focusWidget(), Qt::Key_F5);
+            EXPECT_EQ(s->calisanYukleme(), 1) << "F5 at once";
+            ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 2 && nav->depth() == 2; }));
+            dolas(50);
+            EXPECT_EQ(server.count("/api/StokHareket/HareketListesi"), 2);
+            EXPECT_EQ(QApplication::focusWidget(), s->gorunum()) << "after the reload: " << adi(QApplication::focusWidget());
+            tusaBas(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), s->yenileButonu()) << adi(QApplication::focusWidget());
+        server.setExtraDelay(0);
+        server.clearRequests();
         nav->pop();
         dolas(50);
     }
