@@ -13,6 +13,7 @@
 #   tab_to TEXT           presses Tab until the keyboard is on the button titled TEXT
 #   tab_until PATTERN [N] presses Tab (at most N times, 80) until wait_focus's PATTERN matches;
 #                         returns 1 instead of failing, for paths that take another way then
+#   backtab_until PATTERN [N]  the same with Shift+Tab
 #   open_page GROUP ENTRY opens a drawer page: Tab to ENTRY when its group is open already (an
 #                         earlier path left it so; Space on the group would close it), else
 #                         opens GROUP first; then Space
@@ -165,7 +166,7 @@ tab_moved() {
   [ "$E2E_FOCUS_N" -gt "$1" ] && ! [[ $E2E_FOCUS_LAST =~ ^QWidget\ dialogRoute@navigator$ ]] && [ "$E2E_FOCUS_LAST" != "$2" ]
 }
 
-# One Tab, then a wait for the move it causes, so the next check never reads the line of the
+# One Tab (or the key given: shift+Tab), then a wait for the move it causes, so the next check never reads the line of the
 # widget before. At most E2E_TAB_WAIT seconds (default 12: on a loaded machine under the
 # sanitizers a Tab can take seconds to move the keyboard, and a second Tab pressed meanwhile goes
 # past the target), longer while the server has requests to answer: a Tab can also leave the focus
@@ -178,7 +179,7 @@ tab_once() {
   read_focus
   before=$E2E_FOCUS_N
   from=$E2E_FOCUS_LAST
-  keys Tab
+  keys "${1:-Tab}"
   for ((i = 0; i < ${E2E_TAB_WAIT:-12} * 100; i++)); do
     tab_moved "$before" "$from" && return 0
     requests_answered || busy=1
@@ -203,6 +204,15 @@ tab_until() {
   for ((i = 0; i < ${2:-80}; i++)); do
     focus_matches "$1" && return 0
     tab_once
+  done
+  focus_matches "$1"
+}
+
+backtab_until() {
+  local i
+  for ((i = 0; i < ${2:-80}; i++)); do
+    focus_matches "$1" && return 0
+    tab_once shift+Tab
   done
   focus_matches "$1"
 }

@@ -46,9 +46,10 @@ step "photos and record closed with Escape, the table again"
 keys Escape
 wait_focus "^QToolButton gorseller@"
 keys Escape
-# The list loads again when the record closes; the keyboard is back on the page.
+# The list loads again when the record closes; the keyboard is back on the board it was opened
+# from, after the view switch: Shift+Tab goes back to it (Tab would walk the whole drawer).
 wait_focus "^(PanoListesi |QLineEdit arama@servisKayitlari)"
-tab_until "^QPushButton gorunumPano@" 40 || fail "Tab never reached the view switch"
+backtab_until "^QPushButton gorunumPano@" 40 || fail "Shift+Tab never reached the view switch"
 keys Left
 wait_focus "^QPushButton gorunumTablo@"
 
