@@ -131,6 +131,36 @@ TEST_F(DashboardSayfasi, SelamVeTarihSaattenOkunur)
     ASSERT_TRUE(yuklemeBitti());
 }
 
+// The greeting reads whole where the card has room for it: the home shell's body at 1280 and
+// 1240 wide (wide card beside the gauges), 700 (narrow card); a name too long for any room is
+// cut with an ellipsis, on one line.
+TEST_F(DashboardSayfasi, SelamYerVarsaTamOkunur)
+{
+    DashboardDuzen::saat() = [] { return QDateTime(QDate(2026, 12, 18), QTime(2, 10)); };
+    struct Durum {
+        int genislik;
+        const char* ad;
+        bool tam;
+    };
+    for (const Durum d : {Durum{1000, "Yönetici Hesabı", true}, Durum{960, "Yönetici Hesabı", true},
+                          Durum{700, "Yönetici Hesabı", true}, Durum{1000, "Yönetici Hesabı Muhasebe ve Finans Departmanı Sorumlusu", false},
+                          Durum{700, "Yönetici Hesabı Muhasebe ve Finans Departmanı Sorumlusu", false}}) {
+        SCOPED_TRACE(std::to_string(d.genislik) + " " + d.ad);
+        kullanici(("{\"id\":1,\"adiSoyadi\":\"" + std::string(d.ad) + "\"}").c_str());
+        kur(d.genislik);
+        bir(20);
+        Karsilama* k = dashboard->karsilama();
+        EXPECT_EQ(k->selam(), QStringLiteral("İyi geceler, ") + QString::fromUtf8(d.ad) + QStringLiteral(" 👋"));
+        if (d.tam) {
+            EXPECT_EQ(k->gorunenSelam().toStdString(), k->selam().toStdString()) << k->width();
+        } else {
+            EXPECT_TRUE(k->gorunenSelam().contains(QStringLiteral("…"))) << k->gorunenSelam().toStdString();
+            EXPECT_TRUE(k->gorunenSelam().startsWith(QStringLiteral("İyi geceler, Yönetici"))) << k->gorunenSelam().toStdString();
+        }
+        ASSERT_TRUE(yuklemeBitti());
+    }
+}
+
 TEST_F(DashboardSayfasi, HizliIslemVeGunlukRaporSayfaIdIleAcar)
 {
     kur();

@@ -792,6 +792,75 @@ TEST_F(HomeTest, CrossingTheWideLineKeepsThePageAndMovesTheDrawer)
     EXPECT_TRUE(bul<DrawerMenuItem>(drawer(), QStringLiteral("sayfa_124"))->secili());
 }
 
+// The last group opened with the keyboard comes into view, header first when it is taller than
+// the list; the entries keep their width when the list grows a scroll bar, so their text and
+// highlight do not jump. At the usual height and at a short one, in the permanent column and in
+// the sliding drawer.
+TEST_F(HomeTest, OpenedLastGroupComesIntoViewAndEntriesKeepTheirWidth)
+{
+    struct Durum {
+        int genislik;
+        int yukseklik;
+    };
+    for (const Durum d : {Durum{1280, 720}, Durum{1280, 480}, Durum{1000, 480}}) {
+        SCOPED_TRACE(std::to_string(d.genislik) + "x" + std::to_string(d.yukseklik));
+        Anasayfa* a = ac(d.genislik);
+        ASSERT_NE(a, nullptr);
+        nav->resize(d.genislik, d.yukseklik);
+        silinenleriTemizle();
+        if (!a->genisDuzen()) {
+            tikla(bul(a, QStringLiteral("menuButonu")));
+            ASSERT_TRUE(bekle([&] { return drawer() && drawer()->x() == 0; }, &gozcu, 5000));
+        }
+        DrawerMenu* m = drawer();
+        ASSERT_NE(m, nullptr);
+        auto* alan = bul<QScrollArea>(m, QStringLiteral("drawerListe"));
+        const QList<DrawerGrup*> gruplar = m->findChildren<DrawerGrup*>();
+        ASSERT_GT(gruplar.size(), 3);
+        DrawerGrup* son = gruplar.last();
+        ASSERT_FALSE(son->acik());
+        QWidget* anasayfa = bul(m, QStringLiteral("anasayfaItem"));
+        const int en = anasayfa->width();
+        EXPECT_EQ(son->baslikDugmesi()->width(), en);
+
+        // Tab to the last group's header, Space opens it.
+        for (int i = 0; i < 100 && QApplication::focusWidget() != son->baslikDugmesi(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), son->baslikDugmesi());
+        QTest::keyClick(son->baslikDugmesi(), Qt::Key_Space);
+        ASSERT_TRUE(son->acik());
+
+        QWidget* gorunum = alan->viewport();
+        auto gorunen = [&](QWidget* w) {
+            return QRect(w->mapTo(gorunum, QPoint(0, 0)), w->size()).intersected(gorunum->rect()).height();
+        };
+        // Whole when it fits, else from its header down as far as the list goes.
+        ASSERT_TRUE(bekle(
+            [&] {
+                const int sigan = std::min(son->height(), gorunum->height());
+                return son->height() > son->baslikDugmesi()->height() + 40 && gorunen(son) == sigan
+                    && gorunen(son->baslikDugmesi()) == son->baslikDugmesi()->height();
+            },
+            &gozcu, 5000))
+            << "group " << son->y() << "+" << son->height() << ", list shows " << alan->verticalScrollBar()->value() << "+"
+            << gorunum->height();
+        const auto& ogeler = son->ogeler();
+        ASSERT_FALSE(ogeler.isEmpty());
+        if (son->height() <= gorunum->height()) {
+            EXPECT_EQ(gorunen(ogeler.last().second), ogeler.last().second->height());
+        }
+
+        // The list is longer than the drawer now: a bar shows it, and takes no entry's width.
+        bool cubukVar = false;
+        for (QScrollBar* b : m->findChildren<QScrollBar*>())
+            if (b->isVisible() && b->orientation() == Qt::Vertical) cubukVar = true;
+        EXPECT_TRUE(cubukVar) << "no scroll bar for a list longer than the drawer";
+        EXPECT_EQ(anasayfa->width(), en);
+        EXPECT_EQ(son->baslikDugmesi()->width(), en);
+        for (const auto& oge : ogeler) EXPECT_EQ(oge.second->width(), en) << oge.second->objectName().toStdString();
+    }
+}
+
 TEST_F(HomeTest, LogoBadge)
 {
     QImage resim(40, 20, QImage::Format_ARGB32);

@@ -177,6 +177,46 @@ void Karsilama::yerlestir()
     update();
 }
 
+int Karsilama::metinSagi() const
+{
+    if (!dar()) return rapor_ ? width() - 28 - (3 * 160 + 2 * 10) - 24 : width() - 28 - 36 - 16;
+    return rapor_ ? width() - 18 - 80 - 12 : width() - 18 - 36 - 12;
+}
+
+Karsilama::SelamCizimi Karsilama::selamCizimi() const
+{
+    const bool d = dar();
+    const int sol = d ? 18 : 28;
+    const int ust = d ? 18 : 24;
+    SelamCizimi c;
+    c.alan = QRect(sol, ust + (d ? 17 + 4 : 18 + 6), metinSagi() - sol, d ? 26 : 30);
+    const QString el = QStringLiteral(" 👋");
+    const bool elIkonu = selam_.endsWith(el) && !elSallamaVar(yazi(font(), d ? 19 : 22, QFont::Bold));
+    const QString metin = elIkonu ? selam_.chopped(el.size()) : selam_;
+    const int ikonPx = d ? 22 : 26;
+    const int yer = c.alan.width() - (elIkonu ? ikonPx + 8 : 0);
+    // A long name takes a few pixels off the type before its end is cut.
+    double px = d ? 19 : 22;
+    const double enAz = d ? 15 : 17;
+    c.font = yazi(font(), px, QFont::Bold);
+    while (px > enAz && QFontMetrics(c.font).horizontalAdvance(metin) > yer) {
+        px -= 0.5;
+        c.font = yazi(font(), px, QFont::Bold);
+    }
+    const QFontMetrics fm(c.font);
+    c.metin = fm.elidedText(metin, Qt::ElideRight, yer);
+    if (elIkonu) {
+        c.ikon = QRectF(c.alan.left() + fm.horizontalAdvance(c.metin) + 8, c.alan.center().y() - ikonPx / 2.0 + 1, ikonPx, ikonPx);
+    }
+    return c;
+}
+
+QString Karsilama::gorunenSelam() const
+{
+    const SelamCizimi c = selamCizimi();
+    return c.ikon.isNull() ? c.metin : c.metin + QStringLiteral(" 👋");
+}
+
 void Karsilama::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -203,31 +243,16 @@ void Karsilama::paintEvent(QPaintEvent*)
     p.restore();
 
     const bool d = dar();
-    int sag;
-    if (!d) sag = rapor_ ? width() - 28 - (3 * 160 + 2 * 10) - 24 : width() - 28 - 36 - 16;
-    else sag = rapor_ ? width() - 18 - 80 - 12 : width() - 18 - 36 - 12;
     const int sol = d ? 18 : 28;
-    const int ust = d ? 18 : (rapor_ ? 24 : 24);
+    const int ust = d ? 18 : 24;
     const QFont tarihFont = yazi(font(), d ? 12.5 : 13, QFont::Medium);
-    const QFont selamFont = yazi(font(), d ? 19 : 22, QFont::Bold);
     const int th = d ? 17 : 18;
-    const int sh = d ? 26 : 30;
     p.setPen(alfa(Qt::white, 0.75));
-    tekSatir(p, QRect(sol, ust, sag - sol, th), tarih_, tarihFont);
+    tekSatir(p, QRect(sol, ust, metinSagi() - sol, th), tarih_, tarihFont);
     p.setPen(Qt::white);
-    const QRect selamAlani(sol, ust + th + (d ? 4 : 6), sag - sol, sh);
-    const QString el = QStringLiteral(" 👋");
-    if (selam_.endsWith(el) && !elSallamaVar(selamFont)) {
-        const int ikonPx = d ? 22 : 26;
-        const QFontMetrics fm(selamFont);
-        const QString metin = fm.elidedText(selam_.chopped(el.size()), Qt::ElideRight, selamAlani.width() - ikonPx - 8);
-        tekSatir(p, selamAlani, metin, selamFont);
-        const QRectF ikon(selamAlani.left() + fm.horizontalAdvance(metin) + 8, selamAlani.center().y() - ikonPx / 2.0 + 1,
-                          ikonPx, ikonPx);
-        ikonCiz(p, ikon, QStringLiteral("waving_hand"), Tema::Kabuk::selamEli, ikonPx);
-    } else {
-        tekSatir(p, selamAlani, selam_, selamFont);
-    }
+    const SelamCizimi c = selamCizimi();
+    tekSatir(p, c.alan, c.metin, c.font);
+    if (!c.ikon.isNull()) ikonCiz(p, c.ikon, QStringLiteral("waving_hand"), Tema::Kabuk::selamEli, int(c.ikon.width()));
 }
 
 }  // namespace DashboardParca

@@ -5,7 +5,9 @@
 #include "library/models/ent.dashboard.h"
 #include "library/widgets/boyali.dugme.h"
 
+#include <QFont>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -49,6 +51,8 @@ public:
 
     [[nodiscard]] QString tarih() const { return tarih_; }
     [[nodiscard]] QString selam() const { return selam_; }
+    // The greeting as it reads on the card: whole, or cut with an ellipsis where it does not fit.
+    [[nodiscard]] QString gorunenSelam() const;
     [[nodiscard]] bool dar() const;
     [[nodiscard]] QList<MiniGosterge*> gostergeler() const { return gostergeler_; }
     [[nodiscard]] YuvarlakDugme* yenileButonu() const { return yenile_; }
@@ -67,7 +71,17 @@ protected:
     void resizeEvent(QResizeEvent*) override;
 
 private:
+    // Where the greeting goes, in which type and how much of it, with the waving hand drawn
+    // after it when the font has none.
+    struct SelamCizimi {
+        QRect alan;
+        QFont font;
+        QString metin;
+        QRectF ikon;
+    };
     void yerlestir();
+    [[nodiscard]] int metinSagi() const;  // the right end of the date and the greeting
+    [[nodiscard]] SelamCizimi selamCizimi() const;
 
     bool rapor_;
     QString tarih_;

@@ -21,6 +21,7 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVariantAnimation>
 #include <QVBoxLayout>
 
@@ -117,6 +118,20 @@ protected:
 private:
     QString ikon_;
     bool acik_ = false;
+};
+
+// The list's scrolling area; tells when its size changed, so the bar laid over it follows.
+class DrawerKaydirma : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    std::function<void()> boyutDegisti;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QScrollArea::resizeEvent(e);
+        if (boyutDegisti) boyutDegisti();
+    }
 };
 
 void etiketYazisi(QLabel* etiket, const QFont& font, const QColor& renk)
@@ -270,7 +285,9 @@ DrawerMenu::DrawerMenu(QWidget* parent) : QWidget(parent)
     l->setSpacing(0);
     l->addWidget(_baslik());
 
-    kaydirma_ = new QScrollArea(this);
+    auto* kaydirma = new DrawerKaydirma(this);
+    kaydirma->boyutDegisti = [this] { cubuguKur(); };
+    kaydirma_ = kaydirma;
     kaydirma_->setObjectName(QStringLiteral("drawerListe"));
     kaydirma_->setFrameShape(QFrame::NoFrame);
     kaydirma_->setWidgetResizable(true);
@@ -280,6 +297,19 @@ DrawerMenu::DrawerMenu(QWidget* parent) : QWidget(parent)
     // No Tab stop of its own: the keyboard goes to the entries, which scroll themselves into view.
     kaydirma_->setFocusPolicy(Qt::NoFocus);
     l->addWidget(kaydirma_, 1);
+    // The area's own bar would take its width from the entries, which would narrow whenever the
+    // list grows longer than the drawer: this one lies over their right margin instead, and
+    // follows the hidden one, which the area still scrolls by (wheel, Tab, ensureVisible).
+    kaydirma_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    cubuk_ = new QScrollBar(Qt::Vertical, kaydirma_);
+    cubuk_->setObjectName(QStringLiteral("drawerCubugu"));
+    Tema::rolVer(cubuk_, QStringLiteral("ince"));
+    cubuk_->setFocusPolicy(Qt::NoFocus);
+    cubuk_->hide();
+    QScrollBar* ic = kaydirma_->verticalScrollBar();
+    connect(ic, &QScrollBar::rangeChanged, this, [this] { cubuguKur(); });
+    connect(ic, &QScrollBar::valueChanged, cubuk_, &QScrollBar::setValue);
+    connect(cubuk_, &QScrollBar::valueChanged, ic, &QScrollBar::setValue);
 
     auto* ayirici = new QFrame(this);
     ayirici->setFixedHeight(1);
@@ -313,6 +343,36 @@ DrawerMenu::DrawerMenu(QWidget* parent) : QWidget(parent)
 DrawerMenu::~DrawerMenu()
 {
     drawerKey().detach(this);
+}
+
+void DrawerMenu::cubuguKur()
+{
+    if (!cubuk_) return;
+    const QScrollBar* ic = kaydirma_->verticalScrollBar();
+    const QWidget* gorunum = kaydirma_->viewport();
+    cubuk_->setRange(ic->minimum(), ic->maximum());
+    cubuk_->setPageStep(gorunum->height());
+    cubuk_->setSingleStep(ic->singleStep());
+    cubuk_->setValue(ic->value());
+    const int en = cubuk_->sizeHint().width();
+    const QRect g = gorunum->geometry();
+    cubuk_->setGeometry(g.right() - 1 - en, g.top(), en, g.height());
+    cubuk_->setVisible(ic->maximum() > ic->minimum());
+    cubuk_->raise();
+}
+
+void DrawerMenu::gorunurYap(DrawerGrup* grup)
+{
+    // The opened group as far as the list shows it, from its header down.
+    if (!liste_ || !liste_->isAncestorOf(grup)) return;
+    liste_->layout()->activate();
+    QScrollBar* b = kaydirma_->verticalScrollBar();
+    const int boy = kaydirma_->viewport()->height();
+    const QRect r = grup->geometry();
+    int deger = b->value();
+    if (r.bottom() + 1 > deger + boy) deger = r.bottom() + 1 - boy;
+    deger = std::min(deger, r.top());
+    b->setValue(deger);
 }
 
 void DrawerMenu::paintEvent(QPaintEvent*)
@@ -433,9 +493,13 @@ void DrawerMenu::listeyiKur(const QList<EntMenuGrup>& gruplar)
     for (const EntMenuGrup& g : gruplar) {
         auto* grup = new DrawerGrup(g, liste);
         grup->setAcik(acikGruplar_.contains(g.modul));
-        connect(grup, &DrawerGrup::acikDegisti, this, [this, modul = g.modul](bool acik) {
+        connect(grup, &DrawerGrup::acikDegisti, this, [this, grup, modul = g.modul](bool acik) {
             if (acik) acikGruplar_.insert(modul);
             else acikGruplar_.remove(modul);
+            if (!acik) return;
+            // Now, and once the list has taken the group's new height.
+            gorunurYap(grup);
+            QTimer::singleShot(0, grup, [this, grup] { gorunurYap(grup); });
         });
         connect(grup, &DrawerGrup::sayfaSecildi, this, [this](const EntSayfa& s) { _sayfaSec(s); });
         l->addWidget(grup);

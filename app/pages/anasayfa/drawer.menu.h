@@ -13,6 +13,7 @@
 
 class QLabel;
 class QScrollArea;
+class QScrollBar;
 class QVariantAnimation;
 class QVBoxLayout;
 
@@ -97,6 +98,8 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    void cubuguKur();
+    void gorunurYap(DrawerGrup* grup);
     void _sayfaSec(const std::optional<EntSayfa>& sayfa);
     void _cikisYap();
     QWidget* _baslik();
@@ -109,6 +112,7 @@ private:
     QWidget* rozet_ = nullptr;
     QLabel* logo_ = nullptr;
     QScrollArea* kaydirma_ = nullptr;
+    QScrollBar* cubuk_ = nullptr;  // over the entries' right margin
     QPointer<QWidget> liste_;
     DrawerMenuItem* anasayfaItem_ = nullptr;
     DrawerMenuItem* cikis_ = nullptr;

@@ -19,6 +19,7 @@
 #include "pages/giris/giris.parcalari.h"
 #include "pages/sayfa.kayitlari.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -301,7 +302,19 @@ void GirisSayfasi::duzeniSec()
 void GirisSayfasi::setYukleniyor(bool v)
 {
     yukleniyor_ = v;
+    if (v && girisButonu_->hasFocus()) {
+        // Disabling the focused button would hand the keyboard to "Sunucu Ayarları", where the
+        // next Space opens the settings: the page holds it, taking no key, until the attempt ends.
+        odakButonaDoner_ = true;
+        setFocus(Qt::OtherFocusReason);
+    }
     girisButonu_->setMesgul(v);
+    if (!v && std::exchange(odakButonaDoner_, false)) {
+        // A failed attempt leaves the keyboard on the button it was started from, unless
+        // something over the page has it.
+        QWidget* f = QApplication::focusWidget();
+        if (!f || isAncestorOf(f) || f == this) girisButonu_->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 Kit::Gorev GirisSayfasi::girisYap()

@@ -52,6 +52,7 @@ private:
 
     FormVerisi formVerisi_;
     bool yukleniyor_ = false;
+    bool odakButonaDoner_ = false;  // the running attempt was started from the focused button
     int genisDuzen_ = -1;  // -1 not laid out yet, 0 card alone, 1 panel and card
 
     QScrollArea* kaydirma_ = nullptr;
