@@ -10,6 +10,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 using namespace kitortam;
 
 namespace {
@@ -130,17 +134,27 @@ TEST_F(OdakTest, IlkYuklemeOrtusundenSonraKlavyeSayfada)
              return Kurulan{s, s->ilk, s->ikinci};
          }},
     };
-    veri("/Kasa/KasaListesi", R"([{"id":1,"ad":"Merkez"},{"id":2,"ad":"Banka"}])");
+    // The answer waits until the test lets it go, so the overlay is up for as long as it likes;
+    // let go however the test ends.
+    struct Kapi {
+        std::shared_ptr<std::atomic<bool>> acik = std::make_shared<std::atomic<bool>>(true);
+        ~Kapi() { acik->store(true); }
+    } kapi;
+    server.setHandler("/api/Kasa/KasaListesi", [acik = kapi.acik](const FakeApiServer::Istek&) {
+        while (!acik->load()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return FakeApiServer::ok(R"([{"id":1,"ad":"Merkez"},{"id":2,"ad":"Banka"}])");
+    });
+    const auto ortuUstte = [&] { return nav->depth() == 3 && Navigator::isDialogRoute(nav->top()); };
     for (const Satir& satir : satirlar) {
         for (const bool tabYuklenirken : {false, true}) {
             SCOPED_TRACE(std::string(satir.ad) + (tabYuklenirken ? ", Tab while loading" : ""));
-            server.setExtraDelay(150);
+            kapi.acik->store(false);
             const Kurulan k = satir.kur();
             const int istek = server.count("/api/Kasa/KasaListesi");
             nav->pushRoute(k.sayfa);
-            ASSERT_TRUE(bekleyin([&] { return nav->depth() == 3 && Navigator::isDialogRoute(nav->top()); }))
-                << "the loading overlay over the page";
+            ASSERT_TRUE(bekleyin(ortuUstte)) << "the loading overlay over the page";
             if (tabYuklenirken) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            kapi.acik->store(true);
             ASSERT_TRUE(bekleyin([&] { return k.sayfa->tamamlananYukleme() == 1 && nav->depth() == 2; }));
             donder();
             const auto odakta = [] {
@@ -149,19 +163,21 @@ TEST_F(OdakTest, IlkYuklemeOrtusundenSonraKlavyeSayfada)
             };
             if (tabYuklenirken) {
                 EXPECT_EQ(QApplication::focusWidget(), k.ikinci) << odakta().toStdString();
-                server.setExtraDelay(0);
                 nav->pop();
                 donder();
                 continue;
             }
             EXPECT_EQ(QApplication::focusWidget(), k.ilk) << odakta().toStdString();
             ASSERT_NE(QApplication::focusWidget(), nullptr);
+            kapi.acik->store(false);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
-            ASSERT_TRUE(bekleyin([&] { return k.sayfa->tamamlananYukleme() == 2 && nav->depth() == 2; })) << "F5 reloads at once";
+            EXPECT_EQ(k.sayfa->calisanYukleme(), 1) << "F5 reloads at once";
+            ASSERT_TRUE(bekleyin(ortuUstte));
+            kapi.acik->store(true);
+            ASSERT_TRUE(bekleyin([&] { return k.sayfa->tamamlananYukleme() == 2 && nav->depth() == 2; }));
             EXPECT_EQ(server.count("/api/Kasa/KasaListesi"), istek + 2);
             donder();
             EXPECT_EQ(QApplication::focusWidget(), k.ilk) << "after the reload: " << odakta().toStdString();
-            server.setExtraDelay(0);
             ASSERT_NE(QApplication::focusWidget(), nullptr);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             EXPECT_EQ(QApplication::focusWidget(), k.ikinci) << odakta().toStdString();

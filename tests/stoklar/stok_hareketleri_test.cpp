@@ -12,6 +12,10 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using namespace testortam;
@@ -130,23 +134,36 @@ TEST_F(StokHareketleriTest, EmptyOrFailedLoadSaysSoAndRefreshAsksAgain)
 TEST_F(StokHareketleriTest, KlavyeIlkYuklemedenSonraListede)
 {
     const auto adi = [](QWidget* w) { return w ? (w->objectName() + u'@' + w->metaObject()->className()).toStdString() : std::string("(none)"); };
+    // The answer waits until the test lets it go (however the test ends).
+    struct Kapi {
+        std::shared_ptr<std::atomic<bool>> acik = std::make_shared<std::atomic<bool>>(true);
+        ~Kapi() { acik->store(true); }
+    } kapi;
+    server.setHandler("/api/StokHareket/HareketListesi", [acik = kapi.acik](const FakeApiServer::Istek&) {
+        while (!acik->load()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return FakeApiServer::ok(kHareketListesiJson);
+    });
+    const auto ortuUstte = [&] { return nav->depth() == 3 && Navigator::isDialogRoute(nav->top()); };
     for (const bool tabHemen : {false, true}) {
         SCOPED_TRACE(tabHemen ? "Tab while loading" : "no key while loading");
-        veri("/StokHareket/HareketListesi", kHareketListesiJson);
-        server.setExtraDelay(150);
+        kapi.acik->store(false);
         const SayfaKayitlari::Fabrika f = SayfaKayitlari::bul(104);
         ASSERT_TRUE(static_cast<bool>(f));
         auto* s = qobject_cast<StokHareketleri*>(f());
         ASSERT_NE(s, nullptr);
         nav->pushRoute(s);
-        ASSERT_TRUE(bekleyin([&] { return nav->depth() == 3 && Navigator::isDialogRoute(nav->top()); })) << "the loading overlay";
+        ASSERT_TRUE(bekleyin(ortuUstte)) << "the loading overlay";
         if (tabHemen) tusaBas(QApplication::focusWidget(), Qt::Key_Tab);
+        kapi.acik->store(true);
         ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 1 && nav->depth() == 2; }));
         dolas(50);
         if (!tabHemen) {
             EXPECT_EQ(QApplication::focusWidget(), s->gorunum()) << adi(QApplication::focusWidget());
+            kapi.acik->store(false);
             tusaBas(QApplication::focusWidget(), Qt::Key_F5);
             EXPECT_EQ(s->calisanYukleme(), 1) << "F5 at once";
+            ASSERT_TRUE(bekleyin(ortuUstte));
+            kapi.acik->store(true);
             ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 2 && nav->depth() == 2; }));
             dolas(50);
             EXPECT_EQ(server.count("/api/StokHareket/HareketListesi"), 2);
@@ -154,7 +171,6 @@ TEST_F(StokHareketleriTest, KlavyeIlkYuklemedenSonraListede)
             tusaBas(QApplication::focusWidget(), Qt::Key_Tab);
         }
         EXPECT_EQ(QApplication::focusWidget(), s->yenileButonu()) << adi(QApplication::focusWidget());
-        server.setExtraDelay(0);
         server.clearRequests();
         nav->pop();
         dolas(50);
