@@ -319,7 +319,9 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     LocalStorage::instance().openAtForTests(dir.filePath(QStringLiteral("ayarlar.ini")));
     QWidget w;
-    w.resize(1280, 720);
+    // PANO_GENISLIK=<px>: another window width, for pictures of the first frame (PANO_ILK_KARE).
+    const int genislik = qEnvironmentVariableIntValue("PANO_GENISLIK");
+    w.resize(genislik > 0 ? genislik : 1280, 720);
     auto* l = new QVBoxLayout(&w);
     l->setContentsMargins(0, 0, 0, 0);
     pano = new ServisPanosu(&w);

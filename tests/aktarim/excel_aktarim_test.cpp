@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QTableView>
@@ -213,6 +214,32 @@ TEST_F(ExcelAktarimTest, IkiYuzElliSatirUcPartideGider)
         EXPECT_EQ(model()->data(model()->index(i, 2), Qt::ForegroundRole).value<QColor>(), QColor(0x2E, 0x7D, 0x32));
         EXPECT_EQ(model()->data(model()->index(i, 1), Qt::DisplayRole).toString(), k("Eklendi"));
     }
+}
+
+// The keyboard alone: Tab runs from the file button through the options and the send button on
+// to the preview; Space sends, and once the rows are in the keyboard is still on the page, on
+// the preview, whose rows it scrolls (the buttons it stood on were turned off meanwhile; it used
+// to fall out of the page to the bar and the preview was out of its reach).
+TEST_F(ExcelAktarimTest, KlavyeAktarirVeSonuclardaKalir)
+{
+    ac();
+    dosyaSec(stokKitabi(60), k("urunler.xlsx"));
+    auto* onizleme = w<QTableView>("onizleme");
+    ASSERT_TRUE(bekle([&] { return onizleme->isVisible(); }));
+    ASSERT_NO_FATAL_FAILURE(tabSirasi({w("dosyaSec"), w("guncelle"), w("tarih"), w("aktar"), onizleme}));
+    for (int i = 0; i < 3; ++i) tusaBas(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w("aktar"));
+    bitenOnce = sayfa->bitenAktarim();
+    tusaBas(w("aktar"), Qt::Key_Space);
+    EXPECT_EQ(onayla("onayla").first, k("60 stok aktarılsın mı?"));
+    ASSERT_TRUE(bitmesiniBekle());
+    EXPECT_EQ(ozet("ozetEklendi"), k("60"));
+    EXPECT_EQ(QApplication::focusWidget(), onizleme);
+    // The first arrow picks the first row, Page Down goes a screen further.
+    tusaBas(onizleme, Qt::Key_Down);
+    const int once = onizleme->verticalScrollBar()->value();
+    tusaBas(onizleme, Qt::Key_PageDown);
+    EXPECT_GT(onizleme->verticalScrollBar()->value(), once);
 }
 
 TEST_F(ExcelAktarimTest, IkinciPartiGidemezseKalanlarGonderilemedi)

@@ -3,6 +3,7 @@
 #include "kit/ortam.h"
 
 #include "library/depo/localstorage.h"
+#include "library/theme/corporate.theme.h"
 #include "pages/ayarlar/sifre.degistir.dialog.h"
 
 #include <QCheckBox>
@@ -91,6 +92,15 @@ TEST_F(SifreDegistirTest, KendiDenetimleriDiyalogdaKalirSunucuyaGitmez)
     ASSERT_TRUE(bekleyin([&] { return *kapandi; }));
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(server.count(kSifre), 0);
+}
+
+TEST_F(SifreDegistirTest, MaskeNoktaIleGizler)
+{
+    // The theme's mask, not the platform's: a typed password reads as "•••".
+    CorporateTheme::apply(*qApp);
+    ac();
+    yaz("mevcutSifre", QStringLiteral("abc"));
+    EXPECT_EQ(alan("mevcutSifre")->displayText(), QString(3, QChar(0x2022)));
 }
 
 TEST_F(SifreDegistirTest, BasariYeniYenilemeyiSaklarKapanirYesilCubukGosterir)

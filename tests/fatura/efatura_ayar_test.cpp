@@ -140,6 +140,18 @@ TEST_F(EFaturaAyarSayfasi, OkuyanKaydedemez)
 
 namespace {
 
+// The fields come with the stored settings: once they are in, the keyboard is on the first one,
+// also when the answer is slow (it used to stay on the page, and Tab went to the bar first).
+TEST_F(EFaturaAyarSayfasi, KlavyeYukleninceIlkAlanda)
+{
+    veri("/EFatura/AyarGetir", kAyar);
+    server.setExtraDelay(300);
+    ac();
+    ASSERT_TRUE(bekleyin([] { return QApplication::focusWidget() == bul("baseUrl"); })) << adi(QApplication::focusWidget());
+    tusaBas(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), bul("kullanici"));
+}
+
 // Tab goes through the side-by-side pairs left then right, as they are read; Shift+Tab back.
 TEST_F(EFaturaAyarSayfasi, YanYanaAlanlardaTabSoldanSaga)
 {

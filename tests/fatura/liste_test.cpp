@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QDir>
+#include <QImage>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -455,6 +456,29 @@ TEST_F(GelenFaturalar, KlavyeSatirMenusundenYanitlar)
     gozcu.bas = true;
     ASSERT_TRUE(bekleyin([&] { return server.count("/api/EFatura/GelenYanitla") == 1 && snackMetni() == k("Fatura kabul edildi."); }));
     EXPECT_EQ(tekIstek("/EFatura/GelenYanitla"), (Alanlar{{"invoiceId", "D-1"}, {"kabul", "true"}, {"reason", ""}}));
+}
+
+// Without a search row the cards start right under the page's bar: the first one keeps the room
+// a list's search row leaves above its cards (its 8 and the card's own 4), at both widths.
+TEST_F(GelenFaturalar, IlkKartinUstundeBoslukVar)
+{
+    GelenFaturaListesi* s = ac();
+    QAbstractItemView* v = s->gorunum();
+    for (const int w : {1280, 700}) {
+        SCOPED_TRACE(w);
+        nav->resize(w, 700);
+        dolas(100);
+        const QImage resim = v->viewport()->grab().toImage();
+        const int x = resim.width() / 2;
+        const QRgb zemin = resim.pixel(x, 0);
+        // Down the middle: the page's ground, the first card, the ground between, the second.
+        QList<int> sinirlar;
+        for (int y = 1; y < resim.height() && sinirlar.size() < 3; ++y)
+            if ((resim.pixel(x, y) == zemin) == (sinirlar.size() % 2 == 1)) sinirlar.append(y);
+        ASSERT_EQ(sinirlar.size(), 3);
+        EXPECT_GE(sinirlar[0], 12) << "the first card's top";
+        EXPECT_GE(sinirlar[0], sinirlar[2] - sinirlar[1]) << "no less than between two cards";
+    }
 }
 
 // Pictures of the incoming e-invoices: VELOR_EKRAN_DIR=<folder>.

@@ -366,6 +366,76 @@ TEST_F(RaporSayfasiTest, AccountReportSectionsSearchAndStatement)
     EXPECT_EQ(server.requests("/api/Rapor/Cari").size(), 1u);  // no reload after the statement
 }
 
+// Accounts of both kinds, items of long quantities, large amounts: at the widths the account and
+// stock reports are laid out for, in the table from its narrowest (the page just wide enough for
+// it) up, only the first column (the name) gives way, and not all of it; no type, quantity,
+// amount or date of the rows in view is cut (a cut one would show whole under the pointer), in
+// any section.
+TEST_F(RaporSayfasiTest, AccountAndStockReportsCutOnlyTheirNames)
+{
+    veri("/Rapor/Cari", R"({"cariler":[
+     {"cariId":1,"cariTipi":3,"doviz":1,"unvan":"Anadolu Yapı Malzemeleri Ltd. Şti.","cariKodu":"C001","telefon":"0212 555 00 00","il":"İstanbul","borc":12345678.9,"alacak":1234567.8,"bakiye":11111111.1,"bakiyeTL":11111111.1,"sonHareket":"2025-03-01T10:00:00"},
+     {"cariId":2,"cariTipi":1,"doviz":2,"unvan":"Atlas Dış Ticaret","cariKodu":"C002","borc":1500000,"alacak":0,"bakiye":1500000,"bakiyeTL":51150000},
+     {"cariId":3,"cariTipi":3,"doviz":1,"unvan":"Boğaziçi Lojistik Taşımacılık A.Ş.","cariKodu":"C003","borc":250,"alacak":9876543.21,"bakiye":-9876293.21,"bakiyeTL":-9876293.21},
+     {"cariId":4,"cariTipi":2,"doviz":2,"unvan":"Kuzey Soğutma","borc":0,"alacak":2500000,"bakiye":-2500000,"bakiyeTL":-85250000},
+     {"cariId":5,"cariTipi":3,"doviz":1,"unvan":"Kırtasiye Dünyası","borc":7654321.5,"alacak":7654321.5,"bakiye":0,"bakiyeTL":0}]})");
+    veri("/Rapor/Stok", R"({"kur":34.1,"stoklar":[
+     {"stokAdi":"Paslanmaz Çelik Vida M6 x 40 Havşa Başlı","stokKodu":"VD-1","birim":"Koli","kategori":"Hırdavat","giris":12500.25,"cikis":2500.5,"miktar":9999.75,"maliyetDegeri":1234567.89,"satisDegeri":2345678.9,"birimMaliyet":123.46,"satisFiyati":234.57,"satisDoviz":2,"satisFiyatiDoviz":6.88},
+     {"stokAdi":"Monitör 24\"","stokKodu":"MN-24","birim":"Adet","giris":5,"cikis":12567,"miktar":-12562,"maliyetDegeri":-5652900,"satisDegeri":-6783480,"birimMaliyet":4500,"satisFiyati":5400,"satisDoviz":1},
+     {"stokAdi":"Kablo","stokKodu":"KB-1","birim":"Metre","giris":88888.5,"cikis":0,"miktar":88888.5,"maliyetDegeri":0,"satisDegeri":888885,"satisFiyati":10},
+     {"stokAdi":"Somun","birim":"Paket","giris":40000,"cikis":40000,"miktar":0,"maliyetDegeri":0,"satisDegeri":0}]})");
+    const auto bolumlerGez = [this](SayfaTabani* s, int w) {
+        const QList<QAbstractButton*> dugmeler = s->findChild<RaporSekmeTabani*>()->dugmeler();
+        for (int bolum = 0; bolum < dugmeler.size(); ++bolum) {
+            SCOPED_TRACE(bolum);
+            gorununceTikla(dugmeler[bolum]);
+            dolas(50);
+            RaporTablo* t = s->findChild<RaporTablo*>();
+            ASSERT_FALSE(t->kartModu());
+            QListView* v = t->liste();
+            ASSERT_TRUE(v->isVisible());
+            ASSERT_GT(v->model()->rowCount(), 0);
+            const QList<RaporSatir> satirlar = t->_liste();
+            for (int i = 0; i < v->model()->rowCount(); ++i) {
+                const RaporSatir& satir = i < satirlar.size() ? satirlar[i] : *t->veri().toplam;
+                const QRect r = v->visualRect(v->model()->index(i, 0));
+                const auto araliklar = RaporTablo::kolonAraliklari(t->veri().kolonlar, r.width());
+                // The name keeps room for a good part of itself.
+                EXPECT_GE(araliklar[0].second - araliklar[0].first, 80);
+                for (qsizetype c = 1; c < araliklar.size(); ++c) {
+                    const bool sayisal = t->veri().kolonlar[c].sayisal;
+                    const QPoint yer(r.left() + (sayisal ? araliklar[c].second - 12 : araliklar[c].first + 24), r.top() + r.height() / 2 - 8);
+                    QHelpEvent e(QEvent::ToolTip, yer, v->viewport()->mapToGlobal(yer));
+                    QCoreApplication::sendEvent(v->viewport(), &e);
+                    // A tip of another cell may still be fading out.
+                    const QString& metin = satir.hucreler[c].metin;
+                    EXPECT_FALSE(QToolTip::isVisible() && QToolTip::text() == metin && !metin.isEmpty())
+                        << "row " << i << " column " << c << ": " << metin.toStdString();
+                    QToolTip::hideText();
+                }
+            }
+        }
+        if (const QString dizin = qEnvironmentVariable("VELOR_EKRAN_DIR"); !dizin.isEmpty()) {
+            gorununceTikla(dugmeler[0]);
+            dolas(100);
+            s->grab().save(QStringLiteral("%1/%2-%3.png").arg(dizin, s->objectName()).arg(w));
+        }
+    };
+    // The table's least width, and the page's sides around it.
+    for (const int w : {1600, 1000, RaporTablo::kartEsigi + 64}) {
+        SCOPED_TRACE(w);
+        nav->resize(w, 900);
+        for (const int id : {143, 144}) {
+            SCOPED_TRACE(id);
+            auto* s = ac<SayfaTabani>(id);
+            ASSERT_NE(s, nullptr);
+            bolumlerGez(s, w);
+            nav->closeRoute(s, {});
+            QCoreApplication::processEvents();
+        }
+    }
+}
+
 const char* kStok = R"({"kur":34.1,"stoklar":[
  {"stokAdi":"Vida 4x40","stokKodu":"VD-1","birim":"Adet","kategori":"Hırdavat","marka":"Demir","giris":1200,"cikis":300.5,"miktar":899.5,"maliyetDegeri":1799,"satisDegeri":2698.5,"birimMaliyet":2,"satisFiyati":3,"satisDoviz":1},
  {"stokAdi":"Monitör 24\"","stokKodu":"MN-24","birim":"Adet","kategori":"Elektronik","giris":5,"cikis":7,"miktar":-2,"maliyetDegeri":-9000,"satisDegeri":-11000,"birimMaliyet":4500,"satisFiyati":5500,"satisDoviz":2,"satisFiyatiDoviz":161.29,"sonHareket":"2025-03-04T10:00:00"},

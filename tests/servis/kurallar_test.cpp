@@ -77,6 +77,27 @@ TEST(ServisKayitSayfasi, SekmelerVeSutunlarDurumAdinaGore)
     EXPECT_EQ(sekmeSiniri(2, 0), 0);
 }
 
+// The board splits the records in one pass: each column as sutunKayitlari gives it, also for two
+// columns of one name, a column without a name, and records of no column.
+TEST(ServisKayitSayfasi, SutunlaraAyirmaSutunKayitlariIleAyni)
+{
+    EntDurum adsiz;
+    adsiz.id = 5;
+    const QList<EntDurum> sutunlar{durum(7, "Onarımda"), durum(8, "Hazır"), adsiz, durum(9, "Hazır"), durum(10, "Boş")};
+    const QList<EntVwServisKayit> kayitlar{satir(1, "Hazır", {}), satir(2, "Onarımda", {}), satir(3, std::nullopt, {}),
+                                           satir(4, "hazır", {}), satir(5, "Hazır", {}), satir(6, QString(), {}),
+                                           satir(7, "Bilinmeyen", {})};
+    const QList<QList<EntVwServisKayit>> ayrilan = sutunlaraAyir(kayitlar, sutunlar);
+    ASSERT_EQ(ayrilan.size(), sutunlar.size());
+    const QList<QList<qint64>> beklenen{{2}, {1, 5}, {3}, {1, 5}, {}};
+    for (qsizetype i = 0; i < sutunlar.size(); ++i) {
+        EXPECT_EQ(kimlikler(ayrilan[i]), beklenen[i]) << i;
+        EXPECT_EQ(ayrilan[i], sutunKayitlari(kayitlar, sutunlar[i])) << i;
+    }
+    EXPECT_TRUE(sutunlaraAyir(kayitlar, {}).isEmpty());
+    EXPECT_EQ(sutunlaraAyir({}, sutunlar), QList<QList<EntVwServisKayit>>(sutunlar.size()));
+}
+
 TEST(ServisKayitSayfasi, PanoTasimasi)
 {
     const EntDurum hazir = durum(8, "Hazır");

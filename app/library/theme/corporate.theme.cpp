@@ -75,6 +75,7 @@ QLineEdit, QPlainTextEdit, QTextEdit, QAbstractSpinBox, QComboBox, QDateEdit {
 QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QAbstractSpinBox:focus, QComboBox:focus {
   border: 2px solid %1; padding: 12px 14px; }
 QLineEdit:disabled, QComboBox:disabled { color: %8; }
+QLineEdit { lineedit-password-character: 8226; }
 QComboBox { combobox-popup: 0; }
 QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right; width: 32px; border: none; background: transparent; }
 QComboBox::down-arrow { image: url(:/tema/acilir.svg); width: 24px; height: 24px; }

@@ -296,6 +296,11 @@ void ExcelAktarim::ekraniKur()
     tablo_->setWordWrap(true);
     tablo_->setTextElideMode(Qt::ElideRight);
     tablo_->setMinimumHeight(380);
+    // The results are read with the keyboard too: Tab reaches the preview, the arrows and Page
+    // Down scroll it (Tab leaves it), and the keyboard comes here when a transfer turns the
+    // buttons off.
+    tablo_->setFocusPolicy(Qt::StrongFocus);
+    tablo_->setTabKeyNavigation(false);
     l->addWidget(tablo_, 100);
     l->addStretch(1);  // before a file the steps stay at the top
 }

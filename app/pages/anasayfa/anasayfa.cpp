@@ -202,8 +202,9 @@ QCoro::Task<bool> Anasayfa::kapanabilir()
 
 void Anasayfa::sayfaSec(const std::optional<EntSayfa>& sayfa)
 {
-    const std::optional<int> istenen = sayfa && sayfa->sayfa ? std::optional<int>(sayfa->id) : std::nullopt;
-    const bool ayni = govdeSayfasi_ && govdeSayfaId_ == istenen;
+    // Compared without a temporary optional: GCC's -O2 flags one as maybe uninitialised.
+    const bool istenenVar = sayfa && sayfa->sayfa;
+    const bool ayni = govdeSayfasi_ && (istenenVar ? govdeSayfaId_ == sayfa->id : !govdeSayfaId_);
     // Another entry throws the body away: typed work is not dropped without asking.
     if (!ayni && (kapanmaEngelli() || sorulmali())) {
         sorupSec(sayfa);

@@ -11,6 +11,7 @@
 #include "library/widgets/textbox.widget.h"
 #include "pages/efatura/efatura.ayar.kaydi.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -85,6 +86,11 @@ Kit::Gorev EFaturaAyarlar::_yukle()
     formuKur();
     testButonu_->setEnabled(true);
     durumGoster(Durum::Icerik);
+    // The fields came only now: the keyboard, still on the page or its route, goes to the first
+    // one (not when the user took it elsewhere meanwhile).
+    const QWidget* f = QApplication::focusWidget();
+    if (!f || f == this || f->isAncestorOf(this))
+        if (QWidget* ilk = ilkOdak()) ilk->setFocus(Qt::OtherFocusReason);
 }
 
 void EFaturaAyarlar::formuKur()

@@ -11,6 +11,8 @@
 #include "library/theme/tema.cizim.h"
 #include "library/theme/tema.metin.h"
 #include "library/theme/tema.renk.h"
+#include "library/widgets/liste.kart.delegate.h"
+#include "library/widgets/liste.kart.model.h"
 #include "library/widgets/textbox.widget.h"
 #include "pages/fatura/fatura.olustur.h"
 #include "pages/fatura/gelen.fatura.metin.h"
@@ -64,6 +66,12 @@ GelenFaturaListesi::GelenFaturaListesi(QWidget* parent)
     aramaSatirsiz();
     setBosGorunum(GelenFaturaMetni::bosMetin(_gun), QStringLiteral("inbox"));
     kartlar([this](const EntGelenFatura& g) { return kart(g); });
+    // No search row above the cards: the first one keeps the room a search row leaves under it.
+    ListeKartDelegate* d = static_cast<ListeKartListesi*>(gorunum())->kartDelegate();
+    ListeKartGorunum g = d->gorunum();
+    g.listeUstBosluk = 8;
+    g.listeAltBosluk = 8;
+    d->setGorunum(g);
     eylemde = [this](const EntGelenFatura& g, const QString& ad) { eylem(g, ad); };
     acildi = [this](const EntGelenFatura& g) { eylem(g, QStringLiteral("pdf")); };
     // The card's buttons once more, for the keyboard (the menu key) and a long press.

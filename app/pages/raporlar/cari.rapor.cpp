@@ -105,7 +105,8 @@ void CariRapor::ciz()
                       {CariBolum::sifir, QStringLiteral("Bakiyesiz"), qint64(gecen.size() - bolumler[0].size() - bolumler[1].size()),
                        QStringLiteral("check_circle")}},
                      bolum_);
-    tablo()->goster(QString::number(secili), {.kolonlar = CariRaporHesap::kolonlar(),
+    // Only the account's name gives way: the type, the amounts and the date show whole.
+    tablo()->goster(QString::number(secili), {.kolonlar = butunKolonlar(CariRaporHesap::kolonlar(), satirlar[secili]),
                                               .satirlar = satirlar[secili],
                                               .toplam = CariRaporHesap::toplam(bolum_, bolumler[secili]),
                                               .bosMetin = CariRaporHesap::bosMetin(bolum_)});

@@ -31,6 +31,17 @@ struct RaporOnbellegi {
     }
 };
 
+// The columns after the first (the name) take the width the longest text of `satirlar` needs in
+// each; the name gives way, down to about its first `adHarfi` letters, and only then the others.
+inline QList<RaporKolon> butunKolonlar(QList<RaporKolon> kolonlar, const QList<RaporSatir>& satirlar, qsizetype adHarfi = 10)
+{
+    for (const RaporSatir& r : satirlar)
+        for (qsizetype k = 0; k < kolonlar.size() && k < r.hucreler.size(); ++k)
+            if (r.hucreler[k].metin.size() > kolonlar[k].enGenisMetin.size()) kolonlar[k].enGenisMetin = r.hucreler[k].metin;
+    if (!kolonlar.isEmpty()) kolonlar[0].enGenisMetin.truncate(adHarfi);
+    return kolonlar;
+}
+
 // The records with their search texts only, for a report whose rows are made as they are shown
 // (kaynakYap); call it on a worker.
 template<typename T, typename A>

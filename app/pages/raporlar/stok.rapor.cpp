@@ -111,7 +111,8 @@ void StokRapor::ciz()
                       {StokBolum::eksi, QStringLiteral("Eksi stok"), eksi, QStringLiteral("remove_circle")},
                       {StokBolum::sifir, QStringLiteral("Sıfır"), qint64(gecen.size()) - arti - eksi, QStringLiteral("radio_button_unchecked")}},
                      bolum_);
-    tablo()->goster(QString::number(int(bolum_)), {.kolonlar = StokRaporHesap::kolonlar(),
+    // Only the item's name gives way: quantities and amounts show whole.
+    tablo()->goster(QString::number(int(bolum_)), {.kolonlar = butunKolonlar(StokRaporHesap::kolonlar(), satirlar),
                                                    .satirlar = satirlar,
                                                    .toplam = StokRaporHesap::toplam(bolumdeki),
                                                    .bosMetin = QStringLiteral("Bu bölümde ürün yok")});

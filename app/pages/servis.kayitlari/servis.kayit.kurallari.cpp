@@ -2,6 +2,7 @@
 
 
 #include <QDateTime>
+#include <QHash>
 
 #include <algorithm>
 #include <utility>
@@ -11,7 +12,7 @@ namespace ServisKurallari {
 
 namespace {
 
-QDateTime siralamaTarihi(const EntVwServisKayit& k)
+const QDateTime& siralamaTarihi(const EntVwServisKayit& k)
 {
     static const QDateTime bos(QDate(1970, 1, 1), QTime(0, 0), Qt::LocalTime);
     return k.guncellemeTarihi && k.guncellemeTarihi->isValid() ? k.guncellemeTarihi->zaman : bos;
@@ -23,11 +24,12 @@ QList<EntVwServisKayit> sayfaKayitlari(QList<EntVwServisKayit> kayitlar, KayitMo
 {
     const bool teslim = mod == KayitModu::Teslim;
     kayitlar.removeIf([teslim](const EntVwServisKayit& k) { return k.teslimEdildi.value_or(false) != teslim; });
-    // The dates are sorted beside their places and each (large) record is moved once.
-    std::vector<std::pair<QDateTime, qsizetype>> sira;
+    // The places are sorted beside pointers to their dates (the sort moves plain pairs, not dates),
+    // and each (large) record is moved once.
+    std::vector<std::pair<const QDateTime*, qsizetype>> sira;
     sira.reserve(size_t(kayitlar.size()));
-    for (qsizetype i = 0; i < kayitlar.size(); ++i) sira.emplace_back(siralamaTarihi(kayitlar.at(i)), i);
-    std::stable_sort(sira.begin(), sira.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (qsizetype i = 0; i < kayitlar.size(); ++i) sira.emplace_back(&siralamaTarihi(kayitlar.at(i)), i);
+    std::stable_sort(sira.begin(), sira.end(), [](const auto& a, const auto& b) { return *a.first > *b.first; });
     QList<EntVwServisKayit> sirali;
     sirali.reserve(kayitlar.size());
     for (const auto& [tarih, i] : sira) sirali.append(std::move(kayitlar[i]));
@@ -74,6 +76,37 @@ QList<EntVwServisKayit> sutunKayitlari(const QList<EntVwServisKayit>& kayitlar, 
     sonuc.reserve(n);
     for (const EntVwServisKayit& k : kayitlar)
         if (k.durumAdi == durum.durumAdi) sonuc.append(k);
+    return sonuc;
+}
+
+QList<QList<EntVwServisKayit>> sutunlaraAyir(const QList<EntVwServisKayit>& kayitlar, const QList<EntDurum>& sutunlar)
+{
+    // The columns of each status name (two statuses may share one), then each record looked up once.
+    QHash<QString, QList<int>> adlar;
+    QList<int> adsizlar;  // the columns without a name take the records without one
+    for (int i = 0; i < sutunlar.size(); ++i) {
+        if (sutunlar[i].durumAdi) adlar[*sutunlar[i].durumAdi].append(i);
+        else adsizlar.append(i);
+    }
+    std::vector<const QList<int>*> yerler;
+    yerler.reserve(size_t(kayitlar.size()));
+    std::vector<qsizetype> sayilar(size_t(sutunlar.size()), 0);
+    for (const EntVwServisKayit& k : kayitlar) {
+        const QList<int>* y = &adsizlar;
+        if (k.durumAdi) {
+            const auto it = adlar.constFind(*k.durumAdi);
+            y = it == adlar.cend() ? nullptr : &*it;
+        }
+        yerler.push_back(y);
+        if (y)
+            for (const int s : *y) ++sayilar[size_t(s)];
+    }
+    // Counted first: a column's list grows once, not by doublings of large records.
+    QList<QList<EntVwServisKayit>> sonuc(sutunlar.size());
+    for (qsizetype s = 0; s < sutunlar.size(); ++s) sonuc[s].reserve(sayilar[size_t(s)]);
+    for (qsizetype i = 0; i < kayitlar.size(); ++i)
+        if (const QList<int>* y = yerler[size_t(i)])
+            for (const int s : *y) sonuc[s].append(kayitlar.at(i));
     return sonuc;
 }
 

@@ -38,6 +38,8 @@ enum class KayitModu { Acik = 1, Teslim = 2 };
 [[nodiscard]] QList<EntDurum> panoSutunlari(const QList<EntDurum>& sayfaDurumlari);
 // A column's records, in the page's order.
 [[nodiscard]] QList<EntVwServisKayit> sutunKayitlari(const QList<EntVwServisKayit>& kayitlar, const EntDurum& durum);
+// Every column's records at once, as sutunKayitlari gives each, in one pass over the records.
+[[nodiscard]] QList<QList<EntVwServisKayit>> sutunlaraAyir(const QList<EntVwServisKayit>& kayitlar, const QList<EntDurum>& sutunlar);
 // A column takes a dragged record only when the record's status name differs from its own.
 [[nodiscard]] bool kabulEder(const EntVwServisKayit& kayit, const EntDurum& durum);
 

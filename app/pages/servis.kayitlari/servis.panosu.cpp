@@ -659,7 +659,8 @@ void PanoListesi::resizeEvent(QResizeEvent* e)
 
 PanoSutunu::PanoSutunu(const EntDurum& durum, QWidget* parent) : QFrame(parent), durum_(durum)
 {
-    setObjectName(QStringLiteral("panoSutunu"));
+    // Named by its status: the keyboard moving from column to column reads as a move.
+    setObjectName(QStringLiteral("panoSutunu_") + QString::number(durum.id.value_or(0)));
     setFixedWidth(ServisPanosu::sutunGenisligi);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(kSutunIci, baslikYuksekligi + kSutunIci, kSutunIci, kSutunIci);
@@ -840,6 +841,10 @@ void ServisPanosu::setVeri(const QList<EntDurum>& sutunlar, const QList<EntVwSer
     // The previous load's records are let go on a worker, not between the reply and the frame.
     QList<QList<EntVwServisKayit>> eskiler;
     eskiler.reserve(sutunlar_.size());
+    QList<EntDurum> sutunDurumlari;
+    sutunDurumlari.reserve(sutunlar_.size());
+    for (const PanoSutunu* s : std::as_const(sutunlar_)) sutunDurumlari.append(s->durum());
+    QList<QList<EntVwServisKayit>> ayrilan = ServisKurallari::sutunlaraAyir(kayitlar, sutunDurumlari);
     for (int i = 0; i < sutunlar_.size(); ++i) {
         const int x = kenar + i * (sutunGenisligi + sutunAraligi);
         const bool gorunur = x < sol + genislik && x + sutunGenisligi > sol;
@@ -847,7 +852,7 @@ void ServisPanosu::setVeri(const QList<EntDurum>& sutunlar, const QList<EntVwSer
         // reaching past their line): a column whose edge only shows has none in sight.
         const int metinSol = x + kSutunIci + kIc - 2, metinSag = x + sutunGenisligi - kSutunIci - kIc + 2;
         const bool metinGorunur = metinSol < sol + genislik && metinSag > sol;
-        eskiler.append(sutunlar_[i]->setKayitlar(ServisKurallari::sutunKayitlari(kayitlar, sutunlar_[i]->durum()), gorunur, metinGorunur));
+        eskiler.append(sutunlar_[i]->setKayitlar(std::move(ayrilan[i]), gorunur, metinGorunur));
     }
     arkadaBirak(std::move(eskiler));
     bos_->setVisible(sutunlar_.isEmpty());
