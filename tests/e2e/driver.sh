@@ -13,7 +13,6 @@
 #   tab_to TEXT           presses Tab until the keyboard is on the button titled TEXT
 #   tab_until PATTERN [N] presses Tab (at most N times, 80) until wait_focus's PATTERN matches;
 #                         returns 1 instead of failing, for paths that take another way then
-#   backtab_until PATTERN [N]  the same with Shift+Tab
 #   open_page GROUP ENTRY opens a drawer page: Tab to ENTRY when its group is open already (an
 #                         earlier path left it so; Space on the group would close it), else
 #                         opens GROUP first; then Space
@@ -166,13 +165,14 @@ tab_moved() {
   [ "$E2E_FOCUS_N" -gt "$1" ] && ! [[ $E2E_FOCUS_LAST =~ ^QWidget\ dialogRoute@navigator$ ]] && [ "$E2E_FOCUS_LAST" != "$2" ]
 }
 
-# One Tab (or the key given: shift+Tab), then a wait for the move it causes, so the next check never reads the line of the
+# One Tab, then a wait for the move it causes, so the next check never reads the line of the
 # widget before. At most E2E_TAB_WAIT seconds (default 12: on a loaded machine under the
 # sanitizers a Tab can take seconds to move the keyboard, and a second Tab pressed meanwhile goes
 # past the target), longer while the server has requests to answer: a Tab can also leave the focus
 # where it is, or the program keeps it until what it leads to is shown (a list's rows). Not while
 # the loading overlay is up: the program keeps a Tab pressed then for the page below, and a second
 # one pressed only because the first had not moved yet would go past the target.
+# KEY is Tab unless given (shift+Tab walks back).
 tab_once() {
   local before from i busy=0
   wait_overlay_gone
@@ -199,20 +199,12 @@ tab_once() {
   done
 }
 
+# PATTERN [AT_MOST [KEY]]
 tab_until() {
   local i
   for ((i = 0; i < ${2:-80}; i++)); do
     focus_matches "$1" && return 0
-    tab_once
-  done
-  focus_matches "$1"
-}
-
-backtab_until() {
-  local i
-  for ((i = 0; i < ${2:-80}; i++)); do
-    focus_matches "$1" && return 0
-    tab_once shift+Tab
+    tab_once "${3:-Tab}"
   done
   focus_matches "$1"
 }

@@ -217,3 +217,23 @@ TEST(KeychainKimlikDeposuTest, GizliServisYokkenIslemlerHataylaBiter)
     ASSERT_TRUE(silindi.has_value()) << "delete never ended";
     EXPECT_FALSE(*silindi);
 }
+
+// Without the keychain module nothing can be kept: every operation reports failure, none
+// success, and the store works again once the module is found.
+TEST(KeychainKimlikDeposuTest, ModulYokkenIslemlerHataylaBiter)
+{
+    KeychainKimlikDeposu depo(QStringLiteral("VelorDervoTest"));
+    kimlikModulAyarla(QStringLiteral("/yok/velor_anahtarlik.so"));
+    const KimlikDeposu::Okuma o = bekle(depo.oku(QStringLiteral("yenileme")));
+    EXPECT_TRUE(o.hata);
+    EXPECT_FALSE(o.deger.has_value());
+    EXPECT_FALSE(bekle(depo.yaz(QStringLiteral("yenileme"), QStringLiteral("x"))));
+    EXPECT_FALSE(bekle(depo.sil(QStringLiteral("yenileme"))));
+    kimlikModulAyarla(QString());
+
+    QString neden;
+    if (!GizliServis::kurulu(&neden)) GTEST_SKIP() << neden.toStdString();
+    ASSERT_TRUE(ortakServis(&neden)) << neden.toStdString();
+    EXPECT_TRUE(bekle(depo.sil(QStringLiteral("yenileme"))));
+    EXPECT_FALSE(bekle(depo.oku(QStringLiteral("yenileme"))).hata);
+}

@@ -1,50 +1,105 @@
+// Where to look for the keychain module: the build gives its file name and its output folder
+// (cmake: VELOR_ANAHTARLIK_MODULU_DOSYASI, VELOR_ANAHTARLIK_MODULU_KLASORU).
 #include "library/istek/kimlik.deposu.h"
 
+#include "library/yukleme/anahtarlik.modulu.h"
+#include "library/yukleme/modul.acici.h"
+
 #include <QHash>
-#include <QPointer>
-#include <QCoro/QCoroSignal>
-#include <qt6keychain/keychain.h>
+#include <QStringList>
+
+#include <coroutine>
+#include <dlfcn.h>
+#include <memory>
 
 KeychainKimlikDeposu::KeychainKimlikDeposu(QString servis) : servis_(std::move(servis)) {}
 
 namespace {
 
+struct Modul {
+    QString yol;  // asked for by kimlikModulAyarla; empty: the default places
+    bool denendi = false;
+    const VelorAnahtarlikIslevleri* islevler = nullptr;
+};
+
+Modul& modul()
+{
+    static Modul m;
+    return m;
+}
+
+// Opened at the first operation; without the module every operation fails.
+const VelorAnahtarlikIslevleri* anahtarlik()
+{
+    Modul& m = modul();
+    if (m.denendi) return m.islevler;
+    m.denendi = true;
+    const QStringList yollar = m.yol.isEmpty() ? ModulAcici::yerler(reinterpret_cast<const void*>(&anahtarlik),
+                                                                    QStringLiteral(VELOR_ANAHTARLIK_MODULU_DOSYASI),
+                                                                    QStringLiteral(VELOR_ANAHTARLIK_MODULU_KLASORU))
+                                               : QStringList{m.yol};
+    QString hata;
+    ModulAcici::ac(
+        yollar,
+        [&m](void* kutuphane) {
+            auto giris = reinterpret_cast<VelorAnahtarlikModulu>(dlsym(kutuphane, VELOR_ANAHTARLIK_MODULU));
+            m.islevler = giris ? giris() : nullptr;
+            return m.islevler != nullptr;
+        },
+        QStringLiteral("parola deposu modülü değil"), hata);
+    if (!m.islevler) qWarning("Parola deposu modülü açılamadı: %s", qPrintable(hata));
+    return m.islevler;
+}
+
 struct JobSonucu {
-    QKeychain::Error hata = QKeychain::OtherError;
+    VelorAnahtarlikSonucu sonuc = VelorAnahtarlikSonucu::hata;
     QString metin;
 };
 
-// Runs a job to its end and deletes it. The job is not left to delete itself: its deferred
-// delete can overtake the queued wake-up of the awaiting coroutine, which then never resumes
-// (seen when no secret service is reachable). It is started from the event loop, after the
-// awaiter is connected, so a job that ends at once is not missed either.
-QCoro::Task<JobSonucu> calistir(QKeychain::Job* job)
-{
-    job->setAutoDelete(false);
-    job->setInsecureFallback(false);
-    const QPointer<QKeychain::Job> izle(job);
-    QMetaObject::invokeMethod(job, &QKeychain::Job::start, Qt::QueuedConnection);
-    co_await qCoro(job, &QKeychain::Job::finished);
+// Resumes the awaiting coroutine as the job ends, inside its signal; the connection goes with
+// the awaiting frame when that is destroyed first.
+struct JobBekleyici {
+    const VelorAnahtarlikIslevleri* islevler;
+    VelorAnahtarlikIsi is;
+    const QString& servis;
+    const QString& ad;
+    const QString& deger;
+    std::unique_ptr<QObject> baglam;
     JobSonucu sonuc;
-    if (izle) {
-        sonuc.hata = izle->error();
-        if (auto* okuma = qobject_cast<QKeychain::ReadPasswordJob*>(izle.data())) sonuc.metin = okuma->textData();
-        izle->deleteLater();
+
+    [[nodiscard]] bool await_ready() const { return !islevler; }
+    void await_suspend(std::coroutine_handle<> devam)
+    {
+        baglam = std::make_unique<QObject>();
+        islevler->baslat(is, servis, ad, deger, baglam.get(), [this, devam](VelorAnahtarlikSonucu s, const QString& metin) {
+            sonuc = {s, metin};
+            devam.resume();
+        });
     }
-    co_return sonuc;
+    JobSonucu await_resume() { return std::move(sonuc); }
+};
+
+QCoro::Task<JobSonucu> calistir(VelorAnahtarlikIsi is, QString servis, QString ad, QString deger = {})
+{
+    co_return co_await JobBekleyici{anahtarlik(), is, servis, ad, deger, nullptr, {}};
 }
 
 }  // namespace
 
+void kimlikModulAyarla(const QString& yol)
+{
+    Modul& m = modul();
+    m = Modul{};
+    m.yol = yol;
+}
+
 QCoro::Task<KimlikDeposu::Okuma> KeychainKimlikDeposu::oku(QString ad)
 {
-    auto* job = new QKeychain::ReadPasswordJob(servis_);
-    job->setKey(ad);
-    const JobSonucu j = co_await calistir(job);
+    const JobSonucu j = co_await calistir(VelorAnahtarlikIsi::oku, servis_, ad);
     Okuma o;
-    if (j.hata == QKeychain::NoError) {
+    if (j.sonuc == VelorAnahtarlikSonucu::tamam) {
         o.deger = j.metin;
-    } else if (j.hata != QKeychain::EntryNotFound) {
+    } else if (j.sonuc != VelorAnahtarlikSonucu::kayitYok) {
         o.hata = true;
     }
     co_return o;
@@ -52,19 +107,14 @@ QCoro::Task<KimlikDeposu::Okuma> KeychainKimlikDeposu::oku(QString ad)
 
 QCoro::Task<bool> KeychainKimlikDeposu::yaz(QString ad, QString deger)
 {
-    auto* job = new QKeychain::WritePasswordJob(servis_);
-    job->setKey(ad);
-    job->setTextData(deger);
-    const JobSonucu j = co_await calistir(job);
-    co_return j.hata == QKeychain::NoError;
+    const JobSonucu j = co_await calistir(VelorAnahtarlikIsi::yaz, servis_, ad, deger);
+    co_return j.sonuc == VelorAnahtarlikSonucu::tamam;
 }
 
 QCoro::Task<bool> KeychainKimlikDeposu::sil(QString ad)
 {
-    auto* job = new QKeychain::DeletePasswordJob(servis_);
-    job->setKey(ad);
-    const JobSonucu j = co_await calistir(job);
-    co_return j.hata == QKeychain::NoError || j.hata == QKeychain::EntryNotFound;
+    const JobSonucu j = co_await calistir(VelorAnahtarlikIsi::sil, servis_, ad);
+    co_return j.sonuc != VelorAnahtarlikSonucu::hata;
 }
 
 QCoro::Task<KimlikDeposu::Okuma> BellekKimlikDeposu::oku(QString ad)

@@ -38,6 +38,10 @@ private:
     QString servis_;
 };
 
+// For tests: the keychain module (bin/data/velor_anahtarlik.so) is opened from this path at the
+// next operation instead of from its usual places; empty: from those again.
+void kimlikModulAyarla(const QString& yol);
+
 // In memory, for tests. `kullanilamaz` makes it behave like a machine without a keychain.
 class BellekKimlikDeposu : public KimlikDeposu {
 public:

@@ -46,10 +46,10 @@ step "photos and record closed with Escape, the table again"
 keys Escape
 wait_focus "^QToolButton gorseller@"
 keys Escape
-# The list loads again when the record closes; the keyboard is back on the board it was opened
-# from, after the view switch: Shift+Tab goes back to it (Tab would walk the whole drawer).
-wait_focus "^(PanoListesi |QLineEdit arama@servisKayitlari)"
-backtab_until "^QPushButton gorunumPano@" 40 || fail "Shift+Tab never reached the view switch"
+# The list loads again in place when the record closes; the keyboard is back on the board's
+# card, and the view switch lies before the columns.
+wait_focus "^PanoListesi "
+tab_until "^QPushButton gorunumPano@" 20 shift+Tab || fail "Shift+Tab never reached the view switch"
 keys Left
 wait_focus "^QPushButton gorunumTablo@"
 
