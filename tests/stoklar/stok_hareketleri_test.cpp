@@ -1,4 +1,5 @@
-// The stock movements page as a user meets it: row texts, the empty page, the refresh.
+// The stock movements page as a user meets it: row texts, the empty page, the refresh, the
+// keyboard through its first load.
 #include "kit/ortam.h"
 
 #include "library/gezinme/sayfa.kayitlari.h"
@@ -10,6 +11,10 @@
 #include <QDate>
 #include <QLabel>
 #include <QToolButton>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -116,6 +121,57 @@ TEST_F(StokHareketleriTest, EmptyOrFailedLoadSaysSoAndRefreshAsksAgain)
         ASSERT_TRUE(bekleyin([&] { return s->durum() == SayfaTabani::Durum::Icerik; }));
         EXPECT_EQ(server.count("/api/StokHareket/HareketListesi"), once + 1);
         EXPECT_EQ(s->gorunum()->model()->rowCount(), 4);
+        nav->pop();
+        dolas(50);
+    }
+}
+
+// The page opens with the loading overlay over it and the list hidden: the list has the keyboard
+// once its rows are in (not the route, whose Tab went to the app bar's user menu), F5 reloads at
+// once and the keyboard is on the list again after that load. Tab goes on to the page's first
+// control, the refresh (the only other stop in this window: nothing else is a Tab stop here), and
+// a Tab pressed while the overlay is up lands there too, as a Tab from the list does.
+TEST_F(StokHareketleriTest, KlavyeIlkYuklemedenSonraListede)
+{
+    const auto adi = [](QWidget* w) { return w ? (w->objectName() + u'@' + w->metaObject()->className()).toStdString() : std::string("(none)"); };
+    // The answer waits until the test lets it go (however the test ends).
+    struct Kapi {
+        std::shared_ptr<std::atomic<bool>> acik = std::make_shared<std::atomic<bool>>(true);
+        ~Kapi() { acik->store(true); }
+    } kapi;
+    server.setHandler("/api/StokHareket/HareketListesi", [acik = kapi.acik](const FakeApiServer::Istek&) {
+        while (!acik->load()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return FakeApiServer::ok(kHareketListesiJson);
+    });
+    const auto ortuUstte = [&] { return nav->depth() == 3 && Navigator::isDialogRoute(nav->top()); };
+    for (const bool tabHemen : {false, true}) {
+        SCOPED_TRACE(tabHemen ? "Tab while loading" : "no key while loading");
+        kapi.acik->store(false);
+        const SayfaKayitlari::Fabrika f = SayfaKayitlari::bul(104);
+        ASSERT_TRUE(static_cast<bool>(f));
+        auto* s = qobject_cast<StokHareketleri*>(f());
+        ASSERT_NE(s, nullptr);
+        nav->pushRoute(s);
+        ASSERT_TRUE(bekleyin(ortuUstte)) << "the loading overlay";
+        if (tabHemen) tusaBas(QApplication::focusWidget(), Qt::Key_Tab);
+        kapi.acik->store(true);
+        ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 1 && nav->depth() == 2; }));
+        dolas(50);
+        if (!tabHemen) {
+            EXPECT_EQ(QApplication::focusWidget(), s->gorunum()) << adi(QApplication::focusWidget());
+            kapi.acik->store(false);
+            tusaBas(QApplication::focusWidget(), Qt::Key_F5);
+            EXPECT_EQ(s->calisanYukleme(), 1) << "F5 at once";
+            ASSERT_TRUE(bekleyin(ortuUstte));
+            kapi.acik->store(true);
+            ASSERT_TRUE(bekleyin([&] { return s->tamamlananYukleme() == 2 && nav->depth() == 2; }));
+            dolas(50);
+            EXPECT_EQ(server.count("/api/StokHareket/HareketListesi"), 2);
+            EXPECT_EQ(QApplication::focusWidget(), s->gorunum()) << "after the reload: " << adi(QApplication::focusWidget());
+            tusaBas(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), s->yenileButonu()) << adi(QApplication::focusWidget());
+        server.clearRequests();
         nav->pop();
         dolas(50);
     }

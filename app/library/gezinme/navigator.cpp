@@ -103,10 +103,15 @@ bool f5Mi(const QKeyEvent* e)
     return e->key() == Qt::Key_F5 && (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier);
 }
 
+// A widget of the route the keyboard may be put on: shown inside it and enabled.
+bool routeIcinde(const QWidget* w, const QWidget* route)
+{
+    return w && w != route && route->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(route);
+}
+
 bool odakAlabilir(const QWidget* w, const QWidget* route)
 {
-    return w && w != route && route->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(route)
-        && (w->focusPolicy() & Qt::TabFocus);
+    return routeIcinde(w, route) && (w->focusPolicy() & Qt::TabFocus);
 }
 
 const QStringList& vazgecAdlari()
@@ -279,11 +284,14 @@ protected:
 
 public:
     // Where the keyboard goes when this route comes on top or the window comes back: the widget
-    // the route last gave it to, else the first input, else the route itself.
+    // the route last gave it to, else the first input, else the route itself. The one it last
+    // gave it to need not be a Tab stop: a page holds the keyboard itself (for F5, for its first
+    // control still loading) and gets it back after the loading overlay or a dialog, rather than
+    // the route, whose next Tab would leave the page for the app bar.
     QWidget* tercihEdilenOdak()
     {
-        if (QWidget* f = focusWidget(); odakAlabilir(f, this)) return f;
-        if (QWidget* f = content_->focusWidget(); odakAlabilir(f, this)) return f;
+        if (QWidget* f = focusWidget(); routeIcinde(f, this)) return f;
+        if (QWidget* f = content_->focusWidget(); routeIcinde(f, this)) return f;
         // The focus chain runs through the whole window; only this route's widgets count.
         QWidget* w = nextInFocusChain();
         for (int adim = 0; w && w != this && adim < 100000; ++adim, w = w->nextInFocusChain()) {

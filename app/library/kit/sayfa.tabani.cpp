@@ -238,8 +238,10 @@ void SayfaTabani::durumGoster(Durum d, const QString& hataMetni)
     if (d == Durum::Hata) hataMetni_->setText(hataMetni.isEmpty() ? QStringLiteral("Liste alınamadı.") : hataMetni);
     // The content hides while a load runs: keep in mind who had the keyboard inside the page.
     const bool gizlenir = d == Durum::Yukleniyor && !icerikteYukle_;
+    // The window's own focus widget, not the application's: a window that is not the active one
+    // (another program came in front meanwhile) still gets it back when it is.
     if (gizlenir && !odakOncesi_) {
-        QWidget* f = QApplication::focusWidget();
+        QWidget* f = window()->focusWidget();
         if (f && f != this && isAncestorOf(f) && !yukleniyorSayfasi_->isAncestorOf(f)) odakOncesi_ = f;
     }
     QWidget* w = nullptr;
@@ -251,7 +253,7 @@ void SayfaTabani::durumGoster(Durum d, const QString& hataMetni)
     }
     // Loading in place leaves the content where it is.
     if (w && !(d == Durum::Yukleniyor && icerikteYukle_)) durumlar_->setCurrentWidget(w);
-    if (gizlenir && odakOncesi_) odakAra_ = QApplication::focusWidget();
+    if (gizlenir && odakOncesi_) odakAra_ = window()->focusWidget();
     if (d != Durum::Yukleniyor && odakOncesi_) odagiGeriVer();
     if (degisti) Q_EMIT durumDegisti(d);
     if (d != Durum::Yukleniyor) tutulanTablariVer();
@@ -318,12 +320,12 @@ void SayfaTabani::odagiGeriVer()
     QWidget* once = std::exchange(odakOncesi_, nullptr);
     QWidget* ara = std::exchange(odakAra_, nullptr);
     // The user moved the keyboard elsewhere meanwhile: it stays there.
-    if (QApplication::focusWidget() != ara) return;
+    if (window()->focusWidget() != ara) return;
     QWidget* hedef = once && once->isVisibleTo(window()) && once->isEnabled() ? once : ilkOdak();
     if (hedef && (!hedef->isVisibleTo(window()) || !hedef->isEnabled())) hedef = nullptr;
     (hedef ? hedef : this)->setFocus(Qt::OtherFocusReason);
     // Tabs kept while the page held the keyboard in its place go on from where it is now.
-    if (ara == this && tabKaynagi_ == this) tabKaynagi_ = QApplication::focusWidget();
+    if (ara == this && tabKaynagi_ == this) tabKaynagi_ = window()->focusWidget();
 }
 
 QCoro::Task<void> SayfaTabani::yukle()
@@ -442,7 +444,7 @@ void SayfaTabani::showEvent(QShowEvent* event)
             // and hands it over once they are in.
             setFocus(Qt::OtherFocusReason);
             odakOncesi_ = hedef;
-            odakAra_ = QApplication::focusWidget();
+            odakAra_ = window()->focusWidget();
             return;
         }
         (hedef ? hedef : this)->setFocus(Qt::OtherFocusReason);

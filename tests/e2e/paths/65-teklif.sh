@@ -57,12 +57,13 @@ if focus_matches "^QPushButton faturayaDonustur@"; then
   tab_until "^QPushButton bugunkuKur@secim" 4 || fail "Tab never reached today's rate"
   keys Return
   step "the invoice editor open with the quote's lines, left by its back arrow"
+  listeler_once=$(request_count /api/Teklif/TeklifListesi)
   until_true sh -c "tail -n 1 '$E2E_WORK/focus.log' | grep -qE '^Q[A-Za-z]+ (cari|odemeTuru|kur|stokArama|kalemler)@'" \
     || fail "the invoice editor did not open"
   tab_until "^QToolButton geri@appBar" 30 || fail "Tab never reached the back arrow of the invoice editor"
   keys space
   # Should the invoice editor ask before dropping its unsaved lines, leaving is the answer.
-  until_true sh -c "tail -n 1 '$E2E_WORK/focus.log' | grep -qE '^QLineEdit arama@teklifler$|^QPushButton vazgec@secim'" \
+  until_true sh -c "tail -n 1 '$E2E_WORK/focus.log' | grep -qE '^QPushButton faturayaDonustur@|^QPushButton vazgec@secim'" \
     || fail "the invoice editor did not close"
   # Its leave question starts on staying; "Kaydetmeden Çık" is one Tab on.
   if focus_matches "^QPushButton vazgec@secim"; then
@@ -70,7 +71,10 @@ if focus_matches "^QPushButton faturayaDonustur@"; then
     wait_focus "^QPushButton cik@secim"
     keys Return
   fi
-  wait_focus "^QLineEdit arama@teklifler$"
+  # The list loads again under the loading overlay; then the keyboard is back on the card's
+  # button the invoice was opened from.
+  wait_requests /api/Teklif/TeklifListesi $((listeler_once + 1))
+  wait_focus "^QPushButton faturayaDonustur@"
 else
   step "no invoice editor in this program yet: the conversion is not offered"
 fi
