@@ -748,6 +748,66 @@ TEST_F(HomeTest, UserMenuOpensBelowTheButtonWithItsEntries)
     EXPECT_EQ(server.count(kCikis), 0);
 }
 
+// The user menu is walked as any pop-up menu: Up and Down through its entries and round past
+// either end, Enter or Space acts on the one with the keyboard, Escape closes it choosing
+// nothing and gives the keyboard back to its button.
+TEST_F(HomeTest, UserMenuWorksWithTheKeyboard)
+{
+    Anasayfa* a = ac(1280);
+    ASSERT_NE(a, nullptr);
+    QWidget* buton = bul(a, QStringLiteral("kullaniciMenuButonu"));
+    const auto menuAc = [&] {
+        silinenleriTemizle();  // the closed menu's route hands its value over first
+        buton->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(buton, Qt::Key_Space);
+        return bekle([&] { return icerik(nav->top())->objectName() == QLatin1String("kullaniciMenu"); }, &gozcu, 5000);
+    };
+    const auto odaktaki = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : std::string("(none)"); };
+
+    ASSERT_TRUE(menuAc());
+    ASSERT_TRUE(icerik(nav->top())->isAncestorOf(QApplication::focusWidget())) << "the menu did not take the keyboard: " << odaktaki();
+    const struct {
+        Qt::Key tus;
+        const char* sonra;
+    } yuruyus[] = {
+        {Qt::Key_Down, "menuSifre"}, {Qt::Key_Down, "menuOturumlar"}, {Qt::Key_Down, "menuCikis"},
+        {Qt::Key_Down, "menuSifre"}, {Qt::Key_Up, "menuCikis"},       {Qt::Key_Up, "menuOturumlar"},
+    };
+    for (const auto& y : yuruyus) {
+        QTest::keyClick(QApplication::focusWidget(), y.tus);
+        ASSERT_EQ(odaktaki(), y.sonra) << (y.tus == Qt::Key_Down ? "Down" : "Up");
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(bekle([&] { return nav->depth() == 1; }, &gozcu, 5000));
+    EXPECT_EQ(QApplication::focusWidget(), buton) << odaktaki();
+
+    // Each acting key on the entry it reaches does what a click does.
+    const struct {
+        Qt::Key tus;
+        int asagi;
+        const char* acilan;  // the dialog's name; null: a page of its own
+    } eylemler[] = {
+        {Qt::Key_Return, 1, "sifreDegistirDialog"},
+        {Qt::Key_Enter, 2, nullptr},
+        {Qt::Key_Space, 1, "sifreDegistirDialog"},
+    };
+    for (const auto& e : eylemler) {
+        SCOPED_TRACE(e.tus == Qt::Key_Space ? "Space" : e.tus == Qt::Key_Enter ? "Enter" : "Return");
+        ASSERT_TRUE(menuAc());
+        for (int i = 0; i < e.asagi; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), e.tus);
+        if (e.acilan) {
+            ASSERT_TRUE(bekle([&] { return icerik(nav->top())->objectName() == QLatin1String(e.acilan); }, &gozcu, 5000));
+        } else {
+            ASSERT_TRUE(bekle([&] { return nav->depth() == 2 && !Navigator::isDialogRoute(nav->top()); }, &gozcu, 5000));
+        }
+        EXPECT_EQ(nav->depth(), 2) << "the menu stayed";
+        nav->pop();
+        ASSERT_TRUE(bekle([&] { return nav->depth() == 1; }, &gozcu, 5000));
+    }
+    EXPECT_EQ(server.count(kCikis), 0);
+}
+
 TEST_F(HomeTest, CrossingTheWideLineKeepsThePageAndMovesTheDrawer)
 {
     Anasayfa* a = ac(1280);
