@@ -24,6 +24,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 
 using namespace testortam;
 
@@ -806,6 +807,52 @@ TEST_F(HomeTest, UserMenuWorksWithTheKeyboard)
         ASSERT_TRUE(bekle([&] { return nav->depth() == 1; }, &gozcu, 5000));
     }
     EXPECT_EQ(server.count(kCikis), 0);
+}
+
+// A page's text action keeps its text in the shell's bar, readable on the bar's blue, at both
+// layouts; the icon-only ones beside it stay round icons.
+TEST_F(HomeTest, TextActionShowsItsTextInTheBar)
+{
+    ls().setString(QString::fromLatin1(Anahtar::eFaturaKullanimi), QStringLiteral("1"));
+    veri("/EFatura/AyarGetir", R"({"ayar":{"id":3,"baseUrl":"https://api.entegrator.example","kullanici":"velor"},"sifreVar":true})");
+    for (const int en : {1280, 700}) {
+        SCOPED_TRACE(en);
+        Anasayfa* a = ac(en);
+        ASSERT_NE(a, nullptr);
+        if (en < 1200) {
+            tikla(bul(a, QStringLiteral("menuButonu")));
+            ASSERT_TRUE(bekle([&] { return drawer() && drawer()->x() == 0; }, &gozcu, 5000));
+        }
+        drawerdanSec(QStringLiteral("ayarlar"), 130);
+        auto* sayfa = qobject_cast<SayfaTabani*>(a->govdeSayfasi());
+        ASSERT_NE(sayfa, nullptr);
+        ASSERT_TRUE(bekle([&] { return !sayfa->yukleniyor() && sayfa->isVisible(); }, &gozcu, 10000));
+        auto* test = bul<QToolButton>(a, QStringLiteral("baglantiTesti"));
+        ASSERT_NE(test, nullptr);
+        QWidget* bar = bul(a, QStringLiteral("appBar"));
+        ASSERT_TRUE(bar && bar->isAncestorOf(test)) << "the action is not in the shell's bar";
+        bekle([&] { return drawer() == nullptr || en >= 1200; }, &gozcu, 3000);
+        QCoreApplication::processEvents();
+        if (const QString dizin = qEnvironmentVariable("VELOR_EKRAN_DIR"); !dizin.isEmpty())
+            a->grab().save(QStringLiteral("%1/kabuk_efatura_ayarlari_%2.png").arg(dizin).arg(en));
+
+        ASSERT_TRUE(test->isVisible());
+        const int metinGenisligi = test->fontMetrics().horizontalAdvance(QStringLiteral("Bağlantıyı Test Et"));
+        EXPECT_GE(test->width(), 24 + metinGenisligi) << "no room for the text beside the icon";
+        // Right of the icon, the text shows as light strokes on the bar's dark blue.
+        const QRect metinAlani = QRect(test->mapTo(a, QPoint(0, 0)), test->size()).adjusted(36, 0, 0, 0);
+        const QImage resim = a->grab(metinAlani).toImage();
+        int acik = 0;
+        for (int y = 0; y < resim.height(); ++y)
+            for (int x = 0; x < resim.width(); ++x)
+                if (qGray(resim.pixel(x, y)) > 200) ++acik;
+        EXPECT_GT(acik, metinGenisligi) << "the text does not show on the bar";
+        for (const char* ad : {"yenile", "kaydet"}) {
+            if (auto* b = bul<QToolButton>(a, QString::fromLatin1(ad)); b && b->isVisible() && bar->isAncestorOf(b)) {
+                EXPECT_EQ(b->width(), b->height()) << ad << " lost its round icon shape";
+            }
+        }
+    }
 }
 
 TEST_F(HomeTest, CrossingTheWideLineKeepsThePageAndMovesTheDrawer)
