@@ -7,6 +7,10 @@
 #include "library/widgets/textbox.widget.h"
 #include "pages/durumlar/durumlar.h"
 
+#include "library/widgets/liste.kart.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPlainTextEdit>
@@ -54,6 +58,48 @@ TEST_F(DurumlarTest, HakkiYoksaSatirlarYalnizOkunur)
     satiraBas(s, 0);
     dolas(100);
     EXPECT_EQ(ustDialog(), nullptr);
+}
+
+// A row shows it opens (the chevron, the shade under the mouse) only to a user it opens for.
+TEST_F(DurumlarTest, AcilmayanSatirdaOkVeGolgeYok)
+{
+    struct Durum {
+        const char* yetki;
+        bool acilir;
+    };
+    for (const Durum& d : {Durum{R"({"rol":"x","moduller":{"servis":1}})", false},
+                           Durum{R"({"rol":"x","moduller":{"servis":2},"durumEkleyebilsin":false})", false},
+                           Durum{R"({"rol":"x","moduller":{"servis":2}})", true}}) {
+        SCOPED_TRACE(d.yetki);
+        yetki(d.yetki);
+        Durumlar* s = ac();
+        QAbstractItemView* v = s->gorunum();
+        ASSERT_TRUE(bekleyin([&] { return v->isVisible() && !v->visualRect(v->model()->index(1, 0)).isEmpty(); }));
+        for (int i = 0; i < 2; ++i) {
+            // No right-hand items at all is the chevron; an empty list is nothing.
+            const QVariant sag = v->model()->index(i, 0).data(ListeKartRol::SagOgeler);
+            EXPECT_EQ(!sag.isValid(), d.acilir) << i;
+        }
+        const QRect r = v->visualRect(v->model()->index(1, 0));
+        QTest::mouseMove(v->viewport(), QPoint(r.left() - 20, r.top() - 40));
+        dolas(30);
+        const QImage once = v->viewport()->grab(r).toImage();
+        QTest::mouseMove(v->viewport(), r.center());
+        dolas(30);
+        const QImage ustunde = v->viewport()->grab(r).toImage();
+        EXPECT_EQ(once != ustunde, d.acilir) << "the shade under the mouse";
+        v->setFocus();
+        v->setCurrentIndex(v->model()->index(1, 0));
+        tusaBas(v, Qt::Key_Return);
+        dolas(100);
+        EXPECT_EQ(editor() != nullptr, d.acilir);
+        if (editor()) {
+            tusaBas(QApplication::focusWidget(), Qt::Key_Escape);
+            ASSERT_TRUE(bekleyin([&] { return editor() == nullptr && !s->yukleniyor(); }));
+        }
+        nav->closeRoute(s);
+        dolas(20);
+    }
 }
 
 TEST_F(DurumlarTest, DurumEklenirVeDuzenlenir)

@@ -12,6 +12,8 @@
 #include "pages/servis.kayitlari/servis.kayitlari.h"
 #include "pages/servis.kayitlari/servis.panosu.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QImage>
@@ -157,6 +159,51 @@ TEST_F(ServisKayitlariTest, AramaYazildigiGibiGiderGorunumSecimiMetinli)
     nav->resize(770, 720);
     dolas(20);
     EXPECT_EQ(tablo->text(), k("Tablo"));
+}
+
+// The table by the keys: Tab from the search box goes by the view switch and the status tabs to
+// the table, the arrows move its row, Enter opens that record as a click does, and Shift+Tab goes
+// back the same way. On the board the table is no stop.
+TEST_F(ServisKayitlariTest, TabloKlavyeyleGezilirEnterKaydiAcar)
+{
+    LocalStorage::instance().setInt(QString::fromLatin1(Anahtar::servisKayitGorunum), 0);
+    ServisKayitlari* s = ac(ServisKurallari::KayitModu::Acik);
+    QAbstractItemView* t = s->gorunum();
+    ASSERT_TRUE(bekleyin([&] { return t->isVisible() && t->model()->rowCount() == 3; }));
+    tabSirasi({s->aramaKutusu(), s->findChild<QPushButton*>(QStringLiteral("gorunumTablo")), s->sekmeler(), t});
+    for (int i = 0; i < 3; ++i) tusaBas(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), t);
+    EXPECT_EQ(t->currentIndex().row(), 0) << "the first row takes the keyboard";
+    tusaBas(t, Qt::Key_Down);
+    EXPECT_EQ(t->currentIndex().row(), 1);
+    tusaBas(t, Qt::Key_Down);
+    tusaBas(t, Qt::Key_Up);
+    ASSERT_EQ(t->currentIndex().row(), 1);
+    const qint64 kimlik = s->model()->kayit(s->suzgec()->mapToSource(t->currentIndex()).row()).kayitId.value_or(0);
+    tusaBas(t, Qt::Key_Return);
+    ASSERT_TRUE(bekleyin([&] {
+        return qobject_cast<ServisKayitDetaylari*>(ustDialog()) != nullptr && !server.requests(api("/Servis/ServisKayitGetirID")).empty();
+    }));
+    EXPECT_EQ(server.requests(api("/Servis/ServisKayitGetirID")).back().field("kayitID"), std::to_string(kimlik));
+    // The same record as a click on any cell of its row.
+    tusaBas(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(bekleyin([&] { return ustDialog() == nullptr && !s->yukleniyor(); }));
+    server.clearRequests();
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(1, 3)).center());
+    ASSERT_TRUE(bekleyin([&] {
+        return qobject_cast<ServisKayitDetaylari*>(ustDialog()) != nullptr && !server.requests(api("/Servis/ServisKayitGetirID")).empty();
+    }));
+    EXPECT_EQ(server.requests(api("/Servis/ServisKayitGetirID")).back().field("kayitID"), std::to_string(kimlik));
+    tusaBas(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(bekleyin([&] { return ustDialog() == nullptr && !s->yukleniyor(); }));
+
+    tikla(s->findChild<QPushButton*>(QStringLiteral("gorunumPano")));
+    ASSERT_TRUE(bekleyin([&] { return s->pano()->isVisible(); }));
+    s->aramaKutusu()->setFocus();
+    for (int i = 0; i < 12; ++i) {
+        tusaBas(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), t) << "Tab " << i;
+    }
 }
 
 TEST_F(ServisKayitlariTest, PanodaKlavyeIleTasimaYeniSatirYazar)

@@ -12,6 +12,7 @@
 #include "pages/teklifler/kesik.etiket.h"
 #include "pages/teklifler/teklif.raporu.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QHelpEvent>
 #include <QImage>
@@ -213,6 +214,57 @@ TEST_F(TeklifRaporuTest, FaturaDugmesiFaturayiAcarKapanincaYenilenir)
     EXPECT_EQ(server.count("/api/TeklifRapor/Ozet"), once);
     nav->closeRoute(bul("faturaEditoru"));
     ASSERT_TRUE(bekleyin([&] { return server.count("/api/TeklifRapor/Ozet") == once + 1; }));
+}
+
+// With the keys alone: Enter on a card opens its quote, Escape and "Evet" leave the editor; the
+// report loads again on screen and the keyboard is back on the quote's card, or, when the quote
+// left the list, on the card now nearest its place.
+TEST_F(TeklifRaporuTest, EditordenDonunceKlavyeKartaDoner)
+{
+    veri("/Teklif/TeklifGetirId", R"({"id":6,"musteriId":8,"musteriAdi":"Müşteri 6","dovizTuru":1,"dovizKuru":1.0})");
+    veri("/Teklif/TeklifDetaylari", "[]");
+    veri("/FiyatListesi/Listele", "[]");
+    veri("/Kur/Usd", R"({"ok":true,"kur":41.25,"tarih":"16.12.2026"})");
+    ac();
+    nav->resize(1280, 640);  // the cards far below the top of the report
+    QScrollArea* kaydirma = qobject_cast<QScrollArea*>(sayfa->icerik());
+    ASSERT_NE(kaydirma, nullptr);
+    for (const int kalan : {12, 4}) {
+        SCOPED_TRACE(kalan);
+        auto* l = sayfa->liste();
+        ASSERT_TRUE(bekleyin([&] { return l->isVisible(); }));
+        l->setFocus();
+        l->setCurrentIndex(l->model()->index(5, 0));  // quote 6, scrolled into sight
+        kaydirma->ensureVisible(0, l->mapTo(kaydirma->widget(), l->visualRect(l->currentIndex()).center()).y(), 0, 60);
+        dolas(20);
+        tusaBas(l, Qt::Key_Return);
+        QWidget* editor = nullptr;
+        ASSERT_TRUE(bekleyin([&] {
+            editor = bul("teklifEkleGuncelle");
+            return editor && QApplication::focusWidget() && editor->isAncestorOf(QApplication::focusWidget());
+        }));
+        veri("/TeklifRapor/Ozet", rapor(kalan));
+        const int once = server.count("/api/TeklifRapor/Ozet");
+        bool gizlendi = false;
+        const auto baglanti = QObject::connect(sayfa, &SayfaTabani::durumDegisti, sayfa, [&](SayfaTabani::Durum d) {
+            if (d == SayfaTabani::Durum::Yukleniyor && !kaydirma->isVisible()) gizlendi = true;
+        });
+        tusaBas(QApplication::focusWidget(), Qt::Key_Escape);
+        dolas(50);
+        if (ustUyari()) basGorunce("evet");
+        ASSERT_TRUE(bekleyin([&] { return bul("teklifEkleGuncelle") == nullptr && server.count("/api/TeklifRapor/Ozet") == once + 1 && !sayfa->yukleniyor(); }));
+        QObject::disconnect(baglanti);
+        EXPECT_FALSE(gizlendi) << "the report stays on screen";
+        l = sayfa->liste();
+        ASSERT_TRUE(bekleyin([&] { return QApplication::focusWidget() == l && l->isVisible() && !l->visualRect(l->currentIndex()).isEmpty(); }))
+            << adi(QApplication::focusWidget());
+        EXPECT_EQ(l->currentIndex().row(), kalan > 5 ? 5 : kalan - 1);
+        // The card is still in sight.
+        const QRect kart(l->viewport()->mapTo(kaydirma->viewport(), l->visualRect(l->currentIndex()).topLeft()), l->visualRect(l->currentIndex()).size());
+        EXPECT_TRUE(kaydirma->viewport()->rect().contains(kart)) << kart.y();
+        tusaBas(l, Qt::Key_Up);
+        EXPECT_EQ(l->currentIndex().row(), (kalan > 5 ? 5 : kalan - 1) - 1);
+    }
 }
 
 // Whether a colour near `renk` is painted somewhere in the picture.

@@ -1,6 +1,7 @@
 #include "library/widgets/table.widget.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -12,6 +13,8 @@
 #include "library/gezinme/const.h"
 #include "library/theme/corporate.theme.h"
 #include "library/kit/ipucu.h"
+#include "library/theme/tema.cizim.h"
+#include "library/theme/tema.renk.h"
 
 namespace {
 
@@ -94,6 +97,9 @@ public:
         p->fillRect(option.rect, CorporateTheme::card);
         if (index.row() == tablo_->uzerindekiSatir())
             p->fillRect(option.rect, QColor(0, 0, 0, 10));
+        // The keyboard's row, across all its cells.
+        if (tablo_->hasFocus() && index.row() == tablo_->currentIndex().row())
+            p->fillRect(option.rect, Tema::alfa(Tema::Palet::birincil, 0.08));
         p->fillRect(QRect(option.rect.left(), option.rect.bottom(), option.rect.width(), 1), CorporateTheme::border);
         const auto [sol, sag] = hucreBoslugu(g, index.column(), index.model()->columnCount());
         const QRect r = option.rect.adjusted(sol, 0, -sag, -1);
@@ -206,11 +212,7 @@ TableWidget::TableWidget(QList<EntCell> kolonlar, QList<QVariantMap> satirlar,
     model_ = new TabloModeli(std::move(kolonlar), std::move(satirlar), this);
     setModel(model_);
     kur();
-    connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) {
-        // Any cell of the row hands over the same row map.
-        if (i.isValid() && onTap_)
-            onTap_(model_->satirlar().at(i.row()));
-    });
+    connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) { dokun(i); });
 }
 
 TableWidget::TableWidget(QAbstractItemModel* model, std::function<void(int)> onTap, QWidget* parent, TabloGorunum gorunum)
@@ -218,9 +220,17 @@ TableWidget::TableWidget(QAbstractItemModel* model, std::function<void(int)> onT
 {
     setModel(model);
     kur();
-    connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) {
-        if (i.isValid() && satirTap_) satirTap_(i.row());
-    });
+    connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) { dokun(i); });
+}
+
+bool TableWidget::dokunulur() const { return bool(onTap_) || bool(satirTap_); }
+
+void TableWidget::dokun(const QModelIndex& i)
+{
+    if (!i.isValid()) return;
+    // Any cell of the row hands over the same row.
+    if (onTap_) onTap_(model_->satirlar().at(i.row()));
+    else if (satirTap_) satirTap_(i.row());
 }
 
 void TableWidget::kur()
@@ -229,7 +239,10 @@ void TableWidget::kur()
     setItemDelegate(new HucreDelegate(this));
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setFocusPolicy(Qt::NoFocus);
+    // A table whose rows open something is reached by Tab; the arrows move its row, Enter opens it.
+    // One that only shows rows is no stop.
+    setFocusPolicy(dokunulur() ? Qt::StrongFocus : Qt::NoFocus);
+    setTabKeyNavigation(false);
     setShowGrid(false);
     setWordWrap(false);
     setSortingEnabled(false);
@@ -325,6 +338,36 @@ void TableWidget::mouseMoveEvent(QMouseEvent* event)
         viewport()->update();
     }
     QTableView::mouseMoveEvent(event);
+}
+
+void TableWidget::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier
+        && currentIndex().isValid()) {
+        event->accept();
+        dokun(currentIndex());
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void TableWidget::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    // The shade covers the whole row: both rows are drawn again, not only the two cells.
+    if (previous.row() != current.row()) viewport()->update();
+}
+
+void TableWidget::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    viewport()->update();
+}
+
+void TableWidget::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    viewport()->update();
 }
 
 void TableWidget::leaveEvent(QEvent* event)

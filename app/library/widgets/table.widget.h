@@ -38,7 +38,8 @@ struct TabloGorunum {
 };
 
 // A data table over row maps: one column per EntCell, no sorting, no selection; a click on any
-// cell of a row calls onTap with that row's map. Scrolls both ways.
+// cell of a row calls onTap with that row's map. With a tap it is a Tab stop: the arrows move its
+// row (shaded while it has the keyboard) and Enter taps it. Scrolls both ways.
 //
 //   auto* tablo = new TableWidget({{"Fiş No", "fisNo", EnumType::text}, {"Tutar", "tutar", EnumType::paraSutunu},
 //                                  {"Tarih", "tarih", EnumType::tarih}}, kayitMaplari,
@@ -71,9 +72,15 @@ protected:
     bool viewportEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void kur();
+    [[nodiscard]] bool dokunulur() const;
+    void dokun(const QModelIndex& i);
     void genislikleriDagit();
 
     TabloGorunum g_;

@@ -10,6 +10,7 @@
 #include "library/widgets/form.bolum.h"
 #include "library/widgets/textbox.widget.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -29,9 +30,11 @@ Durumlar::Durumlar(QWidget* parent)
 {
     setObjectName(QStringLiteral("durumlar"));
     const QIcon ikon = Ikon::icon(QStringLiteral("filter_alt"), Tema::Palet::birincil, 22);
-    kartlar([ikon](const EntDurum& d) {
+    const bool acilir = ekleyebilir();
+    // A row that opens nothing shows no chevron.
+    kartlar([ikon, acilir](const EntDurum& d) {
         return KartGorunumu{.ikon = ikon, .baslik = d.durumAdi.value_or(QString()), .altYazi = d.durumAciklamasi,
-                            .sagOgeler = std::nullopt, .ikonRengi = {}};
+                            .sagOgeler = acilir ? std::nullopt : std::optional(QList<ListeKartSagOge>{}), .ikonRengi = {}};
     });
     setAramaMetni([](const EntDurum& d) { return d.durumAdi.value_or(QString()) + u'\n' + d.durumAciklamasi.value_or(QString()); });
     aramaKutusu()->setPlaceholderText(QStringLiteral("Durum ara"));
@@ -39,7 +42,13 @@ Durumlar::Durumlar(QWidget* parent)
     setAramaBosMetni(QStringLiteral("Aranan durum bulunamadı."));
     // The load also refreshes the shared list the record editor offers.
     yukleyici([] { return DurumServis().veriListesi(); });
-    if (ekleyebilir()) {
+    if (!acilir) {
+        // Nor any hover shade over it.
+        gorunum()->setAttribute(Qt::WA_Hover, false);
+        gorunum()->viewport()->setAttribute(Qt::WA_Hover, false);
+        gorunum()->setMouseTracking(false);
+    }
+    if (acilir) {
         acildi = [this](const EntDurum& d) { yonetimDialog(d); };
         yeni_ = new QPushButton(Ikon::icon(QStringLiteral("add"), Qt::white, 24), QString(), this);
         yeni_->setObjectName(QStringLiteral("yeniDurum"));
@@ -57,7 +66,11 @@ Kit::Gorev Durumlar::yonetimDialog(std::optional<EntDurum> durum)
 {
     if (!ekleyebilir()) co_return;
     co_await Kit::dialogAc<bool>(new DurumYonetim(std::move(durum)), {.full = false, .height = 6, .width = 3});
-    yukle();
+    // The reload after the dialog keeps the rows on screen, so the keyboard goes back to the row it
+    // came from; other loads still show the progress.
+    setIcerikteYukle(true);
+    co_await yukle();
+    setIcerikteYukle(false);
 }
 
 DurumYonetim::DurumYonetim(std::optional<EntDurum> durum, QWidget* parent)

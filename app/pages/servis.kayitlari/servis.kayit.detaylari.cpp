@@ -70,14 +70,23 @@ Kit::Gorev ServisKayitDetaylari::detayEkle()
     if (!yeni_) co_return;
     auto* editor = new ServisKayitYonetim(ServisKurallari::yeniSatirKaydi(kayit_), ServisKayitYonetim::Mod::DetaySatiri);
     co_await Kit::dialogAc<bool>(editor);
-    yukle();
+    yerindeYukle();
 }
 
 Kit::Gorev ServisKayitDetaylari::detayGuncelle(EntServisDetay satir)
 {
     auto* editor = new ServisKayitYonetim(ServisKurallari::satirKaydi(kayit_, satir), ServisKayitYonetim::Mod::DetaySatiri);
     co_await Kit::dialogAc<bool>(editor);
-    yukle();
+    yerindeYukle();
+}
+
+Kit::Gorev ServisKayitDetaylari::yerindeYukle()
+{
+    // The reload after a dialog keeps the rows on screen, so the keyboard goes back to the row it
+    // came from; other loads still show the progress.
+    setIcerikteYukle(true);
+    co_await yukle();
+    setIcerikteYukle(false);
 }
 
 Kit::Gorev ServisKayitDetaylari::resimListMetod()

@@ -31,6 +31,7 @@ private:
         std::optional<QString> hata;  // the lines could not be had
     };
     static QCoro::Task<Veri> veriGetir(qint64 kayitId);
+    Kit::Gorev yerindeYukle();
 
     qint64 kayitId_;
     EntServisKayit kayit_;

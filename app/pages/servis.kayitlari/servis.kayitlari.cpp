@@ -93,6 +93,9 @@ ServisKayitlari::ServisKayitlari(KayitModu mod, QWidget* parent)
     // Tab from the search box to the switch, as they stand.
     if (aramaKutusu()) QWidget::setTabOrder(aramaKutusu(), gorunumSecimi_->segment(0));
     QWidget::setTabOrder(gorunumSecimi_->segment(0), gorunumSecimi_->segment(1));
+    // Then the status tabs and the table under them, top to bottom.
+    QWidget::setTabOrder(gorunumSecimi_->segment(1), sekmeler_);
+    QWidget::setTabOrder(sekmeler_, gorunum());
     connect(gorunumSecimi_, &SegmentliSecim::secildi, this, [this](int i) { setGorunum(i == 1 ? Gorunum::Pano : Gorunum::Tablo); });
     if (QLineEdit* a = aramaKutusu()) a->setPlaceholderText(QStringLiteral("Aranacak kelimeyi giriniz.."));
 
@@ -186,14 +189,23 @@ Kit::Gorev ServisKayitlari::kayitYonetim(EntVwServisKayit kayit)
 {
     auto* detay = new ServisKayitDetaylari(kayit.kayitId.value_or(-1), mod_ == KayitModu::Acik);
     co_await Kit::dialogAc<bool>(detay, {.full = false, .height = 10, .width = 15});
-    yukle();
+    yerindeYukle();
 }
 
 Kit::Gorev ServisKayitlari::kayitEkle()
 {
     auto* editor = new ServisKayitYonetim(std::nullopt, ServisKayitYonetim::Mod::YeniKayit);
     co_await Kit::dialogAc<bool>(editor, {.full = false, .height = 10, .width = 15});
-    yukle();
+    yerindeYukle();
+}
+
+Kit::Gorev ServisKayitlari::yerindeYukle()
+{
+    // The reload after a dialog keeps the rows on screen, so the keyboard goes back to the row it
+    // came from; other loads still show the progress.
+    setIcerikteYukle(true);
+    co_await yukle();
+    setIcerikteYukle(false);
 }
 
 Kit::Gorev ServisKayitlari::durumGuncelle(EntVwServisKayit kayit, EntDurum durum)

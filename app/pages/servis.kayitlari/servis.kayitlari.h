@@ -51,6 +51,7 @@ private:
     static QCoro::Task<Veri> veriGetir(bool durumGetir, QString aranan);
     Durum uygula(Veri v);
     void sekmeyiGoster();
+    Kit::Gorev yerindeYukle();
 
     ServisKurallari::KayitModu mod_;
     Gorunum gorunum_ = Gorunum::Tablo;

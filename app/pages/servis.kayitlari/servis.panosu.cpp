@@ -659,7 +659,8 @@ void PanoListesi::resizeEvent(QResizeEvent* e)
 
 PanoSutunu::PanoSutunu(const EntDurum& durum, QWidget* parent) : QFrame(parent), durum_(durum)
 {
-    setObjectName(QStringLiteral("panoSutunu"));
+    // Named by its status: the keyboard moving from column to column reads as a move.
+    setObjectName(QStringLiteral("panoSutunu_") + QString::number(durum.id.value_or(0)));
     setFixedWidth(ServisPanosu::sutunGenisligi);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(kSutunIci, baslikYuksekligi + kSutunIci, kSutunIci, kSutunIci);

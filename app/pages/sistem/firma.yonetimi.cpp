@@ -186,7 +186,7 @@ Kit::Gorev FirmaYonetimi::_yeni()
     if (!kurulumHazir_) co_return;
     const std::optional<QString> cevap = co_await Kit::dialogAc<QString>(new YeniFirmaDialog(alanAdi_), Kit::DialogBoyutu{.height = 12.0, .width = 5.0, .disaridanKapanir = false});
     if (!cevap) co_return;
-    yukle();
+    yerindeYukle();  // behind the result
     const auto el = JsonBelge::parse(cevap->toUtf8());
     if (!el) co_return;
     co_await Kit::dialogAc<bool>(new FirmaSonucDialog(*el), Kit::DialogBoyutu{.genislik = 480});
@@ -195,7 +195,16 @@ Kit::Gorev FirmaYonetimi::_yeni()
 Kit::Gorev FirmaYonetimi::_duzenle(Firma firma)
 {
     const std::optional<bool> kaydedildi = co_await Kit::dialogAc<bool>(new FirmaDuzenleDialog(firma), kDuzenleBoyutu);
-    if (kaydedildi) yukle();
+    if (kaydedildi) yerindeYukle();
+}
+
+Kit::Gorev FirmaYonetimi::yerindeYukle()
+{
+    // The reload after a dialog keeps the cards on screen, so the keyboard goes back to the card it
+    // came from; other loads still show the progress.
+    setIcerikteYukle(true);
+    co_await yukle();
+    setIcerikteYukle(false);
 }
 
 // --- the new-company dialog

@@ -35,6 +35,7 @@ public:
 private:
     Durum uygula(std::optional<FirmaListesi> l);
     void ustuYansit();
+    Kit::Gorev yerindeYukle();
 
     QList<Firma> firmalar_;
     QString alanAdi_;

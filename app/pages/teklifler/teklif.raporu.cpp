@@ -23,6 +23,7 @@
 #include "pages/teklifler/kesik.etiket.h"
 #include "pages/teklifler/teklif.rapor.hesap.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -617,7 +618,29 @@ Kit::Gorev TeklifRaporu::teklifAc(EntTeklifRaporSatir satir)
     }
     const Kit::DialogBoyutu tam{.full = true, .appBar = true, .tamForm = true};
     co_await Kit::dialogAc<bool>(new TeklifEkleGuncelle(t, false), tam);
+    // The report stays on screen while it loads again. Its list is made anew by each load: the
+    // keyboard that was on it goes back to the quote's card, or to the card now at its place.
+    const int eskiSatir = liste_ ? liste_->currentIndex().row() : -1;
+    const bool listede = liste_ && (QApplication::focusWidget() == liste_ || focusWidget() == liste_);
+    setIcerikteYukle(true);
     co_await yukle();
+    setIcerikteYukle(false);
+    if (listede) kartaDon(satir.id, eskiSatir);
+}
+
+void TeklifRaporu::kartaDon(qint64 teklifId, int eskiSatir)
+{
+    if (!liste_ || !rapor_ || !rotasiUstte() || liste_->model()->rowCount() == 0) return;
+    const QList<EntTeklifRaporSatir> satirlar = suz(rapor_->teklifler, durumFiltresi_);
+    const int n = liste_->model()->rowCount();
+    int satir = std::clamp(eskiSatir, 0, n - 1);
+    for (int i = 0; i < n && i < satirlar.size(); ++i)
+        if (satirlar.at(i).id == teklifId) satir = i;
+    liste_->setCurrentIndex(liste_->model()->index(satir, 0));
+    // The new list shows after this turn of the event loop.
+    QTimer::singleShot(0, liste_, [this, l = liste_] {
+        if (rotasiUstte()) l->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 Kit::Gorev TeklifRaporu::faturaAc(qint64 faturaId)

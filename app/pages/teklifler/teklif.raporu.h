@@ -47,6 +47,7 @@ private:
     void listeyiGoster();
     void cipleriGoster();
     void dizilimiAyarla();
+    void kartaDon(qint64 teklifId, int eskiSatir);
 
     QString aralikKodu_ = QStringLiteral("12ay");
     QDateTime bas_;
