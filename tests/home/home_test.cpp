@@ -24,6 +24,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 
 using namespace testortam;
 
@@ -746,6 +747,112 @@ TEST_F(HomeTest, UserMenuOpensBelowTheButtonWithItsEntries)
     QTest::mouseClick(nav->top(), Qt::LeftButton, {}, QPoint(100, 400));
     ASSERT_TRUE(bekle([&] { return nav->depth() == 1; }, &gozcu, 5000));
     EXPECT_EQ(server.count(kCikis), 0);
+}
+
+// The user menu is walked as any pop-up menu: Up and Down through its entries and round past
+// either end, Enter or Space acts on the one with the keyboard, Escape closes it choosing
+// nothing and gives the keyboard back to its button.
+TEST_F(HomeTest, UserMenuWorksWithTheKeyboard)
+{
+    Anasayfa* a = ac(1280);
+    ASSERT_NE(a, nullptr);
+    QWidget* buton = bul(a, QStringLiteral("kullaniciMenuButonu"));
+    const auto menuAc = [&] {
+        silinenleriTemizle();  // the closed menu's route hands its value over first
+        buton->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(buton, Qt::Key_Space);
+        return bekle([&] { return icerik(nav->top())->objectName() == QLatin1String("kullaniciMenu"); }, &gozcu, 5000);
+    };
+    const auto odaktaki = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : std::string("(none)"); };
+
+    ASSERT_TRUE(menuAc());
+    ASSERT_TRUE(icerik(nav->top())->isAncestorOf(QApplication::focusWidget())) << "the menu did not take the keyboard: " << odaktaki();
+    const struct {
+        Qt::Key tus;
+        const char* sonra;
+    } yuruyus[] = {
+        {Qt::Key_Down, "menuSifre"}, {Qt::Key_Down, "menuOturumlar"}, {Qt::Key_Down, "menuCikis"},
+        {Qt::Key_Down, "menuSifre"}, {Qt::Key_Up, "menuCikis"},       {Qt::Key_Up, "menuOturumlar"},
+    };
+    for (const auto& y : yuruyus) {
+        QTest::keyClick(QApplication::focusWidget(), y.tus);
+        ASSERT_EQ(odaktaki(), y.sonra) << (y.tus == Qt::Key_Down ? "Down" : "Up");
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(bekle([&] { return nav->depth() == 1; }, &gozcu, 5000));
+    EXPECT_EQ(QApplication::focusWidget(), buton) << odaktaki();
+
+    // Each acting key on the entry it reaches does what a click does.
+    const struct {
+        Qt::Key tus;
+        int asagi;
+        const char* acilan;  // the dialog's name; null: a page of its own
+    } eylemler[] = {
+        {Qt::Key_Return, 1, "sifreDegistirDialog"},
+        {Qt::Key_Enter, 2, nullptr},
+        {Qt::Key_Space, 1, "sifreDegistirDialog"},
+    };
+    for (const auto& e : eylemler) {
+        SCOPED_TRACE(e.tus == Qt::Key_Space ? "Space" : e.tus == Qt::Key_Enter ? "Enter" : "Return");
+        ASSERT_TRUE(menuAc());
+        for (int i = 0; i < e.asagi; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), e.tus);
+        if (e.acilan) {
+            ASSERT_TRUE(bekle([&] { return icerik(nav->top())->objectName() == QLatin1String(e.acilan); }, &gozcu, 5000));
+        } else {
+            ASSERT_TRUE(bekle([&] { return nav->depth() == 2 && !Navigator::isDialogRoute(nav->top()); }, &gozcu, 5000));
+        }
+        EXPECT_EQ(nav->depth(), 2) << "the menu stayed";
+        nav->pop();
+        ASSERT_TRUE(bekle([&] { return nav->depth() == 1; }, &gozcu, 5000));
+    }
+    EXPECT_EQ(server.count(kCikis), 0);
+}
+
+// A page's text action keeps its text in the shell's bar, readable on the bar's blue, at both
+// layouts; the icon-only ones beside it stay round icons.
+TEST_F(HomeTest, TextActionShowsItsTextInTheBar)
+{
+    ls().setString(QString::fromLatin1(Anahtar::eFaturaKullanimi), QStringLiteral("1"));
+    veri("/EFatura/AyarGetir", R"({"ayar":{"id":3,"baseUrl":"https://api.entegrator.example","kullanici":"velor"},"sifreVar":true})");
+    for (const int en : {1280, 700}) {
+        SCOPED_TRACE(en);
+        Anasayfa* a = ac(en);
+        ASSERT_NE(a, nullptr);
+        if (en < 1200) {
+            tikla(bul(a, QStringLiteral("menuButonu")));
+            ASSERT_TRUE(bekle([&] { return drawer() && drawer()->x() == 0; }, &gozcu, 5000));
+        }
+        drawerdanSec(QStringLiteral("ayarlar"), 130);
+        auto* sayfa = qobject_cast<SayfaTabani*>(a->govdeSayfasi());
+        ASSERT_NE(sayfa, nullptr);
+        ASSERT_TRUE(bekle([&] { return !sayfa->yukleniyor() && sayfa->isVisible(); }, &gozcu, 10000));
+        auto* test = bul<QToolButton>(a, QStringLiteral("baglantiTesti"));
+        ASSERT_NE(test, nullptr);
+        QWidget* bar = bul(a, QStringLiteral("appBar"));
+        ASSERT_TRUE(bar && bar->isAncestorOf(test)) << "the action is not in the shell's bar";
+        bekle([&] { return drawer() == nullptr || en >= 1200; }, &gozcu, 3000);
+        QCoreApplication::processEvents();
+        if (const QString dizin = qEnvironmentVariable("VELOR_EKRAN_DIR"); !dizin.isEmpty())
+            a->grab().save(QStringLiteral("%1/kabuk_efatura_ayarlari_%2.png").arg(dizin).arg(en));
+
+        ASSERT_TRUE(test->isVisible());
+        const int metinGenisligi = test->fontMetrics().horizontalAdvance(QStringLiteral("Bağlantıyı Test Et"));
+        EXPECT_GE(test->width(), 24 + metinGenisligi) << "no room for the text beside the icon";
+        // Right of the icon, the text shows as light strokes on the bar's dark blue.
+        const QRect metinAlani = QRect(test->mapTo(a, QPoint(0, 0)), test->size()).adjusted(36, 0, 0, 0);
+        const QImage resim = a->grab(metinAlani).toImage();
+        int acik = 0;
+        for (int y = 0; y < resim.height(); ++y)
+            for (int x = 0; x < resim.width(); ++x)
+                if (qGray(resim.pixel(x, y)) > 200) ++acik;
+        EXPECT_GT(acik, metinGenisligi) << "the text does not show on the bar";
+        for (const char* ad : {"yenile", "kaydet"}) {
+            if (auto* b = bul<QToolButton>(a, QString::fromLatin1(ad)); b && b->isVisible() && bar->isAncestorOf(b)) {
+                EXPECT_EQ(b->width(), b->height()) << ad << " lost its round icon shape";
+            }
+        }
+    }
 }
 
 TEST_F(HomeTest, CrossingTheWideLineKeepsThePageAndMovesTheDrawer)

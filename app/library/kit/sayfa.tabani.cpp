@@ -28,9 +28,10 @@ namespace {
 
 QString yuvarlakButonStili(const QColor& renk)
 {
-    return QStringLiteral("QToolButton { border: none; border-radius: 20px; background: transparent; }"
+    // A text action's text takes the icon's colour, so it shows on the shell's blue bar too.
+    return QStringLiteral("QToolButton { border: none; border-radius: 20px; background: transparent; color: %2; }"
                           "QToolButton:hover, QToolButton:focus { background: %1; }")
-        .arg(Tema::rgba(renk, 0.12));
+        .arg(Tema::rgba(renk, 0.12), renk.name());
 }
 
 }  // namespace

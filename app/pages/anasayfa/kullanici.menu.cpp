@@ -10,6 +10,7 @@
 #include "pages/anasayfa/kabuk.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -64,6 +65,21 @@ public:
     }
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const bool yalin = e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier;
+        if (yalin && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+            e->accept();
+            click();
+            return;
+        }
+        // The menu walks its entries.
+        if (yalin && (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down)) {
+            e->ignore();
+            return;
+        }
+        QAbstractButton::keyPressEvent(e);
+    }
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
@@ -186,5 +202,30 @@ KullaniciMenu::KullaniciMenu(const QString& basHarfler, const QString& adSoyadi,
             if (Navigator* nav = Navigator::of(this)) nav->closeRoute(this, deger);
         });
         l->addWidget(b);
+        ogeler_.append(b);
     }
+    // Holds the keyboard between the entries, as a menu with none active yet; not a Tab stop.
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void KullaniciMenu::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    setFocus(Qt::PopupFocusReason);
+}
+
+void KullaniciMenu::keyPressEvent(QKeyEvent* e)
+{
+    const bool yalin = e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier;
+    if (!yalin || (e->key() != Qt::Key_Up && e->key() != Qt::Key_Down) || ogeler_.isEmpty()) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    // From none, Down gives the first entry and Up the last; past either end it comes round.
+    const qsizetype n = ogeler_.size();
+    const qsizetype simdi = ogeler_.indexOf(qobject_cast<QAbstractButton*>(focusWidget()));
+    const qsizetype adim = e->key() == Qt::Key_Down ? 1 : -1;
+    const qsizetype i = simdi < 0 ? (adim > 0 ? 0 : n - 1) : (simdi + adim + n) % n;
+    ogeler_[i]->setFocus(e->key() == Qt::Key_Down ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }

@@ -27,11 +27,19 @@ private:
 };
 
 // The pop-up of the user menu: a header with the user, then the password, sessions and
-// sign-out entries. A chosen entry closes its route with the entry's value.
+// sign-out entries. A chosen entry closes its route with the entry's value. As any pop-up menu,
+// it takes the keyboard when it opens: Up and Down walk its entries round, Enter and Space act.
 class KullaniciMenu : public QWidget {
     Q_OBJECT
 public:
     enum Deger { cikis = 1, sifre = 2, oturumlar = 3 };
 
     KullaniciMenu(const QString& basHarfler, const QString& adSoyadi, QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QList<QAbstractButton*> ogeler_;
 };
