@@ -225,6 +225,7 @@ TEST_F(TeklifRaporuTest, EditordenDonunceKlavyeKartaDoner)
     veri("/Teklif/TeklifDetaylari", "[]");
     veri("/FiyatListesi/Listele", "[]");
     veri("/Kur/Usd", R"({"ok":true,"kur":41.25,"tarih":"16.12.2026"})");
+    veri("/Cari/CariGetirID", R"({"id":8,"unvan":"Müşteri 6"})");
     ac();
     nav->resize(1280, 640);  // the cards far below the top of the report
     QScrollArea* kaydirma = qobject_cast<QScrollArea*>(sayfa->icerik());
@@ -237,11 +238,14 @@ TEST_F(TeklifRaporuTest, EditordenDonunceKlavyeKartaDoner)
         l->setCurrentIndex(l->model()->index(5, 0));  // quote 6, scrolled into sight
         kaydirma->ensureVisible(0, l->mapTo(kaydirma->widget(), l->visualRect(l->currentIndex()).center()).y(), 0, 60);
         dolas(20);
+        const int cariOnce = server.count("/api/Cari/CariGetirID");
         tusaBas(l, Qt::Key_Return);
         QWidget* editor = nullptr;
+        // The editor has loaded the quote and its customer (the last of its loads), nothing over it.
         ASSERT_TRUE(bekleyin([&] {
             editor = bul("teklifEkleGuncelle");
-            return editor && QApplication::focusWidget() && editor->isAncestorOf(QApplication::focusWidget());
+            return editor && server.count("/api/Cari/CariGetirID") == cariOnce + 1 && !ustDialog("yukleniyor") && !ustUyari()
+                && QApplication::focusWidget() && editor->isAncestorOf(QApplication::focusWidget());
         }));
         veri("/TeklifRapor/Ozet", rapor(kalan));
         const int once = server.count("/api/TeklifRapor/Ozet");
@@ -250,7 +254,8 @@ TEST_F(TeklifRaporuTest, EditordenDonunceKlavyeKartaDoner)
             if (d == SayfaTabani::Durum::Yukleniyor && !kaydirma->isVisible()) gizlendi = true;
         });
         tusaBas(QApplication::focusWidget(), Qt::Key_Escape);
-        dolas(50);
+        // The editor asks on every way out; a loaded machine may show the question late.
+        ASSERT_TRUE(bekleyin([&] { return ustUyari() || bul("teklifEkleGuncelle") == nullptr; }));
         if (ustUyari()) basGorunce("evet");
         ASSERT_TRUE(bekleyin([&] { return bul("teklifEkleGuncelle") == nullptr && server.count("/api/TeklifRapor/Ozet") == once + 1 && !sayfa->yukleniyor(); }));
         QObject::disconnect(baglanti);
