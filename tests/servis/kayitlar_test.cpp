@@ -259,11 +259,13 @@ TEST_F(ServisKayitlariTest, PanodaYuklenenKayitlarTabloyaGecinceGorunur)
     EXPECT_EQ(server.requests(api("/Durum/DurumListesi")).size(), 1u);
 }
 
-// A card moved and opened on the board by the keys, the record closed, then the table: Enter on a
+// A card moved and opened on the board by the keys, its photos and the record closed, then the table: Enter on a
 // row opens its record with the keyboard in it, and Escape closes it.
 TEST_F(ServisKayitlariTest, PanodanSonraTablodaKayitEscapeIleKapanir)
 {
     LocalStorage::instance().setInt(QString::fromLatin1(Anahtar::servisKayitGorunum), 1);
+    for (const char* id : {"10", "11"})
+        cevap(std::string("/api/NoAuth/DosyaListele/") + id, FakeApiServer::Cevap{200, "application/json", "[]"});
     ServisKayitlari* s = ac(ServisKurallari::KayitModu::Acik);
     PanoListesi* ilk = s->pano()->sutun(0)->liste();
     ASSERT_TRUE(bekleyin([&] { return ilk->isVisible() && ilk->model()->rowCount() == 1; }));
@@ -281,7 +283,20 @@ TEST_F(ServisKayitlariTest, PanodanSonraTablodaKayitEscapeIleKapanir)
         << adi(QApplication::focusWidget());
     tusaBas(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(bekleyin(dialogOdakta)) << adi(QApplication::focusWidget());
+    // Its photos, by Tab and Space, closed with Escape.
+    auto* detay = qobject_cast<ServisKayitDetaylari*>(ustDialog("servisKayitDetaylari"));
+    ASSERT_NE(detay, nullptr);
+    ASSERT_TRUE(bekleyin([&] { return detay->tamamlananYukleme() >= 1 && !detay->yukleniyor(); }));
+    QWidget* gorseller = detay->findChild<QToolButton*>(QStringLiteral("gorseller"));
+    ASSERT_NE(gorseller, nullptr);
+    for (int i = 0; i < 20 && QApplication::focusWidget() != gorseller; ++i) tusaBas(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), gorseller) << adi(QApplication::focusWidget());
+    tusaBas(gorseller, Qt::Key_Space);
+    ASSERT_TRUE(bekleyin([] { return qobject_cast<ResimListWidget*>(ustDialog()) != nullptr; }));
+    ASSERT_TRUE(bekleyin([&] { return server.count("/api/NoAuth/DosyaListele/10") + server.count("/api/NoAuth/DosyaListele/11") > 0; }));
     tusaBas(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(bekleyin([&] { return QApplication::focusWidget() == gorseller; })) << adi(QApplication::focusWidget());
+    tusaBas(gorseller, Qt::Key_Escape);
     ASSERT_TRUE(bekleyin([&] { return !ustDialog("servisKayitDetaylari") && !s->yukleniyor(); }));
     ASSERT_TRUE(bekleyin([] { return qobject_cast<PanoListesi*>(QApplication::focusWidget()) != nullptr; }))
         << adi(QApplication::focusWidget());
