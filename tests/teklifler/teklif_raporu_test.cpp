@@ -267,6 +267,46 @@ TEST_F(TeklifRaporuTest, EditordenDonunceKlavyeKartaDoner)
     }
 }
 
+// With the keys alone: Tab goes from the chosen period to the status cards and the list, with no
+// stop on the report's scrolling body; the arrows walk the list and the card with the keyboard
+// stays in sight, down to the last one and back up to the first.
+TEST_F(TeklifRaporuTest, KlavyeIleRaporuDolasir)
+{
+    veri("/TeklifRapor/Ozet", rapor(40));
+    ac();
+    nav->resize(1280, 640);
+    dolas(20);
+    QScrollArea* kaydirma = qobject_cast<QScrollArea*>(sayfa->icerik());
+    ASSERT_NE(kaydirma, nullptr);
+    auto* l = sayfa->liste();
+    ASSERT_TRUE(bekleyin([&] { return l->isVisible(); }));
+    QWidget* yenile = sayfa->findChild<QWidget*>(k("yenile"));
+    ASSERT_NE(yenile, nullptr);
+    // Round the page and back to where it started.
+    tabSirasi({yenile, sayfa->findChild<QWidget*>(k("raporExcel")), sayfa->findChild<CipSatiri*>(k("aralikSecici"))->cip(k("Son 12 Ay")),
+               bul("durum_faturalandi"), bul("durum_onaylandi"), bul("durum_bekliyor"), l, yenile});
+    tusaBas(yenile, Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), l);
+    const auto gorunur = [&] {
+        const QRect r = l->visualRect(l->currentIndex());
+        const QRect kart(l->viewport()->mapTo(kaydirma->viewport(), r.topLeft()), r.size());
+        return kaydirma->viewport()->rect().contains(kart);
+    };
+    const struct {
+        Qt::Key tus;
+        int adim;
+    } yollar[] = {{Qt::Key_Down, 39}, {Qt::Key_Up, 39}, {Qt::Key_End, 1}, {Qt::Key_Home, 1}};
+    int beklenen = l->currentIndex().row();
+    for (const auto& y : yollar)
+        for (int i = 0; i < y.adim; ++i) {
+            tusaBas(l, y.tus);
+            beklenen = y.tus == Qt::Key_Down ? beklenen + 1 : y.tus == Qt::Key_Up ? beklenen - 1 : y.tus == Qt::Key_End ? 39 : 0;
+            dolas(1);
+            ASSERT_EQ(l->currentIndex().row(), beklenen);
+            EXPECT_TRUE(gorunur()) << "key " << y.tus << ", card " << beklenen << ", scrolled to " << kaydirma->verticalScrollBar()->value();
+        }
+}
+
 // Whether a colour near `renk` is painted somewhere in the picture.
 bool raporRenkVar(const QImage& resim, const QColor& renk, int tolerans = 24)
 {

@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -342,6 +343,9 @@ TeklifRaporu::TeklifRaporu(QWidget* parent) : SayfaTabani(QStringLiteral("Teklif
     kaydirma->setObjectName(QStringLiteral("raporGovde"));
     kaydirma->setWidgetResizable(true);
     kaydirma->setFrameShape(QFrame::NoFrame);
+    // No Tab stop of its own: it shows no focus; the cards and the list inside take the keyboard.
+    kaydirma->setFocusPolicy(Qt::NoFocus);
+    kaydirma_ = kaydirma;
     icerikKutusu_ = new QWidget;
     kolon_ = new QVBoxLayout(icerikKutusu_);
     kolon_->setContentsMargins(12, 8, 12, 24);
@@ -523,6 +527,9 @@ void TeklifRaporu::icerigiKur()
     liste_->setItemDelegate(new DurumSeritliKart(liste_));
     liste_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     liste_->setUniformItemSizes(true);
+    // The list is as tall as its cards and the report scrolls: the card the arrows reach is
+    // brought into sight here.
+    connect(liste_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) { kartiGoster(i); });
     connect(liste_, &ListeKartListesi::sagOgeTiklandi, this, [this](const QModelIndex& i, const QString& eylem) {
         if (eylem == QLatin1String("fatura")) faturaAc(i.data(ListeKartRol::Veri).toLongLong());
     });
@@ -637,8 +644,18 @@ void TeklifRaporu::kartaDon(qint64 teklifId, int eskiSatir)
     liste_->setCurrentIndex(liste_->model()->index(satir, 0));
     // The new list shows after this turn of the event loop.
     QTimer::singleShot(0, liste_, [this, l = liste_] {
-        if (rotasiUstte()) l->setFocus(Qt::OtherFocusReason);
+        if (!rotasiUstte()) return;
+        l->setFocus(Qt::OtherFocusReason);
+        kartiGoster(l->currentIndex());
     });
+}
+
+void TeklifRaporu::kartiGoster(const QModelIndex& i)
+{
+    if (!liste_ || !i.isValid() || !kaydirma_->widget()->isAncestorOf(liste_)) return;
+    const QRect r = liste_->visualRect(i);
+    const QPoint p = liste_->viewport()->mapTo(kaydirma_->widget(), r.center());
+    kaydirma_->ensureVisible(p.x(), p.y(), 0, r.height() / 2 + 4);
 }
 
 Kit::Gorev TeklifRaporu::faturaAc(qint64 faturaId)

@@ -10,6 +10,8 @@ class CipSatiri;
 class ListeKartListesi;
 class QBoxLayout;
 class QLabel;
+class QModelIndex;
+class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
 
@@ -48,6 +50,7 @@ private:
     void cipleriGoster();
     void dizilimiAyarla();
     void kartaDon(qint64 teklifId, int eskiSatir);
+    void kartiGoster(const QModelIndex& i);
 
     QString aralikKodu_ = QStringLiteral("12ay");
     QDateTime bas_;
@@ -58,6 +61,7 @@ private:
 
     CipSatiri* cipler_ = nullptr;
     QToolButton* excel_ = nullptr;
+    QScrollArea* kaydirma_ = nullptr;
     QWidget* icerikKutusu_ = nullptr;
     QVBoxLayout* kolon_ = nullptr;
     QList<QBoxLayout*> ucluler_;  // rows of three that stack below 620
