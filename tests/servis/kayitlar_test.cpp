@@ -206,6 +206,118 @@ TEST_F(ServisKayitlariTest, TabloKlavyeyleGezilirEnterKaydiAcar)
     }
 }
 
+// Loads on the board leave the table alone; the table shown afterwards holds the last load's
+// records, each status tab its own, and the tab chosen before stays chosen.
+TEST_F(ServisKayitlariTest, PanodaYuklenenKayitlarTabloyaGecinceGorunur)
+{
+    LocalStorage::instance().setInt(QString::fromLatin1(Anahtar::servisKayitGorunum), 1);
+    ServisKayitlari* s = ac(ServisKurallari::KayitModu::Acik);
+    ASSERT_TRUE(bekleyin([&] { return !s->yukleniyor() && s->pano()->isVisible(); }));
+    EXPECT_EQ(s->model()->rowCount(), 0) << "the table is not filled under the board";
+    // A newer list while the board is shown: the printer moved on, a record came.
+    veri("/Servis/ServisKayitlari",
+         R"([{"kayitId":10,"kayitBaslik":"Yazıcı kağıt sıkıştırıyor","durumAdi":"Onarımda","teslimEdildi":false,"guncellemeTarihi":"2026-05-13T08:00:00"},)"
+         R"({"kayitId":11,"kayitBaslik":"Dizüstü açılmıyor","durumAdi":"Onarımda","guncellemeTarihi":"2026-05-12T09:00:00"},)"
+         R"({"kayitId":15,"kayitBaslik":"Kasa yazıcısı","durumAdi":"Hazır","teslimEdildi":false,"guncellemeTarihi":"2026-05-11T09:00:00"}])");
+    kosVoid(s->yukle());
+    auto* tablo = s->findChild<QPushButton*>(QStringLiteral("gorunumTablo"));
+    auto* pano = s->findChild<QPushButton*>(QStringLiteral("gorunumPano"));
+    ASSERT_TRUE(tablo && pano);
+    tikla(tablo);
+    ASSERT_TRUE(bekleyin([&] { return s->gorunum()->isVisible() && s->sekmeler()->isVisible(); }));
+    EXPECT_FALSE(s->pano()->isVisible());
+    ASSERT_EQ(s->sekmeler()->count(), 4);
+    EXPECT_EQ(s->sekmeler()->currentIndex(), 0);
+    struct Sekme {
+        int sekme;
+        QStringList basliklar;
+    };
+    const QList<Sekme> sekmeler{
+        {1, {}},
+        {2, {k("Yazıcı kağıt sıkıştırıyor"), k("Dizüstü açılmıyor")}},
+        {3, {k("Kasa yazıcısı")}},
+        {0, {k("Yazıcı kağıt sıkıştırıyor"), k("Dizüstü açılmıyor"), k("Kasa yazıcısı")}},
+    };
+    for (const Sekme& c : sekmeler) {
+        SCOPED_TRACE(c.sekme);
+        QTest::mouseClick(s->sekmeler(), Qt::LeftButton, {}, s->sekmeler()->tabRect(c.sekme).center());
+        EXPECT_EQ(s->sekmeler()->currentIndex(), c.sekme);
+        EXPECT_EQ(basliklar(s), c.basliklar);
+        EXPECT_EQ(s->gorunum()->model()->rowCount(), c.basliklar.size());
+    }
+
+    // "Onarımda" chosen, the board, the first list again there: back on the table, that tab.
+    QTest::mouseClick(s->sekmeler(), Qt::LeftButton, {}, s->sekmeler()->tabRect(2).center());
+    tikla(pano);
+    ASSERT_TRUE(bekleyin([&] { return s->pano()->isVisible(); }));
+    veri("/Servis/ServisKayitlari", kKayitlar);
+    kosVoid(s->yukle());
+    tikla(tablo);
+    ASSERT_TRUE(bekleyin([&] { return s->gorunum()->isVisible(); }));
+    EXPECT_EQ(s->sekmeler()->currentIndex(), 2);
+    EXPECT_EQ(basliklar(s), (QStringList{k("Dizüstü açılmıyor")}));
+    EXPECT_EQ(server.requests(api("/Durum/DurumListesi")).size(), 1u);
+}
+
+// A card moved and opened on the board by the keys, its photos and the record closed, then the table: Enter on a
+// row opens its record with the keyboard in it, and Escape closes it.
+TEST_F(ServisKayitlariTest, PanodanSonraTablodaKayitEscapeIleKapanir)
+{
+    LocalStorage::instance().setInt(QString::fromLatin1(Anahtar::servisKayitGorunum), 1);
+    for (const char* id : {"10", "11"})
+        cevap(std::string("/api/NoAuth/DosyaListele/") + id, FakeApiServer::Cevap{200, "application/json", "[]"});
+    ServisKayitlari* s = ac(ServisKurallari::KayitModu::Acik);
+    PanoListesi* ilk = s->pano()->sutun(0)->liste();
+    ASSERT_TRUE(bekleyin([&] { return ilk->isVisible() && ilk->model()->rowCount() == 1; }));
+    ilk->setFocus();
+    ilk->setCurrentIndex(ilk->model()->index(0, 0));
+    tusaBas(ilk, Qt::Key_Space);
+    tusaBas(ilk, Qt::Key_Right);
+    tusaBas(ilk, Qt::Key_Return);
+    ASSERT_TRUE(bekleyin([&] { return server.requests(api("/Servis/ServisKayitlari")).size() == 2 && !s->yukleniyor(); }));
+    const auto dialogOdakta = [] {
+        QWidget* d = ustDialog("servisKayitDetaylari");
+        return d && QApplication::focusWidget() && d->isAncestorOf(QApplication::focusWidget());
+    };
+    ASSERT_TRUE(bekleyin([] { return qobject_cast<PanoListesi*>(QApplication::focusWidget()) != nullptr; }))
+        << adi(QApplication::focusWidget());
+    tusaBas(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(bekleyin(dialogOdakta)) << adi(QApplication::focusWidget());
+    // Its photos, by Tab and Space, closed with Escape.
+    auto* detay = qobject_cast<ServisKayitDetaylari*>(ustDialog("servisKayitDetaylari"));
+    ASSERT_NE(detay, nullptr);
+    ASSERT_TRUE(bekleyin([&] { return detay->tamamlananYukleme() >= 1 && !detay->yukleniyor(); }));
+    QWidget* gorseller = detay->findChild<QToolButton*>(QStringLiteral("gorseller"));
+    ASSERT_NE(gorseller, nullptr);
+    for (int i = 0; i < 20 && QApplication::focusWidget() != gorseller; ++i) tusaBas(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), gorseller) << adi(QApplication::focusWidget());
+    tusaBas(gorseller, Qt::Key_Space);
+    ASSERT_TRUE(bekleyin([] { return qobject_cast<ResimListWidget*>(ustDialog()) != nullptr; }));
+    ASSERT_TRUE(bekleyin([&] { return server.count("/api/NoAuth/DosyaListele/10") + server.count("/api/NoAuth/DosyaListele/11") > 0; }));
+    tusaBas(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(bekleyin([&] { return QApplication::focusWidget() == gorseller; })) << adi(QApplication::focusWidget());
+    tusaBas(gorseller, Qt::Key_Escape);
+    ASSERT_TRUE(bekleyin([&] { return !ustDialog("servisKayitDetaylari") && !s->yukleniyor(); }));
+    ASSERT_TRUE(bekleyin([] { return qobject_cast<PanoListesi*>(QApplication::focusWidget()) != nullptr; }))
+        << adi(QApplication::focusWidget());
+
+    // Shift+Tab to the view switch, Left for the table, Tab by the status tabs to its rows.
+    auto* pano = s->findChild<QPushButton*>(QStringLiteral("gorunumPano"));
+    for (int i = 0; i < 20 && QApplication::focusWidget() != pano; ++i) tusaBas(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), pano) << adi(QApplication::focusWidget());
+    tusaBas(pano, Qt::Key_Left);
+    ASSERT_TRUE(bekleyin([&] { return s->gorunum()->isVisible(); }));
+    QAbstractItemView* t = s->gorunum();
+    for (int i = 0; i < 5 && QApplication::focusWidget() != t; ++i) tusaBas(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), t) << adi(QApplication::focusWidget());
+    ASSERT_GE(t->model()->rowCount(), 1);
+    tusaBas(t, Qt::Key_Return);
+    ASSERT_TRUE(bekleyin(dialogOdakta)) << adi(QApplication::focusWidget());
+    tusaBas(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(bekleyin([&] { return !ustDialog("servisKayitDetaylari") && !s->yukleniyor(); })) << adi(QApplication::focusWidget());
+    EXPECT_TRUE(bekleyin([&] { return QApplication::focusWidget() == t; })) << adi(QApplication::focusWidget());
+}
+
 TEST_F(ServisKayitlariTest, PanodaKlavyeIleTasimaYeniSatirYazar)
 {
     LocalStorage::instance().setInt(QString::fromLatin1(Anahtar::servisKayitGorunum), 1);

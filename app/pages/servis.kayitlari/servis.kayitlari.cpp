@@ -171,7 +171,9 @@ void ServisKayitlari::sekmeyiGoster()
         const QSignalBlocker engel(sekmeler_);
         sekmeler_->setCurrentIndex(sekme_);
     }
-    model()->setKayitlar(sekmeKayitlari(kayitlar_, durumlar_, sekme_));
+    // The board has its own copy: the table is filled when it is what is shown.
+    tabloEski_ = gorunum_ == Gorunum::Pano;
+    if (!tabloEski_) model()->setKayitlar(sekmeKayitlari(kayitlar_, durumlar_, sekme_));
 }
 
 void ServisKayitlari::setGorunum(Gorunum g)
@@ -183,6 +185,7 @@ void ServisKayitlari::setGorunum(Gorunum g)
     sekmeler_->setVisible(!pano);
     gorunum()->setVisible(!pano);
     pano_->setVisible(pano);
+    if (!pano && tabloEski_) sekmeyiGoster();
 }
 
 Kit::Gorev ServisKayitlari::kayitYonetim(EntVwServisKayit kayit)

@@ -55,6 +55,7 @@ private:
     ServisKurallari::KayitModu mod_;
     Gorunum gorunum_ = Gorunum::Tablo;
     bool durumlarAlindi_ = false;
+    bool tabloEski_ = false;  // records loaded while the board was shown
     int sekme_ = 0;
     QList<EntDurum> durumlar_;  // "Tümü" first: the page's own copy
     QList<EntVwServisKayit> kayitlar_;
