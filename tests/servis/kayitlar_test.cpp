@@ -64,6 +64,18 @@ protected:
         EXPECT_TRUE(bekleyin([&] { return s->tamamlananYukleme() >= 1; }));
         return s;
     }
+    // The board's first card moved to the next column by the keys, as a user does: Space lifts it,
+    // Right carries it, Enter puts it down.
+    void ilkKartiKlavyeyleTasi(ServisKayitlari* s)
+    {
+        PanoListesi* ilk = s->pano()->sutun(0)->liste();
+        ASSERT_TRUE(bekleyin([&] { return ilk->isVisible() && ilk->model()->rowCount() == 1; }));
+        ilk->setFocus();
+        ilk->setCurrentIndex(ilk->model()->index(0, 0));
+        tusaBas(ilk, Qt::Key_Space);
+        tusaBas(ilk, Qt::Key_Right);
+        tusaBas(ilk, Qt::Key_Return);
+    }
     static QStringList basliklar(const ServisKayitlari* s)
     {
         QStringList l;
@@ -267,13 +279,8 @@ TEST_F(ServisKayitlariTest, PanodanSonraTablodaKayitEscapeIleKapanir)
     for (const char* id : {"10", "11"})
         cevap(std::string("/api/NoAuth/DosyaListele/") + id, FakeApiServer::Cevap{200, "application/json", "[]"});
     ServisKayitlari* s = ac(ServisKurallari::KayitModu::Acik);
-    PanoListesi* ilk = s->pano()->sutun(0)->liste();
-    ASSERT_TRUE(bekleyin([&] { return ilk->isVisible() && ilk->model()->rowCount() == 1; }));
-    ilk->setFocus();
-    ilk->setCurrentIndex(ilk->model()->index(0, 0));
-    tusaBas(ilk, Qt::Key_Space);
-    tusaBas(ilk, Qt::Key_Right);
-    tusaBas(ilk, Qt::Key_Return);
+    ilkKartiKlavyeyleTasi(s);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(bekleyin([&] { return server.requests(api("/Servis/ServisKayitlari")).size() == 2 && !s->yukleniyor(); }));
     const auto dialogOdakta = [] {
         QWidget* d = ustDialog("servisKayitDetaylari");
@@ -322,13 +329,8 @@ TEST_F(ServisKayitlariTest, PanodaKlavyeIleTasimaYeniSatirYazar)
 {
     LocalStorage::instance().setInt(QString::fromLatin1(Anahtar::servisKayitGorunum), 1);
     ServisKayitlari* s = ac(ServisKurallari::KayitModu::Acik);
-    PanoListesi* ilk = s->pano()->sutun(0)->liste();
-    ASSERT_TRUE(bekleyin([&] { return ilk->isVisible() && ilk->model()->rowCount() == 1; }));
-    ilk->setFocus();
-    ilk->setCurrentIndex(ilk->model()->index(0, 0));
-    tusaBas(ilk, Qt::Key_Space);
-    tusaBas(ilk, Qt::Key_Right);
-    tusaBas(ilk, Qt::Key_Return);
+    ilkKartiKlavyeyleTasi(s);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(bekleyin([&] { return !server.requests(api("/Servis/ServisKaydiEkleGuncelle")).empty(); }));
     const QJsonObject j = kaydedilen(tekIstek("/Servis/ServisKaydiEkleGuncelle"));
     EXPECT_EQ(j.value("durumId").toInt(), 2);
@@ -390,18 +392,13 @@ TEST_F(ServisKayitlariTest, PanoKaydiReddedilinceUyariVeYenilemeYok)
     LocalStorage::instance().setInt(QString::fromLatin1(Anahtar::servisKayitGorunum), 1);
     ret("/Servis/ServisKaydiEkleGuncelle");  // the server refuses the save
     ServisKayitlari* s = ac(ServisKurallari::KayitModu::Acik);
-    PanoListesi* ilk = s->pano()->sutun(0)->liste();
-    ASSERT_TRUE(bekleyin([&] { return ilk->isVisible() && ilk->model()->rowCount() == 1; }));
-    ilk->setFocus();
-    ilk->setCurrentIndex(ilk->model()->index(0, 0));
-    tusaBas(ilk, Qt::Key_Space);
-    tusaBas(ilk, Qt::Key_Right);
-    tusaBas(ilk, Qt::Key_Return);
+    ilkKartiKlavyeyleTasi(s);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(bekleyin([&] { return !gozcu.uyarilar.empty(); }));
     EXPECT_EQ(gozcu.uyarilar.back().mesaj, k("Durum güncellenirken bir hata oluştu!"));
     dolas(50);
     EXPECT_EQ(server.requests(api("/Servis/ServisKayitlari")).size(), 1u);
-    EXPECT_EQ(ilk->model()->rowCount(), 1);
+    EXPECT_EQ(s->pano()->sutun(0)->liste()->model()->rowCount(), 1);
 }
 
 TEST_F(ServisKayitlariTest, OkunamayanKayitTasinmazVeSoylenir)
