@@ -1,5 +1,6 @@
 // The stock statement as a user meets it: on-hand figure, row texts, deleting a manual row.
 #include "kit/ortam.h"
+#include "arama.satiri.h"
 
 #include "library/depo/localstorage.h"
 #include "library/gezinme/showdialogs.h"
@@ -170,13 +171,7 @@ TEST_F(StokEkstreTest, NoSearchBoxAndTheRefreshAtTheRightEnd)
     veri("/StokHareket/Ekstre", kEkstreJson);
     auto* s = ekstreSayfasiAc(true);
     ASSERT_NE(s, nullptr);
-    ASSERT_EQ(s->durum(), SayfaTabani::Durum::Icerik);
-    EXPECT_EQ(s->aramaKutusu(), nullptr);
-    QWidget* yenile = s->yenileButonu();
-    ASSERT_TRUE(yenile && yenile->isVisible());
-    const int sag = s->mapToGlobal(QPoint(s->width(), 0)).x();
-    const int yenileSag = yenile->mapToGlobal(QPoint(yenile->width(), 0)).x();
-    EXPECT_GT(yenileSag, sag - s->width() / 4) << "page right " << sag << ", refresh right " << yenileSag;
+    aramasizYenileSagda(s);
 }
 
 TEST_F(StokEkstreTest, StockAdjustmentFromTheStatementReloadsOnlyAfterASave)

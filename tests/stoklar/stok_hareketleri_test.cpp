@@ -1,6 +1,7 @@
 // The stock movements page as a user meets it: row texts, the empty page, the refresh, the
 // keyboard through its first load.
 #include "kit/ortam.h"
+#include "arama.satiri.h"
 
 #include "library/gezinme/sayfa.kayitlari.h"
 #include "library/gezinme/showdialogs.h"
@@ -87,13 +88,7 @@ TEST_F(StokHareketleriTest, NoSearchBoxAndTheRefreshAtTheRightEnd)
     veri("/StokHareket/HareketListesi", kHareketListesiJson);
     auto* s = hareketSayfasiAc();
     ASSERT_NE(s, nullptr);
-    ASSERT_EQ(s->durum(), SayfaTabani::Durum::Icerik);
-    EXPECT_EQ(s->aramaKutusu(), nullptr);
-    QWidget* yenile = s->yenileButonu();
-    ASSERT_TRUE(yenile && yenile->isVisible());
-    const int sag = s->mapToGlobal(QPoint(s->width(), 0)).x();
-    const int yenileSag = yenile->mapToGlobal(QPoint(yenile->width(), 0)).x();
-    EXPECT_GT(yenileSag, sag - s->width() / 4) << "page right " << sag << ", refresh right " << yenileSag;
+    aramasizYenileSagda(s);
 }
 
 TEST_F(StokHareketleriTest, EmptyOrFailedLoadSaysSoAndRefreshAsksAgain)

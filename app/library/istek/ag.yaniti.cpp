@@ -33,10 +33,8 @@ Modul& modul()
 void ac(Modul& m)
 {
     m.denendi = true;
-    const QStringList yollar = m.yol.isEmpty() ? ModulAcici::yerler(reinterpret_cast<const void*>(&agIslevleri),
-                                                                    QStringLiteral(VELOR_AG_MODULU_DOSYASI),
-                                                                    QStringLiteral(VELOR_AG_MODULU_KLASORU))
-                                               : QStringList{m.yol};
+    const QStringList yollar = ModulAcici::yerler(m.yol, reinterpret_cast<const void*>(&agIslevleri),
+                                                  QStringLiteral(VELOR_AG_MODULU_DOSYASI), QStringLiteral(VELOR_AG_MODULU_KLASORU));
     ModulAcici::ac(
         yollar,
         [&m](void* kutuphane) {

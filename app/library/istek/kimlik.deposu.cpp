@@ -34,10 +34,8 @@ const VelorAnahtarlikIslevleri* anahtarlik()
     Modul& m = modul();
     if (m.denendi) return m.islevler;
     m.denendi = true;
-    const QStringList yollar = m.yol.isEmpty() ? ModulAcici::yerler(reinterpret_cast<const void*>(&anahtarlik),
-                                                                    QStringLiteral(VELOR_ANAHTARLIK_MODULU_DOSYASI),
-                                                                    QStringLiteral(VELOR_ANAHTARLIK_MODULU_KLASORU))
-                                               : QStringList{m.yol};
+    const QStringList yollar = ModulAcici::yerler(m.yol, reinterpret_cast<const void*>(&anahtarlik),
+                                                  QStringLiteral(VELOR_ANAHTARLIK_MODULU_DOSYASI), QStringLiteral(VELOR_ANAHTARLIK_MODULU_KLASORU));
     QString hata;
     ModulAcici::ac(
         yollar,

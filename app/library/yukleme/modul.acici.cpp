@@ -17,6 +17,11 @@ QStringList ModulAcici::yerler(const void* adres, const QString& dosya, const QS
     return yollar;
 }
 
+QStringList ModulAcici::yerler(const QString& istenen, const void* adres, const QString& dosya, const QString& klasor)
+{
+    return istenen.isEmpty() ? yerler(adres, dosya, klasor) : QStringList{istenen};
+}
+
 bool ModulAcici::ac(const QStringList& yollar, const std::function<bool(void*)>& uygun, const QString& degil, QString& hata)
 {
     QStringList hatalar;

@@ -13,6 +13,8 @@ namespace ModulAcici {
 // app.so in the program; the test's or benchmark's executable or library when the objects are
 // linked into it), then `klasor`, the build's output folder.
 QStringList yerler(const void* adres, const QString& dosya, const QString& klasor);
+// The one path a test asked for, or else the places above.
+QStringList yerler(const QString& istenen, const void* adres, const QString& dosya, const QString& klasor);
 
 // Opens the first of `yollar` that loads and that `uygun` takes (it looks up the entry points and
 // keeps them). None taken: false, and `hata` says for each path why, `degil` for a file that

@@ -27,10 +27,8 @@ Modul& modul()
 void ac(Modul& m)
 {
     m.denendi = true;
-    const QStringList yollar = m.yol.isEmpty() ? ModulAcici::yerler(reinterpret_cast<const void*>(&PdfGorunumu::olustur),
-                                                                    QStringLiteral(VELOR_PDF_GORUNUMU_DOSYASI),
-                                                                    QStringLiteral(VELOR_PDF_GORUNUMU_KLASORU))
-                                               : QStringList{m.yol};
+    const QStringList yollar = ModulAcici::yerler(m.yol, reinterpret_cast<const void*>(&PdfGorunumu::olustur),
+                                                  QStringLiteral(VELOR_PDF_GORUNUMU_DOSYASI), QStringLiteral(VELOR_PDF_GORUNUMU_KLASORU));
     ModulAcici::ac(
         yollar,
         [&m](void* kutuphane) {
